@@ -1,0 +1,109 @@
+#pragma once
+// 2D physics on Box2D: colliders, rigid bodies, queries and trigger areas.
+//
+// Queries read the colliders at their objects' current transforms: an object
+// moved earlier in the frame is found at its new place. A collider of an
+// object destroyed this frame is found until the frame's end; one of an
+// inactive object or a disabled collider is never found. When several
+// colliders match, the single-result queries return the one created first.
+#include <cstdint>
+#include <limits>
+#include <vector>
+#include "engine/object.h"
+
+namespace engine {
+
+using LayerMask = uint32_t;
+constexpr LayerMask kAllLayers = 0xffffffffu;
+inline constexpr LayerMask LayerBit(int layer) { return layer >= 0 && layer < 32 ? (1u << layer) : 0u; }
+
+class Rigidbody2D;
+
+class Collider2D : public Component {
+ public:
+    Vec2 offset;
+    bool isTrigger = false;
+    Rigidbody2D* attachedRigidbody() const;
+    // Engine side.
+    uint64_t serial() const { return serial_; }
+    void OnAttach() override;
+    void OnDetach() override;
+    void OnActiveChanged(bool) override;
+    void* impl = nullptr;
+
+ private:
+    uint64_t serial_ = 0;
+};
+
+class BoxCollider2D : public Collider2D {
+ public:
+    Vec2 size{1, 1};
+    void Visit(Inspector& v) override { FIELD(size); FIELD(offset); FIELD(isTrigger); }
+};
+
+class CircleCollider2D : public Collider2D {
+ public:
+    float radius = 0.5f;
+    void Visit(Inspector& v) override { FIELD(radius); FIELD(offset); FIELD(isTrigger); }
+};
+
+enum class BodyType2D { Dynamic, Kinematic, Static };
+enum class ForceMode2D { Force, Impulse };
+
+class Rigidbody2D : public Component {
+ public:
+    BodyType2D bodyType = BodyType2D::Dynamic;
+    Vec2 velocity;
+    float angularVelocity = 0;
+    float gravityScale = 1;
+    float mass = 1;
+    float drag = 0;
+    bool freezeRotation = false;
+    bool simulated = true;
+    void AddForce(Vec2 f, ForceMode2D mode = ForceMode2D::Force);
+    void MovePosition(Vec2 p);
+    void Visit(Inspector& v) override { FIELD(bodyType); FIELD(velocity); FIELD(gravityScale); FIELD(mass); }
+    void OnAttach() override;
+    void OnDetach() override;
+    void* impl = nullptr;
+    Vec2 pendingForce, pendingImpulse;
+};
+
+struct RaycastHit2D {
+    Collider2D* collider = nullptr;
+    Vec2 point;
+    Vec2 normal;
+    float distance = 0;
+    explicit operator bool() const { return collider != nullptr; }
+    Object* gameObject() const { return collider ? collider->gameObject() : nullptr; }
+};
+
+struct Collision2D {
+    Collider2D* collider = nullptr;       // the other collider
+    Collider2D* otherCollider = nullptr;  // this side's collider
+    Vec2 relativeVelocity;
+    Object* gameObject() const { return collider ? collider->gameObject() : nullptr; }
+};
+
+namespace Physics2D {
+constexpr float kInfinity = std::numeric_limits<float>::infinity();
+Vec2 gravity();
+void SetGravity(Vec2 g);
+// `ignore`: colliders on this object (and its children) are never reported,
+// so a probe does not find the object that runs it.
+Collider2D* OverlapBox(Vec2 centre, Vec2 size, float angleDeg, LayerMask mask = kAllLayers,
+                       const Object* ignore = nullptr);
+std::vector<Collider2D*> OverlapBoxAll(Vec2 centre, Vec2 size, float angleDeg, LayerMask mask = kAllLayers,
+                                       const Object* ignore = nullptr);
+Collider2D* OverlapCircle(Vec2 centre, float radius, LayerMask mask = kAllLayers, const Object* ignore = nullptr);
+std::vector<Collider2D*> OverlapCircleAll(Vec2 centre, float radius, LayerMask mask = kAllLayers,
+                                          const Object* ignore = nullptr);
+Collider2D* OverlapPoint(Vec2 p, LayerMask mask = kAllLayers, const Object* ignore = nullptr);
+// A ray of length 0 finds the collider under `origin`.
+RaycastHit2D Raycast(Vec2 origin, Vec2 direction, float distance = kInfinity, LayerMask mask = kAllLayers,
+                     const Object* ignore = nullptr);
+std::vector<RaycastHit2D> RaycastAll(Vec2 origin, Vec2 direction, float distance = kInfinity,
+                                     LayerMask mask = kAllLayers);
+}  // namespace Physics2D
+
+}  // namespace engine

@@ -1,0 +1,34 @@
+#pragma once
+// Text labels. Under a Canvas the label is an interface element sized by its
+// UIRect and `fontSize` is in reference pixels; elsewhere it is drawn in the
+// world at the object's position, `fontSize` × 0.01 world units tall.
+// Rich text: see engine/richtext.h.
+#include <string>
+#include <vector>
+#include "engine/object.h"
+#include "engine/render/sprite.h"
+
+namespace engine {
+
+enum class TextAlign { Left, Center, Right };
+enum class TextVAlign { Top, Middle, Bottom };
+
+class TextLabel : public Component {
+ public:
+    std::string text;
+    float fontSize = 36;
+    Color color = Color::White();
+    TextAlign align = TextAlign::Center;
+    TextVAlign valign = TextVAlign::Middle;
+    bool rich = true;
+    bool bold = false;
+    int sortingOrder = 0;        // world labels
+    Vec2 worldBox{0, 0};         // world labels: wrap width (0: no wrap)
+    std::vector<Sprite> icons;   // icon set for <sprite=N>
+    std::vector<Color> iconColors;
+    Color outlineColor = Color::Clear();
+    void Visit(Inspector& v) override { FIELD(text); FIELD(fontSize); FIELD(color); }
+    void SetText(const std::string& t) { text = t; }
+};
+
+}  // namespace engine
