@@ -84,7 +84,7 @@ void Object::PropagateActive(bool wasActive) {
     while (!stack.empty()) {
         Object* o = stack.back();
         stack.pop_back();
-        if (!o->active_) continue;
+        if (o != this && !o->active_) continue;  // its own flag keeps it as it was
         for (size_t i = 0; i < o->components_.size(); ++i) {
             Component* c = o->components_[i].get();
             if (now) World::Get().ActivateComponent(c);
@@ -198,7 +198,7 @@ std::vector<Component*> AllComponentsRaw() { return World::Get().components(); }
 
 Object* FindObjectByName(const std::string& name) {
     for (auto& o : World::Get().objects())
-        if (o->name == name && !o->destroyPending() && o->activeInHierarchy()) return o.get();
+        if (o->name == name && o->activeInHierarchy()) return o.get();
     return nullptr;
 }
 std::vector<Object*> FindObjectsWithTag(const std::string& tag) {

@@ -22,6 +22,14 @@ const SceneInfo* Info(const std::string& full) {
 
 namespace Scenes {
 
+static std::vector<GameInfo>& GameList() { static std::vector<GameInfo> g; return g; }
+void RegisterGame(const GameInfo& g) {
+    for (auto& e : GameList())
+        if (e.id == g.id) { e = g; return; }
+    GameList().push_back(g);
+}
+const std::vector<GameInfo>& Games() { return GameList(); }
+
 void Register(const std::string& game, const std::string& name, Setup setup) {
     for (auto& i : Registry())
         if (i.game == game && i.name == name) {

@@ -52,7 +52,18 @@ struct SceneInfo {
     std::string title;  // what the hub shows; empty: not listed
 };
 
+// A game of the program as the hub lists it.
+struct GameInfo {
+    std::string id;          // the game name its scenes are registered under
+    std::string title;       // "Jewel Rush"
+    std::string entryScene;  // "jewel/MainMenu"
+    std::string blurb;       // one short line under the title
+    Color color = Color::White();
+};
+
 namespace Scenes {
+void RegisterGame(const GameInfo& g);
+const std::vector<GameInfo>& Games();
 using Setup = std::function<void(Scene&)>;
 // Registers a scene of `game`.
 void Register(const std::string& game, const std::string& name, Setup setup);

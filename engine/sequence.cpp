@@ -17,6 +17,11 @@ void Resume(const SeqHandle& c) {
     c->h.promise().wait = {};
     c->h.resume();
     c->running = false;
+    // A parent waiting for this sequence goes on in the same pass.
+    if (c->done())
+        if (auto p = c->parent.lock())
+            if (!p->done() && p->h.promise().wait.kind == WaitState::Child && p->h.promise().wait.child == c)
+                Resume(p);
 }
 
 void Cleanup() {
@@ -65,6 +70,10 @@ void Seq::await_suspend(Handle parent) {
     SeqCore* pc = parent.promise().core;
     Behaviour* owner = (pc && pc->owned) ? pc->owner.get() : nullptr;
     SeqHandle child = Sequences::Start(std::move(*this), owner);
+    if (pc) {
+        for (auto& c : All())
+            if (c.get() == pc) child->parent = c;
+    }
     WaitState w;
     w.kind = WaitState::Child;
     w.child = child;

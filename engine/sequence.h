@@ -72,6 +72,7 @@ struct SeqCore {
     bool owned = false;   // false: a free sequence (no owner), runs until it ends
     bool stopped = false;
     bool running = false;
+    std::weak_ptr<SeqCore> parent;  // a sequence waiting for this one to end
     bool done() const { return stopped || !h || h.done(); }
 };
 using SeqHandle = std::shared_ptr<SeqCore>;

@@ -1,0 +1,109 @@
+// The command line as a user (and CI) runs it: the real binary in a child process.
+#include <gtest/gtest.h>
+#include <sys/wait.h>
+#include <cstdio>
+#include <filesystem>
+#include <fstream>
+#include <nlohmann/json.hpp>
+#include <string>
+
+namespace fs = std::filesystem;
+
+namespace {
+struct Result {
+    int status = -1;
+    std::string out;
+};
+
+Result Run(const std::string& args) {
+    std::string cmd = std::string(GAMEBOX_BIN) + " " + args + " 2>&1";
+    Result r;
+    FILE* p = popen(cmd.c_str(), "r");
+    if (!p) return r;
+    char buf[4096];
+    size_t n;
+    while ((n = fread(buf, 1, sizeof buf, p)) > 0) r.out.append(buf, n);
+    int st = pclose(p);
+    r.status = WIFEXITED(st) ? WEXITSTATUS(st) : -1;
+    return r;
+}
+
+class CliTest : public ::testing::Test {
+ protected:
+    fs::path dir;
+    void SetUp() override {
+        dir = fs::temp_directory_path() / ("gamebox-cli-" + std::to_string(::getpid()) + "-" +
+                                           ::testing::UnitTest::GetInstance()->current_test_info()->name());
+        fs::create_directories(dir);
+    }
+    void TearDown() override { fs::remove_all(dir); }
+    std::string Write(const std::string& name, const std::string& text) {
+        auto p = dir / name;
+        std::ofstream(p) << text;
+        return p.string();
+    }
+    std::string Data() const { return "--data-dir " + (dir / "data").string(); }
+};
+}  // namespace
+
+TEST_F(CliTest, ListScenesNamesTheDemo) {
+    Result r = Run("--list-scenes");
+    EXPECT_EQ(r.status, 0);
+    EXPECT_NE(r.out.find("demo/Touches"), std::string::npos);
+}
+
+TEST_F(CliTest, ScriptEffectsShowInTheDumpAndRepeat) {
+    std::string script = Write("s.json", R"([
+        {"frame": 5, "type": "tap", "world": [1, 2, 0]},
+        {"frame": 20, "type": "click", "pos": [360, 640]},
+        {"frame": 40, "type": "key_down", "name": "space"},
+        {"frame": 41, "type": "key_up", "name": "space"}
+    ])");
+    std::string dump1 = (dir / "d1.json").string(), dump2 = (dir / "d2.json").string();
+    std::string base = "--headless --scene demo/Touches --frames 120 --seed 3 " + Data() + " --script " + script;
+    ASSERT_EQ(Run(base + " --dump " + dump1).status, 0);
+    ASSERT_EQ(Run(base + " --dump " + dump2).status, 0);
+    std::ifstream a(dump1), b(dump2);
+    nlohmann::json j1 = nlohmann::json::parse(a), j2 = nlohmann::json::parse(b);
+    EXPECT_EQ(j1, j2);
+    EXPECT_EQ(j1["frame"], 120);
+    nlohmann::json counter;
+    for (auto& o : j1["scenes"][0]["objects"])
+        if (o["name"] == "Counter") counter = o["components"][0]["fields"];
+    EXPECT_EQ(counter["taps"], 2);
+    EXPECT_EQ(counter["keys"], 1);
+    EXPECT_EQ(counter["ticks"], 3);  // waits of 0.5 s from frame 1: frames 31, 61, 91
+    EXPECT_NEAR(counter["lastTap"][0].get<float>(), 0.0f, 0.05f);  // the click at the screen centre
+    bool logged = false;
+    for (auto& l : j1["log"]) logged |= l.get<std::string>().find("tap 1 at 1.00, 2.00") != std::string::npos;
+    EXPECT_TRUE(logged);
+}
+
+TEST_F(CliTest, BadInputGivesOneLineAndStatusTwo) {
+    std::string bad = Write("bad.json", R"([{"frame": 1, "type": "fly"}])");
+    std::string broken = Write("broken.json", "[{");
+    struct Case { std::string args; std::string expect; };
+    for (const Case& c : std::vector<Case>{
+             {"--headless --scene nowhere", "unknown scene \"nowhere\""},
+             {"--headless --scene demo/Touches --script " + bad, "bad.json: event 1: unknown type \"fly\""},
+             {"--headless --scene demo/Touches --script " + broken, "broken.json: not valid JSON"},
+             {"--headless --scene demo/Touches --script " + (dir / "none.json").string(), "none.json: cannot be read"},
+             {"--headless --scene demo/Touches --set Counter:TapCounter.nope=1", "unknown field TapCounter.nope"},
+             {"--headless --scene demo/Touches --set Counter:TapCounter.taps=\\\"x\\\"", "cannot take"},
+             {"--headless --size 12", "--size 12: expected WxH"},
+         }) {
+        Result r = Run(c.args + " " + Data());
+        EXPECT_EQ(r.status, 2) << c.args << "\n" << r.out;
+        EXPECT_NE(r.out.find(c.expect), std::string::npos) << c.args << "\n" << r.out;
+    }
+}
+
+TEST_F(CliTest, SetFieldAndShot) {
+    std::string shot = (dir / "s.png").string();
+    Result r = Run("--headless --scene demo/Touches --frames 2 --dump - --shot " + shot + " " + Data() +
+                   " --set Counter:TapCounter.taps=7");
+    ASSERT_EQ(r.status, 0) << r.out;
+    EXPECT_NE(r.out.find("\"taps\": 7"), std::string::npos);
+    EXPECT_TRUE(fs::exists(shot));
+    EXPECT_GT(fs::file_size(shot), 100u);
+}

@@ -1,0 +1,96 @@
+// Tweens: eases, loops, sequences, kill and complete, text reveal.
+#include <gtest/gtest.h>
+#include "engine/richtext.h"
+#include "engine/tween.h"
+#include "support/harness.h"
+
+using namespace engine;
+
+namespace {
+class TweenTest : public ::testing::Test {
+ protected:
+    void SetUp() override { harness::Reset(); }
+    void TearDown() override { World::Get().Reset(); }
+};
+}  // namespace
+
+TEST_F(TweenTest, EaseEndsAndShapes) {
+    for (Ease e : {Ease::Linear, Ease::InOutQuart, Ease::OutElastic, Ease::InOutSine, Ease::InQuad, Ease::OutQuad}) {
+        EXPECT_NEAR(EaseValue(e, 0), 0, 1e-4) << static_cast<int>(e);
+        EXPECT_NEAR(EaseValue(e, 1), 1, 1e-4) << static_cast<int>(e);
+    }
+    EXPECT_NEAR(EaseValue(Ease::Linear, 0.25f), 0.25f, 1e-6);
+    EXPECT_LT(EaseValue(Ease::InQuad, 0.5f), 0.5f);
+    EXPECT_GT(EaseValue(Ease::OutQuad, 0.5f), 0.5f);
+    EXPECT_NEAR(EaseValue(Ease::InOutQuart, 0.5f), 0.5f, 1e-5);
+}
+
+TEST_F(TweenTest, MoveScaleKillCompleteAndIsTweening) {
+    Object* o = CreateObject("O");
+    bool completed = false;
+    Tweens::Move(o, {6, 0, 0}, 1.0f)->SetEase(Ease::Linear)->OnComplete([&] { completed = true; });
+    harness::Step(30);
+    EXPECT_NEAR(o->position().x, 3.0f, 1e-3);
+    EXPECT_TRUE(Tweens::IsTweening(o));
+    Tweens::Complete(o);
+    EXPECT_FLOAT_EQ(o->position().x, 6.0f);
+    EXPECT_TRUE(completed);
+    EXPECT_FALSE(Tweens::IsTweening(o));
+    Tweens::Scale(o, 2.0f, 1.0f);
+    harness::Step(10);
+    Tweens::Kill(o);
+    float s = o->localScale().x;
+    harness::Step(60);
+    EXPECT_EQ(o->localScale().x, s);
+}
+
+TEST_F(TweenTest, YoyoLoopsAndPauseAll) {
+    Object* o = CreateObject("O");
+    Tweens::MoveLocal(o, {0, 1, 0}, 0.5f)->SetEase(Ease::Linear)->SetLoops(-1, LoopType::Yoyo);
+    harness::Step(30);
+    EXPECT_NEAR(o->localPosition().y, 1.0f, 0.05f);
+    harness::Step(30);
+    EXPECT_NEAR(o->localPosition().y, 0.0f, 0.05f);
+    Tweens::PauseAll();
+    float y = o->localPosition().y;
+    harness::Step(10);
+    EXPECT_EQ(o->localPosition().y, y);
+    Tweens::PlayAll();
+    harness::Step(10);
+    EXPECT_NE(o->localPosition().y, y);
+}
+
+TEST_F(TweenTest, SequenceRunsInOrderAndTargetDestroyedEndsTween) {
+    Object* o = CreateObject("O");
+    std::vector<int> order;
+    auto seq = Tweens::Sequence(o);
+    seq->Append(Tweens::MoveLocal(o, {1, 0, 0}, 0.25f));
+    seq->AppendCallback([&] { order.push_back(1); });
+    seq->AppendInterval(0.25f);
+    seq->Append(Tweens::MoveLocal(o, {1, 1, 0}, 0.25f));
+    seq->AppendCallback([&] { order.push_back(2); });
+    harness::Step(16);
+    EXPECT_EQ(order, (std::vector<int>{1}));
+    EXPECT_FLOAT_EQ(o->localPosition().x, 1.0f);
+    EXPECT_FLOAT_EQ(o->localPosition().y, 0.0f);
+    harness::Step(30);
+    EXPECT_EQ(order, (std::vector<int>{1, 2}));
+    EXPECT_FLOAT_EQ(o->localPosition().y, 1.0f);
+    EXPECT_FALSE(seq->active());
+
+    auto t = Tweens::Move(o, {5, 5, 5}, 1.0f);
+    Destroy(o);
+    harness::Step(2);
+    EXPECT_FALSE(t->active());
+}
+
+TEST_F(TweenTest, TextRevealKeepsTagsWhole) {
+    Object* o = CreateObject("O");
+    std::string shown;
+    Tweens::Text(o, [&](const std::string& s) { shown = s; }, "<color=yellow>Hi</color> you", 1.0f);
+    harness::Step(15);  // a quarter: 1.5 of 6 characters
+    EXPECT_EQ(shown.rfind("<color=yellow>", 0), 0u);
+    EXPECT_NE(shown.find("</color>"), std::string::npos);
+    harness::Step(50);
+    EXPECT_EQ(shown, "<color=yellow>Hi</color> you");
+}

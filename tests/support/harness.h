@@ -1,0 +1,34 @@
+#pragma once
+// Test harness: a fresh engine per test, frames stepped by hand, scripted
+// touches and taps, fixed seeds.
+#include <string>
+#include "engine/boot.h"
+#include "engine/camera.h"
+#include "engine/input.h"
+#include "engine/log.h"
+#include "engine/object.h"
+#include "engine/scene.h"
+#include "engine/world.h"
+
+namespace harness {
+
+// Clears every object, scene, sequence, tween, input, the log and the
+// in-memory settings store; seeds the random source.
+void Reset(uint64_t seed = 1);
+// Runs `frames` frames of `dt` seconds.
+void Step(int frames = 1, float dt = 1.0f / 60.0f);
+// Screen point of a world position through the main camera.
+engine::Vec2 ScreenOf(engine::Vec3 world);
+// A tap: touch (and pointer) down on one frame, up on the next.
+void Tap(engine::Vec2 screen);
+void TapWorld(engine::Vec3 world);
+// A swipe from `a` to `b` in screen pixels over `frames` frames, then release.
+void Swipe(engine::Vec2 a, engine::Vec2 b, int frames = 3);
+// Pointer-only click (mouse), no touch.
+void Click(engine::Vec2 screen);
+// Loads a registered scene alone and runs one frame so Start has run.
+engine::Scene* Load(const std::string& name);
+// The first behaviour of type T in the loaded scenes.
+template <class T> T* Find() { return engine::FindObjectOfType<T>(true); }
+
+}  // namespace harness
