@@ -132,6 +132,7 @@ void NewFrame() {
                 if (s.primary < 0) {
                     s.primary = e.id;
                     s.pointer = e.pos;
+                    s.prevPointer = e.pos;  // the jump to where the finger lands is not movement
                     if (!s.held[0]) { s.down[0] = s.held[0] = true; buttonChanged[0] = true; }
                 }
                 break;

@@ -6,6 +6,9 @@
 // object destroyed this frame is found until the frame's end; one of an
 // inactive object or a disabled collider is never found. When several
 // colliders match, the single-result queries return the one created first.
+// Shapes count as overlapping only when they overlap by more than
+// Physics2D::kTouchTolerance: colliders that merely touch are not found.
+// Every query sees trigger colliders too. docs/physics.md has the full rules.
 #include <cstdint>
 #include <limits>
 #include <vector>
@@ -65,6 +68,7 @@ class Rigidbody2D : public Component {
     void Visit(Inspector& v) override { FIELD(bodyType); FIELD(velocity); FIELD(gravityScale); FIELD(mass); }
     void OnAttach() override;
     void OnDetach() override;
+    void OnActiveChanged(bool) override;
     void* impl = nullptr;
     Vec2 pendingForce, pendingImpulse;
 };
@@ -87,6 +91,8 @@ struct Collision2D {
 
 namespace Physics2D {
 constexpr float kInfinity = std::numeric_limits<float>::infinity();
+// Overlap depth below which two shapes count as merely touching.
+constexpr float kTouchTolerance = 1e-4f;
 Vec2 gravity();
 void SetGravity(Vec2 g);
 // `ignore`: colliders on this object (and its children) are never reported,
@@ -99,7 +105,8 @@ Collider2D* OverlapCircle(Vec2 centre, float radius, LayerMask mask = kAllLayers
 std::vector<Collider2D*> OverlapCircleAll(Vec2 centre, float radius, LayerMask mask = kAllLayers,
                                           const Object* ignore = nullptr);
 Collider2D* OverlapPoint(Vec2 p, LayerMask mask = kAllLayers, const Object* ignore = nullptr);
-// A ray of length 0 finds the collider under `origin`.
+// A ray of length 0 (or with a zero direction) finds the collider under
+// `origin`. A ray that starts inside a collider hits it at distance 0.
 RaycastHit2D Raycast(Vec2 origin, Vec2 direction, float distance = kInfinity, LayerMask mask = kAllLayers,
                      const Object* ignore = nullptr);
 std::vector<RaycastHit2D> RaycastAll(Vec2 origin, Vec2 direction, float distance = kInfinity,

@@ -64,24 +64,27 @@ class Rigidbody : public Component {
 };
 
 // A capsule moved by Move(): it slides along solid colliders and stops at
-// them; triggers it enters and leaves call OnTriggerEnter/Exit.
-class CharacterController : public Component {
+// them; triggers it enters and leaves call OnTriggerEnter/Exit with the
+// controller as the collider. It is itself a collider (always solid, always
+// upright, `center` in the object's local space, scale ignored): rays and
+// trigger areas find it, and rigid bodies collide with it as with a static
+// collider. Move() does not push rigid bodies.
+class CharacterController : public Collider {
  public:
     float radius = 0.5f;
     float height = 2;
-    Vec3 center;
+    // A grounded capsule moving down follows the ground this far below it
+    // (down slopes and steps). It does not climb steps.
     float stepOffset = 0.3f;
     float slopeLimit = 45;
     float skinWidth = 0.02f;
-    // True after a Move() that ended on the ground.
+    // True after a Move() whose downward part met a surface no steeper than
+    // `slopeLimit` degrees. A move with no downward part is never grounded.
     bool isGrounded() const { return grounded_; }
     Vec3 velocity() const { return velocity_; }
     // Returns true when the move touched something.
     bool Move(Vec3 displacement);
     void Visit(Inspector& v) override { FIELD(radius); FIELD(height); FIELD(center); FIELD(grounded_); }
-    void OnAttach() override;
-    void OnDetach() override;
-    void* impl = nullptr;
 
  private:
     bool grounded_ = false;
@@ -105,9 +108,13 @@ struct Collision {
 
 namespace Physics {
 constexpr float kInfinity = std::numeric_limits<float>::infinity();
+// Rays of unbounded length end this far away.
+constexpr float kFarDistance = 10000;
 Vec3 gravity();
 void SetGravity(Vec3 g);
-// Nearest hit (triggers included unless `hitTriggers` is false).
+// Nearest hit (triggers included unless `hitTriggers` is false); equally near
+// hits go to the collider created first. A collider that contains `origin` is
+// not hit. Colliders are seen at their objects' current transforms.
 bool Raycast(Vec3 origin, Vec3 direction, RaycastHit& hit, float maxDistance = kInfinity,
              LayerMask mask = kAllLayers, bool hitTriggers = true);
 inline bool Raycast(const Ray& r, RaycastHit& hit, float maxDistance = kInfinity, LayerMask mask = kAllLayers) {
@@ -115,6 +122,7 @@ inline bool Raycast(const Ray& r, RaycastHit& hit, float maxDistance = kInfinity
 }
 std::vector<RaycastHit> RaycastAll(Vec3 origin, Vec3 direction, float maxDistance = kInfinity,
                                    LayerMask mask = kAllLayers);
+// Colliders overlapping the sphere by more than a touch, in creation order.
 std::vector<Collider*> OverlapSphere(Vec3 centre, float radius, LayerMask mask = kAllLayers);
 }  // namespace Physics
 

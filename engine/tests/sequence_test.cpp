@@ -121,3 +121,21 @@ TEST_F(SequenceTest, InvokeRepeatingAndCancel) {
     w->Invoke("Missing", 0);
     EXPECT_TRUE(LogContains("has no operation Missing"));
 }
+
+TEST_F(SequenceTest, FixedStepsRunFiftyTimesPerScaledSecond) {
+    struct Counter : Behaviour {
+        int fixed = 0;
+        void FixedUpdate() override { ++fixed; }
+    };
+    auto* c = CreateObject("C")->AddComponent<Counter>();
+    harness::Step(60);
+    EXPECT_NEAR(c->fixed, 50, 1);
+    Time::setTimeScale(0.5f);
+    int before = c->fixed;
+    harness::Step(60);
+    EXPECT_NEAR(c->fixed - before, 25, 1);
+    Time::setTimeScale(0);
+    before = c->fixed;
+    harness::Step(60);
+    EXPECT_EQ(c->fixed, before);
+}

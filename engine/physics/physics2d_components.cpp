@@ -1,0 +1,35 @@
+// Collider2D and Rigidbody2D: the component side, handing over to World2D.
+#include "engine/physics/world2d.h"
+
+namespace engine {
+namespace {
+uint64_t g_colliderSerial = 0;
+}
+
+using phys::World2D;
+
+void Collider2D::OnAttach() {
+    serial_ = ++g_colliderSerial;
+    World2D::Get().Attach(this);
+}
+void Collider2D::OnDetach() { World2D::Get().Detach(this); }
+void Collider2D::OnActiveChanged(bool on) { World2D::Get().SetActive(this, on); }
+Rigidbody2D* Collider2D::attachedRigidbody() const { return World2D::Get().BodyOf(this); }
+
+void Rigidbody2D::OnAttach() { World2D::Get().Attach(this); }
+void Rigidbody2D::OnDetach() { World2D::Get().Detach(this); }
+void Rigidbody2D::OnActiveChanged(bool on) { World2D::Get().SetActive(this, on); }
+
+void Rigidbody2D::AddForce(Vec2 f, ForceMode2D mode) {
+    if (mode == ForceMode2D::Impulse) pendingImpulse += f;
+    else pendingForce += f;
+}
+
+void Rigidbody2D::MovePosition(Vec2 p) {
+    if (auto* b = World2D::Get().Find(this)) {
+        b->hasMove = true;
+        b->movePosition = p;
+    }
+}
+
+}  // namespace engine

@@ -1,0 +1,147 @@
+// Physics2D queries: broad phase through Box2D, then the exact shape test.
+#include <algorithm>
+#include <cmath>
+#include "engine/log.h"
+#include "engine/physics/world2d.h"
+
+namespace engine::Physics2D {
+namespace {
+
+using phys::Collider2DState;
+using phys::Shape2D;
+using phys::World2D;
+
+// Rays of unbounded length stop here (the broad phase needs an end point).
+constexpr float kFar = 1e6f;
+
+bool Accept(const Collider2DState* s, LayerMask mask, const Object* ignore) {
+    if (!(LayerBit(s->obj->layer) & mask)) return false;
+    return !ignore || (s->obj != ignore && !s->obj->IsChildOf(ignore));
+}
+
+bool BySerial(const Collider2D* a, const Collider2D* b) { return a->serial() < b->serial(); }
+
+// A probe placed or sized with a value that is not a number finds nothing.
+bool Sane(std::initializer_list<float> values) {
+    for (float v : values)
+        if (!std::isfinite(v)) {
+            Log("Physics2D: query with a position or size that is not a number; nothing found");
+            return false;
+        }
+    return true;
+}
+
+// Every accepted collider for which `test(shape)` holds, found in `box`.
+template <class Test>
+std::vector<Collider2D*> Collect(const b2AABB& box, LayerMask mask, const Object* ignore, Test test) {
+    World2D& w = World2D::Get();
+    w.Sync();
+    std::vector<Collider2D*> out;
+    w.Query(box, [&](Collider2DState* s) {
+        if (Accept(s, mask, ignore) && test(s->shape)) out.push_back(s->c);
+    });
+    std::sort(out.begin(), out.end(), BySerial);
+    return out;
+}
+
+template <class Test>
+Collider2D* First(const b2AABB& box, LayerMask mask, const Object* ignore, Test test) {
+    World2D& w = World2D::Get();
+    w.Sync();
+    Collider2D* best = nullptr;
+    w.Query(box, [&](Collider2DState* s) {
+        if (best && best->serial() < s->c->serial()) return;
+        if (Accept(s, mask, ignore) && test(s->shape)) best = s->c;
+    });
+    return best;
+}
+
+Shape2D Box(Vec2 centre, Vec2 size, float angleDeg) { return Shape2D::MakeBox(centre, size * 0.5f, angleDeg * kDeg2Rad); }
+
+b2AABB PointBox(Vec2 p) {
+    b2AABB b;
+    b.lowerBound.Set(p.x - 1e-5f, p.y - 1e-5f);
+    b.upperBound.Set(p.x + 1e-5f, p.y + 1e-5f);
+    return b;
+}
+
+bool Nearer(const RaycastHit2D& a, const RaycastHit2D& b) {
+    if (a.distance != b.distance) return a.distance < b.distance;
+    return a.collider->serial() < b.collider->serial();
+}
+
+std::vector<RaycastHit2D> Cast(Vec2 origin, Vec2 direction, float distance, LayerMask mask, const Object* ignore) {
+    std::vector<RaycastHit2D> hits;
+    if (!Sane({origin.x, origin.y, direction.x, direction.y}) || std::isnan(distance)) return hits;
+    Vec2 dir = direction.Normalized();
+    if (!(distance > 0) || dir.SqrLength() == 0) {
+        // A ray of no length: the colliders under the point.
+        for (Collider2D* c : Collect(PointBox(origin), mask, ignore, [&](const Shape2D& s) { return Contains(s, origin); })) {
+            RaycastHit2D h;
+            h.collider = c;
+            h.point = origin;
+            hits.push_back(h);
+        }
+        return hits;
+    }
+    float len = std::min(distance, kFar);
+    World2D& w = World2D::Get();
+    w.Sync();
+    w.QueryRay(origin, origin + dir * len, [&](Collider2DState* s) {
+        phys::RayHit2D r;
+        if (!Accept(s, mask, ignore) || !RayCast(s->shape, origin, dir, len, r)) return;
+        RaycastHit2D h;
+        h.collider = s->c;
+        h.point = r.point;
+        h.normal = r.normal;
+        h.distance = r.distance;
+        hits.push_back(h);
+    });
+    std::sort(hits.begin(), hits.end(), Nearer);
+    return hits;
+}
+
+}  // namespace
+
+Vec2 gravity() { return World2D::Get().gravity(); }
+void SetGravity(Vec2 g) { World2D::Get().SetGravity(g); }
+
+Collider2D* OverlapBox(Vec2 centre, Vec2 size, float angleDeg, LayerMask mask, const Object* ignore) {
+    if (!Sane({centre.x, centre.y, size.x, size.y, angleDeg})) return nullptr;
+    Shape2D probe = Box(centre, size, angleDeg);
+    return First(probe.Bounds(), mask, ignore, [&](const Shape2D& s) { return phys::Overlaps(probe, s); });
+}
+
+std::vector<Collider2D*> OverlapBoxAll(Vec2 centre, Vec2 size, float angleDeg, LayerMask mask, const Object* ignore) {
+    if (!Sane({centre.x, centre.y, size.x, size.y, angleDeg})) return {};
+    Shape2D probe = Box(centre, size, angleDeg);
+    return Collect(probe.Bounds(), mask, ignore, [&](const Shape2D& s) { return phys::Overlaps(probe, s); });
+}
+
+Collider2D* OverlapCircle(Vec2 centre, float radius, LayerMask mask, const Object* ignore) {
+    if (!Sane({centre.x, centre.y, radius})) return nullptr;
+    Shape2D probe = Shape2D::MakeCircle(centre, radius);
+    return First(probe.Bounds(), mask, ignore, [&](const Shape2D& s) { return phys::Overlaps(probe, s); });
+}
+
+std::vector<Collider2D*> OverlapCircleAll(Vec2 centre, float radius, LayerMask mask, const Object* ignore) {
+    if (!Sane({centre.x, centre.y, radius})) return {};
+    Shape2D probe = Shape2D::MakeCircle(centre, radius);
+    return Collect(probe.Bounds(), mask, ignore, [&](const Shape2D& s) { return phys::Overlaps(probe, s); });
+}
+
+Collider2D* OverlapPoint(Vec2 p, LayerMask mask, const Object* ignore) {
+    if (!Sane({p.x, p.y})) return nullptr;
+    return First(PointBox(p), mask, ignore, [&](const Shape2D& s) { return phys::Contains(s, p); });
+}
+
+RaycastHit2D Raycast(Vec2 origin, Vec2 direction, float distance, LayerMask mask, const Object* ignore) {
+    auto hits = Cast(origin, direction, distance, mask, ignore);
+    return hits.empty() ? RaycastHit2D{} : hits.front();
+}
+
+std::vector<RaycastHit2D> RaycastAll(Vec2 origin, Vec2 direction, float distance, LayerMask mask) {
+    return Cast(origin, direction, distance, mask, nullptr);
+}
+
+}  // namespace engine::Physics2D

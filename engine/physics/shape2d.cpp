@@ -1,0 +1,167 @@
+#include "engine/physics/shape2d.h"
+#include <box2d/b2_distance.h>
+#include <cmath>
+
+namespace engine::phys {
+namespace {
+
+// GJK reports a distance this small or smaller for shapes that intersect.
+constexpr float kGjkZero = 1e-6f;
+
+Vec2 Perp(Vec2 v) { return {-v.y, v.x}; }
+
+// Corner points (or the segment / point a degenerate box collapses to).
+struct Points {
+    b2Vec2 v[4];
+    int count = 0;
+    float radius = 0;
+};
+
+Points PointsOf(const Shape2D& s) {
+    Points p;
+    if (s.kind == Shape2D::Circle) {
+        p.v[0].Set(s.centre.x, s.centre.y);
+        p.count = 1;
+        p.radius = s.radius;
+        return p;
+    }
+    Vec2 ax = s.axis * s.half.x, ay = Perp(s.axis) * s.half.y;
+    auto put = [&](Vec2 q) { p.v[p.count++].Set(q.x, q.y); };
+    if (s.half.x <= 0 && s.half.y <= 0) {
+        put(s.centre);
+    } else if (s.half.x <= 0) {
+        put(s.centre - ay);
+        put(s.centre + ay);
+    } else if (s.half.y <= 0) {
+        put(s.centre - ax);
+        put(s.centre + ax);
+    } else {
+        put(s.centre - ax - ay);
+        put(s.centre + ax - ay);
+        put(s.centre + ax + ay);
+        put(s.centre - ax + ay);
+    }
+    return p;
+}
+
+}  // namespace
+
+Shape2D Shape2D::MakeBox(Vec2 c, Vec2 h, float a) {
+    Shape2D s;
+    s.kind = Box;
+    s.centre = c;
+    s.axis = {std::cos(a), std::sin(a)};
+    s.half = {std::fabs(h.x), std::fabs(h.y)};
+    return s;
+}
+
+Shape2D Shape2D::MakeCircle(Vec2 c, float r) {
+    Shape2D s;
+    s.kind = Circle;
+    s.centre = c;
+    s.radius = std::fabs(r);
+    return s;
+}
+
+float Shape2D::angle() const { return std::atan2(axis.y, axis.x); }
+
+b2AABB Shape2D::Bounds() const {
+    Vec2 e;
+    if (kind == Circle) {
+        e = {radius, radius};
+    } else {
+        e = {std::fabs(axis.x) * half.x + std::fabs(axis.y) * half.y,
+             std::fabs(axis.y) * half.x + std::fabs(axis.x) * half.y};
+    }
+    b2AABB b;
+    b.lowerBound.Set(centre.x - e.x, centre.y - e.y);
+    b.upperBound.Set(centre.x + e.x, centre.y + e.y);
+    return b;
+}
+
+Shape2D Shape2D::Shrunk(float d) const {
+    Shape2D s = *this;
+    s.half = {std::max(0.0f, half.x - d), std::max(0.0f, half.y - d)};
+    s.radius = std::max(0.0f, radius - d);
+    return s;
+}
+
+bool Overlaps(const Shape2D& a, const Shape2D& b) {
+    // Taking the tolerance off one side turns "overlap by more than the
+    // tolerance" into "intersect at all", which GJK answers exactly.
+    Points pa = PointsOf(a.Shrunk(kTouchTolerance)), pb = PointsOf(b);
+    b2DistanceInput in;
+    in.proxyA.Set(pa.v, pa.count, pa.radius);
+    in.proxyB.Set(pb.v, pb.count, pb.radius);
+    in.transformA.SetIdentity();
+    in.transformB.SetIdentity();
+    in.useRadii = true;
+    b2SimplexCache cache;
+    cache.count = 0;
+    b2DistanceOutput out;
+    b2Distance(&out, &cache, &in);
+    return out.distance <= kGjkZero;
+}
+
+bool Contains(const Shape2D& s, Vec2 p) {
+    Vec2 d = p - s.centre;
+    if (s.kind == Shape2D::Circle) return d.SqrLength() <= s.radius * s.radius + kGjkZero;
+    float lx = Vec2::Dot(d, s.axis), ly = Vec2::Dot(d, Perp(s.axis));
+    return std::fabs(lx) <= s.half.x + kGjkZero && std::fabs(ly) <= s.half.y + kGjkZero;
+}
+
+bool RayCast(const Shape2D& s, Vec2 o, Vec2 dir, float maxDist, RayHit2D& out) {
+    if (Contains(s, o)) {
+        out.distance = 0;
+        out.point = o;
+        out.normal = -dir;
+        return true;
+    }
+    if (s.kind == Shape2D::Circle) {
+        Vec2 m = o - s.centre;
+        float b = Vec2::Dot(m, dir), c = m.SqrLength() - s.radius * s.radius;
+        if (b > 0) return false;  // outside and pointing away
+        float disc = b * b - c;
+        if (disc < 0) return false;
+        float t = -b - std::sqrt(disc);
+        if (t < 0 || t > maxDist) return false;
+        out.distance = t;
+        out.point = o + dir * t;
+        out.normal = (out.point - s.centre).Normalized();
+        return true;
+    }
+    // Slabs in the box's own frame.
+    Vec2 ax = s.axis, ay = Perp(s.axis), d = o - s.centre;
+    float lo[2] = {Vec2::Dot(d, ax), Vec2::Dot(d, ay)};
+    float ld[2] = {Vec2::Dot(dir, ax), Vec2::Dot(dir, ay)};
+    float he[2] = {s.half.x, s.half.y};
+    float tmin = 0, tmax = maxDist;
+    int axisHit = -1;
+    float sign = 0;
+    for (int i = 0; i < 2; ++i) {
+        if (std::fabs(ld[i]) < 1e-12f) {
+            if (std::fabs(lo[i]) > he[i]) return false;
+            continue;
+        }
+        float t1 = (-he[i] - lo[i]) / ld[i], t2 = (he[i] - lo[i]) / ld[i];
+        float sg = -1;
+        if (t1 > t2) {
+            std::swap(t1, t2);
+            sg = 1;
+        }
+        if (t1 > tmin) {
+            tmin = t1;
+            axisHit = i;
+            sign = sg;
+        }
+        tmax = std::min(tmax, t2);
+        if (tmin > tmax) return false;
+    }
+    if (axisHit < 0) return false;
+    out.distance = tmin;
+    out.point = o + dir * tmin;
+    out.normal = (axisHit == 0 ? ax : ay) * sign;
+    return true;
+}
+
+}  // namespace engine::phys

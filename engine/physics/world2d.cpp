@@ -1,0 +1,487 @@
+#include "engine/physics/world2d.h"
+#include <algorithm>
+#include <cmath>
+#include "engine/log.h"
+#include "engine/physics/contact_calls.h"
+
+namespace engine::phys {
+namespace {
+
+constexpr float kMinFixtureExtent = 0.5f * b2_linearSlop;  // Box2D needs some area
+
+float AngleZ(const Object* o) {
+    Vec3 x = o->rotation() * Vec3{1, 0, 0};
+    return std::atan2(x.y, x.x);
+}
+
+Collider2DKey KeyOf(const Collider2DState& s) {
+    Collider2DKey k;
+    k.offset[0] = s.c->offset.x;
+    k.offset[1] = s.c->offset.y;
+    k.trigger = s.c->isTrigger;
+    if (s.box) {
+        k.size[0] = s.box->size.x;
+        k.size[1] = s.box->size.y;
+    } else {
+        k.kind = 1;
+        k.radius = s.circle ? s.circle->radius : 0;
+    }
+    return k;
+}
+
+bool Finite(const Shape2D& s) {
+    return std::isfinite(s.centre.x) && std::isfinite(s.centre.y) && std::isfinite(s.axis.x) &&
+           std::isfinite(s.axis.y) && std::isfinite(s.half.x) && std::isfinite(s.half.y) && std::isfinite(s.radius);
+}
+
+// Nothing to do for this collider: the common case of every query, kept cheap.
+inline bool Current(const Collider2DState& s) {
+    if (!s.fixture || s.obj->transformVersion() != s.version) return false;
+    const Collider2D* c = s.c;
+    const Collider2DKey& k = s.key;
+    if (c->offset.x != k.offset[0] || c->offset.y != k.offset[1] || uint32_t(c->isTrigger) != k.trigger) return false;
+    if (s.box) return s.box->size.x == k.size[0] && s.box->size.y == k.size[1];
+    return s.circle && s.circle->radius == k.radius;
+}
+
+// `s` seen from a frame at `p` turned by `a` radians.
+Shape2D ToFrame(const Shape2D& s, Vec2 p, float a) {
+    float c = std::cos(a), sn = std::sin(a);
+    auto inv = [&](Vec2 v) { return Vec2{c * v.x + sn * v.y, -sn * v.x + c * v.y}; };
+    Shape2D l = s;
+    l.centre = inv(s.centre - p);
+    l.axis = inv(s.axis);
+    return l;
+}
+
+bool Near(const Shape2D& a, const Shape2D& b) {
+    auto n = [](Vec2 x, Vec2 y) { return std::fabs(x.x - y.x) < 1e-6f && std::fabs(x.y - y.y) < 1e-6f; };
+    return a.kind == b.kind && n(a.centre, b.centre) && n(a.axis, b.axis) && n(a.half, b.half) &&
+           std::fabs(a.radius - b.radius) < 1e-6f;
+}
+
+b2BodyType TypeOf(BodyType2D t) {
+    switch (t) {
+        case BodyType2D::Dynamic: return b2_dynamicBody;
+        case BodyType2D::Kinematic: return b2_kinematicBody;
+        case BodyType2D::Static: break;
+    }
+    return b2_staticBody;
+}
+
+Vec2 VelocityOf(const Collider2DState* s) {
+    if (!s->fixture) return {};
+    b2Vec2 v = s->fixture->GetBody()->GetLinearVelocity();
+    return {v.x, v.y};
+}
+
+}  // namespace
+
+World2D& World2D::Get() {
+    static World2D w;
+    return w;
+}
+
+World2D::World2D() { Create(); }
+
+void World2D::Create() { world_ = std::make_unique<b2World>(b2Vec2(gravity_.x, gravity_.y)); }
+
+void World2D::SetGravity(Vec2 g) {
+    gravity_ = g;
+    world_->SetGravity(b2Vec2(g.x, g.y));
+}
+
+// ---- registry ------------------------------------------------------------------
+
+void World2D::Attach(Collider2D* c) {
+    auto s = std::make_unique<Collider2DState>();
+    s->c = c;
+    s->box = dynamic_cast<BoxCollider2D*>(c);
+    s->circle = dynamic_cast<CircleCollider2D*>(c);
+    s->obj = c->gameObject();
+    c->impl = s.get();
+    colliders_[c] = std::move(s);
+}
+
+void World2D::Detach(Collider2D* c) {
+    SetActive(c, false);
+    colliders_.erase(c);
+    c->impl = nullptr;
+}
+
+void World2D::SetActive(Collider2D* c, bool on) {
+    auto it = colliders_.find(c);
+    if (it == colliders_.end() || it->second->active == on) return;
+    Collider2DState& s = *it->second;
+    s.active = on;
+    if (on) {
+        auto pos = std::lower_bound(active_.begin(), active_.end(), &s,
+                                    [](auto* a, auto* b) { return a->c->serial() < b->c->serial(); });
+        active_.insert(pos, &s);
+        s.body = CarrierOf(s.obj);
+        s.version = ~0ull;
+        SyncCollider(s);
+        return;
+    }
+    active_.erase(std::remove(active_.begin(), active_.end(), &s), active_.end());
+    DropFixture(s);
+    if (s.ownBody) world_->DestroyBody(s.ownBody);
+    s.ownBody = nullptr;
+    LeaveAll(c);  // still knows its body, so the body's object hears the exits too
+    s.body = nullptr;
+}
+
+void World2D::Attach(Rigidbody2D* rb) {
+    auto b = std::make_unique<Body2D>();
+    b->rb = rb;
+    b->obj = rb->gameObject();
+    rb->impl = b.get();
+    bodies_[rb] = std::move(b);
+}
+
+void World2D::Detach(Rigidbody2D* rb) {
+    SetActive(rb, false);
+    bodies_.erase(rb);
+    rb->impl = nullptr;
+}
+
+void World2D::SetActive(Rigidbody2D* rb, bool on) {
+    Body2D* b = Find(rb);
+    if (!b || b->active == on) return;
+    b->active = on;
+    rehome_ = true;
+    if (on) {
+        b2BodyDef def;
+        def.type = TypeOf(rb->bodyType);
+        Vec3 p = b->obj->position();
+        def.position.Set(p.x, p.y);
+        def.angle = AngleZ(b->obj);
+        b->body = world_->CreateBody(&def);
+        b->version = ~0ull;
+        b->velocity = {};
+        b->angularVelocity = 0;
+        b->type = rb->bodyType;
+        b->mass = -1;  // applied at the next sync
+        activeBodies_.push_back(b);
+        return;
+    }
+    activeBodies_.erase(std::remove(activeBodies_.begin(), activeBodies_.end(), b), activeBodies_.end());
+    for (auto* s : active_)
+        if (s->body == b) {
+            DropFixture(*s);
+            s->body = nullptr;
+        }
+    world_->DestroyBody(b->body);
+    b->body = nullptr;
+}
+
+Body2D* World2D::Find(const Rigidbody2D* rb) {
+    auto it = bodies_.find(rb);
+    return it == bodies_.end() ? nullptr : it->second.get();
+}
+
+Rigidbody2D* World2D::BodyOf(const Collider2D* c) const {
+    auto it = colliders_.find(c);
+    if (it != colliders_.end() && it->second->active) return it->second->body ? it->second->body->rb : nullptr;
+    Body2D* b = c->gameObject() ? CarrierOf(c->gameObject()) : nullptr;
+    return b ? b->rb : nullptr;
+}
+
+Body2D* World2D::CarrierOf(Object* o) const {
+    for (Object* x = o; x; x = x->parent())
+        for (auto& comp : x->components())
+            if (auto* rb = dynamic_cast<Rigidbody2D*>(comp.get())) {
+                auto it = bodies_.find(rb);
+                if (it != bodies_.end() && it->second->active) return it->second.get();
+            }
+    return nullptr;
+}
+
+// ---- sync ------------------------------------------------------------------------
+
+void World2D::Sync() {
+    if (rehome_) {
+        rehome_ = false;
+        Rehome();
+    }
+    for (auto* b : activeBodies_) SyncBody(*b);
+    for (auto* s : active_)
+        if (!Current(*s)) SyncCollider(*s);
+}
+
+void World2D::Rehome() {
+    for (auto* s : active_) {
+        Body2D* want = CarrierOf(s->obj);
+        if (want == s->body && s->fixture) continue;
+        DropFixture(*s);
+        s->body = want;
+        s->version = ~0ull;
+    }
+}
+
+void World2D::SyncBody(Body2D& b) {
+    Rigidbody2D* rb = b.rb;
+    b2Body* body = b.body;
+    if (rb->bodyType != b.type) {
+        b.type = rb->bodyType;
+        body->SetType(TypeOf(b.type));
+        b.mass = -1;
+    }
+    if (rb->gravityScale != b.gravityScale) body->SetGravityScale(b.gravityScale = rb->gravityScale);
+    if (rb->drag != b.drag) body->SetLinearDamping(b.drag = std::max(0.0f, rb->drag));
+    if (rb->freezeRotation != b.freezeRotation) body->SetFixedRotation(b.freezeRotation = rb->freezeRotation);
+    if (rb->simulated != b.simulated) body->SetEnabled(b.simulated = rb->simulated);
+    if (rb->mass != b.mass) UpdateMass(b);
+    uint64_t v = b.obj->transformVersion();
+    if (v != b.version) {
+        b.version = v;
+        Vec3 p = b.obj->position();
+        float a = AngleZ(b.obj);
+        if (std::isfinite(p.x) && std::isfinite(p.y) && std::isfinite(a)) body->SetTransform(b2Vec2(p.x, p.y), a);
+        else Logf("Physics2D: rigid body on \"{}\" moved to a position that is not a number; left where it was", b.obj->name);
+    }
+    if (!(rb->velocity == b.velocity)) {
+        b.velocity = rb->velocity;
+        if (std::isfinite(b.velocity.x) && std::isfinite(b.velocity.y)) body->SetLinearVelocity(b2Vec2(b.velocity.x, b.velocity.y));
+    }
+    if (rb->angularVelocity != b.angularVelocity) {
+        b.angularVelocity = rb->angularVelocity;
+        if (std::isfinite(b.angularVelocity)) body->SetAngularVelocity(b.angularVelocity * kDeg2Rad);
+    }
+}
+
+void World2D::SyncCollider(Collider2DState& s) {
+    Collider2DKey key = KeyOf(s);
+    uint64_t v = s.obj->transformVersion();
+    if (v == s.version && key == s.key && s.fixture) return;
+    bool rebuild = !(key == s.key) || !s.fixture;
+    s.version = v;
+    s.key = key;
+    Vec3 scale = s.obj->lossyScale();
+    Vec2 centre = s.obj->TransformPoint(Vec3(s.c->offset, 0)).xy();
+    float angle = AngleZ(s.obj);
+    if (key.kind == 0) {
+        Vec2 half{key.size[0] * 0.5f * std::fabs(scale.x), key.size[1] * 0.5f * std::fabs(scale.y)};
+        s.shape = Shape2D::MakeBox(centre, half, angle);
+    } else {
+        s.shape = Shape2D::MakeCircle(centre, key.radius * std::max(std::fabs(scale.x), std::fabs(scale.y)));
+    }
+    Object* frameObj = s.body ? s.body->obj : s.obj;
+    Vec2 fp = frameObj->position().xy();
+    float fa = AngleZ(frameObj);
+    if (!Finite(s.shape) || !std::isfinite(fp.x) || !std::isfinite(fp.y) || !std::isfinite(fa)) {
+        // Kept out of Box2D (it would corrupt the broad phase); found again once sane.
+        if (!s.badLogged) Logf("Physics2D: collider on \"{}\" has a size or position that is not a number; ignored", s.obj->name);
+        s.badLogged = true;
+        DropFixture(s);
+        return;
+    }
+    s.badLogged = false;
+    if (!s.body && s.ownBody) s.ownBody->SetTransform(b2Vec2(fp.x, fp.y), fa);
+    Shape2D local = ToFrame(s.shape, fp, fa);
+    if (rebuild || !Near(local, s.local)) {
+        s.local = local;
+        RebuildFixture(s);
+    }
+}
+
+void World2D::DropFixture(Collider2DState& s) {
+    if (!s.fixture) return;
+    b2Body* body = s.fixture->GetBody();
+    body->DestroyFixture(s.fixture);
+    s.fixture = nullptr;
+    if (s.body && s.body->body == body) UpdateMass(*s.body);
+}
+
+void World2D::RebuildFixture(Collider2DState& s) {
+    DropFixture(s);
+    b2Body* target;
+    if (s.body) {
+        if (s.ownBody) world_->DestroyBody(s.ownBody);
+        s.ownBody = nullptr;
+        target = s.body->body;
+    } else {
+        if (!s.ownBody) {
+            b2BodyDef def;
+            def.type = b2_staticBody;
+            Vec2 p = s.obj->position().xy();
+            def.position.Set(p.x, p.y);
+            def.angle = AngleZ(s.obj);
+            s.ownBody = world_->CreateBody(&def);
+        }
+        target = s.ownBody;
+    }
+    b2PolygonShape poly;
+    b2CircleShape circle;
+    b2FixtureDef fd;
+    const Shape2D& l = s.local;
+    if (l.kind == Shape2D::Box) {
+        poly.SetAsBox(std::max(l.half.x, kMinFixtureExtent), std::max(l.half.y, kMinFixtureExtent),
+                      b2Vec2(l.centre.x, l.centre.y), l.angle());
+        fd.shape = &poly;
+    } else {
+        circle.m_p.Set(l.centre.x, l.centre.y);
+        circle.m_radius = std::max(l.radius, kMinFixtureExtent);
+        fd.shape = &circle;
+    }
+    fd.isSensor = s.key.trigger;
+    fd.density = 1;
+    fd.friction = 0.4f;
+    fd.userData.pointer = reinterpret_cast<uintptr_t>(&s);
+    s.fixture = target->CreateFixture(&fd);
+    if (s.body) UpdateMass(*s.body);
+}
+
+void World2D::UpdateMass(Body2D& b) {
+    b.mass = b.rb->mass;
+    if (b.body->GetType() != b2_dynamicBody) return;
+    b.body->ResetMassData();
+    b2MassData md;
+    b.body->GetMassData(&md);
+    float want = std::max(b.mass, 1e-4f);
+    if (md.mass > 0) {
+        md.I *= want / md.mass;
+        md.mass = want;
+    } else {
+        md.mass = want;
+        md.I = 0;
+    }
+    b.body->SetMassData(&md);
+}
+
+// ---- stepping ------------------------------------------------------------------------
+
+void World2D::FixedStep(float dt) {
+    Sync();
+    for (auto* b : activeBodies_) {
+        Rigidbody2D* rb = b->rb;
+        if (b->hasMove) {
+            b->hasMove = false;
+            b->body->SetTransform(b2Vec2(b->movePosition.x, b->movePosition.y), b->body->GetAngle());
+        }
+        if (rb->pendingForce.SqrLength() > 0) b->body->ApplyForceToCenter(b2Vec2(rb->pendingForce.x, rb->pendingForce.y), true);
+        if (rb->pendingImpulse.SqrLength() > 0)
+            b->body->ApplyLinearImpulseToCenter(b2Vec2(rb->pendingImpulse.x, rb->pendingImpulse.y), true);
+        rb->pendingForce = {};
+        rb->pendingImpulse = {};
+    }
+    world_->Step(dt, 8, 3);
+    WriteBack();
+    CheckContacts();
+    CheckTriggers();
+}
+
+void World2D::AfterLateUpdate() { CheckTriggers(); }
+
+void World2D::WriteBack() {
+    for (auto* b : activeBodies_) {
+        b2Body* body = b->body;
+        if (body->GetType() == b2_staticBody || !body->IsEnabled()) continue;
+        Object* o = b->obj;
+        b2Vec2 p = body->GetPosition();
+        Vec3 cur = o->position();
+        if (p.x != cur.x || p.y != cur.y) o->SetPosition({p.x, p.y, cur.z});
+        float a = body->GetAngle();
+        if (std::fabs(std::remainder(a - AngleZ(o), 2 * kPi)) > 1e-6f) o->SetRotation(Quat::AngleAxis(a * kRad2Deg, {0, 0, 1}));
+        b2Vec2 v = body->GetLinearVelocity();
+        b->rb->velocity = b->velocity = {v.x, v.y};
+        b->rb->angularVelocity = b->angularVelocity = body->GetAngularVelocity() * kRad2Deg;
+        b->version = o->transformVersion();
+    }
+}
+
+// ---- contacts and trigger areas ------------------------------------------------------
+
+namespace {
+
+Collider2DState* StateOf(const Collider2D* c) { return static_cast<Collider2DState*>(c->impl); }
+
+Object* BodyObject(const Collider2D* c) {
+    Collider2DState* s = StateOf(c);
+    return s && s->body ? s->body->obj : nullptr;
+}
+
+void TriggerCall(Collider2D* a, Collider2D* b, bool enter) {
+    auto send = [enter](Collider2D* self, Collider2D* other) {
+        CallBehaviours(self->gameObject(), BodyObject(self), [&](Behaviour* beh) {
+            if (enter) beh->OnTriggerEnter2D(other);
+            else beh->OnTriggerExit2D(other);
+        });
+    };
+    Ref<Collider2D> ra(a), rb(b);
+    send(a, b);
+    if (ra && rb) send(b, a);
+}
+
+void CollisionCall(Collider2D* a, Collider2D* b, bool enter) {
+    auto send = [enter](Collider2D* self, Collider2D* other) {
+        Collision2D col;
+        col.collider = other;
+        col.otherCollider = self;
+        if (auto *so = StateOf(other), *ss = StateOf(self); so && ss) col.relativeVelocity = VelocityOf(so) - VelocityOf(ss);
+        CallBehaviours(self->gameObject(), BodyObject(self), [&](Behaviour* beh) {
+            if (enter) beh->OnCollisionEnter2D(col);
+            else beh->OnCollisionExit2D(col);
+        });
+    };
+    Ref<Collider2D> ra(a), rb(b);
+    send(a, b);
+    if (ra && rb) send(b, a);
+}
+
+}  // namespace
+
+void World2D::LeaveAll(Collider2D* c) {
+    triggers_.Remove(c, [](Collider2D* a, Collider2D* b) { TriggerCall(a, b, false); });
+    contacts_.Remove(c, [](Collider2D* a, Collider2D* b) { CollisionCall(a, b, false); });
+}
+
+void World2D::CheckContacts() {
+    std::vector<std::pair<Collider2D*, Collider2D*>> now;
+    for (b2Contact* k = world_->GetContactList(); k; k = k->GetNext()) {
+        if (!k->IsTouching() || !k->IsEnabled()) continue;
+        b2Fixture *fa = k->GetFixtureA(), *fb = k->GetFixtureB();
+        if (fa->IsSensor() || fb->IsSensor()) continue;
+        auto* sa = reinterpret_cast<Collider2DState*>(fa->GetUserData().pointer);
+        auto* sb = reinterpret_cast<Collider2DState*>(fb->GetUserData().pointer);
+        now.emplace_back(sa->c, sb->c);
+    }
+    contacts_.Update(
+        now, [](Collider2D* a, Collider2D* b) { CollisionCall(a, b, true); },
+        [](Collider2D* a, Collider2D* b) { CollisionCall(a, b, false); });
+}
+
+void World2D::CheckTriggers() {
+    if (checking_) return;
+    checking_ = true;
+    Sync();
+    std::vector<std::pair<Collider2D*, Collider2D*>> now;
+    for (auto* t : active_) {
+        if (!t->key.trigger || !t->fixture || !t->fixture->GetBody()->IsEnabled()) continue;
+        Query(t->shape.Bounds(), [&](Collider2DState* o) {
+            if (o == t || o->obj == t->obj || (t->body && o->body == t->body)) return;
+            if (o->obj->IsChildOf(t->obj) || t->obj->IsChildOf(o->obj)) return;  // parts of one thing
+            if (Overlaps(t->shape, o->shape)) now.emplace_back(t->c, o->c);
+        });
+    }
+    triggers_.Update(
+        now, [](Collider2D* a, Collider2D* b) { TriggerCall(a, b, true); },
+        [](Collider2D* a, Collider2D* b) { TriggerCall(a, b, false); });
+    checking_ = false;
+}
+
+void World2D::Reset() {
+    triggers_.Clear();
+    contacts_.Clear();
+    active_.clear();
+    activeBodies_.clear();
+    colliders_.clear();
+    bodies_.clear();
+    rehome_ = false;
+    checking_ = false;
+    world_.reset();
+    gravity_ = {0, -9.81f};
+    Create();
+}
+
+}  // namespace engine::phys

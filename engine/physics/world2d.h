@@ -1,0 +1,154 @@
+#pragma once
+// The 2D physics world behind the Physics2D API: the Box2D world (broad phase
+// and simulation), the registry of colliders and rigid bodies, the lazy
+// transform sync, trigger areas and contacts.
+//
+// Every active collider has one fixture: on the body of the rigid body it
+// belongs to (on its object or an ancestor's), or on a static body of its
+// own. Exact tests use the collider's own world-space shape (Shape2D), kept
+// up to date from its object's transform before every query.
+#include <cstring>
+#include <memory>
+#include <unordered_map>
+#include <vector>
+#include <box2d/box2d.h>
+#include "engine/physics/pair_tracker.h"
+#include "engine/physics/physics2d.h"
+#include "engine/physics/shape2d.h"
+#include "engine/world.h"
+
+namespace engine::phys {
+
+struct Body2D;
+
+// The collider's own fields that shape its fixture, compared bit for bit.
+struct Collider2DKey {
+    float size[2] = {0, 0}, offset[2] = {0, 0}, radius = 0;
+    uint32_t kind = 0;  // 0 box, 1 circle
+    uint32_t trigger = 0;
+    bool operator==(const Collider2DKey& o) const { return std::memcmp(this, &o, sizeof o) == 0; }
+};
+static_assert(sizeof(Collider2DKey) == 7 * 4, "no padding: compared with memcmp");
+
+struct Collider2DState {
+    Collider2D* c = nullptr;
+    BoxCollider2D* box = nullptr;        // exactly one of these two is set
+    CircleCollider2D* circle = nullptr;
+    Object* obj = nullptr;
+    bool active = false;
+    b2Body* ownBody = nullptr;  // static body, when no rigid body carries it
+    b2Fixture* fixture = nullptr;
+    Body2D* body = nullptr;     // the rigid body carrying the fixture
+    uint64_t version = ~0ull;
+    Collider2DKey key;
+    Shape2D shape;              // world space
+    Shape2D local;              // in the carrying body's frame, as the fixture has it
+    bool badLogged = false;     // a non-finite size or place was reported
+};
+
+struct Body2D {
+    Rigidbody2D* rb = nullptr;
+    Object* obj = nullptr;
+    bool active = false;
+    b2Body* body = nullptr;
+    uint64_t version = ~0ull;
+    // Values last given to Box2D, to notice changes of the public fields.
+    BodyType2D type = BodyType2D::Dynamic;
+    float gravityScale = 1, mass = 1, drag = 0;
+    bool freezeRotation = false, simulated = true;
+    Vec2 velocity;
+    float angularVelocity = 0;
+    bool hasMove = false;
+    Vec2 movePosition;
+};
+
+class World2D : public System {
+ public:
+    static World2D& Get();
+
+    // Component hooks.
+    void Attach(Collider2D* c);
+    void Detach(Collider2D* c);
+    void SetActive(Collider2D* c, bool on);
+    void Attach(Rigidbody2D* rb);
+    void Detach(Rigidbody2D* rb);
+    void SetActive(Rigidbody2D* rb, bool on);
+    Rigidbody2D* BodyOf(const Collider2D* c) const;
+    Body2D* Find(const Rigidbody2D* rb);
+
+    // Brings every collider and body up to date with its object's transform
+    // and fields. Runs no game code.
+    void Sync();
+    // Broad phase, then `fn(state)` for each active collider whose fixture's
+    // bounds meet `box`.
+    template <class F> void Query(const b2AABB& box, F fn);
+    template <class F> void QueryRay(Vec2 from, Vec2 to, F fn);
+    const std::vector<Collider2DState*>& active() const { return active_; }
+
+    Vec2 gravity() const { return gravity_; }
+    void SetGravity(Vec2 g);
+
+    // System.
+    void FixedStep(float dt) override;
+    void AfterLateUpdate() override;
+    void Reset() override;
+
+    // Trigger areas: compares overlaps now with the last check.
+    void CheckTriggers();
+
+ private:
+    World2D();
+    void Create();
+    void SyncBody(Body2D& b);
+    void SyncCollider(Collider2DState& s);
+    void Rehome();
+    void RebuildFixture(Collider2DState& s);
+    void DropFixture(Collider2DState& s);
+    void UpdateMass(Body2D& b);
+    Body2D* CarrierOf(Object* o) const;
+    void WriteBack();
+    void CheckContacts();
+    void LeaveAll(Collider2D* c);
+
+    std::unique_ptr<b2World> world_;
+    Vec2 gravity_{0, -9.81f};
+    std::unordered_map<const Collider2D*, std::unique_ptr<Collider2DState>> colliders_;
+    std::unordered_map<const Rigidbody2D*, std::unique_ptr<Body2D>> bodies_;
+    std::vector<Collider2DState*> active_;  // by creation serial
+    std::vector<Body2D*> activeBodies_;
+    bool rehome_ = false;
+    PairTracker<Collider2D> triggers_, contacts_;
+    bool checking_ = false;
+};
+
+template <class F> void World2D::Query(const b2AABB& box, F fn) {
+    struct CB : b2QueryCallback {
+        F* f;
+        bool ReportFixture(b2Fixture* fx) override {
+            (*f)(reinterpret_cast<Collider2DState*>(fx->GetUserData().pointer));
+            return true;
+        }
+    } cb;
+    cb.f = &fn;
+    world_->QueryAABB(&cb, box);
+}
+
+template <class F> void World2D::QueryRay(Vec2 from, Vec2 to, F fn) {
+    const b2BroadPhase& bp = world_->GetContactManager().m_broadPhase;
+    struct CB {
+        const b2BroadPhase* bp;
+        F* f;
+        float RayCastCallback(const b2RayCastInput& in, int32 id) {
+            auto* proxy = static_cast<b2FixtureProxy*>(bp->GetUserData(id));
+            (*f)(reinterpret_cast<Collider2DState*>(proxy->fixture->GetUserData().pointer));
+            return in.maxFraction;
+        }
+    } cb{&bp, &fn};
+    b2RayCastInput in;
+    in.p1.Set(from.x, from.y);
+    in.p2.Set(to.x, to.y);
+    in.maxFraction = 1;
+    bp.RayCast(&cb, in);
+}
+
+}  // namespace engine::phys

@@ -1,0 +1,145 @@
+#pragma once
+// The 3D physics world behind the Physics API, on Bullet. Two Bullet worlds:
+//
+// - the query world holds one collision object per active collider (triggers
+//   and character controllers included) at its object's current transform;
+//   ray casts, overlap tests, trigger areas and the controller's sweeps use it;
+// - the dynamics world simulates rigid bodies (a compound of the solid
+//   colliders of the body's object and its children) against the solid
+//   colliders that no rigid body carries.
+//
+// Both follow the objects' transforms lazily: before every query, each
+// collider whose object's transformVersion() or fields changed is updated.
+#include <functional>
+#include <memory>
+#include <unordered_map>
+#include <vector>
+#include "engine/physics/pair_tracker.h"
+#include "engine/physics/physics3d.h"
+#include "engine/physics/shape3d.h"
+#include "engine/world.h"
+
+namespace engine::phys {
+
+struct Body3D;
+
+struct Collider3DKey {
+    int kind = 0;  // 0 box, 1 sphere, 2 capsule, 3 character controller
+    Vec3 size, center;
+    float radius = 0, height = 0;
+    bool trigger = false;
+    bool operator==(const Collider3DKey&) const = default;
+};
+
+struct Collider3DState {
+    Collider* c = nullptr;
+    Object* obj = nullptr;
+    int kind = -1;            // as Collider3DKey::kind
+    bool controller = false;  // a CharacterController: never on a rigid body
+    bool active = false;
+    uint64_t version = ~0ull;
+    Collider3DKey key;
+    Shape3D shape;  // world space
+    std::unique_ptr<btCollisionShape> btShape;
+    std::unique_ptr<btCollisionObject> queryObj;
+    std::unique_ptr<btCollisionObject> staticObj;  // dynamics world, solid and not on a rigid body
+    Body3D* body = nullptr;
+    btTransform inBody;  // placement in the carrying body's frame
+    bool badLogged = false;  // a non-finite size or place was reported
+    bool solid() const { return !key.trigger; }
+};
+
+struct Body3D {
+    Rigidbody* rb = nullptr;
+    Object* obj = nullptr;
+    bool active = false;
+    std::unique_ptr<btRigidBody> body;
+    std::unique_ptr<btCompoundShape> compound;
+    std::unique_ptr<btSphereShape> placeholder;  // a body without solid colliders
+    std::vector<Collider3DState*> parts;         // compound children, in order
+    bool dirty = true;                           // compound or mass to rebuild
+    uint64_t version = ~0ull;
+    float mass = 1, drag = 0;
+    bool kinematic = false, useGravity = true, freezeRotation = false;
+    Vec3 pendingVelocity;
+    bool hasPendingVelocity = false;
+};
+
+struct SweepHit3D {
+    float distance = 0;
+    Vec3 normal;
+    Collider3DState* other = nullptr;
+};
+
+class World3D : public System {
+ public:
+    static World3D& Get();
+    ~World3D() override;
+
+    void Attach(Collider* c);
+    void Detach(Collider* c);
+    void SetActive(Collider* c, bool on);
+    void Attach(Rigidbody* rb);
+    void Detach(Rigidbody* rb);
+    void SetActive(Rigidbody* rb, bool on);
+    Body3D* Find(const Rigidbody* rb);
+    Collider3DState* Find(const Collider* c);
+    Rigidbody* BodyOf(const Collider* c) const;
+
+    void Sync();
+    const std::vector<Collider3DState*>& active() const { return active_; }
+    btCollisionWorld& queryWorld() { return *query_; }
+    // Broad phase: `fn(state)` for each collider whose bounds the segment crosses.
+    void RayCandidates(Vec3 from, Vec3 to, const std::function<void(Collider3DState*)>& fn);
+    // Colliders overlapping `probe` (not in the world) by more than a touch.
+    std::vector<Collider3DState*> Overlapping(btCollisionObject& probe);
+    // Re-reads one collider (after the controller moved its object).
+    void SyncOne(Collider3DState& s) { SyncCollider(s); }
+    // Nearest solid collider met by `s`'s shape moved from `from` along the
+    // unit `dir` for `length`, skipping `s`, its object's own colliders and
+    // surfaces that the move leaves rather than approaches.
+    bool Sweep(const Collider3DState& s, Vec3 from, Vec3 dir, float length, SweepHit3D& hit);
+
+    Vec3 gravity() const { return gravity_; }
+    void SetGravity(Vec3 g);
+
+    void FixedStep(float dt) override;
+    void AfterLateUpdate() override;
+    void Reset() override;
+    void CheckTriggers();
+
+ private:
+    World3D();
+    void Create();
+    void Destroy();
+    void SyncCollider(Collider3DState& s);
+    void SyncBody(Body3D& b);
+    void RebuildBody(Body3D& b);
+    void PlaceStatic(Collider3DState& s);
+    void RemoveStatic(Collider3DState& s);
+    void Rehome();
+    Body3D* CarrierOf(Object* o) const;
+    void WriteBack();
+    void CheckContacts();
+    void LeaveAll(Collider* c);
+
+    // Declared before the worlds: the worlds go first on destruction.
+    std::unordered_map<const Collider*, std::unique_ptr<Collider3DState>> colliders_;
+    std::unordered_map<const Rigidbody*, std::unique_ptr<Body3D>> bodies_;
+    std::vector<std::unique_ptr<btCollisionShape>> retired_;  // freed after bodies are rebuilt
+    std::vector<Collider3DState*> active_;  // by creation serial
+    std::vector<Body3D*> activeBodies_;
+    bool rehome_ = false, checking_ = false;
+    PairTracker<Collider> triggers_, contacts_;
+    Vec3 gravity_{0, -9.81f, 0};
+
+    std::unique_ptr<btDefaultCollisionConfiguration> config_;
+    std::unique_ptr<btCollisionDispatcher> dispatcher_, queryDispatcher_;
+    std::unique_ptr<btNullPairCache> nullPairs_;
+    std::unique_ptr<btBroadphaseInterface> broadphase_, queryBroadphase_;
+    std::unique_ptr<btSequentialImpulseConstraintSolver> solver_;
+    std::unique_ptr<btDiscreteDynamicsWorld> dynamics_;
+    std::unique_ptr<btCollisionWorld> query_;
+};
+
+}  // namespace engine::phys
