@@ -1,0 +1,16 @@
+#pragma once
+// One square of a piece; a child of its piece until it is placed on the board.
+#include "arcade/blocks/cell.h"
+#include "engine/object.h"
+
+namespace blocks {
+
+class BoxTet : public engine::Behaviour {
+ public:
+    bool inside = false;  // placed on the board
+    Cell pos;             // board cell last computed for the square
+
+    void Visit(engine::Inspector& v) override { FIELD(inside); FIELD(pos); }
+};
+
+}  // namespace blocks

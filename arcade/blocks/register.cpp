@@ -1,0 +1,13 @@
+#include "arcade/blocks/register.h"
+#include "arcade/blocks/scene_blocks.h"
+#include "engine/scene.h"
+
+namespace blocks {
+
+void RegisterScenes() {
+    engine::Scenes::Register("blocks", "Blocks", BuildBlocksScene);
+    engine::Scenes::RegisterGame({"blocks", "Block Puzzle", "blocks/Blocks",
+                                  "Fit the pieces, clear rows and columns", engine::Color::Hex(0x3a86ff)});
+}
+
+}  // namespace blocks

@@ -1,0 +1,88 @@
+#include "arcade/blocks/scene_blocks.h"
+#include "arcade/blocks/board_look.h"
+#include "arcade/blocks/gm_tet.h"
+#include "arcade/blocks/piece_shapes.h"
+#include "engine/camera.h"
+#include "engine/render/sprite.h"
+#include "engine/render/text.h"
+
+namespace blocks {
+
+using namespace engine;
+
+namespace {
+const Color kCell = Color::Hex(0x2e3656);
+
+Object* Panel(const std::string& name, Vec3 pos, Vec2 size, Color c) {
+    Object* o = CreateObject(name);
+    o->SetPosition(pos);
+    auto* sr = o->AddComponent<SpriteRenderer>();
+    sr->sprite.shape = Shape::RoundedRect;
+    sr->size = size;
+    sr->color = c;
+    sr->sortingOrder = 0;
+    return o;
+}
+
+void Label(const std::string& name, Vec3 pos, const std::string& text, float size, Color c, bool bold) {
+    Object* o = CreateObject(name);
+    o->SetPosition(pos);
+    auto* t = o->AddComponent<TextLabel>();
+    t->text = text;
+    t->fontSize = size;
+    t->color = c;
+    t->bold = bold;
+    t->sortingOrder = 2;
+}
+
+TemplateRef CellTemplate() {
+    return MakeTemplate("Cell", [](Object& root) {
+        auto* sr = root.AddComponent<SpriteRenderer>();
+        sr->sprite.shape = Shape::RoundedRect;
+        sr->size = {kPitch * 0.9f, kPitch * 0.9f};
+        sr->color = kCell;
+        sr->sortingOrder = 1;
+    });
+}
+}  // namespace
+
+void BuildBlocksScene(Scene&) {
+    Object* cam = CreateObject("Main Camera");
+    cam->tag = "MainCamera";
+    cam->SetPosition({0, 0, -10});  // looks along +z at the board plane z = 0
+    auto* c = cam->AddComponent<Camera>();
+    c->orthographic = true;
+    c->orthographicSize = 6.4f;
+    c->backgroundColor = Color::Hex(0x141827);
+
+    const float board = kPitch * GMTet::kSize;
+    Label("Title", {0, 5.7f, 0}, "BLOCKS", 96, Color::Hex(0x00bbf9), true);
+    Label("Hint", {0, 4.95f, 0}, "Drag the pieces in. Full rows and columns clear.", 26,
+          Color::Hex(0xa9b4d0), false);
+    Panel("BoardFrame", {0, kBoardTop - board / 2, 0.2f}, {board + 0.36f, board + 0.36f}, Color::Hex(0x222842));
+    Panel("Tray", {0, -4.45f, 0.2f}, {board + 0.36f, 3.7f}, Color::Hex(0x1b2035));
+
+    Object* grid = CreateObject("Grid");
+    Object* spawns = CreateObject("Spawns");
+    std::vector<Ref<Object>> points;
+    for (int i = 0; i < 3; ++i) {
+        Object* p = CreateObject("Spawn" + std::to_string(i), spawns);
+        p->SetPosition({(i - 1) * 2.35f, kSpawnY, 0});
+        points.push_back(p);
+    }
+
+    Object* gm = CreateObject("GMTet");
+    auto* m = gm->AddComponent<GMTet>();
+    m->sizeGrid = {kPitch, kPitch};
+    m->pointStart = {-board / 2 + kPitch / 2, kBoardTop - kPitch / 2, 0};
+    m->figureSpawn = points;
+    for (const auto& s : PieceShapes()) m->figuresPref.push_back(MakePieceTemplate(s, kPitch));
+    m->cellPref = CellTemplate();
+    m->gridTr = grid;
+
+    auto* look = gm->AddComponent<BoardLook>();
+    look->gm = m;
+    look->cellColour = kCell;
+}
+
+}  // namespace blocks

@@ -1,0 +1,14 @@
+#pragma once
+// The block puzzle scene: camera, board, background cells, tray with three
+// spawn points, the piece templates and the manager.
+#include "engine/scene.h"
+
+namespace blocks {
+
+constexpr float kPitch = 0.66f;      // cell pitch, world units
+constexpr float kBoardTop = 4.5f;    // upper edge of the board
+constexpr float kSpawnY = -5.75f;    // spawn points, under the board
+
+void BuildBlocksScene(engine::Scene& scene);
+
+}  // namespace blocks

@@ -1,0 +1,13 @@
+#include "arcade/merge/register.h"
+#include "arcade/merge/scene_merge.h"
+#include "engine/scene.h"
+
+namespace merge {
+
+void RegisterScenes() {
+    engine::Scenes::Register("merge", "Merge", BuildMergeScene);
+    engine::Scenes::RegisterGame({"merge", "Number Merge", "merge/Merge",
+                                  "Slide the tiles, merge equal numbers", engine::Color::Hex(0xf8961e)});
+}
+
+}  // namespace merge

@@ -1,0 +1,94 @@
+#include "arcade/merge/scene_merge.h"
+#include "arcade/merge/chislo_two.h"
+#include "arcade/merge/tile_paint.h"
+#include "arcade/merge/two_gm.h"
+#include "engine/camera.h"
+#include "engine/render/sprite.h"
+#include "engine/render/text.h"
+
+namespace merge {
+
+using namespace engine;
+
+namespace {
+constexpr float kTile = 1.16f;
+
+Object* Sprite(const std::string& name, Object* parent, Vec3 pos, Vec2 size, Color c, int order) {
+    Object* o = CreateObject(name, parent);
+    o->SetPosition(pos);
+    auto* sr = o->AddComponent<SpriteRenderer>();
+    sr->sprite.shape = Shape::RoundedRect;
+    sr->size = size;
+    sr->color = c;
+    sr->sortingOrder = order;
+    return o;
+}
+
+Object* Label(const std::string& name, Vec3 pos, const std::string& text, float size, Color c, bool bold) {
+    Object* o = CreateObject(name);
+    o->SetPosition(pos);
+    auto* t = o->AddComponent<TextLabel>();
+    t->text = text;
+    t->fontSize = size;
+    t->color = c;
+    t->bold = bold;
+    t->sortingOrder = 5;
+    return o;
+}
+}  // namespace
+
+TemplateRef MakeTileTemplate() {
+    return MakeTemplate("Chislo", [](Object& root) {
+        auto* face = root.AddComponent<SpriteRenderer>();
+        face->sprite.shape = Shape::RoundedRect;
+        face->size = {kTile, kTile};
+        face->sortingOrder = 2;
+
+        Object* text = CreateObject("Text", &root);
+        auto* label = text->AddComponent<TextLabel>();
+        label->fontSize = 62;
+        label->bold = true;
+        label->sortingOrder = 3;
+
+        auto* ch = root.AddComponent<ChisloTwo>();
+        ch->textTx = label;
+        ch->speedMove = 18;
+
+        auto* paint = root.AddComponent<TilePaint>();
+        paint->tile = ch;
+        paint->face = face;
+    });
+}
+
+void BuildMergeScene(Scene&) {
+    Object* cam = CreateObject("Main Camera");
+    cam->tag = "MainCamera";
+    cam->SetPosition({0, 0, -10});
+    auto* c = cam->AddComponent<Camera>();
+    c->orthographic = true;
+    c->orthographicSize = 6.4f;
+    c->backgroundColor = Color::Hex(0x161a2e);
+
+    Label("Title", {0, 5.0f, 0}, "MERGE", 112, Color::Hex(0xf9c74f), true);
+    Label("Hint", {0, 4.05f, 0}, "Drag to slide the tiles. Equal numbers merge.", 30, Color::Hex(0xa9b4d0), false);
+
+    const float half = kPitch * (TwoGM::kSize - 1) / 2;
+    const Vec3 start{-half, kBoardCentreY + half, 0};
+
+    Object* board = Sprite("BoardFrame", nullptr, {0, kBoardCentreY, 0},
+                           {kPitch * TwoGM::kSize + 0.45f, kPitch * TwoGM::kSize + 0.45f}, Color::Hex(0x2b2f4a), 0);
+    for (int x = 0; x < TwoGM::kSize; ++x)
+        for (int y = 0; y < TwoGM::kSize; ++y)
+            Sprite("Slot", board, start + Vec3{kPitch * x, -kPitch * y, 0}, {kTile, kTile}, Color::Hex(0x3a3f5e), 1);
+
+    Label("Footer", {0, -4.9f, 0}, "One slide per swipe. Lift to slide again.", 30, Color::Hex(0x6c7698), false);
+
+    Object* gm = CreateObject("TwoGM");
+    auto* m = gm->AddComponent<TwoGM>();
+    m->pointStart = start;
+    m->sizeGrid = {kPitch, kPitch};
+    m->chisloPref = MakeTileTemplate();
+    m->sensitivity = 1.0f;
+}
+
+}  // namespace merge

@@ -1,0 +1,15 @@
+#pragma once
+// The merge scene: camera, board frame, empty slots, the tile template and the manager.
+#include "engine/scene.h"
+#include "engine/template.h"
+
+namespace merge {
+
+// Cell pitch and the top-left cell centre of the scene's board.
+constexpr float kPitch = 1.3f;
+constexpr float kBoardCentreY = -0.3f;
+
+engine::TemplateRef MakeTileTemplate();
+void BuildMergeScene(engine::Scene& scene);
+
+}  // namespace merge
