@@ -59,6 +59,7 @@ struct GameInfo {
     std::string entryScene;  // "jewel/MainMenu"
     std::string blurb;       // one short line under the title
     Color color = Color::White();
+    bool usesEscape = false; // the game handles Escape itself (else Escape returns to the hub)
 };
 
 namespace Scenes {

@@ -15,7 +15,7 @@ struct Result {
     std::string out;
 };
 
-Result Run(const std::string& args) {
+Result RunGamebox(const std::string& args) {
     std::string cmd = std::string(GAMEBOX_BIN) + " " + args + " 2>&1";
     Result r;
     FILE* p = popen(cmd.c_str(), "r");
@@ -47,7 +47,7 @@ class CliTest : public ::testing::Test {
 }  // namespace
 
 TEST_F(CliTest, ListScenesNamesTheDemo) {
-    Result r = Run("--list-scenes");
+    Result r = RunGamebox("--list-scenes");
     EXPECT_EQ(r.status, 0);
     EXPECT_NE(r.out.find("demo/Touches"), std::string::npos);
 }
@@ -61,8 +61,8 @@ TEST_F(CliTest, ScriptEffectsShowInTheDumpAndRepeat) {
     ])");
     std::string dump1 = (dir / "d1.json").string(), dump2 = (dir / "d2.json").string();
     std::string base = "--headless --scene demo/Touches --frames 120 --seed 3 " + Data() + " --script " + script;
-    ASSERT_EQ(Run(base + " --dump " + dump1).status, 0);
-    ASSERT_EQ(Run(base + " --dump " + dump2).status, 0);
+    ASSERT_EQ(RunGamebox(base + " --dump " + dump1).status, 0);
+    ASSERT_EQ(RunGamebox(base + " --dump " + dump2).status, 0);
     std::ifstream a(dump1), b(dump2);
     nlohmann::json j1 = nlohmann::json::parse(a), j2 = nlohmann::json::parse(b);
     EXPECT_EQ(j1, j2);
@@ -92,7 +92,7 @@ TEST_F(CliTest, BadInputGivesOneLineAndStatusTwo) {
              {"--headless --scene demo/Touches --set Counter:TapCounter.taps=\\\"x\\\"", "cannot take"},
              {"--headless --size 12", "--size 12: expected WxH"},
          }) {
-        Result r = Run(c.args + " " + Data());
+        Result r = RunGamebox(c.args + " " + Data());
         EXPECT_EQ(r.status, 2) << c.args << "\n" << r.out;
         EXPECT_NE(r.out.find(c.expect), std::string::npos) << c.args << "\n" << r.out;
     }
@@ -100,7 +100,7 @@ TEST_F(CliTest, BadInputGivesOneLineAndStatusTwo) {
 
 TEST_F(CliTest, SetFieldAndShot) {
     std::string shot = (dir / "s.png").string();
-    Result r = Run("--headless --scene demo/Touches --frames 2 --dump - --shot " + shot + " " + Data() +
+    Result r = RunGamebox("--headless --scene demo/Touches --frames 2 --dump - --shot " + shot + " " + Data() +
                    " --set Counter:TapCounter.taps=7");
     ASSERT_EQ(r.status, 0) << r.out;
     EXPECT_NE(r.out.find("\"taps\": 7"), std::string::npos);

@@ -38,6 +38,8 @@ class AudioSource : public Component {
     int channel = -1;
     bool paused = false;
     double startedAt = -1;
+    double pausedAt = -1;
+    bool awakePlayed = false;  // playOnAwake has fired
 };
 
 namespace Audio {

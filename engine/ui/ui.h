@@ -149,6 +149,9 @@ bool PointerOverUI();
 Object* ElementAt(Vec2 screen);
 // Builds an element: an object with a UIRect under `parent` (a canvas or another element).
 Object* CreateElement(const std::string& name, Object* parent, Vec2 anchor, Vec2 pos, Vec2 size);
+// Scrolls the scroll rect under a screen point by `delta` screen pixels (a
+// mouse wheel); false when there is none.
+bool ScrollAt(Vec2 screen, Vec2 delta);
 }  // namespace ui
 
 }  // namespace engine

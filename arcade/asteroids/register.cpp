@@ -1,0 +1,13 @@
+#include "arcade/asteroids/register.h"
+#include "arcade/asteroids/scene_asteroids.h"
+#include "engine/scene.h"
+
+namespace asteroids {
+
+void RegisterScenes() {
+    engine::Scenes::Register("asteroids", "Asteroids", BuildAsteroidsScene);
+    engine::Scenes::RegisterGame({"asteroids", "Asteroid Hop", "asteroids/Asteroids",
+                                  "Tap the drifting rocks and climb the sky", engine::Color::Hex(0x5ee7ff)});
+}
+
+}  // namespace asteroids

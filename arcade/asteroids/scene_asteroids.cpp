@@ -1,0 +1,171 @@
+#include "arcade/asteroids/scene_asteroids.h"
+#include "arcade/asteroids/asteroid_as.h"
+#include "arcade/asteroids/figure_look.h"
+#include "arcade/asteroids/generator_as.h"
+#include "arcade/asteroids/player_as.h"
+#include "arcade/asteroids/star_field.h"
+#include "engine/audio/audio.h"
+#include "engine/camera.h"
+#include "engine/physics/physics3d.h"
+#include "engine/random.h"
+#include "engine/render/sprite.h"
+#include "engine/render/text.h"
+#include "engine/tween.h"
+
+namespace asteroids {
+
+using namespace engine;
+
+namespace {
+constexpr float kViewHalfHeight = 7;  // the camera shows 14 units upright, about 7.9 across
+
+SpriteRenderer* Shape2D(Object* parent, const std::string& name, Shape shape, Vec2 at, Vec2 size, Color c, int order) {
+    Object* o = CreateObject(name, parent);
+    o->SetLocalPosition({at.x, at.y, 0});
+    auto* sr = o->AddComponent<SpriteRenderer>();
+    sr->sprite.shape = shape;
+    sr->size = size;
+    sr->color = c;
+    sr->sortingOrder = order;
+    return sr;
+}
+
+TextLabel* WorldLabel(Object* parent, const std::string& name, Vec3 at, const std::string& text, float size, Color c) {
+    Object* o = CreateObject(name, parent);
+    o->SetLocalPosition(at);
+    auto* t = o->AddComponent<TextLabel>();
+    t->text = text;
+    t->fontSize = size;
+    t->color = c;
+    t->bold = true;
+    t->sortingOrder = 30;
+    t->outlineColor = Color::Hex(0x05081a, 0.8f);
+    return t;
+}
+
+// The drawn astronaut, centred on the figure's position; the flame sits under it.
+Object* BuildAstronaut(Object* figure, Object*& flame) {
+    Object* body = CreateObject("Body", figure);
+    body->SetLocalPosition({0, 0.12f, 0});
+    flame = CreateObject("Flame", body);
+    Shape2D(flame, "Outer", Shape::Drop, {0, -0.5f}, {0.26f, 0.46f}, Color::Hex(0xff7b29), 10)->flipY = true;
+    Shape2D(flame, "Inner", Shape::Drop, {0, -0.44f}, {0.14f, 0.28f}, Color::Hex(0xffe066), 11)->flipY = true;
+    flame->SetActive(false);
+    Shape2D(body, "Pack", Shape::RoundedRect, {0, -0.04f}, {0.46f, 0.5f}, Color::Hex(0x8d99ae), 12);
+    Shape2D(body, "Suit", Shape::Capsule, {0, -0.1f}, {0.38f, 0.52f}, Color::Hex(0xf1f4fb), 13);
+    Shape2D(body, "Belt", Shape::RoundedRect, {0, -0.16f}, {0.36f, 0.07f}, Color::Hex(0xff8c42), 14);
+    Shape2D(body, "Helmet", Shape::Circle, {0, 0.22f}, {0.44f, 0.44f}, Color::Hex(0xffffff), 15);
+    Shape2D(body, "Visor", Shape::Capsule, {0.03f, 0.23f}, {0.3f, 0.19f}, Color::Hex(0x37b6ff), 16);
+    Shape2D(body, "Glint", Shape::Circle, {0.09f, 0.27f}, {0.06f, 0.06f}, Color::Hex(0xe8f7ff), 17);
+    return body;
+}
+
+Object* BuildCamera() {
+    Object* cam = CreateObject("Main Camera");
+    cam->tag = "MainCamera";
+    cam->SetPosition({0, 0, -10});
+    auto* c = cam->AddComponent<Camera>();
+    c->orthographic = true;
+    c->orthographicSize = kViewHalfHeight;
+    c->backgroundColor = Color::Hex(0x0b1029);
+
+    Object* stars = CreateObject("StarField", cam);
+    stars->SetLocalPosition({0, 0, 20});
+    auto* sf = stars->AddComponent<StarField>();
+    sf->halfSize = {4.3f, kViewHalfHeight + 0.3f};
+    return cam;
+}
+}  // namespace
+
+TemplateRef MakeAsteroidTemplate() {
+    return MakeTemplate("Asteroid", [](Object& root) {
+        root.layer = kAsteroidLayer;
+        auto* col = root.AddComponent<SphereCollider>();
+        col->radius = 0.62f;  // a little larger than the rock: easy to hit with a finger
+        auto* a = root.AddComponent<AsteroidAS>();
+        a->speed = 1;
+        a->removeBelowView = 1.5f;
+
+        static const Color rocks[] = {Color::Hex(0x8a7767), Color::Hex(0x7d7f8c), Color::Hex(0x94806a),
+                                      Color::Hex(0x6f6a78), Color::Hex(0xa08c76)};
+        Color base = rocks[Random::Range(0, 5)];
+        Color dark = Color::Lerp(base, Color::Black(), 0.35f);
+        Color light = Color::Lerp(base, Color::White(), 0.25f);
+        Object* rock = CreateObject("Rock", &root);
+        float s = Random::Range(0.9f, 1.1f);
+        rock->SetLocalScale({s, s, 1});
+        Shape2D(rock, "Shadow", Shape::Octagon, {0.04f, -0.05f}, {1.1f, 1.06f}, dark, 1);
+        Shape2D(rock, "Face", Shape::Octagon, {0, 0}, {1.04f, 1.0f}, base, 2);
+        Shape2D(rock, "Light", Shape::Circle, {-0.14f, 0.16f}, {0.56f, 0.52f}, light.WithAlpha(0.3f), 3);
+        Shape2D(rock, "Crater1", Shape::Circle, {0.2f, -0.14f}, {0.26f, 0.24f}, dark, 4);
+        Shape2D(rock, "Crater2", Shape::Circle, {-0.22f, -0.24f}, {0.16f, 0.15f}, dark, 4);
+        Shape2D(rock, "Crater3", Shape::Circle, {0.06f, 0.3f}, {0.12f, 0.11f}, dark, 4);
+
+        // A slow spin of the drawing only; the asteroid itself keeps its axes.
+        float start = Random::Range(0.0f, 360.0f);
+        float period = Random::Range(9.0f, 16.0f);
+        rock->SetLocalRotation(Quat::AngleAxis(start, {0, 0, 1}));
+        Ref<Object> r(rock);
+        float turn = Random::Value() < 0.5f ? -1.0f : 1.0f;
+        Tweens::Float(rock, [] { return 0.0f; },
+                      [r, start, turn](float a) {
+                          if (r) r->SetLocalRotation(Quat::AngleAxis(start + turn * a, {0, 0, 1}));
+                      },
+                      360, period)
+            ->SetEase(Ease::Linear)
+            ->SetLoops(-1, LoopType::Restart);
+    });
+}
+
+void BuildAsteroidsScene(Scene&) {
+    Object* cam = BuildCamera();
+    TemplateRef asteroid = MakeAsteroidTemplate();
+
+    // The generator rides just above the top of the view, so new asteroids
+    // drift in from above while the camera climbs.
+    Object* gen = CreateObject("Generator", cam);
+    gen->SetLocalPosition({0, kViewHalfHeight + 1.3f, 10});
+    auto* g = gen->AddComponent<GeneratorAS>();
+    g->asterPref = asteroid;
+    g->offGen = 2.0f;
+    g->distGen = {2.4f, 3.2f};
+
+    // A first handful below the generator, so there is something to hop to at once.
+    Object* start = Instantiate(asteroid, {0, -3.6f, 0});
+    for (float y = -1.0f; y < kViewHalfHeight - 0.5f; y += Random::Range(2.2f, 2.8f))
+        Instantiate(asteroid, {Random::Range(-2.0f, 2.0f), y, 0});
+    Instantiate(asteroid, {Random::Range(-2.0f, 2.0f), -6.2f, 0});
+
+    Object* fig = CreateObject("Figure");
+    fig->SetPosition(start->position());
+    auto* p = fig->AddComponent<PlayerAS>();
+    p->speedFly = 5;
+    p->speedGravity = 1;
+    p->ll = LayerBit(kAsteroidLayer);
+    p->eye = cam->GetComponent<Camera>();
+    fig->AddComponent<AudioSource>();
+    Object* flame = nullptr;
+    Object* body = BuildAstronaut(fig, flame);
+
+    Object* ring = CreateObject("TargetRing");
+    Shape2D(ring, "Glow", Shape::Ring, {0, 0}, {1.55f, 1.55f}, Color::Hex(0x5ee7ff, 0.45f), 6);
+    ring->SetActive(false);
+    Object* marker = CreateObject("BelowMarker");
+    Shape2D(marker, "Arrow", Shape::Triangle, {0, 0}, {0.5f, 0.4f}, Color::Hex(0xff8c42), 40)->flipY = true;
+    marker->SetActive(false);
+
+    Object* hints = CreateObject("Hints", cam);
+    hints->SetLocalPosition({0, 0, 10});
+    WorldLabel(hints, "Title", {0, kViewHalfHeight - 0.75f, 0}, "ASTEROID HOP", 64, Color::Hex(0xf9c74f, 0.9f));
+    WorldLabel(hints, "Hint", {0, -kViewHalfHeight + 1.1f, 0}, "Tap an asteroid to fly to it", 40, Color::Hex(0xdfe7ff));
+
+    auto* look = fig->AddComponent<FigureLook>();
+    look->player = p;
+    look->body = body;
+    look->flame = flame;
+    look->hint = hints;
+    look->marker = marker;
+    look->ring = ring;
+}
+
+}  // namespace asteroids

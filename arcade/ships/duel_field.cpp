@@ -1,0 +1,198 @@
+// The duel field: arena, walls, obstacles, the two ships with their crosses,
+// the bullet templates and the top bar.
+#include "arcade/ships/arena_bounds.h"
+#include "arcade/ships/bullet_ship.h"
+#include "arcade/ships/duel_hud.h"
+#include "arcade/ships/scene_ships.h"
+#include "arcade/ships/ship_look.h"
+#include "arcade/ships/ships_ai.h"
+#include "arcade/ships/ships_body.h"
+#include "arcade/ships/ui_parts.h"
+#include "engine/audio/audio.h"
+#include "engine/physics/physics2d.h"
+#include "engine/render/sprite.h"
+
+namespace ships {
+
+using namespace engine;
+using namespace ui_parts;
+
+namespace {
+
+// The arena's inner rectangle, world units; the view is 9 x 16 around the origin.
+constexpr float kLeft = -4.2f, kRight = 4.2f, kBottom = -7.1f, kTop = 6.3f;
+const Color kShip1 = Color::Hex(0x4cc9f0);
+const Color kShip2 = Color::Hex(0xf8961e);
+
+SpriteRenderer* Sprite(Object* parent, const std::string& name, Shape shape, Vec2 at, Vec2 size, Color c, int order) {
+    Object* o = CreateObject(name, parent);
+    o->SetLocalPosition({at.x, at.y, 0});
+    auto* sr = o->AddComponent<SpriteRenderer>();
+    sr->sprite.shape = shape;
+    sr->size = size;
+    sr->color = c;
+    sr->sortingOrder = order;
+    return sr;
+}
+
+// Ships and bullets face along their forward axis, which lies in the field;
+// their drawings sit on a child turned so that its y axis is that facing.
+Object* FlatLook(Object* parent) {
+    Object* look = CreateObject("Look", parent);
+    look->SetLocalRotation(Quat::AngleAxis(90, {1, 0, 0}));
+    return look;
+}
+
+void BuildArena(Object* field) {
+    float w = kRight - kLeft, h = kTop - kBottom, cy = (kTop + kBottom) / 2;
+    Sprite(field, "Floor", Shape::Rect, {0, cy}, {w, h}, Color::Hex(0x111a36), -20);
+    for (float x = kLeft + 1; x < kRight - 0.5f; x += 1)
+        Sprite(field, "GridX", Shape::Rect, {x, cy}, {0.025f, h}, Color::Hex(0xffffff, 0.045f), -19);
+    for (float y = kBottom + 1; y < kTop - 0.5f; y += 1)
+        Sprite(field, "GridY", Shape::Rect, {0, y}, {w, 0.025f}, Color::Hex(0xffffff, 0.045f), -19);
+    struct Wall { const char* name; Vec2 at, size; };
+    const float t = 0.24f;
+    const Wall walls[] = {{"WallLeft", {kLeft, cy}, {t, h + t}},
+                          {"WallRight", {kRight, cy}, {t, h + t}},
+                          {"WallBottom", {0, kBottom}, {w + t, t}},
+                          {"WallTop", {0, kTop}, {w + t, t}}};
+    for (const Wall& wl : walls) {
+        SpriteRenderer* sr = Sprite(field, wl.name, Shape::Rect, wl.at, wl.size, Color::Hex(0x3d4a7a), -5);
+        Object* o = sr->gameObject();
+        o->layer = kObstacleLayer;
+        o->AddComponent<BoxCollider2D>()->size = wl.size;
+    }
+}
+
+void BuildObstacles(Object* field) {
+    struct Rock { Vec2 at; float r; };
+    const Rock rocks[] = {{{0, -0.4f}, 0.75f}, {{-2.3f, 2.9f}, 0.55f}, {{2.4f, -3.4f}, 0.55f}};
+    for (const Rock& rk : rocks) {
+        Object* o = CreateObject("Rock", field);
+        o->SetLocalPosition({rk.at.x, rk.at.y, 0});
+        o->layer = kObstacleLayer;
+        o->AddComponent<CircleCollider2D>()->radius = rk.r;
+        Sprite(o, "Face", Shape::Octagon, {0, 0}, {2 * rk.r, 2 * rk.r}, Color::Hex(0x5a5f7d), -3);
+        Sprite(o, "Pit", Shape::Circle, {rk.r * 0.3f, -rk.r * 0.2f}, {rk.r * 0.6f, rk.r * 0.55f}, Color::Hex(0x474b66), -2);
+        Sprite(o, "Pit", Shape::Circle, {-rk.r * 0.35f, rk.r * 0.3f}, {rk.r * 0.35f, rk.r * 0.32f}, Color::Hex(0x474b66), -2);
+    }
+    struct Block { Vec2 at, size; };
+    const Block blocks[] = {{{2.5f, 2.5f}, {1.3f, 0.45f}}, {{-2.6f, -3.0f}, {0.45f, 1.3f}}};
+    for (const Block& b : blocks) {
+        SpriteRenderer* sr = Sprite(field, "Block", Shape::RoundedRect, b.at, b.size, Color::Hex(0x3d4a7a), -3);
+        Object* o = sr->gameObject();
+        o->layer = kObstacleLayer;
+        o->AddComponent<BoxCollider2D>()->size = b.size;
+    }
+}
+
+Object* BuildCross(Object* field, const std::string& name, Color c) {
+    Object* o = CreateObject(name, field);
+    Sprite(o, "Ring", Shape::Ring, {0, 0}, {0.62f, 0.62f}, c.WithAlpha(0.45f), 4);
+    Sprite(o, "Mark", Shape::Cross, {0, 0}, {0.34f, 0.34f}, c.WithAlpha(0.9f), 5);
+    o->SetActive(false);
+    return o;
+}
+
+ShipsBody* BuildShip(Object* field, const std::string& name, int number, Vec2 at, Vec3 facing, Color c, Object* cross) {
+    Object* o = CreateObject(name, field);
+    o->layer = kShipLayer;
+    o->SetPosition({at.x, at.y, 0});
+    o->SetRotation(FacingRotation(facing));
+    o->AddComponent<CircleCollider2D>()->radius = 0.4f;
+    o->AddComponent<AudioSource>();
+
+    auto* body = o->AddComponent<ShipsBody>();
+    body->number = number;
+    body->ll = LayerBit(kObstacleLayer);
+    body->speedRot = 60;
+    body->acceleration = 0.5f;
+    body->waitShoot = 1.5f;
+    body->speedBullet = 5;
+    body->bulletBS = MakeBulletTemplate(c);
+    body->useCross = true;
+    body->crossVis = cross;
+
+    auto* bounds = o->AddComponent<ArenaBounds>();
+    const float m = 0.42f;
+    bounds->area = {kLeft + m, kBottom + m, kRight - kLeft - 2 * m, kTop - kBottom - 2 * m};
+
+    Object* look = FlatLook(o);
+    look->SetLocalScale({1.2f, 1.2f, 1.2f});
+    Object* flame = CreateObject("Flame", look);
+    flame->SetLocalPosition({0, -0.3f, 0});
+    SpriteRenderer* outer = Sprite(flame, "Outer", Shape::Drop, {0, -0.17f}, {0.22f, 0.36f}, Color::Hex(0xff7b29), 1);
+    outer->flipY = true;
+    Sprite(flame, "Inner", Shape::Drop, {0, -0.12f}, {0.11f, 0.22f}, Color::Hex(0xffe066), 2)->flipY = true;
+    Object* thrusters = CreateObject("Thrusters", look);
+    for (float x : {-0.17f, 0.17f})
+        Sprite(thrusters, "Puff", Shape::Circle, {x, 0.3f}, {0.13f, 0.13f}, Color::Hex(0xdff4ff, 0.85f), 6);
+    thrusters->SetActive(false);
+    Sprite(look, "Wings", Shape::Triangle, {0, -0.12f}, {0.8f, 0.5f}, Color::Lerp(c, Color::Black(), 0.35f), 3);
+    SpriteRenderer* hull = Sprite(look, "Hull", Shape::Drop, {0, 0.02f}, {0.42f, 0.82f}, c, 4);
+    Sprite(look, "Cockpit", Shape::Capsule, {0, 0.1f}, {0.14f, 0.24f}, Color::Hex(0xeaf6ff), 5);
+
+    auto* lk = o->AddComponent<ShipLook>();
+    lk->body = body;
+    lk->hull = hull;
+    lk->hullColor = c;
+    lk->flame = flame;
+    lk->thrusters = thrusters;
+    return body;
+}
+
+void BuildHud(Object* field, ShipsAI* ai1, ShipsAI* ai2) {
+    Object* canvas = CreateObject("Hud", field);
+    canvas->AddComponent<Canvas>();
+    MakePanel(canvas, "Bar", {0.5f, 1}, {0, -60}, {720, 120}, Color::Hex(0x0d1430, 0.92f))->raycastTarget = false;
+    auto* hud = canvas->AddComponent<DuelHud>();
+    hud->ai1 = ai1;
+    hud->ai2 = ai2;
+    MakeLabel(canvas, "Name1", {0, 1}, {140, -34}, {250, 40}, "SHIP 1", 32, kShip1, TextAlign::Left, true);
+    hud->status1 = MakeLabel(canvas, "Status1", {0, 1}, {140, -84}, {250, 60}, "", 22, Color::Hex(0xdfe6ff), TextAlign::Left);
+    MakeLabel(canvas, "Name2", {1, 1}, {-140, -34}, {250, 40}, "SHIP 2", 32, kShip2, TextAlign::Right, true);
+    hud->status2 = MakeLabel(canvas, "Status2", {1, 1}, {-140, -84}, {250, 60}, "", 22, Color::Hex(0xdfe6ff), TextAlign::Right);
+    MakeButton(canvas, "NewDuel", {0.5f, 1}, {0, -60}, {170, 64}, "NEW DUEL", Color::Hex(0x2b3766), Color::Hex(0xeef1ff))
+        ->Bind(hud, "NewDuel");
+}
+
+}  // namespace
+
+TemplateRef MakeBulletTemplate(Color colour) {
+    return MakeTemplate("Bullet", [colour](Object& root) {
+        root.layer = kBulletLayer;
+        auto* col = root.AddComponent<CircleCollider2D>();
+        col->radius = 0.14f;
+        col->isTrigger = true;
+        root.AddComponent<BulletShip>();
+        auto* src = root.AddComponent<AudioSource>();
+        src->clip = Audio::Clip("laser");
+        src->volume = 0.3f;
+        src->playOnAwake = true;
+        Object* look = FlatLook(&root);
+        Sprite(look, "Glow", Shape::Capsule, {0, 0}, {0.2f, 0.44f}, colour.WithAlpha(0.45f), 7);
+        Sprite(look, "Core", Shape::Capsule, {0, 0}, {0.09f, 0.3f}, Color::Lerp(colour, Color::White(), 0.6f), 8);
+    });
+}
+
+DuelField BuildDuelField() {
+    DuelField f;
+    f.root = CreateObject("Field");
+    BuildArena(f.root);
+    BuildObstacles(f.root);
+    Object* cross1 = BuildCross(f.root, "Cross1", kShip1);
+    Object* cross2 = BuildCross(f.root, "Cross2", kShip2);
+    ShipsBody* s1 = BuildShip(f.root, "Ship1", 1, {-1.5f, -5.6f}, {0, 1, 0}, kShip1, cross1);
+    ShipsBody* s2 = BuildShip(f.root, "Ship2", 2, {1.5f, 4.8f}, {0, -1, 0}, kShip2, cross2);
+    for (auto [me, other] : {std::pair{s1, s2}, std::pair{s2, s1}}) {
+        auto* ai = me->gameObject()->AddComponent<ShipsAI>();
+        ai->ships = me;
+        ai->enemy = other;
+        (me == s1 ? f.ai1 : f.ai2) = ai;
+    }
+    BuildHud(f.root, f.ai1, f.ai2);
+    f.root->SetActive(false);  // the setup screen shows it once both ships are programmed
+    return f;
+}
+
+}  // namespace ships

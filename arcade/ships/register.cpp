@@ -1,0 +1,13 @@
+#include "arcade/ships/register.h"
+#include "arcade/ships/scene_ships.h"
+#include "engine/scene.h"
+
+namespace ships {
+
+void RegisterScenes() {
+    engine::Scenes::Register("ships", "Duel", BuildDuelScene);
+    engine::Scenes::RegisterGame({"ships", "Ship Duel", "ships/Duel",
+                                  "Program two ships, then watch them fight", engine::Color::Hex(0xf72585)});
+}
+
+}  // namespace ships

@@ -1,0 +1,129 @@
+// A player's setup panel: one card per distance band, each with sliders for
+// speed, shoot, forward and right, and at the bottom a random program and the
+// accept control. Every slider is bound to its band: moving it selects the
+// band (SetDist) and stores its value (SetSpeed, SetShoot, SetFwd, SetRight).
+#include <vector>
+#include <fmt/format.h>
+#include "arcade/ships/game_start.h"
+#include "arcade/ships/scene_ships.h"
+#include "arcade/ships/ui_parts.h"
+#include "engine/audio/audio.h"
+#include "engine/random.h"
+
+namespace ships {
+
+using namespace engine;
+using namespace ui_parts;
+
+namespace {
+
+enum class Kind { Speed, Shoot, Fwd, Right };
+
+struct Row {
+    Kind kind;
+    const char* title;
+    int lo, hi, start;               // the start is the reset value
+    std::vector<const char*> names;  // one per step, lo first
+};
+
+const Row kRows[] = {
+    {Kind::Speed, "Speed", 0, 2, 0, {"Low", "Middle", "High"}},
+    {Kind::Shoot, "Shoot", -1, 3, -1, {"Hold fire", "Lead slow", "Lead mid", "Lead fast", "Lead now"}},
+    {Kind::Fwd, "Forward", -1, 1, 0, {"Retreat", "Hold", "Advance"}},
+    {Kind::Right, "Circle", -1, 1, 0, {"Anticlockwise", "None", "Clockwise"}},
+};
+
+void Store(GameStart& gs, Kind k, const Slider* s) {
+    switch (k) {
+        case Kind::Speed: gs.SetSpeed(s); break;
+        case Kind::Shoot: gs.SetShoot(s); break;
+        case Kind::Fwd: gs.SetFwd(s); break;
+        case Kind::Right: gs.SetRight(s); break;
+    }
+}
+
+std::string BandTitle(int band, const ShipsAI& ai) {
+    const char* grey = "<color=#8f9bc4><size=22>";
+    switch (band) {
+        case 0: return fmt::format("ENEMY CLOSE  {0}nearer than {1:g}</size></color>", grey, ai.distClose);
+        case 1: return fmt::format("MIDDLE  {0}{1:g} to {2:g}</size></color>", grey, ai.distClose, ai.distFar);
+        default: return fmt::format("ENEMY FAR  {0}farther than {1:g}</size></color>", grey, ai.distFar);
+    }
+}
+
+void BuildCard(Object* panel, GameStart* gs, int band, const ShipsAI& ai, Color accent, std::vector<Ref<Slider>>& all) {
+    const float cardH = 292, top = 168;
+    Image* card = MakePanel(panel, fmt::format("Band{0}", band), {0.5f, 1},
+                            {0, -(top + cardH / 2 + band * (cardH + 14))}, {664, cardH}, Color::Hex(0x18213d));
+    card->cornerRadius = 0.08f;
+    card->outlineColor = accent.WithAlpha(0.35f);
+    card->raycastTarget = false;
+    Object* c = card->gameObject();
+    MakeLabel(c, "Title", {0.5f, 1}, {0, -34}, {616, 44}, BandTitle(band, ai), 28, accent, TextAlign::Left, true);
+
+    Ref<GameStart> screen(gs);
+    for (size_t r = 0; r < std::size(kRows); ++r) {
+        const Row& row = kRows[r];
+        float y = -(86 + 54.0f * r);
+        MakeLabel(c, row.title, {0, 1}, {24 + 70, y}, {140, 44}, row.title, 26, Color::Hex(0xdfe6ff), TextAlign::Left);
+        Slider* s = MakeSlider(c, std::string(row.title) + "Slider", {0, 1}, {190 + 140, y}, {280, 44}, row.lo, row.hi,
+                               row.start, accent);
+        TextLabel* value = MakeLabel(c, std::string(row.title) + "Value", {1, 1}, {-(24 + 85), y}, {170, 44},
+                                     row.names[row.start - row.lo], 24, Color::Lerp(accent, Color::White(), 0.45f),
+                                     TextAlign::Right, true);
+        Ref<Slider> slider(s);
+        Ref<TextLabel> readout(value);
+        Kind kind = row.kind;
+        s->AddListener([screen, slider, readout, band, kind, &row](float v) {
+            if (screen && slider) {
+                screen->SetDist(band);
+                Store(*screen, kind, slider.get());
+            }
+            int i = static_cast<int>(v) - row.lo;
+            if (readout && i >= 0 && i < static_cast<int>(row.names.size())) readout->text = row.names[i];
+        });
+        all.push_back(slider);
+    }
+}
+
+}  // namespace
+
+Object* BuildSetupPanel(Object* canvas, GameStart* gs, int player, const ShipsAI& ai) {
+    Color accent = player == 1 ? Color::Hex(0x4cc9f0) : Color::Hex(0xf8961e);
+    Image* bg = MakePanel(canvas, fmt::format("Setup{0}", player), {0.5f, 0.5f}, {0, 0}, {0, 0}, Color::Hex(0x0b1124));
+    bg->GetComponent<UIRect>()->Stretch();
+    bg->cornerRadius = 0;
+    Object* panel = bg->gameObject();
+
+    MakeLabel(panel, "Title", {0.5f, 1}, {0, -62}, {640, 72}, fmt::format("SHIP {0}", player), 58, accent,
+              TextAlign::Center, true);
+    MakeLabel(panel, "Hint", {0.5f, 1}, {0, -120}, {660, 40},
+              player == 1 ? "Program your ship for each distance to the enemy"
+                          : "Now the other ship, band by band",
+              26, Color::Hex(0x9aa6c8));
+
+    std::vector<Ref<Slider>> sliders;
+    for (int band = 0; band < 3; ++band) BuildCard(panel, gs, band, ai, accent, sliders);
+
+    Ref<GameStart> screen(gs);
+    auto click = [screen] {
+        if (screen)
+            if (auto* src = screen->gameObject()->GetComponent<AudioSource>()) src->PlayOneShot(Audio::Clip("click"));
+    };
+    engine::Button* random = MakeButton(panel, "Random", {0.5f, 0}, {-190, 86}, {250, 96}, "RANDOM",
+                                        Color::Hex(0x2b3766), Color::Hex(0xeef1ff));
+    random->AddListener(click);
+    random->AddListener([sliders] {
+        for (const Ref<Slider>& s : sliders)
+            if (Slider* x = s.get())
+                x->SetValue(static_cast<float>(Random::RangeInclusive(static_cast<int>(x->minValue),
+                                                                      static_cast<int>(x->maxValue))));
+    });
+    engine::Button* accept = MakeButton(panel, "Accept", {0.5f, 0}, {140, 86}, {380, 96},
+                                        player == 1 ? "ACCEPT" : "START DUEL", accent, Color::Hex(0x0b1124));
+    accept->AddListener(click);
+    accept->Bind(gs, "Accept");
+    return panel;
+}
+
+}  // namespace ships

@@ -1,0 +1,34 @@
+#pragma once
+// The program-level way back to the hub: a small control in the window's
+// top-left corner while another game's scene is active, and the Escape key
+// (unless the active game uses Escape itself).
+#include <SDL.h>
+#include "engine/math.h"
+
+namespace engine::platform {
+
+class HomeControl {
+ public:
+    // True while the control is shown (another game's scene is active and the hub exists).
+    bool Visible() const;
+    // Its rectangle in engine screen pixels (origin lower left).
+    Rect Bounds(Vec2 screen) const;
+    void Draw(SDL_Renderer* r, Vec2 screen) const;
+    // Pointer presses: true when the press is the control's (not for the engine).
+    bool Press(Vec2 p, Vec2 screen);
+    // The matching release; true when it was the control's.
+    bool Release(Vec2 p, Vec2 screen);
+    // Escape: true when it is taken to mean "home".
+    bool Escape();
+    // Goes home if asked since the last call (between frames).
+    void Apply();
+
+ private:
+    bool pressed_ = false;
+    bool pending_ = false;
+};
+
+// Opens the hub: drops the other game's survivors and loads "hub/Hub".
+void GoHome();
+
+}  // namespace engine::platform

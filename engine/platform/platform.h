@@ -1,0 +1,24 @@
+#pragma once
+// The desktop backend: an SDL2 window that feeds the engine's input, steps the
+// frames and draws them; and offscreen screenshots for headless runs.
+#include <string>
+
+namespace engine::platform {
+
+struct WindowOptions {
+    int width = 720, height = 1280;
+    std::string title = "gamebox";
+    std::string startScene;
+    float fixedDt = 0;  // 0: the measured frame time (at most 0.1 s)
+    std::string shotDir;
+};
+
+// Opens the window, loads `startScene` and runs until the window closes or a
+// scene asks to quit. Returns the exit status.
+int RunWindow(const WindowOptions& o);
+// True when a window can be opened (an X11 or Wayland display is set).
+bool HasDisplay();
+// Draws the current world offscreen at Input::screenSize() and writes a PNG.
+bool WriteScreenshot(const std::string& pngPath);
+
+}  // namespace engine::platform

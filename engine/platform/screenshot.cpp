@@ -1,0 +1,63 @@
+// Screenshots: the world drawn offscreen with SDL's software renderer, saved as PNG.
+#include <SDL.h>
+#include <SDL_image.h>
+#include <cmath>
+#include "engine/input.h"
+#include "engine/log.h"
+#include "engine/platform/platform.h"
+#include "engine/platform/screenshot.h"
+#include "engine/render/renderer.h"
+
+namespace engine::platform {
+
+bool SaveSurfacePNG(SDL_Surface* s, const std::string& path) {
+    SDL_Surface* rgb = SDL_ConvertSurfaceFormat(s, SDL_PIXELFORMAT_RGB24, 0);
+    if (!rgb) {
+        Logf("screenshot: {0}: {1}", path, SDL_GetError());
+        return false;
+    }
+    bool ok = IMG_SavePNG(rgb, path.c_str()) == 0;
+    if (!ok) Logf("screenshot: {0} could not be written: {1}", path, IMG_GetError());
+    SDL_FreeSurface(rgb);
+    return ok;
+}
+
+bool WriteScreenshot(const std::string& path) {
+    Vec2 size = Input::screenSize();
+    int w = std::clamp(static_cast<int>(std::lround(size.x)), 1, 8192);
+    int h = std::clamp(static_cast<int>(std::lround(size.y)), 1, 8192);
+    SDL_Surface* surf = SDL_CreateRGBSurfaceWithFormat(0, w, h, 32, SDL_PIXELFORMAT_ARGB8888);
+    if (!surf) {
+        Logf("screenshot: no surface of {0}x{1}: {2}", w, h, SDL_GetError());
+        return false;
+    }
+    SDL_Renderer* r = SDL_CreateSoftwareRenderer(surf);
+    if (!r) {
+        Logf("screenshot: no software renderer: {0}", SDL_GetError());
+        SDL_FreeSurface(surf);
+        return false;
+    }
+    {
+        render::RenderContext ctx(r, surf);
+        render::DrawWorld(ctx, {static_cast<float>(w), static_cast<float>(h)});
+        SDL_RenderFlush(r);
+    }
+    bool ok = SaveSurfacePNG(surf, path);
+    SDL_DestroyRenderer(r);
+    SDL_FreeSurface(surf);
+    return ok;
+}
+
+bool SaveRendererPNG(SDL_Renderer* r, const std::string& path) {
+    int w = 0, h = 0;
+    if (SDL_GetRendererOutputSize(r, &w, &h) != 0 || w <= 0 || h <= 0) return false;
+    SDL_Surface* surf = SDL_CreateRGBSurfaceWithFormat(0, w, h, 32, SDL_PIXELFORMAT_ARGB8888);
+    if (!surf) return false;
+    bool ok = SDL_RenderReadPixels(r, nullptr, SDL_PIXELFORMAT_ARGB8888, surf->pixels, surf->pitch) == 0 &&
+              SaveSurfacePNG(surf, path);
+    if (!ok) Logf("screenshot: {0}: {1}", path, SDL_GetError());
+    SDL_FreeSurface(surf);
+    return ok;
+}
+
+}  // namespace engine::platform

@@ -1,0 +1,276 @@
+// The SDL2 window: events into engine input, one engine frame per displayed
+// frame, the world drawn, the home control over it.
+#include <SDL.h>
+#include <algorithm>
+#include <cctype>
+#include <chrono>
+#include <cstdlib>
+#include <ctime>
+#include <map>
+#include "engine/audio/audio.h"
+#include "engine/boot.h"
+#include "engine/input.h"
+#include "engine/log.h"
+#include "engine/platform/home_control.h"
+#include "engine/platform/platform.h"
+#include "engine/platform/screenshot.h"
+#include "engine/render/renderer.h"
+#include "engine/scene.h"
+#include "engine/ui/ui.h"
+
+namespace engine::platform {
+namespace {
+
+struct Window {
+    SDL_Window* win = nullptr;
+    SDL_Renderer* ren = nullptr;
+    bool vsync = false;
+    Vec2 drawable{720, 1280};
+    Vec2 windowSize{720, 1280};
+    std::map<SDL_FingerID, int> fingers;  // SDL finger -> engine touch id
+    HomeControl home;
+    bool mouseOnHome = false;
+    std::string shotDir;
+    int shots = 0;
+
+    void UpdateSize() {
+        int dw = 0, dh = 0, ww = 0, wh = 0;
+        SDL_GetRendererOutputSize(ren, &dw, &dh);
+        SDL_GetWindowSize(win, &ww, &wh);
+        if (dw <= 0 || dh <= 0) SDL_GetWindowSize(win, &dw, &dh);
+        drawable = {static_cast<float>(std::max(1, dw)), static_cast<float>(std::max(1, dh))};
+        windowSize = {static_cast<float>(std::max(1, ww)), static_cast<float>(std::max(1, wh))};
+        Input::SetScreenSize(drawable);
+    }
+    // Window coordinates (top-left origin, points) -> engine pixels (lower-left origin).
+    Vec2 FromWindow(float x, float y) const {
+        float sx = drawable.x / windowSize.x, sy = drawable.y / windowSize.y;
+        return {x * sx, drawable.y - y * sy};
+    }
+    Vec2 FromTouch(float nx, float ny) const { return {nx * drawable.x, (1 - ny) * drawable.y}; }
+    int TouchId(SDL_FingerID f, bool create) {
+        if (auto it = fingers.find(f); it != fingers.end()) return it->second;
+        if (!create) return -1;
+        int id = 0;
+        for (bool used = true; used; ++id) {
+            used = false;
+            for (auto& [k, v] : fingers)
+                if (v == id) used = true;
+            if (!used) break;
+        }
+        fingers[f] = id;
+        return id;
+    }
+};
+
+std::string KeyName(SDL_Keycode k) {
+    std::string n = SDL_GetKeyName(k);
+    for (auto& c : n) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+    return n;
+}
+
+int EngineButton(Uint8 b) {
+    switch (b) {
+        case SDL_BUTTON_LEFT: return 0;
+        case SDL_BUTTON_RIGHT: return 1;
+        case SDL_BUTTON_MIDDLE: return 2;
+        default: return -1;
+    }
+}
+
+std::string ShotPath(const std::string& dir, int n) {
+    std::time_t t = std::time(nullptr);
+    char stamp[32];
+    std::strftime(stamp, sizeof stamp, "%Y%m%d-%H%M%S", std::localtime(&t));
+    std::string d = dir.empty() ? "." : dir;
+    return d + "/gamebox-" + stamp + "-" + std::to_string(n) + ".png";
+}
+
+// Returns false when the window should close.
+bool Pump(Window& w, bool& wantShot) {
+    SDL_Event e;
+    while (SDL_PollEvent(&e)) {
+        switch (e.type) {
+            case SDL_QUIT: return false;
+            case SDL_WINDOWEVENT:
+                if (e.window.event == SDL_WINDOWEVENT_SIZE_CHANGED || e.window.event == SDL_WINDOWEVENT_RESIZED)
+                    w.UpdateSize();
+                break;
+            case SDL_MOUSEMOTION:
+                if (e.motion.which == SDL_TOUCH_MOUSEID) break;
+                Input::PointerMove(w.FromWindow(static_cast<float>(e.motion.x), static_cast<float>(e.motion.y)));
+                break;
+            case SDL_MOUSEBUTTONDOWN:
+            case SDL_MOUSEBUTTONUP: {
+                if (e.button.which == SDL_TOUCH_MOUSEID) break;
+                int b = EngineButton(e.button.button);
+                if (b < 0) break;
+                Vec2 p = w.FromWindow(static_cast<float>(e.button.x), static_cast<float>(e.button.y));
+                bool down = e.type == SDL_MOUSEBUTTONDOWN;
+                if (b == 0 && down && w.home.Press(p, w.drawable)) { w.mouseOnHome = true; break; }
+                if (b == 0 && !down && w.mouseOnHome) {
+                    w.mouseOnHome = false;
+                    w.home.Release(p, w.drawable);
+                    break;
+                }
+                Input::PointerMove(p);
+                if (down) Input::ButtonDown(b);
+                else Input::ButtonUp(b);
+                break;
+            }
+            case SDL_MOUSEWHEEL: {
+                float dy = e.wheel.preciseY;
+                if (e.wheel.direction == SDL_MOUSEWHEEL_FLIPPED) dy = -dy;
+                int mx = 0, my = 0;
+                SDL_GetMouseState(&mx, &my);
+                float step = 90.0f * w.drawable.y / 1280.0f;
+                ui::ScrollAt(w.FromWindow(static_cast<float>(mx), static_cast<float>(my)), {0, -dy * step});
+                break;
+            }
+            case SDL_FINGERDOWN: {
+                Vec2 p = w.FromTouch(e.tfinger.x, e.tfinger.y);
+                if (w.fingers.empty() && w.home.Press(p, w.drawable)) {
+                    w.fingers[e.tfinger.fingerId] = -2;  // the home control's
+                    break;
+                }
+                Input::TouchBegin(w.TouchId(e.tfinger.fingerId, true), p);
+                break;
+            }
+            case SDL_FINGERMOTION: {
+                int id = w.TouchId(e.tfinger.fingerId, false);
+                if (id >= 0) Input::TouchMove(id, w.FromTouch(e.tfinger.x, e.tfinger.y));
+                break;
+            }
+            case SDL_FINGERUP: {
+                int id = w.TouchId(e.tfinger.fingerId, false);
+                Vec2 p = w.FromTouch(e.tfinger.x, e.tfinger.y);
+                w.fingers.erase(e.tfinger.fingerId);
+                if (id == -2) w.home.Release(p, w.drawable);
+                else if (id >= 0) Input::TouchEnd(id, p);
+                break;
+            }
+            case SDL_KEYDOWN:
+            case SDL_KEYUP: {
+                if (e.key.repeat) break;
+                std::string k = KeyName(e.key.keysym.sym);
+                if (k.empty()) break;
+                bool down = e.type == SDL_KEYDOWN;
+                if (k == "f12") {
+                    if (down) wantShot = true;
+                    break;
+                }
+                if (k == "escape" && down && w.home.Escape()) break;
+                if (down) Input::KeyDown(k);
+                else Input::KeyUp(k);
+                break;
+            }
+            default: break;
+        }
+    }
+    return true;
+}
+
+// Fits the requested size on the display, keeping its proportions.
+void FitToDisplay(int& w, int& h) {
+    SDL_Rect usable;
+    if (SDL_GetDisplayUsableBounds(0, &usable) != 0 || usable.w <= 0 || usable.h <= 0) return;
+    float k = std::min({1.0f, usable.w * 0.95f / w, usable.h * 0.92f / h});
+    if (k < 1) {
+        w = std::max(160, static_cast<int>(w * k));
+        h = std::max(160, static_cast<int>(h * k));
+    }
+}
+}  // namespace
+
+bool HasDisplay() {
+    const char* x = std::getenv("DISPLAY");
+    const char* wl = std::getenv("WAYLAND_DISPLAY");
+    return (x && *x) || (wl && *wl);
+}
+
+int RunWindow(const WindowOptions& o) {
+    SDL_SetHint(SDL_HINT_VIDEO_HIGHDPI_DISABLED, "0");
+    SDL_SetHint(SDL_HINT_TOUCH_MOUSE_EVENTS, "0");
+    SDL_SetHint(SDL_HINT_MOUSE_TOUCH_EVENTS, "0");
+    if (SDL_InitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS) != 0) {
+        Logf("window: video could not start: {0}", SDL_GetError());
+        return 1;
+    }
+    Window w;
+    w.shotDir = o.shotDir;
+    int ww = std::max(64, o.width), wh = std::max(64, o.height);
+    FitToDisplay(ww, wh);
+    w.win = SDL_CreateWindow(o.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, ww, wh,
+                             SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
+    if (!w.win) {
+        Logf("window: could not be opened: {0}", SDL_GetError());
+        SDL_QuitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS);
+        return 1;
+    }
+    w.ren = SDL_CreateRenderer(w.win, -1, SDL_RENDERER_ACCELERATED | SDL_RENDERER_PRESENTVSYNC);
+    if (w.ren) {
+        w.vsync = true;
+    } else {
+        w.ren = SDL_CreateRenderer(w.win, -1, SDL_RENDERER_SOFTWARE);
+    }
+    if (!w.ren) {
+        Logf("window: no renderer: {0}", SDL_GetError());
+        SDL_DestroyWindow(w.win);
+        SDL_QuitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS);
+        return 1;
+    }
+    SDL_RendererInfo info;
+    if (SDL_GetRendererInfo(w.ren, &info) == 0) {
+        w.vsync = (info.flags & SDL_RENDERER_PRESENTVSYNC) != 0;
+        w.UpdateSize();
+        Logf("window: {0}x{1} pixels, {2} renderer{3}", static_cast<int>(w.drawable.x), static_cast<int>(w.drawable.y),
+             info.name, w.vsync ? ", vsync" : "");
+    } else {
+        w.UpdateSize();
+    }
+    int status = 0;
+    {
+        render::RenderContext ctx(w.ren);
+        if (!o.startScene.empty() && !Scenes::Load(o.startScene)) {
+            Logf("window: scene \"{0}\" could not be loaded", o.startScene);
+            status = 1;
+        }
+        std::string lastScene;
+        auto last = std::chrono::steady_clock::now();
+        bool running = status == 0;
+        while (running) {
+            bool wantShot = false;
+            if (!Pump(w, wantShot)) break;
+            w.home.Apply();
+            auto now = std::chrono::steady_clock::now();
+            float dt = std::chrono::duration<float>(now - last).count();
+            last = now;
+            dt = o.fixedDt > 0 ? o.fixedDt : std::clamp(dt, 0.0f, 0.1f);
+            StepFrame(dt);
+            if (Scene* s = Scenes::Active(); s && s->fullName() != lastScene) {
+                lastScene = s->fullName();
+                Logf("window: scene {0}", lastScene);
+            }
+            render::DrawWorld(ctx, w.drawable);
+            w.home.Draw(w.ren, w.drawable);
+            if (wantShot) {
+                std::string path = ShotPath(w.shotDir, ++w.shots);
+                if (SaveRendererPNG(w.ren, path)) Logf("screenshot: {0}", path);
+            }
+            SDL_RenderPresent(w.ren);
+            if (!w.vsync) {
+                // No vsync: hold about 60 frames a second.
+                float spent = std::chrono::duration<float>(std::chrono::steady_clock::now() - now).count();
+                if (spent < 1.0f / 60) SDL_Delay(static_cast<Uint32>((1.0f / 60 - spent) * 1000));
+            }
+            if (Scenes::QuitRequested()) break;
+        }
+    }
+    SDL_DestroyRenderer(w.ren);
+    SDL_DestroyWindow(w.win);
+    SDL_QuitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS);
+    Audio::CloseDevice();
+    return status;
+}
+
+}  // namespace engine::platform

@@ -1,0 +1,117 @@
+#include "engine/render/text_draw.h"
+#include <cmath>
+#include "engine/render/fonts.h"
+#include "engine/render/text_layout.h"
+
+namespace engine::render {
+namespace {
+Color IconColour(const TextStyle& st, const TextPiece& p, Color labelColour) {
+    int i = p.sprite;
+    if (st.iconColors && i >= 0 && i < static_cast<int>(st.iconColors->size())) {
+        Color c = (*st.iconColors)[i];
+        c.a *= labelColour.a;
+        return c;
+    }
+    if (p.hasColor) return p.color.WithAlpha(p.color.a * labelColour.a);
+    return labelColour;
+}
+
+bool Prepare(const std::string& text, const TextStyle& st, float wrapPx, TextLayoutKey& k, float& scale) {
+    float px = st.fontSize * st.pxPerUnit;
+    if (text.empty() || !(px >= 1.5f) || !std::isfinite(px) || !FontsAvailable()) return false;
+    int q = QuantizeFontPx(std::min(px, 2000.0f));
+    if (q <= 0) return false;
+    scale = px / q;
+    k.text = text;
+    k.rich = st.rich;
+    k.bold = st.bold;
+    k.px = q;
+    k.unitsToPx = st.fontSize > 0 ? q / st.fontSize : 1;
+    k.wrapWidth = wrapPx > 0 ? wrapPx / scale : 0;
+    return true;
+}
+}  // namespace
+
+Vec2 MeasureText(const std::string& text, const TextStyle& st, float wrapWidth) {
+    TextLayoutKey k;
+    float scale = 1;
+    if (!Prepare(text, st, wrapWidth, k, scale)) return {};
+    const TextLayout& l = LayoutText(k);
+    return {l.width * scale, l.height * scale};
+}
+
+void DrawText(RenderContext& ctx, Batch& b, const std::string& text, const TextStyle& st, const Xform& x, Rect box,
+              bool wrap) {
+    if (st.color.a <= 0.002f) return;
+    TextLayoutKey k;
+    float s = 1;
+    if (!Prepare(text, st, wrap && box.w > 0 ? box.w : 0, k, s)) return;
+    const TextLayout lay = LayoutText(k);  // a copy: drawing icons may lay out other text
+    float blockH = lay.height * s;
+    // Top of the block (y up).
+    float top;
+    if (box.h <= 0) {
+        top = st.valign == TextVAlign::Top ? box.y : st.valign == TextVAlign::Bottom ? box.y + blockH : box.y + blockH * 0.5f;
+    } else {
+        top = st.valign == TextVAlign::Top ? box.y + box.h
+              : st.valign == TextVAlign::Bottom ? box.y + blockH
+                                                : box.y + box.h * 0.5f + blockH * 0.5f;
+    }
+    SDL_Color base = ToSDL(st.color);
+    bool outline = st.outline.a > 0.002f;
+    float y = top;
+    for (auto& line : lay.lines) {
+        float lw = line.width * s;
+        float left;
+        float bx = box.x, bw = box.w;
+        if (st.align == TextAlign::Left) left = bx;
+        else if (st.align == TextAlign::Right) left = bw > 0 ? bx + bw - lw : bx - lw;
+        else left = bw > 0 ? bx + (bw - lw) * 0.5f : bx - lw * 0.5f;
+        float baseline = y - line.ascent * s;
+        for (auto& p : line.pieces) {
+            float px0 = left + p.x * s;
+            if (p.icon) {
+                const Sprite* sp = st.icons && p.sprite >= 0 && p.sprite < static_cast<int>(st.icons->size())
+                                       ? &(*st.icons)[p.sprite] : nullptr;
+                Shape shape = sp ? sp->shape : Shape::Circle;
+                float w = p.w * s, h = p.h * s;
+                Xform ix = x;
+                SDL_FPoint c = x.Apply({px0 + w * 0.5f, baseline + h * 0.42f});
+                ix.origin = {c.x, c.y};
+                ShapeParams sp2{w, h, 0.25f, std::max(w, h) * 0.5f};
+                ShapeStyle ss;
+                ss.color = IconColour(st, p, st.color);
+                ss.outline = SoftOutline(ss.color);
+                ss.outlinePx = std::max(1.0f, h * 0.06f);
+                DrawShape(b, shape, sp2, ix, ss);
+                continue;
+            }
+            const CachedTexture* t = ctx.Text(p.px, p.bold, p.italic, p.text);
+            if (!t) continue;
+            float w = t->w * s, h = t->h * s;
+            float ty = baseline + p.ascent * s;  // texture top
+            SDL_Color col = base;
+            if (p.hasColor) {
+                col = ToSDL(p.color);
+                col.a = static_cast<Uint8>(col.a * st.color.a);
+            }
+            auto quad = [&](float ox, float oy, SDL_Color c) {
+                SDL_FPoint q[4] = {x.Apply({px0 + ox, ty + oy}), x.Apply({px0 + w + ox, ty + oy}),
+                                   x.Apply({px0 + w + ox, ty - h + oy}), x.Apply({px0 + ox, ty - h + oy})};
+                b.Quad(t->tex, q, c);
+            };
+            if (outline) {
+                float o = std::max(1.0f, p.px * s / 16.0f);
+                SDL_Color oc = ToSDL(st.outline);
+                oc.a = static_cast<Uint8>(oc.a * st.color.a);
+                const float d = 0.7071f;
+                const float offs[8][2] = {{1, 0}, {-1, 0}, {0, 1}, {0, -1}, {d, d}, {-d, d}, {d, -d}, {-d, -d}};
+                for (auto& f : offs) quad(f[0] * o, f[1] * o, oc);
+            }
+            quad(0, 0, col);
+        }
+        y -= line.height * s;
+    }
+}
+
+}  // namespace engine::render

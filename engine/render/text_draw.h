@@ -1,0 +1,31 @@
+#pragma once
+// Draws text: a cached layout, each piece a cached string texture tinted by
+// vertex colour, inline icons as small shapes.
+#include <string>
+#include <vector>
+#include "engine/render/render_context.h"
+#include "engine/render/shape_draw.h"
+#include "engine/render/text.h"
+
+namespace engine::render {
+
+struct TextStyle {
+    float fontSize = 36;       // label units
+    float pxPerUnit = 1;       // screen pixels per label unit
+    Color color = Color::White();
+    TextAlign align = TextAlign::Center;
+    TextVAlign valign = TextVAlign::Middle;
+    bool bold = false, rich = true;
+    Color outline = Color::Clear();
+    const std::vector<Sprite>* icons = nullptr;
+    const std::vector<Color>* iconColors = nullptr;
+};
+
+// Draws `text` in `box` (local pixels, y up, through `x` to the screen). A box
+// of zero width is a point: the text is aligned around it and not wrapped.
+void DrawText(RenderContext& ctx, Batch& b, const std::string& text, const TextStyle& st, const Xform& x, Rect box,
+              bool wrap);
+// The size of `text` in screen pixels as DrawText would lay it out.
+Vec2 MeasureText(const std::string& text, const TextStyle& st, float wrapWidth);
+
+}  // namespace engine::render

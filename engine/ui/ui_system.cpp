@@ -1,0 +1,326 @@
+// Pointer input for the interface: raycasts against the canvases, buttons,
+// toggles, sliders, scrolling, and pointer events to PointerHandler behaviours.
+// Runs at the start of every frame, after the frame's input is in.
+#include <algorithm>
+#include <cmath>
+#include "engine/boot.h"
+#include "engine/input.h"
+#include "engine/time.h"
+#include "engine/ui/layout.h"
+#include "engine/ui/pointer_state.h"
+#include "engine/ui/ui.h"
+#include "engine/world.h"
+
+namespace engine {
+namespace ui {
+namespace {
+
+struct Target {
+    Object* obj;
+    Rect rect;
+    bool clipped;
+    Rect clip;
+};
+
+std::vector<Canvas*> TopCanvases() {
+    std::vector<Canvas*> out;
+    for (Component* c : World::Get().components()) {
+        auto* cv = dynamic_cast<Canvas*>(c);
+        if (!cv || !cv->isActiveAndEnabled()) continue;
+        Object* p = cv->gameObject()->parent();
+        if (!p || !p->GetComponentInParent<Canvas>()) out.push_back(cv);
+    }
+    std::stable_sort(out.begin(), out.end(), [](Canvas* a, Canvas* b) { return a->sortingOrder < b->sortingOrder; });
+    return out;
+}
+
+bool IsTarget(const Object* o) {
+    if (auto* img = o->GetComponent<Image>()) return img->enabled() && img->raycastTarget;
+    auto on = [](const Component* c) { return c && c->enabled(); };
+    return on(o->GetComponent<Button>()) || on(o->GetComponent<Toggle>()) || on(o->GetComponent<Slider>()) ||
+           on(o->GetComponent<ScrollRect>());
+}
+
+Rect Intersect(const Rect& a, const Rect& b) {
+    float x0 = std::max(a.x, b.x), y0 = std::max(a.y, b.y);
+    float x1 = std::min(a.x + a.w, b.x + b.w), y1 = std::min(a.y + a.h, b.y + b.h);
+    return {x0, y0, std::max(0.0f, x1 - x0), std::max(0.0f, y1 - y0)};
+}
+
+void Collect(Object* o, const Frame& f, bool clipped, Rect clip, const Object* exclude, std::vector<Target>& out) {
+    if (o == exclude) return;
+    Rect r = f.rect;
+    if (r.w < 0) { r.x += r.w; r.w = -r.w; }
+    if (r.h < 0) { r.y += r.h; r.h = -r.h; }
+    if (IsTarget(o)) out.push_back({o, r, clipped, clip});
+    if (auto* sr = o->GetComponent<ScrollRect>(); sr && sr->enabled()) {
+        clip = clipped ? Intersect(clip, r) : r;
+        clipped = true;
+    }
+    for (Object* c : o->children()) {
+        if (!c->activeSelf() || c->destroyPending()) continue;
+        Collect(c, ChildFrame(f, c), clipped, clip, exclude, out);
+    }
+}
+
+Object* TopmostAt(Vec2 p, const Object* exclude) {
+    std::vector<Target> all;
+    for (Canvas* c : TopCanvases()) Collect(c->gameObject(), CanvasFrame(c), false, {}, exclude, all);
+    for (auto it = all.rbegin(); it != all.rend(); ++it)
+        if (it->rect.Contains(p) && (!it->clipped || it->clip.Contains(p))) return it->obj;
+    return nullptr;
+}
+
+std::vector<PointerHandler*> HandlersOn(Object* o) {
+    std::vector<PointerHandler*> out;
+    if (!o) return out;
+    for (auto& c : o->components()) {
+        auto* b = dynamic_cast<Behaviour*>(c.get());
+        if (!b || !b->isActiveAndEnabled()) continue;
+        if (auto* h = dynamic_cast<PointerHandler*>(b)) out.push_back(h);
+    }
+    return out;
+}
+
+template <class T> bool Has(const Object* o) {
+    auto* c = o->GetComponent<T>();
+    return c && c->enabled();
+}
+
+// The first object from `o` up its parents that takes the event.
+template <class Pred> Object* Up(Object* o, Pred pred) {
+    for (; o; o = o->parent()) {
+        if (pred(o)) return o;
+        if (o->GetComponent<Canvas>() && (!o->parent() || !o->parent()->GetComponentInParent<Canvas>())) break;
+    }
+    return nullptr;
+}
+Object* PressTarget(Object* hit) {
+    return Up(hit, [](Object* o) {
+        return Has<Button>(o) || Has<Toggle>(o) || Has<Slider>(o) || !HandlersOn(o).empty();
+    });
+}
+Object* DragTarget(Object* hit) {
+    return Up(hit, [](Object* o) { return Has<Slider>(o) || Has<ScrollRect>(o) || !HandlersOn(o).empty(); });
+}
+Object* HandlerTarget(Object* hit) {
+    return Up(hit, [](Object* o) { return !HandlersOn(o).empty(); });
+}
+
+template <class F> void Send(Object* o, const PointerEvent& e, F call) {
+    if (!o) return;
+    Ref<Object> keep(o);
+    for (PointerHandler* h : HandlersOn(o)) {
+        if (!keep) return;
+        call(*h, e);
+    }
+}
+
+void SetSliderFromPointer(Slider& s, Vec2 p) {
+    if (!s.interactable) return;
+    Rect r = FrameOf(s.gameObject()).rect;
+    float t = s.horizontal ? (r.w != 0 ? (p.x - r.x) / r.w : 0) : (r.h != 0 ? (p.y - r.y) / r.h : 0);
+    s.SetValue(s.minValue + Clamp01(t) * (s.maxValue - s.minValue));
+}
+
+// Moves a scroll rect's content by `delta` screen pixels, kept over the viewport.
+// Returns the movement that was blocked on each axis.
+Vec2 ScrollBy(ScrollRect& sr, Vec2 delta) {
+    Object* content = sr.content.get();
+    if (!content) return delta;
+    Vec2 scale = FrameOf(content->parent()).scale;
+    if (std::fabs(scale.x) < 1e-6f || std::fabs(scale.y) < 1e-6f) return delta;
+    if (!sr.horizontal) delta.x = 0;
+    if (!sr.vertical) delta.y = 0;
+    Vec3 lp = content->localPosition();
+    content->SetLocalPosition({lp.x + delta.x / scale.x, lp.y + delta.y / scale.y, lp.z});
+    Rect v = FrameOf(sr.gameObject()).rect, c = FrameOf(content).rect;
+    Vec2 fix{0, 0};
+    if (sr.vertical) {
+        float vTop = v.y + v.h, cTop = c.y + c.h;
+        if (c.h <= v.h) fix.y = vTop - cTop;
+        else if (cTop < vTop) fix.y = vTop - cTop;
+        else if (c.y > v.y) fix.y = v.y - c.y;
+    }
+    if (sr.horizontal) {
+        float vRight = v.x + v.w, cRight = c.x + c.w;
+        if (c.w <= v.w) fix.x = v.x - c.x;
+        else if (c.x > v.x) fix.x = v.x - c.x;
+        else if (cRight < vRight) fix.x = vRight - cRight;
+    }
+    if (fix.x != 0 || fix.y != 0) {
+        lp = content->localPosition();
+        content->SetLocalPosition({lp.x + fix.x / scale.x, lp.y + fix.y / scale.y, lp.z});
+    }
+    return {-fix.x, -fix.y};
+}
+
+struct PointerState {
+    Ref<Object> press, drag, hover;
+    Vec2 pressPos, lastPos;
+    bool dragging = false, eligible = false, pressOnUI = false, releasedThisFrame = false;
+    Ref<ScrollRect> fling;
+    Vec2 velocity;
+};
+PointerState& P() { static PointerState s; return s; }
+
+PointerEvent Event(Vec2 pos, Object* target) {
+    PointerEvent e;
+    e.position = pos;
+    e.delta = pos - P().lastPos;
+    e.pressPosition = P().pressPos;
+    e.pointerDrag = P().dragging ? P().drag.get() : nullptr;
+    e.target = target;
+    return e;
+}
+
+float DragThreshold() { return std::max(6.0f, 10.0f * Input::screenSize().y / 1280.0f); }
+
+void Fling(float dt) {
+    auto& s = P();
+    if (!s.fling || s.dragging || dt <= 0) return;
+    Vec2 step = s.velocity * dt;
+    Vec2 blocked = ScrollBy(*s.fling, step);
+    if (std::fabs(blocked.x) > 1e-3f) s.velocity.x = 0;
+    if (std::fabs(blocked.y) > 1e-3f) s.velocity.y = 0;
+    s.velocity *= std::pow(0.08f, dt);
+    if (s.velocity.Length() < 15) s.fling.reset();
+}
+
+void Dispatch() {
+    auto& s = P();
+    Vec2 pos = Input::mousePosition();
+    bool down = Input::GetMouseButtonDown(0), up = Input::GetMouseButtonUp(0), held = Input::GetMouseButton(0);
+    if (s.releasedThisFrame) {
+        s.pressOnUI = false;
+        s.releasedThisFrame = false;
+    }
+    Fling(Time::unscaledDeltaTime());
+    Object* hit = TopmostAt(pos, nullptr);
+
+    // Enter and exit.
+    Object* hov = HandlerTarget(hit);
+    if (hov != s.hover.get()) {
+        Object* old = s.hover.get();
+        s.hover = hov;
+        if (old) Send(old, Event(pos, old), [](PointerHandler& h, const PointerEvent& e) { h.OnPointerExit(e); });
+        if (hov) Send(hov, Event(pos, hov), [](PointerHandler& h, const PointerEvent& e) { h.OnPointerEnter(e); });
+    }
+
+    if (down) {
+        s.press = PressTarget(hit);
+        s.drag = DragTarget(hit);
+        s.pressPos = s.lastPos = pos;
+        s.dragging = false;
+        s.eligible = true;
+        s.pressOnUI = hit != nullptr;
+        if (auto* sr = s.drag ? s.drag->GetComponent<ScrollRect>() : nullptr; sr && sr == s.fling.get()) s.fling.reset();
+        if (Object* p = s.press.get()) {
+            Send(p, Event(pos, p), [](PointerHandler& h, const PointerEvent& e) { h.OnPointerDown(e); });
+            if (s.press) {
+                if (auto* sl = s.press->GetComponent<Slider>(); sl && sl->enabled()) SetSliderFromPointer(*sl, pos);
+            }
+        }
+    } else if (held && (s.press || s.drag)) {
+        Vec2 delta = pos - s.lastPos;
+        if (Object* p = s.press.get()) {
+            if (auto* sl = p->GetComponent<Slider>(); sl && sl->enabled() && !(delta == Vec2{})) SetSliderFromPointer(*sl, pos);
+        }
+        if (!s.dragging && s.drag && (pos - s.pressPos).Length() >= DragThreshold()) {
+            s.dragging = true;
+            s.eligible = false;
+            Object* d = s.drag.get();
+            Send(d, Event(pos, d), [](PointerHandler& h, const PointerEvent& e) { h.OnBeginDrag(e); });
+            delta = pos - s.pressPos;  // the movement up to the threshold scrolls too
+        }
+        if (s.dragging && s.drag && !(delta == Vec2{})) {
+            Object* d = s.drag.get();
+            if (auto* sr = d->GetComponent<ScrollRect>(); sr && sr->enabled()) {
+                ScrollBy(*sr, delta);
+                float dt = std::max(1e-3f, Time::unscaledDeltaTime());
+                s.velocity = s.velocity * 0.4f + (delta / dt) * 0.6f;
+            }
+            PointerEvent e = Event(pos, d);
+            e.delta = delta;
+            Send(d, e, [](PointerHandler& h, const PointerEvent& ev) { h.OnDrag(ev); });
+        } else if (s.dragging && delta == Vec2{}) {
+            s.velocity *= 0.5f;
+        }
+        s.lastPos = pos;
+    }
+    if (up) {
+        Object* p = s.press.get();
+        if (p) Send(p, Event(pos, p), [](PointerHandler& h, const PointerEvent& e) { h.OnPointerUp(e); });
+        p = s.press.get();
+        if (p && s.eligible && PressTarget(hit) == p) {
+            Ref<Object> keep(p);
+            if (auto* b = p->GetComponent<Button>(); b && b->enabled() && b->interactable) b->Click();
+            if (keep) {
+                if (auto* t = p->GetComponent<Toggle>(); t && t->enabled() && t->interactable) t->SetIsOn(!t->isOn());
+            }
+            if (keep) Send(p, Event(pos, p), [](PointerHandler& h, const PointerEvent& e) { h.OnPointerClick(e); });
+        }
+        if (s.dragging && s.drag) {
+            Object* d = s.drag.get();
+            if (Object* drop = HandlerTarget(TopmostAt(pos, d))) {
+                PointerEvent e = Event(pos, drop);
+                e.pointerDrag = d;
+                Send(drop, e, [](PointerHandler& h, const PointerEvent& ev) { h.OnDrop(ev); });
+            }
+            if (s.drag) {
+                d = s.drag.get();
+                PointerEvent e = Event(pos, d);
+                e.pointerDrag = d;
+                Send(d, e, [](PointerHandler& h, const PointerEvent& ev) { h.OnEndDrag(ev); });
+            }
+            if (s.drag) {
+                if (auto* sr = s.drag->GetComponent<ScrollRect>(); sr && sr->enabled() && s.velocity.Length() > 60) {
+                    s.fling = sr;
+                }
+            }
+        }
+        s.press.reset();
+        s.drag.reset();
+        s.dragging = false;
+        s.eligible = false;
+        s.releasedThisFrame = true;
+    }
+    // Touch 0 drives the pointer, so this covers touches too.
+    Input::SetPointerOverUI(TopmostAt(Input::mousePosition(), nullptr) != nullptr || s.pressOnUI);
+}
+
+class UISystem : public System {
+ public:
+    void BeforeUpdate() override { Dispatch(); }
+    void Reset() override {
+        P() = PointerState{};
+        Input::SetPointerOverUI(false);
+    }
+};
+}  // namespace
+
+bool PointerOverUI() { return Input::pointerOverUI(); }
+Object* ElementAt(Vec2 screen) { return TopmostAt(screen, nullptr); }
+
+Object* PressedElement() {
+    auto& s = P();
+    Object* p = s.press.get();
+    if (!p || !s.eligible || !Input::GetMouseButton(0)) return nullptr;
+    return PressTarget(TopmostAt(Input::mousePosition(), nullptr)) == p ? p : nullptr;
+}
+
+bool ScrollAt(Vec2 screen, Vec2 delta) {
+    Object* o = Up(TopmostAt(screen, nullptr), [](Object* x) { return Has<ScrollRect>(x); });
+    if (!o) return false;
+    ScrollBy(*o->GetComponent<ScrollRect>(), delta);
+    return true;
+}
+
+}  // namespace ui
+
+void InstallUI() {
+    static ui::UISystem sys;
+    World::Get().AddSystem(&sys);
+}
+
+}  // namespace engine

@@ -1,0 +1,51 @@
+#include "jewel/burst.h"
+#include <cmath>
+#include "engine/tween.h"
+#include "jewel/fade.h"
+
+namespace jewel {
+
+using namespace engine;
+
+namespace {
+Object* Piece(Object* parent, Shape shape, Color c, float size) {
+    Object* o = CreateObject("Piece", parent);
+    o->SetLocalPosition({0, 0, -0.01f});
+    auto* s = o->AddComponent<SpriteRenderer>();
+    s->sprite.shape = shape;
+    s->size = {size, size};
+    s->color = c;
+    return o;
+}
+}  // namespace
+
+void Burst::Start() {
+    // The spread turns with the position, not with the random source, so
+    // effects never change the game's random sequence.
+    Vec3 p = obj()->position();
+    float phase = std::fmod(std::fabs(p.x * 37.0f + p.y * 91.0f), 360.0f);
+    for (int i = 0; i < count; ++i) {
+        float a = (phase + 360.0f * static_cast<float>(i) / static_cast<float>(std::max(1, count))) * kDeg2Rad;
+        float reach = radius * (0.7f + 0.1f * static_cast<float>(i % 4));
+        Object* o = Piece(obj(), shape, color, pieceSize);
+        Tweens::MoveLocal(o, {std::cos(a) * reach, std::sin(a) * reach, -0.01f}, seconds)->SetEase(Ease::OutQuart);
+        Tweens::Scale(o, 0.25f, seconds)->SetEase(Ease::InQuad);
+        TweenMaterialColour(o, color.WithAlpha(0), seconds)->SetEase(Ease::InQuad);
+    }
+    if (shockwave) {
+        Object* ring = Piece(obj(), Shape::Ring, color, radius * 0.5f);
+        Tweens::Scale(ring, 3.0f, seconds)->SetEase(Ease::OutQuart);
+        TweenMaterialColour(ring, color.WithAlpha(0), seconds);
+    }
+}
+
+void Burst::Visit(Inspector& v) {
+    FIELD(count);
+    FIELD(color);
+    FIELD(radius);
+    FIELD(pieceSize);
+    FIELD(seconds);
+    FIELD(shockwave);
+}
+
+}  // namespace jewel

@@ -1,0 +1,156 @@
+#include "jewel/effect_templates.h"
+#include "engine/physics/physics2d.h"
+#include "engine/render/text.h"
+#include "jewel/bird.h"
+#include "jewel/burst.h"
+#include "jewel/layers.h"
+#include "jewel/pulse.h"
+
+namespace jewel {
+
+using namespace engine;
+
+namespace {
+SpriteRenderer* Look(Object& o, Shape shape, Color c, Vec2 size) {
+    auto* s = o.AddComponent<SpriteRenderer>();
+    s->sprite.shape = shape;
+    s->color = c;
+    s->size = size;
+    return s;
+}
+Object* Part(Object& parent, const char* name, Vec3 at, Shape shape, Color c, Vec2 size) {
+    Object* o = CreateObject(name, &parent);
+    o->SetLocalPosition(at);
+    Look(*o, shape, c, size);
+    return o;
+}
+}  // namespace
+
+TemplateRef MakeBurstTemplate(const std::string& name, Color c, Shape shape, int count, float radius, float pieceSize,
+                              float seconds, bool shockwave) {
+    return MakeTemplate(name, [=](Object& root) {
+        auto* b = root.AddComponent<Burst>();
+        b->color = c;
+        b->shape = shape;
+        b->count = count;
+        b->radius = radius;
+        b->pieceSize = pieceSize;
+        b->seconds = seconds;
+        b->shockwave = shockwave;
+    });
+}
+
+// Invisible: a cell waiting for a gem. Its collider lets a tap on it start a refill.
+TemplateRef MakeEmptyTemplate() {
+    return MakeTemplate("Empty", [](Object& root) {
+        root.layer = kEmptyLayer;
+        auto* c = root.AddComponent<BoxCollider2D>();
+        c->size = {1, 1};
+        c->isTrigger = true;
+    });
+}
+
+TemplateRef MakeIndicatorTemplate() {
+    return MakeTemplate("Indicator", [](Object& root) {
+        auto* s = Look(root, Shape::Ring, Color::Hex(0xffffff, 0.95f), {1.08f, 1.08f});
+        s->outline = 0;
+        auto* p = root.AddComponent<Pulse>();
+        p->to = 1.1f;
+        p->seconds = 0.45f;
+    });
+}
+
+TemplateRef MakeSparkleTemplate() {
+    return MakeTemplate("Sparkle", [](Object& root) {
+        Look(root, Shape::Star, Color::Hex(0xffffff, 0.85f), {0.34f, 0.34f});
+        auto* p = root.AddComponent<Pulse>();
+        p->fromZero = true;
+        p->to = 1;
+        p->seconds = 0.1f;
+        p->loops = 1;
+    });
+}
+
+TemplateRef MakeWhirlTemplate() {
+    return MakeTemplate("BlackHoleWhirl", [](Object& root) {
+        Look(root, Shape::Star, Color::Hex(0x3c096c, 0.92f), {3.2f, 3.2f});
+        Part(root, "Rim", {0, 0, -0.01f}, Shape::Ring, Color::Hex(0xc77dff, 0.8f), {2.2f, 2.2f});
+        Part(root, "Core", {0, 0, -0.02f}, Shape::Circle, Color::Hex(0x10002b), {0.9f, 0.9f});
+    });
+}
+
+TemplateRef MakeBlindnessCoverTemplate() {
+    return MakeTemplate("BlindnessCover", [](Object& root) {
+        Look(root, Shape::Circle, Color::Hex(0x0d0f1a, 0.97f), {5.6f, 5.6f});
+    });
+}
+
+TemplateRef MakeFreezeTileTemplate() {
+    return MakeTemplate("FreezeTile", [](Object& root) {
+        auto* s = Look(root, Shape::RoundedRect, Color::Hex(0xbde0fe, 0.6f), {0.96f, 0.96f});
+        s->sprite.glyph = "\u2744";
+        s->sprite.glyphColor = Color::Hex(0x1d3557);
+    });
+}
+
+TemplateRef MakeExplosionTemplate() {
+    return MakeTemplate("BombExplosion", [](Object& root) {
+        auto* b = root.AddComponent<Burst>();
+        b->color = Color::Hex(0xff9f1c);
+        b->shape = Shape::Circle;
+        b->count = 6;
+        b->radius = 0.7f;
+        b->pieceSize = 0.3f;
+        b->seconds = 0.5f;
+        b->shockwave = true;
+    });
+}
+
+TemplateRef MakeBirdTemplate() {
+    return MakeTemplate("FlappyBird", [](Object& root) {
+        root.layer = kBirdLayer;
+        Look(root, Shape::Circle, Color::Hex(0xffd60a), {0.8f, 0.8f});
+        Part(root, "Wing", {-0.12f, -0.05f, -0.01f}, Shape::Drop, Color::Hex(0xf4a261), {0.38f, 0.3f});
+        Part(root, "Eye", {0.16f, 0.14f, -0.01f}, Shape::Circle, Color::White(), {0.24f, 0.24f});
+        Part(root, "Pupil", {0.2f, 0.14f, -0.02f}, Shape::Circle, Color::Hex(0x111111), {0.1f, 0.1f});
+        Object* beak = Part(root, "Beak", {0.42f, -0.04f, -0.01f}, Shape::Triangle, Color::Hex(0xfb8500),
+                            {0.26f, 0.2f});
+        beak->SetLocalRotation(Quat::AngleAxis(-90, {0, 0, 1}));
+        auto* body = root.AddComponent<Rigidbody2D>();
+        body->gravityScale = 0.55f;
+        body->freezeRotation = true;
+        auto* c = root.AddComponent<CircleCollider2D>();
+        c->radius = 0.4f;
+        c->isTrigger = true;
+        auto* bird = root.AddComponent<Bird>();
+        bird->tapForce = 5;
+    });
+}
+
+TemplateRef MakeMessageTemplate() {
+    return MakeTemplate("Message", [](Object& root) {
+        root.SetLocalPosition({3, 6.4f, -4.5f});  // over the board, under the menus
+        auto* t = root.AddComponent<TextLabel>();
+        t->fontSize = 92;
+        t->bold = true;
+        t->color = Color::Hex(0xffd166);
+        t->outlineColor = Color::Hex(0x3d1e00);
+        t->rich = false;
+        Object* ribbon = CreateObject("Ribbon", &root);
+        ribbon->SetLocalPosition({0, 0, 0.05f});
+        Look(*ribbon, Shape::Capsule, Color::Hex(0x2b1d4f), {6.6f, 1.35f});
+    });
+}
+
+TemplateRef MakeCountDownTemplate() {
+    return MakeTemplate("CountDown", [](Object& root) {
+        auto* t = root.AddComponent<TextLabel>();
+        t->fontSize = 90;
+        t->bold = true;
+        t->color = Color::Hex(0xffffff);
+        t->outlineColor = Color::Hex(0x1b1f3b);
+        t->rich = false;
+    });
+}
+
+}  // namespace jewel

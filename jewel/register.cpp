@@ -1,0 +1,16 @@
+#include "jewel/register.h"
+#include "engine/scene.h"
+#include "jewel/scene_game.h"
+#include "jewel/scene_title.h"
+
+namespace jewel {
+
+void RegisterScenes() {
+    engine::Scenes::Register("jewel", "MainMenu", BuildTitleScene);
+    engine::Scenes::Register("jewel", "Game", BuildGameScene);
+    engine::Scenes::RegisterGame({"jewel", "Jewel Rush", "jewel/MainMenu",
+                                  "Swap gems against the clock, set off special gems",
+                                  engine::Color::Hex(0x9d4edd)});
+}
+
+}  // namespace jewel

@@ -1,0 +1,6 @@
+#pragma once
+// The timed jewel match: registers its title ("MainMenu") and game ("Game")
+// scenes under the game "jewel" and lists the game in the hub.
+namespace jewel {
+void RegisterScenes();
+}  // namespace jewel

@@ -1,0 +1,23 @@
+#include "levels/fishka.h"
+
+namespace puzzle {
+
+const char* FishkaName(Fishka f) {
+    switch (f) {
+        case Fishka::Figur1: return "Figur1";
+        case Fishka::Figur2: return "Figur2";
+        case Fishka::Figur3: return "Figur3";
+        case Fishka::Fon: return "Fon";
+        case Fishka::Box: return "Box";
+        case Fishka::Fon_Box: return "Fon_Box";
+        case Fishka::Rings: return "Rings";
+        case Fishka::Rings_Box: return "Rings_Box";
+        case Fishka::Chain: return "Chain";
+        case Fishka::Chain_Box: return "Chain_Box";
+        case Fishka::Zoner: return "Zoner";
+        case Fishka::Ops: return "Ops";
+    }
+    return "unknown";
+}
+
+}  // namespace puzzle

@@ -1,0 +1,67 @@
+#pragma once
+// The record of one level: its number, its features and the play parameters
+// derived from them (moves, win condition, score to reach, targets, rings,
+// column offsets and the figures placed before play).
+//
+// Copying a record copies the scalars and shares the arrays and lists.
+#include <vector>
+#include "engine/inspect.h"
+#include "levels/dlist_v2_int.h"
+#include "levels/fishka.h"
+#include "levels/int_cells.h"
+#include "levels/shared_list.h"
+
+namespace puzzle {
+
+using Presets = std::vector<DListV2Int>;
+
+class LevelM3 {
+ public:
+    int levelGame = 0;
+    int movesStart = 25;
+    bool scoreToWinStart = true;
+    bool scoreToWinOnlyStart = false;
+    int winScoreStart = 4000;
+    SharedList<int> needFigureStart = SharedList<int>::Filled(5, -1);
+    int ringsStart = 3;
+    SharedList<int> creUpsStart = SharedList<int>::Filled(5, 0);
+    SharedList<int> solidDownsStart = SharedList<int>::Filled(5, 0);
+    SharedList<V3Int> startFigure = SharedList<V3Int>::Empty();
+    SharedList<V3Int> startFigureChain = SharedList<V3Int>::Empty();
+    SharedList<Fishka> fishkas = SharedList<Fishka>::Empty();
+
+    LevelM3() = default;
+    explicit LevelM3(int n) : levelGame(n) {}
+
+    // Sets the number, removes repeated features and derives everything.
+    void RewriteLevel(int nlevelGame, const Presets& gridPresets, const Presets& boxPresets,
+                      const Presets& chainPresets, const Presets& upDownPresets);
+    // Resets the parameters and applies `features` in order.
+    void DoFishkas(const std::vector<Fishka>& features, const Presets& gridPresets, const Presets& boxPresets,
+                   const Presets& chainPresets, const Presets& upDownPresets);
+    void DoFishkas(const Presets& gridPresets, const Presets& boxPresets, const Presets& chainPresets,
+                   const Presets& upDownPresets);
+    void DoFishka(Fishka fishka, const Presets& gridPresets, const Presets& boxPresets, const Presets& chainPresets,
+                  const Presets& upDownPresets);
+
+    // Preset forms: pick one preset at random and add moves. Cell forms: place the cells.
+    void AddGrid(const Presets& gridPresets);
+    void AddGrid(const std::vector<V2Int>& vsGrid);
+    void AddBox(const Presets& boxPresets);
+    void AddBox(const std::vector<V2Int>& vsBox);
+    void AddChain(const Presets& chainPresets);
+    void AddChain(const std::vector<V2Int>& vsChain);
+    void AddChainBox(const std::vector<V2Int>& vsChain);
+
+ private:
+    // The level number as the formulas use it (they divide by it).
+    int Lvl() const { return levelGame < 1 ? 1 : levelGame; }
+    int FigureTarget(int add, int cap) const;
+    void ScoreDrop();
+    const DListV2Int* PickPreset(const Presets& presets, const char* what);
+};
+
+// The record as the state dump shows it.
+engine::Json JsonOf(const LevelM3& level);
+
+}  // namespace puzzle

@@ -1,0 +1,24 @@
+#pragma once
+// A spawn point above a column: keeps one new figure in its trigger area and
+// asks the board controller for the next as soon as that one has fallen out
+// of it or has been removed.
+#include "engine/object.h"
+#include "engine/physics/physics2d.h"
+
+namespace puzzle {
+
+class MatchGM;
+
+class FigGen : public engine::Behaviour {
+ public:
+    // Collider of the figure it last created.
+    engine::Ref<engine::Collider2D> cll;
+    engine::Ref<MatchGM> GM;
+
+    void Start() override;
+    void Update() override;
+    void OnTriggerExit2D(engine::Collider2D* other) override;
+    void Visit(engine::Inspector& v) override { FIELD(cll); FIELD(GM); }
+};
+
+}  // namespace puzzle

@@ -1,0 +1,170 @@
+#include "puzzle/figure_m.h"
+#include "engine/time.h"
+#include "levels/sound_master_m3.h"
+#include "levels/sound_play_m3.h"
+#include "puzzle/global_m.h"
+#include "puzzle/match_gm.h"
+
+namespace puzzle {
+
+using engine::Object;
+using engine::Vec2;
+using engine::Vec3;
+
+void FigureM::Start() {
+    match = engine::FindObjectOfType<MatchGM>();
+    global = engine::FindObjectOfType<GlobalM>();
+    soundMaster = engine::FindObjectOfType<SoundMasterM3>();
+    if (box) {
+        if (chain) SetChain();
+        return;
+    }
+    if (chain)
+        SetChain();
+    else
+        Downli();
+}
+
+void FigureM::MoveToward(Vec3 goal) {
+    Vec3 p = obj()->position();
+    Vec3 next = Vec3::MoveTowards(p, goal, speedDown * engine::Time::deltaTime());
+    if (!(next == p)) obj()->SetPosition(next);
+}
+
+void FigureM::Update() {
+    if (box || chain) {
+        // Such a figure never moves; it also drops a travel goal it was
+        // given, or the board would wait for its arrival for ever.
+        moveDown = false;
+        if (moveRight) {
+            moveRight = false;
+            goalMove = obj()->position();
+        }
+        return;
+    }
+    if (moveDown) {
+        MoveToward(goalMove);
+        if (Vec3::Distance(obj()->position(), goalMove) <= 0.01f) Downli();
+    } else if (moveRight) {
+        if (Vec3::Distance(obj()->position(), goalMove) > 0.01f) {
+            MoveToward(goalMove);
+        } else {
+            moveRight = false;
+            strong = false;
+        }
+    } else if (MatchGM::act == 0) {
+        Downli();
+    }
+}
+
+Object* FigureM::OffCollCheckRet(Vec2 offset, engine::LayerMask mask, bool alawas) {
+    Vec3 p = obj()->position();
+    Vec2 centre{p.x + offset.x * kOffCollDist, p.y + offset.y * kOffCollDist};
+    engine::Collider2D* hit = engine::Physics2D::OverlapBox(centre, sizeOffColl, 0, mask, obj());
+    if (!hit) return nullptr;
+    Object* o = hit->gameObject();
+    if (alawas) return o;
+    return o && o->GetComponent<FigureM>() ? o : nullptr;
+}
+
+bool FigureM::OffCollCheck(Vec2 offset) {
+    Vec3 p = obj()->position();
+    Vec2 centre{p.x + offset.x * kOffCollDist, p.y + offset.y * kOffCollDist};
+    return engine::Physics2D::OverlapBox(centre, sizeOffColl, 0, ll, obj()) != nullptr;
+}
+
+bool FigureM::OffCollChekDown() { return OffCollCheck({0, -1}); }
+
+void FigureM::SetGoalDown() {
+    Vec3 p = obj()->position();
+    goalMove = {p.x + posOffColl.x * kOffCollDist, p.y + posOffColl.y * kOffCollDist, p.z};
+}
+
+std::vector<engine::Ref<Object>> FigureM::GetFigRound() {
+    return {OffCollCheckRet({0, 1}, ll, false), OffCollCheckRet({0, -1}, ll, false),
+            OffCollCheckRet({1, 0}, ll, false), OffCollCheckRet({-1, 0}, ll, false)};
+}
+
+void FigureM::Downli() {
+    if (OffCollCheck({0, -1})) {
+        moveDown = false;
+        strong = false;
+        SetPosOff({0, -1}, obj()->position());
+        return;
+    }
+    moveDown = true;
+    SetGoalDown();
+    PlaySound(movePlay);
+    if (!box && !chain) MatchGM::figuresMove.push_back(this);
+}
+
+void FigureM::SetPosOff(Vec2 offset, Vec3 position) {
+    Object* self = obj();
+    for (int guard = 0; guard < kMaxWalkSteps; ++guard) {
+        Object* hit = OffCollCheckRet(offset, ll, true);
+        if (!hit || hit == self) break;
+        if (ring && !hit->GetComponent<FigureM>()) RemoveFigura();
+        Vec3 me = self->position();
+        position = {me.x, hit->position().y + kOffCollDistStop, me.z};
+        offset = offset + Vec2{0, 1};
+    }
+    if (!(self->position() == position)) self->SetPosition(position);
+}
+
+void FigureM::SetChain() {
+    chain = true;
+    if (chainGO) return;
+    GlobalM* g = Global();
+    if (!g || !g->chainPref) return;
+    Object* c = engine::Instantiate(g->chainPref, obj()->position(), obj()->rotation());
+    if (!c) return;
+    c->SetParent(obj(), true);
+    chainGO = c;
+}
+
+bool FigureM::isDelBox(Vec2 offset) {
+    Object* hit = OffCollCheckRet(offset, ll3, false);
+    if (!hit) return false;
+    FigureM* f = hit->GetComponent<FigureM>();
+    return f && f->box;
+}
+
+MatchGM* FigureM::Match() {
+    if (!match) match = engine::FindObjectOfType<MatchGM>();
+    return match.get();
+}
+GlobalM* FigureM::Global() {
+    if (!global) global = engine::FindObjectOfType<GlobalM>();
+    return global.get();
+}
+SoundMasterM3* FigureM::Sound() {
+    if (!soundMaster) soundMaster = engine::FindObjectOfType<SoundMasterM3>();
+    return soundMaster.get();
+}
+
+void FigureM::PlaySound(const engine::TemplateRef& sound) {
+    if (!sound) return;
+    Object* o = engine::Instantiate(sound, obj()->position(), obj()->rotation());
+    if (!o) return;
+    SoundMasterM3* master = Sound();
+    auto* req = o->GetComponent<SoundPlayM3>();
+    if (master && req) master->PlayOrNot(req);
+}
+
+Object* FigureM::AddOverlay(const engine::TemplateRef& t) {
+    if (!t) return nullptr;
+    return engine::Instantiate(t, obj());
+}
+
+void FigureM::Visit(engine::Inspector& v) {
+    FIELD(tipe); FIELD(moveDown); FIELD(moveRight); FIELD(goalMove); FIELD(posOffColl); FIELD(sizeOffColl);
+    FIELD(checkOffLine); FIELD(speedDown); FIELD(kOffCollDist); FIELD(kOffCollDistStop); FIELD(ll); FIELD(ll2);
+    FIELD(ll3); FIELD(desPref); FIELD(almaze); FIELD(box); FIELD(chain); FIELD(chainGO); FIELD(vertGO);
+    FIELD(horGO); FIELD(superGO); FIELD(ring); FIELD(superVert); FIELD(superHor); FIELD(boom); FIELD(kof);
+    FIELD(movePlay); FIELD(boomPlay); FIELD(chainPlay); FIELD(fonPlay); FIELD(notSpecial); FIELD(see);
+    FIELD(vert4); FIELD(vertList); FIELD(hor4); FIELD(horList); FIELD(strong); FIELD(match); FIELD(global);
+    FIELD(soundMaster);
+    OP(RemoveFigura); OP(Downli); OP(SetChain);
+}
+
+}  // namespace puzzle

@@ -1,0 +1,98 @@
+#pragma once
+// One playing piece of the board: a coloured figure, a box, a ring, the bomb.
+// A figure has no grid coordinates: it finds its neighbours, the floor under
+// it and its lines with small overlap-box probes at offsets from its own
+// position. It moves itself toward `goalMove`, falls one step at a time while
+// nothing is below it, and removes itself with every side effect of a
+// removal (effect, promotion to a special figure, line blast, grid cell,
+// boxes, chain, score, ring).
+#include <vector>
+#include "engine/object.h"
+#include "engine/physics/physics2d.h"
+#include "engine/template.h"
+
+namespace puzzle {
+
+class MatchGM;
+class GlobalM;
+class SoundMasterM3;
+
+class FigureM : public engine::Behaviour {
+ public:
+    int tipe = 0;
+    bool moveDown = false;
+    bool moveRight = false;
+    engine::Vec3 goalMove;
+    engine::Vec2 posOffColl;
+    engine::Vec2 sizeOffColl;
+    engine::Vec2 checkOffLine{1.2f, 1.2f};
+    float speedDown = 1.0f;
+    float kOffCollDist = 1.0f;
+    float kOffCollDistStop = 1.0f;
+    engine::LayerMask ll = 0;
+    engine::LayerMask ll2 = 0;
+    engine::LayerMask ll3 = 0;
+    engine::TemplateRef desPref;
+    bool almaze = false;
+    bool box = false;
+    bool chain = false;
+    engine::Ref<engine::Object> chainGO;
+    engine::Ref<engine::Object> vertGO, horGO, superGO;
+    bool ring = false;
+    bool superVert = false;
+    bool superHor = false;
+    bool boom = false;
+    float kof = 1.0f;
+    engine::TemplateRef movePlay, boomPlay, chainPlay, fonPlay;
+    bool notSpecial = false;
+    bool see = false;
+    bool vert4 = false;
+    std::vector<engine::Ref<engine::Object>> vertList;
+    bool hor4 = false;
+    std::vector<engine::Ref<engine::Object>> horList;
+    bool strong = false;
+    engine::Ref<MatchGM> match;
+    engine::Ref<GlobalM> global;
+    engine::Ref<SoundMasterM3> soundMaster;
+
+    void Start() override;
+    void Update() override;
+
+    // Probe at `offset` (in steps of kOffCollDist) on `mask`. With `alawas`
+    // any hit's object comes back; otherwise only a figure's.
+    engine::Object* OffCollCheckRet(engine::Vec2 offset, engine::LayerMask mask, bool alawas);
+    bool OffCollCheck(engine::Vec2 offset);
+    bool OffCollChekDown();
+    void SetGoal(engine::Vec3 pos) { goalMove = pos; }
+    void SetGoalDown();
+    // Neighbours up, down, right, left (none where there is no figure).
+    std::vector<engine::Ref<engine::Object>> GetFigRound();
+    // The fall check: rest on what is below, or start one fall step.
+    void Downli();
+    // The like figures of this figure's line along one axis, plus itself.
+    std::vector<engine::Ref<engine::Object>> CheckLines();
+    void RemoveFigura();
+    void SetChain();
+    bool isDelBox(engine::Vec2 offset);
+
+    void Visit(engine::Inspector& v) override;
+
+ private:
+    void SetPosOff(engine::Vec2 offset, engine::Vec3 position);
+    void DelBox(engine::Vec2 offset);
+    void Work(engine::Vec2 step, std::vector<engine::Ref<engine::Object>>& result);
+    void BlastWalk(engine::Vec2 step, std::vector<engine::Ref<FigureM>>& hits);
+    void PlaySound(const engine::TemplateRef& sound);
+    // Children made from overlay templates.
+    engine::Object* AddOverlay(const engine::TemplateRef& t);
+    MatchGM* Match();
+    GlobalM* Global();
+    SoundMasterM3* Sound();
+    void MoveToward(engine::Vec3 goal);
+    bool removed_ = false;
+};
+
+// Longest line walk and blast walk, in probe steps: a guard, no board comes near it.
+constexpr int kMaxWalkSteps = 64;
+
+}  // namespace puzzle

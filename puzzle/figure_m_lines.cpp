@@ -1,0 +1,48 @@
+// The line check: walks from the figure along one axis over like figures.
+#include "puzzle/figure_m.h"
+
+namespace puzzle {
+
+using engine::Object;
+using engine::Ref;
+using engine::Vec2;
+
+void FigureM::Work(Vec2 step, std::vector<Ref<Object>>& result) {
+    Vec2 p = step;
+    for (int n = 0; n < kMaxWalkSteps; ++n) {
+        Object* hit = OffCollCheckRet(p, ll, false);
+        if (!hit) break;
+        FigureM* f = hit->GetComponent<FigureM>();
+        if (!f || f->tipe != tipe) break;
+        result.push_back(hit);
+        p = p + step;
+    }
+    if (result.size() <= 1) {
+        result.clear();
+        return;
+    }
+    if (step.x != 0 && !superHor && !hor4 && result.size() > 3) {
+        hor4 = true;
+        horList.insert(horList.end(), result.begin(), result.end());
+    }
+    if (step.y != 0 && !superVert && !vert4 && result.size() > 3) {
+        vert4 = true;
+        vertList.insert(vertList.end(), result.begin(), result.end());
+    }
+}
+
+std::vector<Ref<Object>> FigureM::CheckLines() {
+    std::vector<Ref<Object>> result;
+    if (box) return result;
+    Work({checkOffLine.x, 0}, result);
+    Work({-checkOffLine.x, 0}, result);
+    if (result.size() <= 1) {
+        result.clear();
+        Work({0, checkOffLine.y}, result);
+        Work({0, -checkOffLine.y}, result);
+    }
+    result.push_back(obj());
+    return result;
+}
+
+}  // namespace puzzle

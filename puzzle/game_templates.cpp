@@ -1,0 +1,196 @@
+#include "puzzle/game_templates.h"
+#include "engine/audio/audio.h"
+#include "engine/physics/physics2d.h"
+#include "engine/render/text.h"
+#include "levels/sound_play_m3.h"
+#include "puzzle/burst_effect.h"
+#include "puzzle/figure_m.h"
+#include "puzzle/layers.h"
+#include "puzzle/score_popup.h"
+
+namespace puzzle {
+
+using engine::Color;
+using engine::MakeTemplate;
+using engine::Object;
+using engine::Shape;
+using engine::SpriteRenderer;
+using engine::TemplateRef;
+using engine::Vec2;
+
+// Sorting orders of the board's sprites.
+constexpr int kOrderGrid = 2;
+constexpr int kOrderFigure = 5;
+constexpr int kOrderOverlay = 7;
+constexpr int kOrderEffect = 9;
+constexpr int kOrderPopup = 12;
+
+const KindLook& LookOf(int kind) {
+    static const KindLook looks[] = {
+        {Shape::Circle, Color::Hex(0xE8603C)},    // 0 vermilion circle
+        {Shape::Diamond, Color::Hex(0x56B4E9)},   // 1 sky-blue diamond
+        {Shape::Triangle, Color::Hex(0x2BB58A)},  // 2 green triangle
+        {Shape::Star, Color::Hex(0xF0E442)},      // 3 yellow star
+        {Shape::Hexagon, Color::Hex(0xC77CC0)},   // 4 purple hexagon
+        {Shape::RoundedRect, Color::Hex(0x7FD6E8, 0.45f)},  // 5 grid cell
+        {Shape::Rect, Color::Hex(0xA8743F)},      // 6 box
+        {Shape::Ring, Color::Hex(0xFFC83D)},      // 7 ring
+    };
+    return looks[kind >= 0 && kind < 8 ? kind : 0];
+}
+
+namespace {
+
+SpriteRenderer* AddSprite(Object& o, Shape shape, Color c, Vec2 size, int order, float outline = 0) {
+    auto* sr = o.AddComponent<SpriteRenderer>();
+    sr->sprite.shape = shape;
+    sr->color = c;
+    sr->size = size;
+    sr->sortingOrder = order;
+    if (outline > 0) {
+        sr->outline = outline;
+        sr->outlineColor = Color::Hex(0x10141f, 0.85f);
+    }
+    return sr;
+}
+
+Object* Child(Object& parent, const char* name) {
+    Object* c = engine::CreateObject(name, &parent);
+    c->SetLocalPosition({0, 0, 0});
+    return c;
+}
+
+TemplateRef SoundTemplate(const char* name, const char* clip, float wait, float volume) {
+    return MakeTemplate(name, [=](Object& root) {
+        auto* src = root.AddComponent<engine::AudioSource>();
+        src->clip = engine::Audio::Clip(clip);
+        src->volume = volume;
+        auto* req = root.AddComponent<SoundPlayM3>();
+        req->source = src;
+        req->wait = wait;
+        // A request removes itself once its sound has played.
+        engine::Destroy(&root, wait + 1.0f);
+    });
+}
+
+TemplateRef OverlayTemplate(const char* name, Shape shape, Vec2 size, Color c) {
+    return MakeTemplate(name, [=](Object& root) {
+        root.SetLocalPosition({0, 0, -0.01f});
+        AddSprite(root, shape, c, size, kOrderOverlay, 0.03f);
+    });
+}
+
+// The fields every figure template shares: probes, speed, masks, effects.
+FigureM* FigureBody(Object& root, int kind, const GameTemplates& t) {
+    root.layer = kFigureLayer;
+    auto* col = root.AddComponent<engine::BoxCollider2D>();
+    col->size = {kFigureCollider, kFigureCollider};
+    auto* f = root.AddComponent<FigureM>();
+    f->tipe = kind;
+    f->posOffColl = {0, -1};
+    f->sizeOffColl = {kProbeSize, kProbeSize};
+    f->checkOffLine = {1, 1};
+    f->speedDown = kFallSpeed;
+    f->kOffCollDist = kCellPitch;
+    f->kOffCollDistStop = kCellPitch;
+    f->ll = kFigureMask;
+    f->ll2 = kGridMask;
+    f->ll3 = kBoxMask;
+    f->desPref = t.destroy;
+    f->movePlay = t.fallSound;
+    f->boomPlay = t.blastSound;
+    f->chainPlay = t.chainSound;
+    f->fonPlay = t.gridSound;
+    return f;
+}
+
+}  // namespace
+
+std::vector<TemplateRef> GameTemplates::byKind() const {
+    std::vector<TemplateRef> v = colours;
+    v.push_back(grid);
+    v.push_back(box);
+    return v;
+}
+
+GameTemplates MakeGameTemplates() {
+    GameTemplates t;
+    t.settleSound = SoundTemplate("SettleSound", "pop", 0.2f, 0.6f);
+    t.fallSound = SoundTemplate("FallSound", "tick", 0.25f, 0.25f);
+    t.blastSound = SoundTemplate("BlastSound", "boom", 0.3f, 0.9f);
+    t.chainSound = SoundTemplate("ChainSound", "click", 0.2f, 0.8f);
+    t.gridSound = SoundTemplate("GridSound", "coin", 0.2f, 0.7f);
+
+    t.destroy = MakeTemplate("Burst", [](Object& root) {
+        root.SetLocalScale({0.6f, 0.6f, 1});
+        AddSprite(root, Shape::Circle, Color::White().WithAlpha(0.75f), {1, 1}, kOrderEffect);
+        Object* ring = Child(root, "Ring");
+        AddSprite(*ring, Shape::Ring, Color::Hex(0xFFF3B0, 0.9f), {1.3f, 1.3f}, kOrderEffect);
+        root.AddComponent<BurstEffect>();
+    });
+    t.popup = MakeTemplate("ScorePopup", [](Object& root) {
+        root.AddComponent<ScorePopup>();
+        Object* text = Child(root, "Text");
+        auto* label = text->AddComponent<engine::TextLabel>();
+        label->bold = true;
+        label->color = Color::Hex(0xFFF3B0);
+        label->outlineColor = Color::Hex(0x1b1b2b);
+        label->sortingOrder = kOrderPopup;
+        label->fontSize = 50;
+    });
+    t.chain = OverlayTemplate("Chain", Shape::Cross, {0.95f, 0.95f}, Color::Hex(0x9aa3b5, 0.9f));
+    // A row clearer shows a bar across, a column clearer a bar upright, both a plus.
+    t.vert = OverlayTemplate("RowClear", Shape::Capsule, {0.9f, 0.18f}, Color::White());
+    t.hor = OverlayTemplate("ColumnClear", Shape::Capsule, {0.18f, 0.9f}, Color::White());
+    t.super = OverlayTemplate("BothClear", Shape::Plus, {0.8f, 0.8f}, Color::White());
+
+    const GameTemplates& shared = t;
+    static const char* const kNames[] = {"Red", "Blue", "Green", "Yellow", "Purple"};
+    for (int k = 0; k < 5; ++k) {
+        GameTemplates deps = shared;
+        t.colours.push_back(MakeTemplate(kNames[k], [k, deps](Object& root) {
+            const KindLook& look = LookOf(k);
+            AddSprite(root, look.shape, look.color, {0.8f, 0.8f}, kOrderFigure, 0.05f);
+            FigureBody(root, k, deps);
+        }));
+    }
+    GameTemplates deps = shared;
+    t.grid = MakeTemplate("GridCell", [](Object& root) {
+        root.layer = kGridLayer;
+        root.tag = "Grid";
+        root.SetLocalPosition({0, 0, 0.05f});
+        const KindLook& look = LookOf(5);
+        AddSprite(root, look.shape, look.color, {0.96f, 0.96f}, kOrderGrid, 0.04f);
+        auto* col = root.AddComponent<engine::BoxCollider2D>();
+        col->size = {kFigureCollider, kFigureCollider};
+    });
+    t.box = MakeTemplate("Box", [deps](Object& root) {
+        const KindLook& look = LookOf(6);
+        AddSprite(root, look.shape, look.color, {0.9f, 0.9f}, kOrderFigure, 0.05f);
+        Object* cross = Child(root, "Planks");
+        AddSprite(*cross, Shape::Cross, Color::Hex(0x6b4522), {0.7f, 0.7f}, kOrderFigure + 1);
+        FigureM* f = FigureBody(root, 6, deps);
+        root.layer = kBoxLayer;
+        f->box = true;
+        f->notSpecial = true;
+    });
+    t.ring = MakeTemplate("Ring", [deps](Object& root) {
+        const KindLook& look = LookOf(7);
+        AddSprite(root, look.shape, look.color, {0.8f, 0.8f}, kOrderFigure, 0.04f);
+        FigureM* f = FigureBody(root, 7, deps);
+        f->ring = true;
+        f->notSpecial = true;
+    });
+    t.bomb = MakeTemplate("Bomb", [deps](Object& root) {
+        AddSprite(root, Shape::Circle, Color::Hex(0x2b2b33), {0.78f, 0.78f}, kOrderFigure, 0.05f);
+        Object* spark = Child(root, "Spark");
+        spark->SetLocalPosition({0.22f, 0.22f, -0.01f});
+        AddSprite(*spark, Shape::Star, Color::Hex(0xFF9F1C), {0.36f, 0.36f}, kOrderFigure + 1);
+        FigureM* f = FigureBody(root, 8, deps);
+        f->almaze = true;
+        f->notSpecial = true;
+    });
+    return t;
+}
+
+}  // namespace puzzle

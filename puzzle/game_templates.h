@@ -1,0 +1,40 @@
+#pragma once
+// The templates of the game scene: figures by kind, ring, bomb, overlays,
+// effects, score popup and sound requests.
+#include <vector>
+#include "engine/render/sprite.h"
+#include "engine/template.h"
+
+namespace puzzle {
+
+// What each figure kind looks like: colour-blind safe, every colour has its own shape.
+struct KindLook {
+    engine::Shape shape;
+    engine::Color color;
+};
+// Kinds 0-4 the colours, 5 the grid cell, 6 the box, 7 the ring.
+const KindLook& LookOf(int kind);
+
+struct GameTemplates {
+    std::vector<engine::TemplateRef> colours;  // kinds 0-4
+    engine::TemplateRef grid;                  // kind 5
+    engine::TemplateRef box;                   // kind 6
+    engine::TemplateRef ring;
+    engine::TemplateRef bomb;
+    engine::TemplateRef chain, vert, hor, super;
+    engine::TemplateRef destroy, popup;
+    engine::TemplateRef settleSound, fallSound, blastSound, chainSound, gridSound;
+
+    // Entries 0-6 for the level manager's start figures.
+    std::vector<engine::TemplateRef> byKind() const;
+};
+
+GameTemplates MakeGameTemplates();
+
+// Probe geometry shared by every figure template.
+constexpr float kCellPitch = 1.0f;
+constexpr float kFigureCollider = 0.9f;
+constexpr float kProbeSize = 0.3f;
+constexpr float kFallSpeed = 10.0f;  // a fall step takes a tenth of a second
+
+}  // namespace puzzle

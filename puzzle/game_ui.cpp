@@ -1,0 +1,222 @@
+#include "puzzle/game_ui.h"
+#include <string>
+#include "engine/anim/animator.h"
+#include "engine/render/text.h"
+#include "engine/tween.h"
+#include "engine/ui/ui.h"
+#include "puzzle/game_templates.h"
+#include "puzzle/global_m.h"
+#include "puzzle/match_gm.h"
+
+namespace puzzle {
+
+using engine::Color;
+using engine::Object;
+using engine::Shape;
+using engine::Sprite;
+using engine::TextLabel;
+using engine::Vec2;
+
+namespace {
+
+const Color kPanel = Color::Hex(0x1c2540, 0.96f);
+const Color kWindow = Color::Hex(0x26305a);
+const Color kButton = Color::Hex(0x3c6df0);
+const Color kButtonAlt = Color::Hex(0x4a5578);
+const Color kGold = Color::Hex(0xFFC83D);
+const Color kText = Color::Hex(0xF2F4FA);
+
+const Vec2 kTop{0.5f, 1}, kBottom{0.5f, 0}, kCentre{0.5f, 0.5f}, kTopLeft{0, 1}, kTopRight{1, 1};
+
+Object* Element(const char* name, Object* parent, Vec2 anchor, Vec2 pos, Vec2 size) {
+    return engine::ui::CreateElement(name, parent, anchor, pos, size);
+}
+
+engine::Image* AddImage(Object* o, Shape shape, Color c, bool raycast = false) {
+    auto* img = o->AddComponent<engine::Image>();
+    img->sprite = Sprite{shape};
+    img->color = c;
+    img->raycastTarget = raycast;
+    return img;
+}
+
+TextLabel* AddLabel(Object* o, const std::string& text, float size, Color c = kText,
+                    engine::TextAlign align = engine::TextAlign::Center, bool bold = false) {
+    auto* l = o->AddComponent<TextLabel>();
+    l->text = text;
+    l->fontSize = size;
+    l->color = c;
+    l->align = align;
+    l->bold = bold;
+    return l;
+}
+
+TextLabel* Label(const char* name, Object* parent, Vec2 anchor, Vec2 pos, Vec2 size, const std::string& text,
+                 float fontSize, engine::TextAlign align = engine::TextAlign::Center, bool bold = false) {
+    return AddLabel(Element(name, parent, anchor, pos, size), text, fontSize, kText, align, bold);
+}
+
+Object* MakeButton(const char* name, Object* parent, Vec2 anchor, Vec2 pos, Vec2 size, const std::string& text,
+                   Color c, engine::Behaviour* target, const char* op) {
+    Object* b = Element(name, parent, anchor, pos, size);
+    auto* img = AddImage(b, Shape::RoundedRect, c, true);
+    img->cornerRadius = 0.3f;
+    auto* btn = b->AddComponent<engine::Button>();
+    btn->Bind(target, op);
+    Object* t = Element("Text", b, kCentre, {0, 0}, size);
+    AddLabel(t, text, 38, kText, engine::TextAlign::Center, true);
+    return b;
+}
+
+Object* StarImage(const char* name, Object* parent, Vec2 anchor, Vec2 pos, float size, Color c) {
+    Object* s = Element(name, parent, anchor, pos, {size, size});
+    AddImage(s, Shape::Star, c);
+    return s;
+}
+
+// A window that pops in when its animation parameter "act" becomes 1.
+void AddPopAnimation(Object* w) {
+    auto* a = w->AddComponent<engine::Animator>();
+    engine::AnimatorState closed{"Closed", 0.1f, false, {}, [](Object& o, float) { o.SetLocalScale({1, 1, 1}); }};
+    engine::AnimatorState open{"Open", 0.25f, false, {}, [](Object& o, float t) {
+                                   float s = 0.85f + 0.15f * engine::EaseValue(engine::Ease::OutBack, t);
+                                   o.SetLocalScale({s, s, 1});
+                               }};
+    a->states = {closed, open};
+    a->defaultState = "Closed";
+    a->transitions = {
+        {"Closed", "Open", {{engine::AnimatorCondition::Equals, "act", 1}}, false},
+        {"Open", "Closed", {{engine::AnimatorCondition::Equals, "act", 0}}, false},
+    };
+}
+
+Object* Window(const char* name, Object* canvas, const std::string& title, Vec2 size) {
+    Object* w = Element(name, canvas, kCentre, {0, 40}, size);
+    auto* img = AddImage(w, Shape::RoundedRect, kWindow, true);
+    img->cornerRadius = 0.08f;
+    img->outlineColor = Color::Hex(0x8fa6ff, 0.6f);
+    Label("Title", w, kTop, {0, -70}, {size.x - 40, 80}, title, 54, engine::TextAlign::Center, true);
+    w->SetActive(false);
+    return w;
+}
+
+// Three stars in a row, dim placeholders behind the ones that light up.
+void EndStars(Object* window, GlobalM& g) {
+    const float xs[] = {-130, 0, 130};
+    const float ys[] = {-170, -150, -170};
+    for (int i = 0; i < 3; ++i) {
+        StarImage("StarSlot", window, kTop, {xs[i], ys[i]}, i == 1 ? 120 : 100, Color::Hex(0x111629, 0.8f));
+        Object* s = StarImage("Star", window, kTop, {xs[i], ys[i]}, i == 1 ? 120 : 100, kGold);
+        s->SetActive(false);
+        (i == 0 ? g.start1End : i == 1 ? g.start2End : g.start3End).push_back(s);
+    }
+}
+
+}  // namespace
+
+void BuildGameUI(GlobalM& g, MatchGM& m) {
+    Object* canvas = engine::CreateObject("Canvas");
+    canvas->AddComponent<engine::Canvas>();
+
+    // ---- top band: level, score, moves, targets, score bar -------------------
+    Object* top = Element("Top", canvas, kTop, {0, -kTopBand / 2}, {720, kTopBand});
+    AddImage(top, Shape::Rect, kPanel, true);
+    g.levelTxt = Label("Level", top, kTopLeft, {230, -42}, {260, 56}, "Level", 34, engine::TextAlign::Left);
+    g.scoreTxt = Label("Score", top, kTopLeft, {190, -100}, {340, 60}, "Score: 0", 44, engine::TextAlign::Left, true);
+    Object* movesBox = Element("MovesBox", top, kTopRight, {-95, -82}, {150, 130});
+    auto* mb = AddImage(movesBox, Shape::RoundedRect, Color::Hex(0x34406e));
+    mb->cornerRadius = 0.25f;
+    Label("Caption", movesBox, kTop, {0, -22}, {150, 36}, "Moves", 26);
+    g.movesTxt = Label("Moves", movesBox, kCentre, {0, -14}, {150, 80}, "0", 64, engine::TextAlign::Center, true);
+
+    TextLabel* target = Label("Target", top, kTop, {-20, -172}, {560, 64}, "", 40, engine::TextAlign::Center, true);
+    for (int k = 0; k < 8; ++k) {
+        const KindLook& look = LookOf(k);
+        target->icons.push_back(Sprite{look.shape});
+        target->iconColors.push_back(look.color.WithAlpha(1));
+    }
+    g.targetTxt = target;
+
+    Object* bar = Element("ScoreBar", top, kTop, {-30, -240}, {560, 26});
+    auto* barBg = AddImage(bar, Shape::RoundedRect, Color::Hex(0x0e1326));
+    barBg->cornerRadius = 0.5f;
+    Object* fill = Element("Fill", bar, kCentre, {0, 0}, {560, 26});
+    auto* fillImg = AddImage(fill, Shape::RoundedRect, Color::Hex(0x3ddc97));
+    fillImg->cornerRadius = 0.5f;
+    fillImg->fillMethod = engine::FillMethod::Horizontal;
+    fillImg->fillAmount = 0;
+    g.scoreBar = fillImg;
+    // The stars sit at the fractions of the score they need.
+    const float fractions[] = {g.k1, g.k2, 1.0f};
+    for (int i = 0; i < 3; ++i) {
+        Vec2 at{-280 + 560 * fractions[i], 0};
+        StarImage("StarSlot", bar, kCentre, at, 50, Color::Hex(0x47507a));
+        Object* s = StarImage(i == 0 ? "Star1" : i == 1 ? "Star2" : "Star3", bar, kCentre, at, 50, kGold);
+        s->SetActive(false);
+        (i == 0 ? g.start1 : i == 1 ? g.start2 : g.start3) = s;
+    }
+
+    // ---- bottom band: pause and tools ------------------------------------------
+    Object* bottom = Element("Bottom", canvas, kBottom, {0, kBottomBand / 2}, {720, kBottomBand});
+    AddImage(bottom, Shape::Rect, kPanel, true);
+    MakeButton("PauseButton", bottom, kCentre, {-170, 0}, {280, 110}, "Pause", kButtonAlt, &g, "PauseOpen");
+    MakeButton("ToolsButton", bottom, kCentre, {170, 0}, {280, 110}, "Tools", kButtonAlt, &g, "MonetizationOpen");
+
+    // ---- windows ------------------------------------------------------------------
+    Object* back = Element("Backdrop", canvas, kCentre, {0, 0}, {0, 0});
+    back->GetComponent<engine::UIRect>()->Stretch();
+    AddImage(back, Shape::Rect, Color::Hex(0x05070f, 0.7f), true);
+    back->SetActive(false);
+    g.backGO = back;
+
+    Object* pauseW = Window("PauseWindow", canvas, "Paused", {560, 640});
+    MakeButton("Resume", pauseW, kCentre, {0, 110}, {400, 100}, "Resume", kButton, &g, "CloseAllWindows");
+    MakeButton("Replay", pauseW, kCentre, {0, -10}, {400, 100}, "Replay", kButtonAlt, &g, "ClickReplay");
+    MakeButton("Menu", pauseW, kCentre, {0, -130}, {400, 100}, "Menu", kButtonAlt, &g, "ClickMenu");
+    Object* sound = Element("SoundButton", pauseW, kBottom, {0, 70}, {90, 90});
+    g.soundOn = Sprite{Shape::Circle, "", "\u266A", kText};
+    g.soundOn.name = "soundOn";
+    g.soundOff = Sprite{Shape::Circle, "", "\u2715", Color::Hex(0xff8080)};
+    g.soundOff.name = "soundOff";
+    auto* soundImg = AddImage(sound, Shape::Circle, Color::Hex(0x34406e), true);
+    soundImg->sprite = g.soundOn;
+    sound->AddComponent<engine::Button>()->Bind(&g, "SoundOffOn");
+    g.soundButt = soundImg;
+    AddPopAnimation(pauseW);
+    g.pauseGO = pauseW;
+
+    Object* winW = Window("WinWindow", canvas, "Level complete!", {600, 700});
+    EndStars(winW, g);
+    MakeButton("Next", winW, kBottom, {0, 250}, {420, 100}, "Next level", kButton, &g, "ClickNextLevel");
+    MakeButton("Replay", winW, kBottom, {-110, 110}, {200, 100}, "Replay", kButtonAlt, &g, "ClickReplay");
+    MakeButton("Menu", winW, kBottom, {110, 110}, {200, 100}, "Menu", kButtonAlt, &g, "ClickMenu");
+    g.winGO = winW;
+
+    Object* loseW = Window("LoseWindow", canvas, "Out of moves", {600, 700});
+    EndStars(loseW, g);
+    MakeButton("Replay", loseW, kBottom, {0, 250}, {420, 100}, "Try again", kButton, &g, "ClickReplay");
+    MakeButton("Menu", loseW, kBottom, {0, 110}, {420, 100}, "Menu", kButtonAlt, &g, "ClickMenu");
+    g.loseGO = loseW;
+
+    // Both end windows leave room for the score lines under their stars.
+    g.hiscoreTxt = Label("ScoreLines", canvas, kCentre, {0, 60}, {520, 130}, "", 40);
+
+    Object* toolsW = Window("ResourceWindow", canvas, "Tools", {560, 640});
+    const char* names[] = {"Bomb", "Shuffle", "Mover", "Delete"};
+    const Shape shapes[] = {Shape::Circle, Shape::Hexagon, Shape::Arrow, Shape::Cross};
+    for (int i = 0; i < 4; ++i) {
+        float y = 150 - 85.0f * i;
+        Object* row = Element(names[i], toolsW, kCentre, {0, y}, {440, 70});
+        Object* icon = Element("Icon", row, {0, 0.5f}, {35, 0}, {56, 56});
+        AddImage(icon, shapes[i], kGold);
+        Label("Name", row, {0, 0.5f}, {190, 0}, {220, 60}, names[i], 38, engine::TextAlign::Left);
+        TextLabel* count = Label("Count", row, {1, 0.5f}, {-40, 0}, {100, 60}, "0", 44, engine::TextAlign::Right, true);
+        (i == 0 ? m.bombTxt : i == 1 ? m.randomTxt : i == 2 ? m.moverTxt : m.deliteTxt) = count;
+    }
+    Label("Note", toolsW, kCentre, {0, -170}, {480, 50}, "Counts are kept between levels", 26);
+    MakeButton("Close", toolsW, kBottom, {0, 70}, {400, 100}, "Close", kButton, &g, "CloseAllWindows");
+    AddPopAnimation(toolsW);
+    g.monetGO = toolsW;
+}
+
+}  // namespace puzzle

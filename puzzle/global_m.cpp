@@ -1,0 +1,310 @@
+#include "puzzle/global_m.h"
+#include <array>
+#include <fmt/format.h>
+#include "engine/log.h"
+#include "engine/random.h"
+#include "engine/settings.h"
+#include "levels/leve_selectl_manager.h"
+#include "levels/stand_in_catalogue.h"
+#include "puzzle/match_gm.h"
+
+namespace puzzle {
+
+using engine::Object;
+using engine::Vec3;
+
+int GlobalM::lvl = 0;
+LevelM3 GlobalM::levelNow;
+int GlobalM::movesStart = 25;
+bool GlobalM::scoreToWinStart = true;
+int GlobalM::winScoreStart = 4000;
+SharedList<int> GlobalM::needFigureStart = SharedList<int>::Filled(5, -1);
+int GlobalM::ringsStart = 3;
+SharedList<int> GlobalM::creUpsStart;
+SharedList<int> GlobalM::solidDownsStart;
+SharedList<V3Int> GlobalM::startFigure = SharedList<V3Int>::Empty();
+SharedList<V3Int> GlobalM::startFigureChain = SharedList<V3Int>::Empty();
+
+void GlobalM::ResetStatics() {
+    lvl = 0;
+    levelNow = LevelM3();
+    movesStart = 25;
+    scoreToWinStart = true;
+    winScoreStart = 4000;
+    needFigureStart = SharedList<int>::Filled(5, -1);
+    ringsStart = 3;
+    creUpsStart = SharedList<int>();
+    solidDownsStart = SharedList<int>();
+    startFigure = SharedList<V3Int>::Empty();
+    startFigureChain = SharedList<V3Int>::Empty();
+}
+
+void GlobalM::SetNextLevel(const LevelM3& level) {
+    movesStart = level.movesStart;
+    scoreToWinStart = level.scoreToWinStart;
+    winScoreStart = level.winScoreStart;
+    needFigureStart = level.needFigureStart;
+    ringsStart = level.ringsStart;
+    creUpsStart = level.creUpsStart;
+    solidDownsStart = level.solidDownsStart;
+    startFigure = level.startFigure;
+    startFigureChain = level.startFigureChain;
+    lvl = level.levelGame;
+    levelNow = level;
+}
+
+MatchGM* GlobalM::Match() {
+    if (!match) match = GetComponent<MatchGM>();
+    if (!match) match = engine::FindObjectOfType<MatchGM>();
+    return match.get();
+}
+
+void GlobalM::Start() {
+    if (startStat) {
+        creUpsStart = SharedList<int>(_creUpsStart);
+        solidDownsStart = SharedList<int>(_solidDownsStart);
+        startFigure = SharedList<V3Int>(_startFigure);
+        startFigureChain = SharedList<V3Int>(_startFigureChain);
+        if (MatchGM* m = Match()) {
+            m->kbomb = _kbombStart;
+            m->krandom = _krandomStart;
+            m->kmover = _kmoverStart;
+            m->kdelite = _kdeliteStart;
+        }
+    } else {
+        if (creUpsStart.none() && solidDownsStart.none()) {
+            // The scene was opened without a chosen level: play the first one.
+            engine::Log("GlobalM: no level chosen, playing level 1");
+            SetNextLevel(StandInLevel(1));
+        }
+        _startFigure = startFigure.view();
+        _startFigureChain = startFigureChain.view();
+    }
+    CreateLevel();
+    moves += 1;
+    DoMove();
+    AddScore(0);
+    if (levelTxt) levelTxt->text = fmt::format("Level {0}", lvl);
+    match = GetComponent<MatchGM>();
+    kstars = engine::Settings().GetInt(fmt::format("Stars{0}", lvl));
+    kStarsAct();
+    WinTextRewrite();
+    ShowSoundIcon();
+}
+
+bool GlobalM::CellPosition(int x, int y, Vec3& out) const {
+    if (x < 0 || y < 0 || y > 7 || x >= static_cast<int>(solidDowns.size()) || !solidDowns[static_cast<size_t>(x)])
+        return false;
+    out = solidDowns[static_cast<size_t>(x)]->position() + Vec3{0, 1, 0} * (offectYUp * static_cast<float>(8 - y));
+    return true;
+}
+
+void GlobalM::CreateLevel() {
+    MatchGM* m = Match();
+    moves = movesStart;
+    scoreToWin = scoreToWinStart;
+    winScore = winScoreStart;
+    // A copy: the duplicate-cell corrections below must not reach the level record.
+    needFigure = needFigureStart.Clone();
+    if (needFigure.none()) needFigure = SharedList<int>::Filled(7, -1);
+    rings = ringsStart;
+    if (m) {
+        m->ringGen = ringsStart > 0;
+        m->ringoff = engine::Random::RangeInclusive(9, 31);
+    }
+
+    for (size_t i = 0; i < creUps.size() && i < creUpsStart.size(); ++i)
+        if (creUps[i]) creUps[i]->Translate(Vec3{0, -1, 0} * (offectY * static_cast<float>(creUpsStart[i])));
+    for (size_t i = 0; i < solidDowns.size() && i < solidDownsStart.size(); ++i)
+        if (solidDowns[i])
+            solidDowns[i]->Translate(Vec3{0, 1, 0} * (offectYUp * static_cast<float>(solidDownsStart[i])));
+
+    std::array<std::array<bool, 8>, 8> occupied{}, gridPlaced{}, boxPlaced{};
+    const engine::Quat rot = engine::Quat::LookRotation(obj()->forward());
+    auto create = [&](const V3Int& e, bool chained) {
+        Vec3 pos;
+        if (!CellPosition(e.x, e.y, pos)) return;
+        if (e.z < 0 || e.z >= static_cast<int>(startFigurePref.size())) return;
+        if (m) m->CreateFigura(startFigurePref[static_cast<size_t>(e.z)], pos, rot, false, chained);
+    };
+    auto onBoard = [](const V3Int& e) { return e.x >= 0 && e.x < 8 && e.y >= 0 && e.y < 8; };
+
+    int skipped = 0;
+    for (const V3Int& e : startFigure) {
+        if (!onBoard(e)) {
+            ++skipped;
+            continue;
+        }
+        bool& occ = occupied[static_cast<size_t>(e.x)][static_cast<size_t>(e.y)];
+        if (occ && e.z != 5 && e.z != 6) continue;
+        occ = true;
+        if (e.z == 5) {
+            bool& g = gridPlaced[static_cast<size_t>(e.x)][static_cast<size_t>(e.y)];
+            if (g) {
+                if (needFigure.size() > 5) needFigure[5] -= 1;
+                continue;
+            }
+            g = true;
+        }
+        if (e.z == 6) {
+            bool& b = boxPlaced[static_cast<size_t>(e.x)][static_cast<size_t>(e.y)];
+            if (b) {
+                if (needFigure.size() > 6) needFigure[6] -= 1;
+                continue;
+            }
+            b = true;
+        }
+        create(e, false);
+    }
+    for (const V3Int& e : startFigureChain) {
+        if (!onBoard(e)) {
+            ++skipped;
+            continue;
+        }
+        bool& occ = occupied[static_cast<size_t>(e.x)][static_cast<size_t>(e.y)];
+        if (occ && e.z != 5) continue;
+        occ = true;
+        create(e, true);
+    }
+    if (skipped > 0) engine::Logf("GlobalM: {0} start figures outside the board skipped", skipped);
+
+    if (!startFigurePref.empty()) {
+        int kinds = std::min(5, static_cast<int>(startFigurePref.size()));
+        for (int x = 0; x < 8; ++x)
+            for (int y = 0; y < 8; ++y) {
+                if (occupied[static_cast<size_t>(x)][static_cast<size_t>(y)]) continue;
+                Vec3 pos;
+                if (!CellPosition(x, y, pos)) continue;
+                int k = engine::Random::Range(0, kinds);
+                if (m) m->CreateFigura(startFigurePref[static_cast<size_t>(k)], pos, rot, false, false);
+            }
+    }
+
+    if (m) m->ResurceTextRewrite();
+    if (movesTxt) movesTxt->text = std::to_string(moves);
+    if (levelTxt) levelTxt->text = fmt::format("level {0}", lvl);
+    if (m) m->TestAllM3(true);
+}
+
+void GlobalM::DoMove() {
+    moves -= 1;
+    if (movesTxt) movesTxt->text = std::to_string(moves);
+}
+
+void GlobalM::AddScore(int add) {
+    score += add;
+    if (scoreTxt) scoreTxt->text = fmt::format("Score: {0}", score);
+    float r = static_cast<float>(score) / static_cast<float>(winScore);
+    if (scoreBar) scoreBar->fillAmount = r == r ? engine::Clamp01(r) : 0.0f;
+    if (r >= k1) {
+        if (start1) start1->SetActive(true);
+        kstars = 1;
+        if (r >= k2) {
+            if (start2) start2->SetActive(true);
+            kstars = 2;
+            if (r >= 1.0f) {
+                if (start3) start3->SetActive(true);
+                kstars = 3;
+            }
+        }
+    }
+    TestWin();
+}
+
+bool GlobalM::TestWin() {
+    bool won;
+    if (scoreToWin) {
+        won = score >= winScore;
+    } else {
+        won = rings <= 0;
+        for (int i = 0; i < needFigure.count() && won; ++i) {
+            int need = needFigure[static_cast<size_t>(i)];
+            int now = i < static_cast<int>(nowFigure.size()) ? nowFigure[static_cast<size_t>(i)] : 0;
+            if (!(need < 1 || now >= need)) won = false;
+        }
+    }
+    if (won) Win();
+    WinTextRewrite();
+    return won;
+}
+
+void GlobalM::WinTextRewrite() {
+    if (!targetTxt) return;
+    if (scoreToWin) {
+        targetTxt->text = std::to_string(winScore);
+        return;
+    }
+    std::string t;
+    for (int i = 0; i < needFigure.count(); ++i) {
+        int need = needFigure[static_cast<size_t>(i)];
+        int now = i < static_cast<int>(nowFigure.size()) ? nowFigure[static_cast<size_t>(i)] : 0;
+        if (need >= 1 && need - now >= 1) t += fmt::format(" <sprite={0}>{1} ", i, need - now);
+    }
+    if (rings >= 1) t += fmt::format(" <sprite=7>{0}", rings);
+    targetTxt->text = t;
+}
+
+void GlobalM::AddFigure(int n) {
+    if (n >= 0 && n < static_cast<int>(nowFigure.size())) nowFigure[static_cast<size_t>(n)] += 1;
+    TestWin();
+}
+
+void GlobalM::RingMinus() {
+    rings -= 1;
+    if (MatchGM* m = Match()) {
+        m->ringGen = rings >= 0;
+        m->ringoff = engine::Random::RangeInclusive(9, 31);
+    }
+    TestWin();
+}
+
+void GlobalM::Update() {
+    MatchGM* m = Match();
+    if (m && m->control && moves <= 0)
+        if (!TestWin()) Lose();
+}
+
+void GlobalM::kStarsAct() {
+    auto show = [](std::vector<engine::Ref<Object>>& v) {
+        for (auto& o : v)
+            if (o) o->SetActive(true);
+    };
+    if (kstars >= 1) show(start1End);
+    if (kstars >= 2) show(start2End);
+    if (kstars >= 3) show(start3End);
+}
+
+void GlobalM::EndLevel(bool won) {
+    if (backGO) backGO->SetActive(true);
+    if (won) {
+        if (winGO) winGO->SetActive(true);
+    } else {
+        if (loseGO) loseGO->SetActive(true);
+    }
+    pause = true;
+    kStarsAct();
+    LeveSelectlManager::SaveLevel(lvl, won, kstars, score);
+    if (hiscoreTxt)
+        hiscoreTxt->text = fmt::format("<color=yellow>Score:</color> {0} \n", score) +
+                           fmt::format("<color=yellow>Record:</color> {0}",
+                                       engine::Settings().GetInt(fmt::format("Score{0}", lvl)));
+    MatchGM::figuresMove.clear();
+}
+
+void GlobalM::Win() { EndLevel(true); }
+void GlobalM::Lose() { EndLevel(false); }
+
+void GlobalM::Visit(engine::Inspector& v) {
+    FIELD(moves); FIELD(score); FIELD(scoreToWin); FIELD(winScore); FIELD(needFigure); FIELD(nowFigure);
+    FIELD(rings); FIELD(scoreTxt); FIELD(movesTxt); FIELD(targetTxt); FIELD(levelTxt); FIELD(hiscoreTxt);
+    FIELD(scoreBar); FIELD(soundButt); FIELD(soundOn); FIELD(soundOff); FIELD(start1); FIELD(start2);
+    FIELD(start3); FIELD(start1End); FIELD(start2End); FIELD(start3End); FIELD(k1); FIELD(k2); FIELD(backGO);
+    FIELD(loseGO); FIELD(winGO); FIELD(pauseGO); FIELD(monetGO); FIELD(pause); FIELD(kstars); FIELD(chainPref);
+    FIELD(match); FIELD(startStat); FIELD(offectY); FIELD(offectYUp); FIELD(creUps); FIELD(solidDowns);
+    FIELD(startFigurePref); FIELD(_creUpsStart); FIELD(_solidDownsStart); FIELD(_startFigure);
+    FIELD(_startFigureChain); FIELD(_kbombStart); FIELD(_krandomStart); FIELD(_kmoverStart); FIELD(_kdeliteStart);
+    OP(PauseOpen); OP(MonetizationOpen); OP(CloseAllWindows); OP(ClickReplay); OP(ClickNextLevel); OP(ClickMenu);
+    OP(SoundOffOn); OP(Win); OP(Lose);
+}
+
+}  // namespace puzzle

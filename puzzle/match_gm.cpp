@@ -1,0 +1,297 @@
+#include "puzzle/match_gm.h"
+#include <algorithm>
+#include <cmath>
+#include <fmt/format.h>
+#include "engine/input.h"
+#include "engine/random.h"
+#include "engine/settings.h"
+#include "engine/time.h"
+#include "levels/monet_match.h"
+#include "levels/remove_repeats.h"
+#include "puzzle/figure_m.h"
+#include "puzzle/global_m.h"
+
+namespace puzzle {
+
+using engine::Object;
+using engine::Ref;
+using engine::Vec3;
+
+std::vector<Ref<FigureM>> MatchGM::figuresMove;
+int MatchGM::act = 0;
+
+void MatchGM::ResetStatics() {
+    figuresMove.clear();
+    act = 0;
+}
+
+namespace {
+bool Moving(const Ref<FigureM>& f) { return f && (f->moveDown || f->moveRight); }
+}  // namespace
+
+void MatchGM::Start() {
+    ringoff = engine::Random::RangeInclusive(9, 31);
+    global = GetComponent<GlobalM>();
+    monetization = GetComponent<MonetMatch>();
+    auto& s = engine::Settings();
+    kbomb = s.GetInt("bomb");
+    krandom = s.GetInt("random");
+    kmover = s.GetInt("mover");
+    kdelite = s.GetInt("delite");
+    ResurceTextRewrite();
+}
+
+void MatchGM::Update() {
+    _figuresMove = figuresMove;
+    _act = act;
+    engine::Vec2 pointer = engine::Input::mousePosition();
+    pointerDelta_ = pointer - lastPointer_;
+    lastPointer_ = pointer;
+    if (engine::Time::time() < 0.1f) return;
+
+    RemoveRepeats(figuresMove);
+
+    if (act == 2) {
+        engine::RemoveNone(figuresMoveBack);
+        if (figuresMoveBack.size() >= 2 && !figuresMoveBack[0]->strong && !figuresMoveBack[1]->strong) {
+            FigureM* a = figuresMoveBack[0].get();
+            FigureM* b = figuresMoveBack[1].get();
+            Vec3 pa = a->obj()->position(), pb = b->obj()->position();
+            a->SetGoal(pb);
+            b->SetGoal(pa);
+            a->moveRight = true;
+            b->moveRight = true;
+            for (auto& f : figuresMoveBack) figuresMove.push_back(f);
+        }
+        figuresMoveBack.clear();
+        act = 1;
+    }
+
+    if (control) {
+        if (!figuresMove.empty() && figuresMoveBack.empty()) control = false;
+        if (!(global && global->pause)) {
+            if (TouchPath()) return;
+            if (PointerPath()) return;
+        }
+        stillFrames_ = 0;
+    } else if (!figuresMove.empty()) {
+        stillFrames_ = 0;
+        std::erase_if(figuresMove, [](const Ref<FigureM>& f) { return !Moving(f); });
+        if (figuresMove.empty()) CameToRest();
+    } else if (StandsStill()) {
+        // Lines were removed but nothing fell into their place (boxes or
+        // chained figures above them, or nothing at all): without this the
+        // board would wait for a landing that never comes. Two still frames
+        // give the figures above a gap their chance to start falling.
+        if (++stillFrames_ >= 2) {
+            stillFrames_ = 0;
+            CameToRest();
+        }
+    } else {
+        stillFrames_ = 0;
+    }
+
+    if (figuresMove.empty() && act == 1) act = 0;
+
+    if (engine::Input::GetKeyUp("space")) {
+        TestAllM3(true);
+        act = 0;
+    }
+}
+
+void MatchGM::CameToRest() {
+    TestAllM3(true);
+    selectFigura = nullptr;
+    engine::RemoveNone(figuresMoveBack);
+    if (figuresMoveBack.size() >= 2) {
+        if (moverAct) {
+            act = 0;
+            figuresMoveBack.clear();
+            moverAct = false;
+        } else {
+            act = 2;
+        }
+    } else {
+        act = 0;
+    }
+}
+
+bool MatchGM::StandsStill() const {
+    if (act != 0 || !figuresMoveBack.empty()) return false;
+    for (const auto& o : figursList) {
+        if (!o) continue;
+        if (FigureM* f = o->GetComponent<FigureM>(); f && (f->moveDown || f->moveRight)) return false;
+    }
+    return true;
+}
+
+void MatchGM::DoMove(Object* fg, bool tst) {
+    if (!fg || !selectFigura) return;
+    FigureM* a = selectFigura->GetComponent<FigureM>();
+    FigureM* b = fg->GetComponent<FigureM>();
+    if (!a || !b) return;
+    if (a->almaze != b->almaze) {
+        if (a->almaze)
+            DoAlmaze(a, b);
+        else
+            DoAlmaze(b, a);
+        return;
+    }
+    a->SetGoal(fg->position());
+    b->SetGoal(selectFigura->position());
+    a->moveRight = true;
+    b->moveRight = true;
+    figuresMove.push_back(a);
+    figuresMove.push_back(b);
+    if (tst) {
+        figuresMoveBack.push_back(a);
+        figuresMoveBack.push_back(b);
+    }
+    act = 1;
+    control = false;
+    if (global) global->DoMove();
+}
+
+void MatchGM::DoAlmaze(FigureM* almazeFig, FigureM* delFig) {
+    almazeFig->RemoveFigura();
+    int k = delFig->tipe;
+    delFig->RemoveFigura();
+    std::vector<Ref<Object>> list = figursList;
+    for (auto& o : list) {
+        if (!o) continue;
+        FigureM* f = o->GetComponent<FigureM>();
+        if (f && f->tipe == k) f->RemoveFigura();
+    }
+    control = false;
+    act = 0;
+}
+
+void MatchGM::TestAllM3(bool change) {
+    std::vector<Ref<Object>> result;
+    for (size_t i = 0; i < figursList.size();) {
+        if (!figursList[i]) {
+            figursList.erase(figursList.begin() + static_cast<std::ptrdiff_t>(i));
+            continue;
+        }
+        if (FigureM* f = figursList[i]->GetComponent<FigureM>()) {
+            std::vector<Ref<Object>> line = f->CheckLines();
+            if (line.size() >= 3) result.insert(result.end(), line.begin(), line.end());
+        }
+        ++i;
+    }
+
+    if (change) control = result.empty();
+
+    // A figure stands in the result once for every line end that reports it.
+    // One that survives its removal (a chain breaks, or it is promoted) has
+    // `see` clear again; it is credited and removed once per match test.
+    std::vector<Object*> done;
+    for (auto& o : result) {
+        if (!o) continue;
+        FigureM* f = o->GetComponent<FigureM>();
+        if (!f || f->see) continue;
+        if (std::find(done.begin(), done.end(), o.get()) != done.end()) continue;
+        done.push_back(o.get());
+        if (global) global->AddFigure(f->tipe);
+        f->RemoveFigura();
+    }
+
+    if (control) {
+        std::erase_if(figuresMove, [](const Ref<FigureM>& f) { return !Moving(f); });
+        act = 0;
+        if (moveAudio) engine::Instantiate(moveAudio, obj()->position(), obj()->rotation());
+        return;
+    }
+
+    for (auto& f : figuresMoveBack)
+        if (f) {
+            f->goalMove = f->obj()->position();
+            f->moveRight = false;
+        }
+    for (auto& f : figuresMove)
+        if (f) {
+            f->goalMove = f->obj()->position();
+            f->moveRight = false;
+        }
+}
+
+engine::TemplateRef MatchGM::GetFiguraPref() {
+    if (figursPref.empty()) return nullptr;
+    return figursPref[static_cast<size_t>(engine::Random::Range(0, static_cast<int>(figursPref.size())))];
+}
+
+Object* MatchGM::CreateFigura(Vec3 pos, engine::Quat rot) {
+    engine::TemplateRef t;
+    if (ringGen && ringoff <= 0) {
+        t = ringPref;
+        ringGen = false;
+    } else {
+        --ringoff;
+        t = GetFiguraPref();
+    }
+    return CreateFigura(t, pos, rot, true, false);
+}
+
+Object* MatchGM::CreateFigura(const engine::TemplateRef& fg, Vec3 pos, engine::Quat rot, bool add, bool chain) {
+    Object* clone = engine::Instantiate(fg, pos, rot);
+    if (!clone) return nullptr;
+    if (add) figursList.push_back(clone);
+    FigureM* f = clone->GetComponent<FigureM>();
+    if (!f) return clone;
+    if (chain) f->SetChain();
+    f->moveDown = true;
+    f->SetGoalDown();
+    figursList.push_back(clone);
+    figuresMove.push_back(f);
+    return clone;
+}
+
+void MatchGM::AddFigura(Object* fg) { figursList.push_back(fg); }
+
+void MatchGM::RemoveFigura(Object* fg) {
+    for (auto it = figursList.begin(); it != figursList.end(); ++it)
+        if (it->get() == fg) {
+            figursList.erase(it);
+            return;
+        }
+}
+
+void MatchGM::ScoreFig(Object* fig, float kof) {
+    int n = static_cast<int>(std::ceil(kof));
+    if (n == 0 || !fig) return;
+    engine::Vec2 r = engine::Random::InsideUnitCircle();
+    CreTxt(fig->position() + Vec3{r.x * 0.35f, r.y * 0.35f, 0}, static_cast<float>(n));
+    if (global) global->AddScore(n);
+}
+
+void MatchGM::CreTxt(Vec3 pos, float add) {
+    Object* pop = engine::Instantiate(tmpPref, pos, obj()->rotation());
+    if (!pop) return;
+    Object* child = pop->GetChild(0);
+    auto* label = child ? child->GetComponent<engine::TextLabel>() : nullptr;
+    if (!label) return;
+    label->text = fmt::format("{}", add);
+    label->fontSize = 10 * curveTxtSize.Evaluate(add / 10);
+}
+
+void MatchGM::RingMinus() {
+    if (global) global->RingMinus();
+}
+
+void MatchGM::ResurceTextRewrite() {
+    if (bombTxt) bombTxt->text = std::to_string(kbomb);
+    if (randomTxt) randomTxt->text = std::to_string(krandom);
+    if (moverTxt) moverTxt->text = std::to_string(kmover);
+    if (deliteTxt) deliteTxt->text = std::to_string(kdelite);
+}
+
+void MatchGM::Visit(engine::Inspector& v) {
+    FIELD(figursPref); FIELD(figursList); FIELD(ringGen); FIELD(ringPref); FIELD(ringoff); FIELD(eye); FIELD(ll);
+    FIELD(control); FIELD(selectFigura); FIELD(tmpPref); FIELD(moveAudio); FIELD(curveTxtSize); FIELD(vertPref);
+    FIELD(horPref); FIELD(superPref); FIELD(monetization); FIELD(_figuresMove); FIELD(_act);
+    FIELD(figuresMoveBack); FIELD(global); FIELD(kbomb); FIELD(krandom); FIELD(kmover); FIELD(kdelite);
+    FIELD(bombTxt); FIELD(randomTxt); FIELD(moverTxt); FIELD(deliteTxt); FIELD(bombPref);
+    OP(ResurceTextRewrite);
+}
+
+}  // namespace puzzle

@@ -1,0 +1,104 @@
+#pragma once
+// The board controller: the list of every figure on the board, the list of
+// moving figures and the board phase; turns touches and taps into swaps of
+// two neighbouring figures, runs the match test when everything has come to
+// rest, reverts a swap that made no line, creates new figures (and the rings
+// a level asks for) and turns removed figures into score and score popups.
+#include <vector>
+#include "engine/camera.h"
+#include "engine/input.h"
+#include "engine/object.h"
+#include "engine/physics/physics2d.h"
+#include "engine/render/text.h"
+#include "engine/template.h"
+#include "puzzle/curve.h"
+
+namespace puzzle {
+
+class FigureM;
+class GlobalM;
+class MonetMatch;
+
+class MatchGM : public engine::Behaviour {
+ public:
+    // Shared by every controller and kept across game scenes.
+    // The moving list: figures that are falling or travelling.
+    static std::vector<engine::Ref<FigureM>> figuresMove;
+    // The board phase: 0 free, 1 swap or swap-back under way, 2 swap-back
+    // decision due, 3 shuffle under way.
+    static int act;
+
+    std::vector<engine::TemplateRef> figursPref;
+    std::vector<engine::Ref<engine::Object>> figursList;
+    bool ringGen = false;
+    engine::TemplateRef ringPref;
+    int ringoff = 9;
+    engine::Ref<engine::Camera> eye;
+    engine::LayerMask ll = 0;
+    bool control = true;
+    engine::Ref<engine::Object> selectFigura;
+    engine::TemplateRef tmpPref;
+    engine::TemplateRef moveAudio;
+    Curve curveTxtSize;
+    engine::TemplateRef vertPref, horPref, superPref;
+    engine::Ref<MonetMatch> monetization;
+    std::vector<engine::Ref<FigureM>> _figuresMove;
+    int _act = 0;
+    std::vector<engine::Ref<FigureM>> figuresMoveBack;
+    engine::Ref<GlobalM> global;
+
+    // Booster tools.
+    int kbomb = 2, krandom = 2, kmover = 2, kdelite = 2;
+    engine::Ref<engine::TextLabel> bombTxt, randomTxt, moverTxt, deliteTxt;
+    engine::TemplateRef bombPref;
+
+    void Start() override;
+    void Update() override;
+
+    void DoMove(engine::Object* fg, bool tst);
+    void TestAllM3(bool change);
+    engine::TemplateRef GetFiguraPref();
+    engine::Object* CreateFigura(engine::Vec3 pos, engine::Quat rot);
+    engine::Object* CreateFigura(const engine::TemplateRef& fg, engine::Vec3 pos, engine::Quat rot, bool add,
+                                 bool chain);
+    void AddFigura(engine::Object* fg);
+    void RemoveFigura(engine::Object* fg);
+    void ScoreFig(engine::Object* fig, float kof);
+    void CreTxt(engine::Vec3 pos, float add);
+    void RingMinus();
+    // Shows every booster count on its label.
+    void ResurceTextRewrite();
+
+    bool moverArmed() const { return moverAct; }
+    bool deliteArmed() const { return deliteAct; }
+    engine::Object* heldFigure() const { return selectFiguraOur.get(); }
+
+    // Back to the program-start values (a fresh program, and tests).
+    static void ResetStatics();
+
+    void Visit(engine::Inspector& v) override;
+
+ private:
+    engine::Ref<engine::Object> selectFiguraOur;
+    bool deliteAct = false;
+    bool moverAct = false;
+    int stillFrames_ = 0;
+    engine::Vec2 lastPointer_, pointerDelta_;
+
+    // Everything has landed: the match test, then the swap-back decision.
+    void CameToRest();
+    // Input is held back, yet nothing is moving or pending.
+    bool StandsStill() const;
+
+    void DoAlmaze(FigureM* almazeFig, FigureM* delFig);
+    // Input paths; true when the frame's work ends there.
+    bool TouchPath();
+    bool MouseAsTouch(engine::Touch& t);
+    bool PointerPath();
+    engine::Object* FigureAtScreen(engine::Vec2 screen);
+    // The delete tool's removal of a tapped figure.
+    void DeleteTapped(FigureM* f);
+    static bool Movable(engine::Object* o);
+};
+
+}  // namespace puzzle

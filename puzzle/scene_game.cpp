@@ -1,0 +1,132 @@
+#include "puzzle/scene_game.h"
+#include "engine/physics/physics2d.h"
+#include "engine/render/sprite.h"
+#include "levels/monet_match.h"
+#include "levels/sound_master_m3.h"
+#include "puzzle/fig_gen.h"
+#include "puzzle/game_ui.h"
+#include "puzzle/global_m.h"
+#include "puzzle/layers.h"
+#include "puzzle/match_gm.h"
+#include "puzzle/select_m.h"
+
+namespace puzzle {
+
+using engine::Color;
+using engine::Object;
+using engine::Shape;
+using engine::SpriteRenderer;
+using engine::Vec3;
+
+namespace {
+
+void AddSprite(Object* o, Shape shape, Color c, engine::Vec2 size, int order) {
+    auto* sr = o->AddComponent<SpriteRenderer>();
+    sr->sprite.shape = shape;
+    sr->color = c;
+    sr->size = size;
+    sr->sortingOrder = order;
+}
+
+// The board's backdrop: a panel with a checker of cells, and the incoming row above it.
+void BuildBackdrop() {
+    Object* board = engine::CreateObject("BoardBackdrop");
+    board->SetPosition({0, RowY(0) - 3.5f * kCellPitch, 1});
+    AddSprite(board, Shape::RoundedRect, Color::Hex(0x111833), {8.3f, 8.3f}, -10);
+    for (int x = 0; x < 8; ++x)
+        for (int y = 0; y < 8; ++y) {
+            Object* c = engine::CreateObject("Cell", board);
+            c->SetPosition({ColumnX(x), RowY(y), 0.9f});
+            AddSprite(c, Shape::RoundedRect, (x + y) % 2 ? Color::Hex(0x1d2750) : Color::Hex(0x243064), {0.96f, 0.96f},
+                      -9);
+        }
+    Object* tray = engine::CreateObject("IncomingRow");
+    tray->SetPosition({0, RowY(-1), 1});
+    AddSprite(tray, Shape::RoundedRect, Color::Hex(0x0b1024, 0.9f), {8.3f, 1.0f}, -10);
+}
+
+}  // namespace
+
+GameScene BuildGameScene(const GameSceneOptions& options) {
+    GameScene gs;
+    GameTemplates& t = gs.templates;
+    t = MakeGameTemplates();
+
+    Object* camObj = engine::CreateObject("Main Camera");
+    camObj->tag = "MainCamera";
+    camObj->SetPosition({0, 0, -10});
+    gs.camera = camObj->AddComponent<engine::Camera>();
+    gs.camera->orthographic = true;
+    gs.camera->orthographicSize = 8;
+    gs.camera->backgroundColor = Color::Hex(0x0a0f22);
+
+    BuildBackdrop();
+
+    Object* soundObj = engine::CreateObject("SoundMaster");
+    soundObj->AddComponent<SoundMasterM3>();
+
+    // The manager object: the board controller first, so its creation step
+    // (which reads the stored booster counts) runs before the level manager's.
+    Object* manager = engine::CreateObject("GameManager");
+    MatchGM* m = manager->AddComponent<MatchGM>();
+    GlobalM* g = manager->AddComponent<GlobalM>();
+    manager->AddComponent<MonetMatch>();
+    gs.match = m;
+    gs.global = g;
+
+    m->figursPref = t.colours;
+    m->ringPref = t.ring;
+    m->eye = gs.camera;
+    m->ll = kFigureMask;
+    m->tmpPref = t.popup;
+    m->moveAudio = t.settleSound;
+    // A tenth of the points -> a tenth of the font size: 1 point 56, 10 points 70, 50 points 100.
+    m->curveTxtSize = Curve{{0, 5.5f}, {1, 7}, {5, 10}};
+    m->vertPref = t.vert;
+    m->horPref = t.hor;
+    m->superPref = t.super;
+    m->bombPref = t.bomb;
+
+    g->chainPref = t.chain;
+    g->startFigurePref = t.byKind();
+    g->offectY = kCellPitch;
+    g->offectYUp = kCellPitch;
+    g->k1 = 0.4f;
+    g->k2 = 0.7f;
+    g->nowFigure = std::vector<int>(7, 0);
+
+    for (int x = 0; x < 8; ++x) {
+        Object* floor = engine::CreateObject("Floor" + std::to_string(x));
+        floor->layer = kFigureLayer;
+        floor->SetPosition({ColumnX(x), kFloorY, 0});
+        floor->AddComponent<engine::BoxCollider2D>()->size = {kFigureCollider, kFigureCollider};
+        g->solidDowns.push_back(floor);
+        gs.floors.push_back(floor);
+
+        Object* spawn = engine::CreateObject("Spawn" + std::to_string(x));
+        spawn->SetPosition({ColumnX(x), RowY(-1), 0});
+        auto* area = spawn->AddComponent<engine::BoxCollider2D>();
+        area->size = {kFigureCollider, kFigureCollider};
+        area->isTrigger = true;
+        AddSprite(spawn, Shape::Circle, Color::White().WithAlpha(0.3f), {0.3f, 0.3f}, 0);
+        if (options.spawners) spawn->AddComponent<FigGen>();
+        g->creUps.push_back(spawn);
+        gs.spawners.push_back(spawn);
+    }
+
+    Object* marker = engine::CreateObject("SelectMarker");
+    marker->SetPosition({0, 0, -0.5f});
+    auto* sel = marker->AddComponent<SelectM>();
+    sel->GM = m;
+    Object* visual = engine::CreateObject("Visual", marker);
+    AddSprite(visual, Shape::RoundedRect, Color::White().WithAlpha(0.0f), {1.0f, 1.0f}, 8);
+    visual->GetComponent<SpriteRenderer>()->outline = 0.08f;
+    visual->GetComponent<SpriteRenderer>()->outlineColor = Color::White();
+    visual->SetActive(false);
+    sel->visual = visual;
+
+    if (options.interface) BuildGameUI(*g, *m);
+    return gs;
+}
+
+}  // namespace puzzle

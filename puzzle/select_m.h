@@ -1,0 +1,18 @@
+#pragma once
+// The marker over the selected figure, shown while the board is idle.
+#include "engine/object.h"
+
+namespace puzzle {
+
+class MatchGM;
+
+class SelectM : public engine::Behaviour {
+ public:
+    engine::Ref<MatchGM> GM;
+    engine::Ref<engine::Object> visual;
+
+    void Update() override;
+    void Visit(engine::Inspector& v) override { FIELD(GM); FIELD(visual); }
+};
+
+}  // namespace puzzle

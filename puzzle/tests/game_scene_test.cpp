@@ -1,0 +1,200 @@
+// The real game scene: starting levels, its controls, whole levels played.
+#include <cmath>
+#include "engine/anim/animator.h"
+#include "engine/dump.h"
+#include "engine/random.h"
+#include "engine/ui/ui.h"
+#include "levels/stand_in_catalogue.h"
+#include "puzzle/fig_gen.h"
+#include "puzzle/register.h"
+#include "puzzle/tests/board_fixture.h"
+
+namespace puzzle::testing {
+namespace {
+
+class GameSceneTest : public ::testing::Test {
+ protected:
+    MatchGM* m = nullptr;
+    GlobalM* g = nullptr;
+
+    void SetUp() override {
+        harness::Reset(11);
+        MatchGM::ResetStatics();
+        GlobalM::ResetStatics();
+        RegisterScenes();
+    }
+    void Open(int level = 0) {
+        if (level > 0) ApplyCommandLineLevel(level);
+        harness::Load("puzzle/Game");
+        m = harness::Find<MatchGM>();
+        g = harness::Find<GlobalM>();
+    }
+    bool Idle() const { return m->control && MatchGM::figuresMove.empty() && MatchGM::act == 0; }
+    bool Settle(int limit = 1200) {
+        harness::Step(2);
+        for (int i = 0; i < limit && !Idle(); ++i) harness::Step();
+        return Idle();
+    }
+    static std::vector<FigureM*> Figures() { return engine::FindObjectsOfType<FigureM>(); }
+    // Taps the interface element named `path` (under the canvas).
+    void TapUI(const std::string& path) {
+        engine::Object* canvas = engine::FindObjectByName("Canvas");
+        ASSERT_NE(canvas, nullptr);
+        engine::Object* o = canvas->Find(path);
+        ASSERT_NE(o, nullptr) << path;
+        engine::Rect r = o->GetComponent<engine::UIRect>()->screenRect();
+        harness::Tap({r.x + r.w / 2, r.y + r.h / 2});
+    }
+    // Figures resting on the board, each at a cell centre. A figure that
+    // landed on a falling one snaps to the cell again within a few frames.
+    void ExpectOnGrid() {
+        harness::Step(30);
+        for (FigureM* f : Figures()) {
+            engine::Vec3 p = f->obj()->position();
+            float fx = p.x - kBoardLeft, fy = p.y - kFloorY;
+            EXPECT_NEAR(fx, std::round(fx), 0.02f) << f->obj()->name;
+            EXPECT_NEAR(fy, std::round(fy), 0.02f) << f->obj()->name;
+        }
+    }
+};
+
+TEST_F(GameSceneTest, OpenedWithoutALevelPlaysTheFirstOneAndSettles) {
+    Open();
+    EXPECT_TRUE(engine::LogContains("no level chosen"));
+    EXPECT_EQ(GlobalM::lvl, 1);
+    EXPECT_EQ(g->levelTxt->text, "Level 1");
+    ASSERT_TRUE(Settle());
+    // 64 cells and one waiting figure per spawn point, no line left.
+    EXPECT_EQ(Figures().size(), 72u);
+    for (FigureM* f : Figures()) EXPECT_LT(f->CheckLines().size(), 3u);
+    ExpectOnGrid();
+    for (auto* gen : engine::FindObjectsOfType<FigGen>()) EXPECT_NE(gen->cll, nullptr);
+}
+
+TEST_F(GameSceneTest, CommandLineLevelBuildsItsBoard) {
+    // Level 2 of the stand-in list has grid cells, level 6 chained figures, level 4 boxes.
+    for (int level : {2, 4, 6}) {
+        SCOPED_TRACE(level);
+        SetUp();
+        LevelM3 rec = StandInLevel(level);
+        Open(level);
+        EXPECT_EQ(GlobalM::lvl, level);
+        EXPECT_EQ(g->moves, rec.movesStart);
+        int grids = 0, boxes = 0, chains = 0;
+        for (const V3Int& c : rec.startFigure) (c.z == 5 ? grids : boxes) += 1;
+        for (const V3Int& c : rec.startFigureChain) chains += c.z < 5;
+        // Lines that the random fill happens to form are removed before the
+        // first frame ends; what they cleared counts toward the targets.
+        EXPECT_EQ(static_cast<int>(engine::FindObjectsWithTag("Grid").size()) + g->nowFigure[5], grids);
+        int boxObjects = 0, chained = 0;
+        for (FigureM* f : Figures()) {
+            boxObjects += f->box;
+            chained += f->chain;
+        }
+        EXPECT_EQ(boxObjects + g->nowFigure[6], boxes);
+        EXPECT_LE(chained, chains);
+        EXPECT_GE(chained, chains > 0 ? 1 : 0);
+        ASSERT_TRUE(Settle());
+        ExpectOnGrid();
+    }
+}
+
+TEST_F(GameSceneTest, WindowsOpenAndCloseFromTheirControls) {
+    Open(1);
+    ASSERT_TRUE(Settle());
+    TapUI("Bottom/PauseButton");
+    EXPECT_TRUE(g->pause);
+    EXPECT_TRUE(g->pauseGO->activeSelf());
+    EXPECT_TRUE(g->backGO->activeSelf());
+    harness::Step(20);
+    EXPECT_EQ(g->pauseGO->GetComponent<engine::Animator>()->currentState(), "Open");
+    TapUI("PauseWindow/SoundButton");
+    EXPECT_FALSE(MenuM3::sound);
+    EXPECT_EQ(g->soundButt->sprite, g->soundOff);
+    TapUI("PauseWindow/SoundButton");
+    EXPECT_TRUE(MenuM3::sound);
+    TapUI("PauseWindow/Resume");
+    EXPECT_FALSE(g->pause);
+    EXPECT_FALSE(g->pauseGO->activeSelf());
+    EXPECT_FALSE(g->backGO->activeSelf());
+    EXPECT_EQ(m->selectFigura, nullptr);  // the tap on the button did not reach the board
+
+    TapUI("Bottom/ToolsButton");
+    EXPECT_TRUE(g->monetGO->activeSelf());
+    EXPECT_EQ(m->bombTxt->text, "0");
+    TapUI("ResourceWindow/Close");
+    EXPECT_FALSE(g->monetGO->activeSelf());
+    EXPECT_FALSE(g->pause);
+}
+
+TEST_F(GameSceneTest, NextLevelAndReplayStartTheLevelAgainFromTheEndWindows) {
+    Open(1);
+    ASSERT_TRUE(Settle());
+    g->Win();
+    TapUI("WinWindow/Next");
+    harness::Step(5);
+    EXPECT_EQ(GlobalM::lvl, 2);
+    ASSERT_EQ(engine::FindObjectsOfType<GlobalM>().size(), 1u);
+    GlobalM* next = harness::Find<GlobalM>();
+    EXPECT_NE(next, g);
+    EXPECT_EQ(engine::Scenes::Active()->name, "Game");
+    g = next;
+    m = harness::Find<MatchGM>();
+    EXPECT_EQ(g->match.get(), m);
+    EXPECT_GE(m->figursList.size(), 64u);  // the new board belongs to the new controller
+    int moves = g->moves;
+    ASSERT_TRUE(Settle());
+    for (FigureM* f : Figures()) EXPECT_LT(f->CheckLines().size(), 3u);
+    g->Lose();
+    TapUI("LoseWindow/Replay");
+    harness::Step(5);
+    EXPECT_EQ(GlobalM::lvl, 2);
+    g = harness::Find<GlobalM>();
+    EXPECT_EQ(g->moves, moves);
+    EXPECT_FALSE(g->pause);
+}
+
+TEST_F(GameSceneTest, ScriptsReachTheManagerByNameAndTheDumpHoldsIt) {
+    Open(3);
+    EXPECT_EQ(engine::CallOperation("GameManager", "GlobalM", "PauseOpen"), "");
+    EXPECT_TRUE(g->pause);
+    EXPECT_EQ(engine::SetField("GameManager", "GlobalM", "moves", 2), "");
+    EXPECT_EQ(g->moves, 2);
+    engine::Json dump = engine::DumpWorld(false);
+    std::string text = dump.dump();
+    EXPECT_NE(text.find("\"figursList\""), std::string::npos);
+    EXPECT_NE(text.find("\"needFigure\""), std::string::npos);
+}
+
+// Plays a level by random swipes until it ends; true when it ended.
+bool PlayRandomly(MatchGM* m, GlobalM* g, int maxFrames) {
+    for (int frame = 0; frame < maxFrames;) {
+        if (g->winGO->activeSelf() || g->loseGO->activeSelf()) return true;
+        if (!(m->control && MatchGM::figuresMove.empty())) {
+            harness::Step();
+            ++frame;
+            continue;
+        }
+        int x = engine::Random::Range(0, 8), y = engine::Random::Range(0, 8);
+        int dir = engine::Random::Range(0, 4);
+        const engine::Vec2 d[] = {{0, 30}, {0, -30}, {30, 0}, {-30, 0}};
+        engine::Vec2 a = harness::ScreenOf({ColumnX(x), RowY(y), 0});
+        harness::Swipe(a, a + d[dir], 2);
+        frame += 4;
+    }
+    return false;
+}
+
+TEST_F(GameSceneTest, WholeLevelsPlayToTheirEnd) {
+    for (int level : {1, 3, 5, 9}) {
+        SCOPED_TRACE(level);
+        SetUp();
+        Open(level);
+        ASSERT_TRUE(PlayRandomly(m, g, 60 * 600));
+        EXPECT_TRUE(g->pause);
+        ExpectOnGrid();
+    }
+}
+
+}  // namespace
+}  // namespace puzzle::testing

@@ -1,0 +1,118 @@
+// Winning, losing, stars, targets and rings of the level manager.
+#include "engine/settings.h"
+#include "puzzle/tests/board_fixture.h"
+
+namespace puzzle::testing {
+namespace {
+
+class LevelTest : public BoardTest {
+ protected:
+    static std::vector<int> Need(std::initializer_list<std::pair<int, int>> targets) {
+        std::vector<int> v(7, -1);
+        for (auto [k, n] : targets) v[static_cast<size_t>(k)] = n;
+        return v;
+    }
+};
+
+TEST_F(LevelTest, ScoreLevelIsWonTheMomentTheScoreArrivesEvenMidCascade) {
+    Build({20, true, 4});
+    Rows({"1", "0", "0", "011"});  // the column of 0s goes, the 1 falls into a row of 1s
+    for (int i = 0; i < 200 && g->score < 4; ++i) harness::Step();
+    ASSERT_EQ(g->score, 6);
+    EXPECT_FALSE(m->control);  // the board is still busy
+    EXPECT_TRUE(g->winGO->activeSelf());
+    EXPECT_TRUE(g->pause);
+    EXPECT_EQ(engine::Settings().GetInt("Win1"), 1);
+}
+
+TEST_F(LevelTest, TargetLevelWithNothingToCollectIsWonAtOnce) {
+    Build({5, false, 4000, Need({{0, 0}, {3, -1}}), 0});
+    EXPECT_TRUE(g->winGO->activeSelf());
+    EXPECT_EQ(g->targetTxt->text, "");
+}
+
+TEST_F(LevelTest, LostOnlyWhenIdleWithNoMovesLeft) {
+    Build({1, true, 100000});
+    Rows({"0123"});
+    Swipe(1, 7, {20, 0});
+    EXPECT_EQ(g->moves, 0);
+    harness::Step(3);
+    EXPECT_FALSE(g->loseGO->activeSelf());  // still swapping (and swapping back)
+    ASSERT_TRUE(Settle());
+    harness::Step();
+    EXPECT_TRUE(g->loseGO->activeSelf());
+    EXPECT_FALSE(g->winGO->activeSelf());
+    EXPECT_EQ(engine::Settings().GetInt("Win1"), 0);
+}
+
+TEST_F(LevelTest, CascadeAfterTheLastMoveStillWins) {
+    Build({1, false, 4000, Need({{0, 3}}), 0});
+    Rows({"0100", "1033"});
+    EXPECT_EQ(g->targetTxt->text, " <sprite=0>3 ");
+    Swipe(1, 7, {0, 20});
+    ASSERT_TRUE(Settle());
+    harness::Step();
+    EXPECT_TRUE(g->winGO->activeSelf());
+    EXPECT_FALSE(g->loseGO->activeSelf());
+}
+
+TEST_F(LevelTest, StarsFollowTheScoreAndAreNeverHidden) {
+    Build({20, true, 100});
+    g->AddScore(39);
+    EXPECT_FALSE(g->start1->activeSelf());
+    g->AddScore(1);
+    EXPECT_TRUE(g->start1->activeSelf());
+    EXPECT_EQ(g->kstars, 1);
+    g->AddScore(60);
+    EXPECT_TRUE(g->start3->activeSelf());
+    EXPECT_EQ(g->kstars, 3);
+    EXPECT_FLOAT_EQ(g->scoreBar->fillAmount, 1);
+
+    Build({20, true, 0});  // a score of 0 against 0 shows nothing...
+    EXPECT_FALSE(g->start1->activeSelf());
+    g->AddScore(1);  // ...any positive score all three
+    EXPECT_TRUE(g->start3->activeSelf());
+}
+
+TEST_F(LevelTest, TargetTextListsWhatIsLeft) {
+    Build({20, false, 4000, Need({{1, 5}, {2, 0}, {5, 2}}), 2});
+    EXPECT_EQ(g->targetTxt->text, " <sprite=1>5  <sprite=5>2  <sprite=7>2");
+    g->AddFigure(1);
+    g->AddFigure(9);  // beyond the counters: ignored
+    EXPECT_EQ(g->targetTxt->text, " <sprite=1>4  <sprite=5>2  <sprite=7>2");
+}
+
+TEST_F(LevelTest, OneMoreRingAfterTheLastAndThenNoMore) {
+    Build({20, false, 4000, Need({}), 1});
+    EXPECT_TRUE(m->ringGen);
+    g->RingMinus();
+    EXPECT_TRUE(g->winGO->activeSelf());
+    EXPECT_TRUE(m->ringGen);  // rings = 0 still asks for one more
+    g->RingMinus();
+    EXPECT_EQ(g->rings, -1);
+    EXPECT_FALSE(m->ringGen);
+
+    // A due ring with the countdown at 0 is the very next spawn...
+    m->ringGen = true;
+    m->ringoff = 0;
+    engine::Object* o = m->CreateFigura(Cell(4, 0), {});
+    EXPECT_TRUE(o->GetComponent<FigureM>()->ring);
+    EXPECT_FALSE(m->ringGen);
+    // ...and without one the countdown runs on below 0.
+    m->CreateFigura(Cell(5, 0), {});
+    EXPECT_EQ(m->ringoff, -1);
+}
+
+TEST_F(LevelTest, EndWindowShowsTheNewRecordAtOnce) {
+    Build({20, true, 10});
+    engine::Settings().SetInt("Score1", 3);
+    g->AddScore(12);
+    EXPECT_EQ(g->hiscoreTxt->text, "<color=yellow>Score:</color> 12 \n<color=yellow>Record:</color> 12");
+    EXPECT_EQ(engine::Settings().GetInt("Stars1"), 3);
+    g->Lose();  // a later loss keeps the win and lowers nothing
+    EXPECT_EQ(engine::Settings().GetInt("Win1"), 1);
+    EXPECT_EQ(engine::Settings().GetInt("Score1"), 12);
+}
+
+}  // namespace
+}  // namespace puzzle::testing

@@ -1,0 +1,72 @@
+// The line check, called directly on resting figures.
+#include "puzzle/tests/board_fixture.h"
+
+namespace puzzle::testing {
+namespace {
+
+// The board controller is switched off, so the lines placed here stay for the direct calls.
+class LinesTest : public BoardTest {
+ protected:
+    void SetUp() override {
+        BoardTest::SetUp();
+        m->SetEnabled(false);
+    }
+    size_t Line(int x, int y) { return At(x, y)->CheckLines().size(); }
+};
+
+TEST_F(LinesTest, ALineOfThreeIsReportedFromItsEndsOnly) {
+    Rows({"1", "0", "000"});
+    EXPECT_EQ(Line(0, 7), 3u);
+    EXPECT_EQ(Line(2, 7), 3u);
+    // The middle figure finds one like figure on each side: an empty
+    // horizontal result, and then the vertical axis (a single 0 above: none).
+    EXPECT_EQ(Line(1, 7), 1u);
+    // The figure at (0,6) is alone in its row and has one 0 below: nothing.
+    EXPECT_EQ(Line(0, 6), 1u);
+    for (int x = 0; x < 3; ++x) EXPECT_FALSE(At(x, 7)->hor4);
+}
+
+TEST_F(LinesTest, VerticalAxisOnlyWhenTheHorizontalOneYieldsNothing) {
+    Rows({"2", "2", "22", "21"});
+    // (0,6): one 2 to the right, so the horizontal walk empties; two 2s above, one below.
+    std::vector<engine::Ref<engine::Object>> l = At(0, 6)->CheckLines();
+    EXPECT_EQ(l.size(), 4u);
+    EXPECT_EQ(l.back().get(), At(0, 6)->obj());
+    // (0,5): the single 2 above is dropped by its walk; the two below stay.
+    EXPECT_EQ(At(0, 5)->CheckLines().size(), 3u);
+    // A box reports nothing, not even itself.
+    Put(kBox, 5, 7);
+    harness::Step();
+    EXPECT_TRUE(At(5, 7)->CheckLines().empty());
+}
+
+TEST_F(LinesTest, FourInARowNeverMarksAndFiveMarksAllButTheFourth) {
+    Rows({"33330", "44444"});
+    for (int x = 0; x < 4; ++x) {
+        At(x, 6)->CheckLines();
+        EXPECT_FALSE(At(x, 6)->hor4) << x;
+    }
+    // A B C D E left to right, walks going right first.
+    const bool expected[] = {true, true, true, false, true};
+    for (int x = 0; x < 5; ++x) {
+        At(x, 7)->CheckLines();
+        EXPECT_EQ(At(x, 7)->hor4, expected[x]) << x;
+        EXPECT_EQ(At(x, 7)->horList.size(), expected[x] ? 4u : 0u) << x;
+    }
+}
+
+TEST_F(LinesTest, NeighboursAreFoundByProbesUpDownRightLeft) {
+    Rows({".1", "203", ".4"});
+    std::vector<engine::Ref<engine::Object>> r = At(1, 6)->GetFigRound();
+    ASSERT_EQ(r.size(), 4u);
+    EXPECT_EQ(r[0].get(), At(1, 5)->obj());
+    EXPECT_EQ(r[1].get(), At(1, 7)->obj());
+    EXPECT_EQ(r[2].get(), At(2, 6)->obj());
+    EXPECT_EQ(r[3].get(), At(0, 6)->obj());
+    std::vector<engine::Ref<engine::Object>> corner = At(1, 7)->GetFigRound();
+    EXPECT_EQ(corner[1], nullptr);  // the floor is no figure
+    EXPECT_EQ(corner[2], nullptr);
+}
+
+}  // namespace
+}  // namespace puzzle::testing
