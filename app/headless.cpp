@@ -80,6 +80,7 @@ int RunHeadless(const Options& o) {
             out << text << '\n';
         }
     }
+    engine::World::Get().Reset();  // every behaviour's OnDestroy, sequences freed
     return 0;
 }
 
@@ -99,7 +100,9 @@ int RunWindowed(const Options& o) {
     bo.dataDir = o.dataDir;
     engine::Boot(bo);
     if (o.level > 0) ApplyLevelOption(o.level);
-    return engine::platform::RunWindow(wo);
+    int status = engine::platform::RunWindow(wo);
+    engine::World::Get().Reset();
+    return status;
 }
 
 }  // namespace app

@@ -119,7 +119,7 @@ GameScene BuildGameScene(const GameSceneOptions& options) {
     auto* sel = marker->AddComponent<SelectM>();
     sel->GM = m;
     Object* visual = engine::CreateObject("Visual", marker);
-    AddSprite(visual, Shape::RoundedRect, Color::White().WithAlpha(0.0f), {1.0f, 1.0f}, 8);
+    AddSprite(visual, Shape::RoundedRect, Color::White().WithAlpha(0.22f), {1.0f, 1.0f}, 8);
     visual->GetComponent<SpriteRenderer>()->outline = 0.08f;
     visual->GetComponent<SpriteRenderer>()->outlineColor = Color::White();
     visual->SetActive(false);

@@ -20,7 +20,7 @@ inline float Vec3Dist(engine::Vec3 a, engine::Vec3 b) { return engine::Vec3::Dis
 namespace puzzle::testing {
 
 // What the level manager starts with: a score level by default.
-struct LevelSpec {
+struct LevelSetup {
     int moves = 20;
     bool scoreToWin = true;
     int winScore = 100000;
@@ -39,17 +39,17 @@ class BoardTest : public ::testing::Test {
 
     void SetUp() override { Build({}); }
 
-    void Build(const LevelSpec& spec, bool spawners = false, bool fill = false) {
+    void Build(const LevelSetup& setup, bool spawners = false, bool fill = false) {
         harness::Reset(7);
         MatchGM::ResetStatics();
         GlobalM::ResetStatics();
         MenuM3::sound = true;
         LevelM3 level(1);
-        level.movesStart = spec.moves;
-        level.scoreToWinStart = spec.scoreToWin;
-        level.winScoreStart = spec.winScore;
-        level.needFigureStart = SharedList<int>(spec.need);
-        level.ringsStart = spec.rings;
+        level.movesStart = setup.moves;
+        level.scoreToWinStart = setup.scoreToWin;
+        level.winScoreStart = setup.winScore;
+        level.needFigureStart = SharedList<int>(setup.need);
+        level.ringsStart = setup.rings;
         level.creUpsStart = SharedList<int>::Filled(8, 0);
         level.solidDownsStart = SharedList<int>::Filled(8, 0);
         GlobalM::SetNextLevel(level);

@@ -125,6 +125,12 @@ TEST_F(GameSceneTest, WindowsOpenAndCloseFromTheirControls) {
     TapUI("ResourceWindow/Close");
     EXPECT_FALSE(g->monetGO->activeSelf());
     EXPECT_FALSE(g->pause);
+
+    TapUI("Bottom/PauseButton");
+    TapUI("PauseWindow/Menu");  // leaves the game scene
+    harness::Step(5);
+    EXPECT_EQ(harness::Find<GlobalM>(), nullptr);
+    EXPECT_EQ(engine::Scenes::Find("puzzle/Game"), nullptr);
 }
 
 TEST_F(GameSceneTest, NextLevelAndReplayStartTheLevelAgainFromTheEndWindows) {

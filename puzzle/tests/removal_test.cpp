@@ -19,6 +19,22 @@ TEST_F(RemovalTest, ChainedFigureInALineIsCreditedOnceAndStays) {
     EXPECT_EQ(g->score, 4);
 }
 
+TEST_F(RemovalTest, GapUnderChainedFiguresStillHandsTheBoardBack) {
+    // Nothing can fall into the removed row: the chained figures above never move.
+    Rows({"aec", "111"});
+    ASSERT_TRUE(Settle());
+    EXPECT_EQ(Row(7), "........");
+    EXPECT_EQ(Row(6), "aec.....");
+    // A travel goal given to a chained figure is dropped instead of waited for.
+    FigureM* f = At(0, 6);
+    f->SetGoal(Cell(0, 7));
+    f->moveRight = true;
+    MatchGM::figuresMove.push_back(f);
+    m->control = false;
+    ASSERT_TRUE(Settle());
+    EXPECT_EQ(At(0, 6), f);
+}
+
 TEST_F(RemovalTest, GridCellsAreClearedByPlainFiguresOnly) {
     Put(kGrid, 1, 7);
     Put(kGrid, 5, 7);
