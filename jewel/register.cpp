@@ -7,10 +7,11 @@ namespace jewel {
 
 void RegisterScenes() {
     engine::Scenes::Register("jewel", "MainMenu", BuildTitleScene);
-    engine::Scenes::Register("jewel", "Game", BuildGameScene);
-    engine::Scenes::RegisterGame({"jewel", "Jewel Rush", "jewel/MainMenu",
-                                  "Swap gems against the clock, set off special gems",
-                                  engine::Color::Hex(0x9d4edd)});
+    engine::Scenes::Register("jewel", "Rush", BuildGameScene);
+    engine::GameInfo g{"jewel", "Jewel Rush", "jewel/MainMenu", "Swap gems against the clock, set off special gems",
+                       engine::Color::Hex(0x9d4edd)};
+    g.usesEscape = true;  // Escape quits from the title and from play
+    engine::Scenes::RegisterGame(g);
 }
 
 }  // namespace jewel

@@ -49,7 +49,7 @@ void BuildTitleScene(Scene&) {
     m->_PlayButton = play;
     m->_BestScore = bestScore;
     m->_BestLevel = bestLevel;
-    m->_NextScene = "Game";
+    m->_NextScene = "Rush";
     m->MenuSound = Audio::Clip("click");
 }
 

@@ -46,7 +46,7 @@ TEST(FlowTest, TitleToEndBoardAndBack) {
     harness::Reset(5);
     MainMenu* title = OpenTitle();
     harness::TapWorld(title->_PlayButton->position());
-    ASSERT_EQ(engine::Scenes::Active()->fullName(), "jewel/Game");
+    ASSERT_EQ(engine::Scenes::Active()->fullName(), "jewel/Rush");
     Main* m = harness::Find<Main>();
     ASSERT_NE(m, nullptr);
     harness::Step();

@@ -49,7 +49,7 @@ Main* StartGame(const GameOptions& o) {
     harness::Reset(o.seed);
     jewel::RegisterScenes();
     if (o.tutorialSeen) Settings().SetInt("Tutorial", 1);
-    Scenes::Load("jewel/Game");
+    Scenes::Load("jewel/Rush");
     Main* m = harness::Find<Main>();
     if (!m) return nullptr;
     m->_gridWidth = o.width;

@@ -18,7 +18,7 @@ struct GameOptions {
     std::function<void(Main&)> configure;  // runs before the first frame
 };
 
-// Loads "jewel/Game", applies the options and runs the first frame (Start).
+// Loads "jewel/Rush", applies the options and runs the first frame (Start).
 Main* StartGame(const GameOptions& o = {});
 
 // Lays a board, rows from top to bottom: 'A'..'F' ordinary gems, 'J' Joker,
