@@ -211,57 +211,53 @@ TweenRef Play(TweenRef t) {
     return t;
 }
 
-TweenRef Move(Object* o, Vec3 to, float d) {
-    auto from = std::make_shared<Vec3>();
-    Ref<Object> r(o);
+// A tween from the value read when it starts to `to`, blended by `mix`.
+template <class T, class Get, class Set, class Mix>
+TweenRef Between(Object* target, float d, T to, Get get, Set set, Mix mix) {
+    auto from = std::make_shared<T>();
     return Play(std::make_shared<Tween>(
-        o, d, [r, from, to](float e) { if (r) r->SetPosition(Vec3::Lerp(*from, to, e)); },
-        [r, from] { if (r) *from = r->position(); }));
+        target, d, [set, mix, from, to](float e) { set(mix(*from, to, e)); }, [get, from] { *from = get(); }));
+}
+
+// A tween of one of an object's transform values; it stops touching the
+// object once the object is gone.
+template <class T, class Get, class Set, class Mix>
+TweenRef OfObject(Object* o, float d, T to, Get get, Set set, Mix mix) {
+    Ref<Object> r(o);
+    return Between<T>(
+        o, d, to, [r, get] { return r ? get(*r) : T{}; }, [r, set](const T& v) { if (r) set(*r, v); }, mix);
+}
+
+TweenRef Move(Object* o, Vec3 to, float d) {
+    return OfObject<Vec3>(o, d, to, [](Object& x) { return x.position(); },
+                          [](Object& x, Vec3 v) { x.SetPosition(v); }, Vec3::Lerp);
 }
 TweenRef MoveLocal(Object* o, Vec3 to, float d) {
-    auto from = std::make_shared<Vec3>();
-    Ref<Object> r(o);
-    return Play(std::make_shared<Tween>(
-        o, d, [r, from, to](float e) { if (r) r->SetLocalPosition(Vec3::Lerp(*from, to, e)); },
-        [r, from] { if (r) *from = r->localPosition(); }));
+    return OfObject<Vec3>(o, d, to, [](Object& x) { return x.localPosition(); },
+                          [](Object& x, Vec3 v) { x.SetLocalPosition(v); }, Vec3::Lerp);
 }
 TweenRef Scale(Object* o, Vec3 to, float d) {
-    auto from = std::make_shared<Vec3>();
-    Ref<Object> r(o);
-    return Play(std::make_shared<Tween>(
-        o, d, [r, from, to](float e) { if (r) r->SetLocalScale(Vec3::Lerp(*from, to, e)); },
-        [r, from] { if (r) *from = r->localScale(); }));
+    return OfObject<Vec3>(o, d, to, [](Object& x) { return x.localScale(); },
+                          [](Object& x, Vec3 v) { x.SetLocalScale(v); }, Vec3::Lerp);
 }
 TweenRef Scale(Object* o, float to, float d) { return Scale(o, Vec3{to, to, to}, d); }
 TweenRef Rotate(Object* o, Quat to, float d) {
-    auto from = std::make_shared<Quat>();
-    Ref<Object> r(o);
-    return Play(std::make_shared<Tween>(
-        o, d, [r, from, to](float e) { if (r) r->SetRotation(Quat::Slerp(*from, to, e)); },
-        [r, from] { if (r) *from = r->rotation(); }));
+    return OfObject<Quat>(o, d, to, [](Object& x) { return x.rotation(); },
+                          [](Object& x, Quat q) { x.SetRotation(q); }, Quat::Slerp);
 }
 TweenRef RotateEuler(Object* o, Vec3 eulerTo, float d) {
-    // Euler tweens interpolate the angles, so a full turn (360) spins once.
-    auto from = std::make_shared<Vec3>();
-    Ref<Object> r(o);
-    return Play(std::make_shared<Tween>(
-        o, d, [r, from, eulerTo](float e) { if (r) r->SetLocalRotation(Quat::Euler(Vec3::Lerp(*from, eulerTo, e))); },
-        [r, from] { if (r) *from = r->localRotation().EulerAngles(); }));
+    // Euler tweens blend the angles, so a full turn (360) spins once.
+    return OfObject<Vec3>(o, d, eulerTo, [](Object& x) { return x.localRotation().EulerAngles(); },
+                          [](Object& x, Vec3 e) { x.SetLocalRotation(Quat::Euler(e)); }, Vec3::Lerp);
 }
 TweenRef Float(Object* target, std::function<float()> get, std::function<void(float)> set, float to, float d) {
-    auto from = std::make_shared<float>(0.0f);
-    return Play(std::make_shared<Tween>(
-        target, d, [set, from, to](float e) { set(Lerp(*from, to, e)); }, [get, from] { *from = get(); }));
+    return Between<float>(target, d, to, get, set, [](float a, float b, float t) { return Lerp(a, b, t); });
 }
 TweenRef Vector(Object* target, std::function<Vec3()> get, std::function<void(Vec3)> set, Vec3 to, float d) {
-    auto from = std::make_shared<Vec3>();
-    return Play(std::make_shared<Tween>(
-        target, d, [set, from, to](float e) { set(Vec3::Lerp(*from, to, e)); }, [get, from] { *from = get(); }));
+    return Between<Vec3>(target, d, to, get, set, Vec3::Lerp);
 }
 TweenRef Colour(Object* target, std::function<Color()> get, std::function<void(Color)> set, Color to, float d) {
-    auto from = std::make_shared<Color>();
-    return Play(std::make_shared<Tween>(
-        target, d, [set, from, to](float e) { set(Color::Lerp(*from, to, e)); }, [get, from] { *from = get(); }));
+    return Between<Color>(target, d, to, get, set, Color::Lerp);
 }
 TweenRef Text(Object* target, std::function<void(const std::string&)> set, std::string text, float d) {
     int total = RichVisibleLength(text);
