@@ -9,7 +9,7 @@ namespace jewel {
 using namespace engine;
 
 namespace {
-const Color kMuted = Color::Hex(0x8d95b8);
+const Color kTitleMuted = Color::Hex(0x8d95b8);
 
 Object* BuildLogo() {
     Object* logo = CreateObject("Logo");
@@ -31,16 +31,16 @@ void BuildTitleScene(Scene&) {
     MakeSprite("Glow", nullptr, {3, 8, 2}, Shape::Circle, Color::Hex(0x1d2250), {8.5f, 8.5f});
     Object* logo = BuildLogo();
 
-    MakeLabel("BestScoreCaption", nullptr, {3, 4.55f, 0}, "BEST SCORE", 34, kMuted, true);
+    MakeLabel("BestScoreCaption", nullptr, {3, 4.55f, 0}, "BEST SCORE", 34, kTitleMuted, true);
     Object* bestScore = MakeLabel("BestScore", nullptr, {3, 3.85f, 0}, "0", 80, Color::White(), true);
-    MakeLabel("BestLevelCaption", nullptr, {3, 2.95f, 0}, "BEST LEVEL", 34, kMuted, true);
+    MakeLabel("BestLevelCaption", nullptr, {3, 2.95f, 0}, "BEST LEVEL", 34, kTitleMuted, true);
     Object* bestLevel = MakeLabel("BestLevel", nullptr, {3, 2.25f, 0}, "0", 80, Color::White(), true);
 
     Object* play = MakeButton("PlayButton", {3, 0.3f, -1}, Shape::Capsule, {3.8f, 1.4f}, Color::Hex(0x2dc653), "");
     MakeLabel("PlayText", play, {0, 0, -0.01f}, "PLAY", 70, Color::White(), true);
 
-    MakeLabel("Footer", nullptr, {3, -1.7f, 0}, "Swap gems, chain specials,", 30, kMuted);
-    MakeLabel("Footer2", nullptr, {3, -2.2f, 0}, "beat the clock.", 30, kMuted);
+    MakeLabel("Footer", nullptr, {3, -1.7f, 0}, "Swap gems, chain specials,", 30, kTitleMuted);
+    MakeLabel("Footer2", nullptr, {3, -2.2f, 0}, "beat the clock.", 30, kTitleMuted);
 
     Object* menu = CreateObject("MainMenu");
     menu->AddComponent<AudioSource>();

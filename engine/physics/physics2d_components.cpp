@@ -3,13 +3,13 @@
 
 namespace engine {
 namespace {
-uint64_t g_colliderSerial = 0;
+uint64_t g_collider2dSerial = 0;
 }
 
 using phys::World2D;
 
 void Collider2D::OnAttach() {
-    serial_ = ++g_colliderSerial;
+    serial_ = ++g_collider2dSerial;
     World2D::Get().Attach(this);
 }
 void Collider2D::OnDetach() { World2D::Get().Detach(this); }

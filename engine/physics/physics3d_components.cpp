@@ -3,7 +3,7 @@
 
 namespace engine {
 namespace {
-uint64_t g_colliderSerial = 0;
+uint64_t g_collider3dSerial = 0;
 }
 
 using phys::FromBt;
@@ -11,7 +11,7 @@ using phys::ToBt;
 using phys::World3D;
 
 void Collider::OnAttach() {
-    serial_ = ++g_colliderSerial;
+    serial_ = ++g_collider3dSerial;
     World3D::Get().Attach(this);
 }
 void Collider::OnDetach() { World3D::Get().Detach(this); }

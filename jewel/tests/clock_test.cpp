@@ -8,11 +8,11 @@
 namespace jewel::testing {
 namespace {
 
-const std::vector<std::string> kQuiet = {"ABCDE", "CDEAB", "EABCD", "BCDEA", "DEABC"};
+const std::vector<std::string> kClockQuiet = {"ABCDE", "CDEAB", "EABCD", "BCDEA", "DEABC"};
 
 TEST(ClockTest, TicksOncePerFrameWhateverTheFrameLasts) {
     Main* m = StartGame();
-    Lay(*m, kQuiet);
+    Lay(*m, kClockQuiet);
     FinishCountdown(*m);
     harness::Step();
     float t0 = m->timing;
@@ -92,7 +92,7 @@ TEST_P(EndBoardTest, ShowsTheOldBestsAndStoresTheNew) {
         if (c.highScore) engine::Settings().SetInt("HighScore", c.highScore);
         if (c.highLevel) engine::Settings().SetInt("HighLevel", c.highLevel);
     }});
-    Lay(*m, kQuiet);
+    Lay(*m, kClockQuiet);
     FinishCountdown(*m);
     m->_scoreTotal = c.score;
     m->level = c.level;
@@ -147,7 +147,7 @@ TEST(TutorialTest, ShownOnlyUntilDismissedOnce) {
 
 TEST(PauseTest, PauseButtonIgnoredDuringCountdownAndTogglesTheMenu) {
     Main* m = StartGame();
-    Lay(*m, kQuiet);
+    Lay(*m, kClockQuiet);
     harness::TapWorld(m->_PauseButton->position());
     EXPECT_FALSE(m->isEnded);
     EXPECT_EQ(m->_PausedBackground->position().y, 16) << "no menu during the countdown";
