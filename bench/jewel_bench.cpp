@@ -26,7 +26,7 @@ jewel::Main* StartJewel() {
     World::Get().Reset();
     Input::SetScreenSize({720, 1280});
     Settings().SetInt("Tutorial", 1);
-    Scenes::Load("jewel/Game");
+    Scenes::Load("jewel/Rush");
     auto* m = FindObjectOfType<jewel::Main>(true);
     for (int i = 0; i < 400; ++i) StepFrame(1.0f / 60);  // countdown and first cascades
     return m;
@@ -34,6 +34,10 @@ jewel::Main* StartJewel() {
 
 void BM_JewelFrameInPlay(benchmark::State& st) {
     jewel::Main* m = StartJewel();
+    if (!m) {
+        st.SkipWithError("no jewel board");
+        return;
+    }
     for (auto _ : st) {
         m->timing = 0;  // the clock never runs out
         StepFrame(1.0f / 60);
@@ -43,6 +47,10 @@ BENCHMARK(BM_JewelFrameInPlay);
 
 void BM_JewelFindMatch(benchmark::State& st) {
     jewel::Main* m = StartJewel();
+    if (!m) {
+        st.SkipWithError("no jewel board");
+        return;
+    }
     for (auto _ : st) benchmark::DoNotOptimize(m->FindMatch(m->_arrayOfShapes));
 }
 BENCHMARK(BM_JewelFindMatch);
