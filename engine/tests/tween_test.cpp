@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 #include "engine/richtext.h"
 #include "engine/tween.h"
+#include "engine/tween_targets.h"
 #include "support/harness.h"
 
 using namespace engine;
@@ -93,4 +94,26 @@ TEST_F(TweenTest, TextRevealKeepsTagsWhole) {
     EXPECT_NE(shown.find("</color>"), std::string::npos);
     harness::Step(50);
     EXPECT_EQ(shown, "<color=yellow>Hi</color> you");
+}
+
+TEST_F(TweenTest, ComponentColourFontSizeAndReveal) {
+    Object* o = CreateObject("O");
+    auto* label = o->AddComponent<TextLabel>();
+    auto* sprite = o->AddComponent<SpriteRenderer>();
+    sprite->color = Color::White();
+    label->fontSize = 10;
+    Tweens::Fade(sprite, 0.0f, 0.5f)->SetEase(Ease::Linear);
+    Tweens::FontSize(label, 30, 0.5f)->SetEase(Ease::Linear);
+    harness::Step(15);
+    EXPECT_NEAR(sprite->color.a, 0.5f, 0.02f);
+    EXPECT_NEAR(label->fontSize, 20, 0.5f);
+    harness::Step(16);
+    EXPECT_FLOAT_EQ(sprite->color.a, 0.0f);
+    EXPECT_FLOAT_EQ(sprite->color.r, 1.0f);
+    EXPECT_FLOAT_EQ(label->fontSize, 30);
+    Tweens::Reveal(label, "<sprite=2>ab", 0.3f);
+    harness::Step(1);
+    EXPECT_EQ(label->text, "");
+    harness::Step(19);
+    EXPECT_EQ(label->text, "<sprite=2>ab");
 }
