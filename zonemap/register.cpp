@@ -1,0 +1,12 @@
+#include "zonemap/register.h"
+#include "zonemap/scene_map.h"
+
+namespace zonemap {
+
+void RegisterScenes() {
+    engine::Scenes::Register("zonemap", "Map", BuildMapScene);
+    engine::Scenes::RegisterGame({"zonemap", "Ember Isle", "zonemap/Map",
+                                  "Explore the regions of a little island, zone by zone", engine::Color::Hex(0x52b788)});
+}
+
+}  // namespace zonemap
