@@ -1,0 +1,14 @@
+#include "sandbox/register.h"
+#include "engine/scene.h"
+#include "sandbox/scene_world.h"
+
+namespace sandbox {
+
+void RegisterScenes() {
+    engine::Scenes::Register("sandbox", "World", BuildWorldScene);
+    engine::Scenes::RegisterGame({"sandbox", "Sandbox", "sandbox/World",
+                                  "Roam, ride platforms, gather and survive",
+                                  engine::Color::Hex(0x7bd389)});
+}
+
+}  // namespace sandbox

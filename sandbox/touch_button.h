@@ -1,0 +1,25 @@
+#pragma once
+// An on-screen button that answers any finger (so it works while another
+// finger steers): it acts the moment it is pressed and counts as held until
+// that finger lifts.
+#include <functional>
+#include <vector>
+#include "engine/object.h"
+
+namespace sandbox {
+
+class TouchButton : public engine::Behaviour {
+ public:
+    std::vector<std::function<void()>> OnPress;
+    bool Held() const { return finger_ >= 0 || mouse_; }
+
+    void Update() override;
+    void Visit(engine::Inspector& v) override { FIELD(finger_); }
+
+ private:
+    void Press();
+    int finger_ = -1;
+    bool mouse_ = false;
+};
+
+}  // namespace sandbox
