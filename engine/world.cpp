@@ -214,20 +214,23 @@ void World::FlushDestroyed() {
         std::vector<Ref<Object>> roots(destroyQueue_.begin(), destroyQueue_.end());
         destroyQueue_.clear();
         // Phase 1: every object of the batch, parents before children.
+        // An object queued on its own and again under a queued ancestor is
+        // taken once.
         std::vector<Object*> batch;
+        std::unordered_set<Object*> dead;
         for (auto& r : roots) {
             Object* o = r.get();
-            if (!o) continue;
+            if (!o || dead.count(o)) continue;
             std::vector<Object*> stack{o};
             while (!stack.empty()) {
                 Object* x = stack.back();
                 stack.pop_back();
+                if (!dead.insert(x).second) continue;
                 batch.push_back(x);
                 for (auto* ch : x->children_) stack.push_back(ch);
             }
         }
         if (batch.empty()) continue;
-        std::unordered_set<Object*> dead(batch.begin(), batch.end());
         for (Object* o : batch) {
             bool active = o->activeInHierarchy();
             for (size_t i = 0; i < o->components_.size(); ++i) {

@@ -178,3 +178,18 @@ TEST_F(LifecycleTest, TransformHierarchy) {
     EXPECT_NEAR(c->localPosition().x, 1, 1e-5);
     EXPECT_EQ(p->Find("C"), c);
 }
+
+TEST_F(LifecycleTest, ChildAndParentDestroyedInOneFrameGoOnce) {
+    Object* p = CreateObject("P");
+    p->AddComponent<Recorder>()->tag_ = "p";
+    Object* c = CreateObject("C", p);
+    c->AddComponent<Recorder>()->tag_ = "c";
+    harness::Step();
+    calls.clear();
+    Destroy(c);  // queued on its own first...
+    Destroy(p);  // ...then again with its parent
+    harness::Step();
+    EXPECT_EQ(std::count(calls.begin(), calls.end(), "c:OnDestroy"), 1);
+    EXPECT_EQ(std::count(calls.begin(), calls.end(), "p:OnDestroy"), 1);
+    EXPECT_EQ(World::Get().objectCount(), 0u);
+}
