@@ -1,26 +1,41 @@
 #pragma once
-// Glue between the board's booster tools and a rewarded-advert service.
-// Minimal for now: this build has no advertising service, so no advert is
-// ever ready; the board controller only needs the glue to exist.
+// Glue between the board's booster tools and the rewarded-advert service:
+// shows an advert on request and, when one has been watched to its end,
+// grants the pending booster charge to the board controller.
+#include <string>
 #include "engine/object.h"
+#include "levels/ad_service.h"
 
 namespace puzzle {
 
 class MatchGM;
 
-class MonetMatch : public engine::Behaviour {
+class MonetMatch : public engine::Behaviour, public AdListener {
  public:
+    std::string gameId = "3412687";
+    bool testMode = true;
+    std::string myPlacementId = "rewardedVideo";
     engine::Ref<MatchGM> match;
     // Booster index to grant when an advert finishes; -1 for none.
     int nres = 0;
 
     void Start() override;
-    // Shows the rewarded advert when one is ready (never, for now).
+    void OnDestroy() override;
     void ShowRewardedVideo();
+    void ShowInterstitialAd();
+
+    void OnAdsReady(const std::string& placementId) override;
+    void OnAdsDidStart(const std::string&) override {}
+    void OnAdsDidError(const std::string&) override {}
+    void OnAdsDidFinish(const std::string& placementId, AdResult result) override;
+
     void Visit(engine::Inspector& v) override {
-        FIELD(match); FIELD(nres);
-        OP(ShowRewardedVideo);
+        FIELD(gameId); FIELD(testMode); FIELD(myPlacementId); FIELD(match); FIELD(nres);
+        OP(ShowRewardedVideo); OP(ShowInterstitialAd);
     }
+
+ private:
+    bool listening_ = false;
 };
 
 }  // namespace puzzle

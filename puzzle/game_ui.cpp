@@ -7,6 +7,7 @@
 #include "puzzle/game_templates.h"
 #include "puzzle/global_m.h"
 #include "puzzle/match_gm.h"
+#include "puzzle/tool_bar.h"
 
 namespace puzzle {
 
@@ -25,6 +26,9 @@ const Color kButton = Color::Hex(0x3c6df0);
 const Color kButtonAlt = Color::Hex(0x4a5578);
 const Color kGold = Color::Hex(0xFFC83D);
 const Color kText = Color::Hex(0xF2F4FA);
+
+const char* const kToolNames[] = {"Bomb", "Shuffle", "Mover", "Delete"};
+const Shape kToolShapes[] = {Shape::Circle, Shape::Hexagon, Shape::Arrow, Shape::Cross};
 
 const Vec2 kTop{0.5f, 1}, kBottom{0.5f, 0}, kCentre{0.5f, 0.5f}, kTopLeft{0, 1}, kTopRight{1, 1};
 
@@ -159,8 +163,32 @@ void BuildGameUI(GlobalM& g, MatchGM& m) {
     // ---- bottom band: pause and tools ------------------------------------------
     Object* bottom = Element("Bottom", canvas, kBottom, {0, kBottomBand / 2}, {720, kBottomBand});
     AddImage(bottom, Shape::Rect, kPanel, true);
-    MakeButton("PauseButton", bottom, kCentre, {-170, 0}, {280, 110}, "Pause", kButtonAlt, &g, "PauseOpen");
-    MakeButton("ToolsButton", bottom, kCentre, {170, 0}, {280, 110}, "Tools", kButtonAlt, &g, "MonetizationOpen");
+    // A row of the four booster tools, each with its count on a badge; a tool
+    // with no charge left offers an advert for one.
+    ToolBar* tools = canvas->AddComponent<ToolBar>();
+    tools->match = &m;
+    const char* ops[] = {"ClickCreateBoomb", "ClickRandomaze", "ClickMover", "ClickDelite"};
+    for (int i = 0; i < 4; ++i) {
+        Object* b = Element(kToolNames[i], bottom, kCentre, {-258 + 172.0f * i, 48}, {150, 120});
+        auto* img = AddImage(b, Shape::RoundedRect, kButtonAlt, true);
+        img->cornerRadius = 0.25f;
+        b->AddComponent<engine::Button>()->Bind(&m, ops[i]);
+        Object* glow = Element("Armed", b, kCentre, {0, 0}, {158, 128});
+        auto* glowImg = AddImage(glow, Shape::RoundedRect, Color::Hex(0xFFC83D, 0.35f));
+        glowImg->cornerRadius = 0.25f;
+        glowImg->outlineColor = kGold;
+        glow->SetActive(false);
+        if (i == 2) tools->moverGlow = glow;
+        if (i == 3) tools->deliteGlow = glow;
+        AddImage(Element("Icon", b, kCentre, {0, 14}, {58, 58}), kToolShapes[i], kGold);
+        Label("Name", b, kBottom, {0, 18}, {150, 34}, kToolNames[i], 24);
+        Object* badge = Element("Badge", b, kTopRight, {-8, -8}, {52, 52});
+        AddImage(badge, Shape::Circle, Color::Hex(0xE8465A));
+        TextLabel* count = Label("Count", badge, kCentre, {0, 0}, {52, 52}, "0", 30, engine::TextAlign::Center, true);
+        (i == 0 ? m.bombTxt : i == 1 ? m.randomTxt : i == 2 ? m.moverTxt : m.deliteTxt) = count;
+    }
+    MakeButton("PauseButton", bottom, kCentre, {-170, -68}, {300, 80}, "Pause", kButtonAlt, &g, "PauseOpen");
+    MakeButton("ToolsButton", bottom, kCentre, {170, -68}, {300, 80}, "Tools", kButtonAlt, &g, "MonetizationOpen");
 
     // ---- windows ------------------------------------------------------------------
     Object* back = Element("Backdrop", canvas, kCentre, {0, 0}, {0, 0});
@@ -202,8 +230,8 @@ void BuildGameUI(GlobalM& g, MatchGM& m) {
     g.hiscoreTxt = Label("ScoreLines", canvas, kCentre, {0, 60}, {520, 130}, "", 40);
 
     Object* toolsW = Window("ResourceWindow", canvas, "Tools", {560, 640});
-    const char* names[] = {"Bomb", "Shuffle", "Mover", "Delete"};
-    const Shape shapes[] = {Shape::Circle, Shape::Hexagon, Shape::Arrow, Shape::Cross};
+    const char* const* names = kToolNames;
+    const Shape* shapes = kToolShapes;
     for (int i = 0; i < 4; ++i) {
         float y = 150 - 85.0f * i;
         Object* row = Element(names[i], toolsW, kCentre, {0, y}, {440, 70});
@@ -211,12 +239,20 @@ void BuildGameUI(GlobalM& g, MatchGM& m) {
         AddImage(icon, shapes[i], kGold);
         Label("Name", row, {0, 0.5f}, {190, 0}, {220, 60}, names[i], 38, engine::TextAlign::Left);
         TextLabel* count = Label("Count", row, {1, 0.5f}, {-40, 0}, {100, 60}, "0", 44, engine::TextAlign::Right, true);
-        (i == 0 ? m.bombTxt : i == 1 ? m.randomTxt : i == 2 ? m.moverTxt : m.deliteTxt) = count;
+        tools->windowCounts.push_back(count);
     }
     Label("Note", toolsW, kCentre, {0, -170}, {480, 50}, "Counts are kept between levels", 26);
     MakeButton("Close", toolsW, kBottom, {0, 70}, {400, 100}, "Close", kButton, &g, "CloseAllWindows");
     AddPopAnimation(toolsW);
     g.monetGO = toolsW;
+
+    // Covers the screen while a rewarded advert plays.
+    Object* advert = Element("AdvertCurtain", canvas, kCentre, {0, 0}, {0, 0});
+    advert->GetComponent<engine::UIRect>()->Stretch();
+    AddImage(advert, Shape::Rect, Color::Hex(0x000000, 0.85f), true);
+    Label("Text", advert, kCentre, {0, 0}, {600, 80}, "Advert playing...", 48, engine::TextAlign::Center, true);
+    advert->SetActive(false);
+    tools->advertGO = advert;
 }
 
 }  // namespace puzzle

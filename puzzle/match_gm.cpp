@@ -33,11 +33,7 @@ void MatchGM::Start() {
     ringoff = engine::Random::RangeInclusive(9, 31);
     global = GetComponent<GlobalM>();
     monetization = GetComponent<MonetMatch>();
-    auto& s = engine::Settings();
-    kbomb = s.GetInt("bomb");
-    krandom = s.GetInt("random");
-    kmover = s.GetInt("mover");
-    kdelite = s.GetInt("delite");
+    LoadToolCounts();
     ResurceTextRewrite();
 }
 
@@ -291,7 +287,7 @@ void MatchGM::Visit(engine::Inspector& v) {
     FIELD(horPref); FIELD(superPref); FIELD(monetization); FIELD(_figuresMove); FIELD(_act);
     FIELD(figuresMoveBack); FIELD(global); FIELD(kbomb); FIELD(krandom); FIELD(kmover); FIELD(kdelite);
     FIELD(bombTxt); FIELD(randomTxt); FIELD(moverTxt); FIELD(deliteTxt); FIELD(bombPref);
-    OP(ResurceTextRewrite);
+    OP(ResurceTextRewrite); OP(ClickCreateBoomb); OP(ClickRandomaze); OP(ClickMover); OP(ClickDelite);
 }
 
 }  // namespace puzzle

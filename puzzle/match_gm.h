@@ -68,6 +68,13 @@ class MatchGM : public engine::Behaviour {
     void RingMinus();
     // Shows every booster count on its label.
     void ResurceTextRewrite();
+    // The booster tools' buttons (match_gm_tools.cpp).
+    void ClickCreateBoomb();
+    void ClickRandomaze();
+    void ClickMover();
+    void ClickDelite();
+    // One more charge of tool n (0 bomb, 1 randomize, 2 mover, 3 delete).
+    void AddResurce(int n);
 
     bool moverArmed() const { return moverAct; }
     bool deliteArmed() const { return deliteAct; }
@@ -99,6 +106,16 @@ class MatchGM : public engine::Behaviour {
     // The delete tool's removal of a tapped figure.
     void DeleteTapped(FigureM* f);
     static bool Movable(engine::Object* o);
+
+    // Booster tools: the count of tool n, none for another n.
+    int* ToolCount(int n);
+    // The common start of a tool button: true when the tool may be used now.
+    bool ToolReady(int n);
+    // Uses one charge of tool n and stores the count.
+    void SpendTool(int n);
+    void ResurceForAds(int n);
+    // Reads the four counts from the settings store.
+    void LoadToolCounts();
 };
 
 }  // namespace puzzle

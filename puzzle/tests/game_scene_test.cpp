@@ -137,12 +137,14 @@ TEST_F(GameSceneTest, NextLevelAndReplayStartTheLevelAgainFromTheEndWindows) {
     Open(1);
     ASSERT_TRUE(Settle());
     g->Win();
+    engine::Ref<GlobalM> old(g);
     TapUI("WinWindow/Next");
     harness::Step(5);
     EXPECT_EQ(GlobalM::lvl, 2);
     ASSERT_EQ(engine::FindObjectsOfType<GlobalM>().size(), 1u);
     GlobalM* next = harness::Find<GlobalM>();
-    EXPECT_NE(next, g);
+    EXPECT_TRUE(old == nullptr);  // the old manager is gone (its memory may be reused)
+    ASSERT_NE(next, nullptr);
     EXPECT_EQ(engine::Scenes::Active()->name, "Game");
     g = next;
     m = harness::Find<MatchGM>();

@@ -1,0 +1,145 @@
+// The board controller's four booster tools: bomb, randomize (a shuffle of
+// the board), mover and delete. Counts live in the settings store; a tool
+// with no charge left asks the advert glue for a rewarded advert instead.
+#include <algorithm>
+#include <string>
+#include "engine/log.h"
+#include "engine/random.h"
+#include "engine/settings.h"
+#include "levels/monet_match.h"
+#include "puzzle/figure_m.h"
+#include "puzzle/match_gm.h"
+
+namespace puzzle {
+
+using engine::Object;
+using engine::Ref;
+using engine::Vec3;
+
+namespace {
+const char* const kToolKeys[] = {"bomb", "random", "mover", "delite"};
+}  // namespace
+
+int* MatchGM::ToolCount(int n) {
+    switch (n) {
+        case 0: return &kbomb;
+        case 1: return &krandom;
+        case 2: return &kmover;
+        case 3: return &kdelite;
+        default: return nullptr;
+    }
+}
+
+void MatchGM::LoadToolCounts() {
+    auto& s = engine::Settings();
+    for (int n = 0; n < 4; ++n) {
+        int v = s.GetInt(kToolKeys[n]);
+        if (v < 0) {
+            engine::Logf("MatchGM: stored count {0} of \"{1}\" is negative, using 0", v, kToolKeys[n]);
+            v = 0;
+        }
+        *ToolCount(n) = v;
+    }
+}
+
+bool MatchGM::ToolReady(int n) {
+    if (!control) return false;
+    int* count = ToolCount(n);
+    if (*count <= 0) {
+        ResurceForAds(n);
+        // A watched advert's charge arrives later, through AddResurce.
+        if (*count <= 0) return false;
+    }
+    return true;
+}
+
+void MatchGM::SpendTool(int n) {
+    int* count = ToolCount(n);
+    *count = std::max(0, *count - 1);
+    engine::Settings().SetInt(kToolKeys[n], *count);
+    ResurceTextRewrite();
+}
+
+void MatchGM::ResurceForAds(int n) {
+    if (!monetization) monetization = GetComponent<MonetMatch>();
+    if (!monetization) {
+        engine::Log("MatchGM: no advert glue on the board controller");
+        return;
+    }
+    monetization->nres = n;
+    monetization->ShowRewardedVideo();
+}
+
+void MatchGM::AddResurce(int n) {
+    int* count = ToolCount(n);
+    if (!count) return;
+    ++*count;
+    ResurceTextRewrite();
+    engine::Settings().SetInt(kToolKeys[n], *count);
+}
+
+void MatchGM::ClickCreateBoomb() {
+    engine::RemoveNone(figursList);
+    // With nothing on the board there is nothing to blast; keep the charge.
+    if (control && figursList.empty()) return;
+    if (!ToolReady(0)) return;
+    int last = std::max(0, static_cast<int>(figursList.size()) - 2);
+    Ref<Object> target = figursList[static_cast<size_t>(engine::Random::RangeInclusive(0, last))];
+    Vec3 at = target->position();
+    engine::Quat rot = target->rotation();
+    // The figure goes first, with all the effects of a removal. One that
+    // survives it (a chained figure loses its chain, a special one stays)
+    // keeps its cell, and no bomb is put on top of it.
+    FigureM* f = target->GetComponent<FigureM>();
+    if (f) f->RemoveFigura();
+    // Like any new figure the bomb starts with one fall step; landing on
+    // the figure below, it settles back into the cell.
+    if (!f || f->see) CreateFigura(bombPref, at, rot, true, false);
+    SpendTool(0);
+}
+
+void MatchGM::ClickRandomaze() {
+    // Boxed and chained figures never travel, so they keep their places; each
+    // other figure takes part once, however often the board list holds it.
+    std::vector<FigureM*> figures;
+    for (auto& o : figursList) {
+        if (!o || !Movable(o.get())) continue;
+        FigureM* f = o->GetComponent<FigureM>();
+        if (std::find(figures.begin(), figures.end(), f) == figures.end()) figures.push_back(f);
+    }
+    // Fewer than two figures: nothing could move and the board would wait for
+    // the end of a shuffle that never comes; keep the charge.
+    if (control && figures.size() < 2) return;
+    if (!ToolReady(1)) return;
+    control = false;
+    size_t n = figures.size();
+    for (size_t j = 0; j < n / 2; ++j) {
+        FigureM* a = figures[j];
+        FigureM* b = figures[n - 1 - j];
+        Vec3 pa = a->obj()->position(), pb = b->obj()->position();
+        a->SetGoal(pb);
+        b->SetGoal(pa);
+        figuresMove.push_back(a);
+        figuresMove.push_back(b);
+        a->moveRight = true;
+        b->moveRight = true;
+    }
+    act = 3;
+    SpendTool(1);
+}
+
+void MatchGM::ClickMover() {
+    if (moverAct || !control) return;
+    if (!ToolReady(2)) return;
+    moverAct = true;
+    SpendTool(2);
+}
+
+void MatchGM::ClickDelite() {
+    if (deliteAct || !control) return;
+    if (!ToolReady(3)) return;
+    deliteAct = true;
+    SpendTool(3);
+}
+
+}  // namespace puzzle
