@@ -137,10 +137,12 @@ TEST(TutorialTest, ShownOnlyUntilDismissedOnce) {
     harness::Step(200);
     EXPECT_NEAR(m->_Tutorial->localPosition().x, 100, 1e-2);
 
+    engine::Ref<Main> old(m);
     engine::Scenes::ReloadActive();
     harness::Step();
     Main* again = harness::Find<Main>();
-    ASSERT_NE(again, m);
+    ASSERT_TRUE(old == nullptr);  // a new board (its memory may be the old one's)
+    ASSERT_NE(again, nullptr);
     EXPECT_NEAR(again->_Tutorial->localPosition().x, 100, 1e-3) << "out of sight at once";
     FinishCountdown(*again);
 }
