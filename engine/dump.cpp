@@ -35,18 +35,6 @@ class FieldSetter : public Inspector {
     }
 };
 
-class OpCaller : public Inspector {
- public:
-    explicit OpCaller(std::string o) : op(std::move(o)) {}
-    std::string op;
-    std::function<void()> fn;
-
- protected:
-    void OnOp(const char* name, std::function<void()> f) override {
-        if (!fn && op == name) fn = std::move(f);
-    }
-};
-
 Component* FindComponent(Object* o, const std::string& type) {
     for (auto& c : o->components())
         if (c->TypeName() == type) return c.get();
@@ -139,10 +127,9 @@ std::string CallOperation(const std::string& path, const std::string& type, cons
     if (!o) return "no object " + path;
     Component* c = FindComponent(o, type);
     if (!c) return "no component " + type + " on " + path;
-    OpCaller k(op);
-    c->Visit(k);
-    if (!k.fn) return "unknown operation " + type + "." + op;
-    k.fn();
+    auto fn = FindOperation(*c, op);
+    if (!fn) return "unknown operation " + type + "." + op;
+    fn();
     return "";
 }
 

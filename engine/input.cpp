@@ -106,7 +106,6 @@ void NewFrame() {
     s.prevPointer = s.pointer;
 
     std::vector<Event> later;  // events that must wait for the next frame
-    std::set<int> touchedThisFrame;
     bool buttonChanged[3] = {false, false, false};
     std::set<std::string> keyChanged;
     auto find = [&](int id) -> Touch* {
@@ -128,7 +127,6 @@ void NewFrame() {
                 t.phase = TouchPhase::Began;
                 s.touches.push_back(t);
                 s.lastPos[e.id] = e.pos;
-                touchedThisFrame.insert(e.id);
                 if (s.primary < 0) {
                     s.primary = e.id;
                     s.pointer = e.pos;

@@ -128,6 +128,10 @@ class Inspector {
     virtual void OnOp(const char*, std::function<void()>) {}
 };
 
+// The operation `name` listed in `c`'s Visit(), or an empty function.
+class Component;
+std::function<void()> FindOperation(Component& c, const std::string& name);
+
 }  // namespace engine
 
 #define FIELD(x) v.Field(#x, x)

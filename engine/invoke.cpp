@@ -15,27 +15,11 @@ struct Entry {
 };
 std::vector<Entry>& All() { static std::vector<Entry> v; return v; }
 
-class OpFinder : public Inspector {
- public:
-    explicit OpFinder(std::string n) : name(std::move(n)) {}
-    std::string name;
-    std::function<void()> found;
- protected:
-    void OnOp(const char* n, std::function<void()> fn) override {
-        if (!found && name == n) found = std::move(fn);
-    }
-};
-
-std::function<void()> FindOp(Behaviour* b, const std::string& op) {
-    OpFinder f(op);
-    b->Visit(f);
-    return f.found;
-}
 }  // namespace
 
 namespace Invokes {
 void Add(Behaviour* owner, const std::string& op, float delay, float rate) {
-    auto fn = FindOp(owner, op);
+    auto fn = FindOperation(*owner, op);
     if (!fn) {
         Log("Invoke: " + owner->TypeName() + " has no operation " + op);
         return;
@@ -77,7 +61,7 @@ void Behaviour::InvokeRepeating(const std::string& op, float delay, float rate) 
 void Behaviour::CancelInvoke(const std::string& op) { Invokes::Cancel(this, op); }
 bool Behaviour::IsInvoking(const std::string& op) const { return Invokes::Has(this, op); }
 bool Behaviour::CallOp(const std::string& op) {
-    auto fn = FindOp(this, op);
+    auto fn = FindOperation(*this, op);
     if (!fn) {
         Log("no operation " + op + " on " + TypeName());
         return false;

@@ -1,5 +1,4 @@
 #include "engine/object.h"
-#include <atomic>
 #include <cxxabi.h>
 #include <typeinfo>
 #include "engine/log.h"

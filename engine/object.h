@@ -91,8 +91,11 @@ class Behaviour : public Component {
     friend class World;
     friend class Object;
     bool IsBehaviour() const override { return true; }
+    friend SeqHandle Sequences::Start(Seq s, Behaviour* owner);
+    friend void Sequences::StopAllOf(const Behaviour* owner);
     bool awoken_ = false, started_ = false, enableCalled_ = false, startQueued_ = false;
     size_t listIndex_ = SIZE_MAX;
+    std::vector<std::weak_ptr<SeqCore>> sequences_;  // the ones it started, for stopping them
 };
 
 class Object : public Alive {

@@ -107,7 +107,6 @@ AsyncOp LoadAsync(const std::string& name, LoadMode mode) {
 AsyncOp UnloadAsync(const std::string& name) {
     auto op = std::make_shared<AsyncOperation>();
     op->kind = AsyncOperation::Unload;
-    op->framesLeft = 1;
     Scene* s = Find(name);
     if (!s) {
         Log("scene not loaded: " + name);
@@ -116,7 +115,6 @@ AsyncOp UnloadAsync(const std::string& name) {
         return op;
     }
     op->target = s->fullName();
-    op->sceneHandle = s->handle;
     World::Get().DropScene(s);
     World::Get().asyncOps().push_back(op);
     return op;
@@ -171,16 +169,14 @@ void World::AdvanceSceneOps() {
     auto ops = asyncOps_;
     for (auto& op : ops) {
         if (op->isDone) continue;
-        if (op->framesLeft > 0) {
-            --op->framesLeft;
-            op->progress = op->kind == AsyncOperation::Unload ? 0.5f : (op->framesLeft == 0 ? 0.9f : 0.45f);
-            if (op->kind == AsyncOperation::Load || op->framesLeft > 0) continue;
-        }
+        // An unload's scene went at the end of the frame that started it.
         if (op->kind == AsyncOperation::Load) {
-            if (!op->allowSceneActivation) {
-                op->progress = 0.9f;
+            if (op->framesLeft > 0) {  // loading: 0.45, then held at 0.9
+                --op->framesLeft;
+                op->progress = op->framesLeft == 0 ? 0.9f : 0.45f;
                 continue;
             }
+            if (!op->allowSceneActivation) continue;
             Scenes::DoLoad(op->target, op->additive ? LoadMode::Additive : LoadMode::Single);
         }
         op->progress = 1;

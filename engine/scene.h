@@ -39,8 +39,7 @@ class AsyncOperation {
     enum Kind { Load, Unload } kind = Load;
     bool additive = false;
     std::string target;  // resolved full name
-    int framesLeft = 2;
-    int sceneHandle = 0;
+    int framesLeft = 2;  // loads: frames until progress 0.9
 };
 using AsyncOp = std::shared_ptr<AsyncOperation>;
 

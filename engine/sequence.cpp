@@ -70,10 +70,7 @@ void Seq::await_suspend(Handle parent) {
     SeqCore* pc = parent.promise().core;
     Behaviour* owner = (pc && pc->owned) ? pc->owner.get() : nullptr;
     SeqHandle child = Sequences::Start(std::move(*this), owner);
-    if (pc) {
-        for (auto& c : All())
-            if (c.get() == pc) child->parent = c;
-    }
+    if (pc) child->parent = pc->weak_from_this();
     WaitState w;
     w.kind = WaitState::Child;
     w.child = child;
@@ -123,6 +120,14 @@ SeqHandle Start(Seq s, Behaviour* owner) {
     c->owned = owner != nullptr;
     c->h.promise().core = c.get();
     All().push_back(c);
+    if (owner) {
+        auto& mine = owner->sequences_;
+        std::erase_if(mine, [](const std::weak_ptr<SeqCore>& w) {
+            auto p = w.lock();
+            return !p || p->done();
+        });
+        mine.push_back(c);
+    }
     Resume(c);
     return c;
 }
@@ -137,8 +142,9 @@ void Stop(const SeqHandle& h) {
 }
 
 void StopAllOf(const Behaviour* owner) {
-    for (auto& c : All())
-        if (c->owned && c->owner.get() == owner) Stop(c);
+    auto mine = owner->sequences_;  // a copy: stopping runs the sequences' destructors
+    for (auto& w : mine)
+        if (auto c = w.lock()) Stop(c);
 }
 
 void ResumePass() {

@@ -66,7 +66,7 @@ class [[nodiscard]] Seq {
 };
 
 // A running sequence. Held by the scheduler; behaviours keep handles to stop it.
-struct SeqCore {
+struct SeqCore : std::enable_shared_from_this<SeqCore> {
     Seq::Handle h;
     Ref<Behaviour> owner;
     bool owned = false;   // false: a free sequence (no owner), runs until it ends

@@ -99,9 +99,6 @@ bool Tween::Step(float dt) {
     }
     float frac = (local - loop * duration_) / duration_;
     if (loopType_ == LoopType::Yoyo && loop % 2 == 1) frac = 1.0f - frac;
-    if (loopType_ == LoopType::Restart && loop != loopsDone_ && onStart_) {
-        // Each restart reads the start value again only for incremental loops.
-    }
     if (loopType_ == LoopType::Incremental && loop != loopsDone_ && onStart_) onStart_();
     loopsDone_ = loop;
     if (apply_) apply_(EaseValue(ease_, frac));
@@ -203,7 +200,6 @@ bool TweenSequence::Step(float dt) {
 namespace Tweens {
 namespace {
 std::vector<TweenRef>& All() { static std::vector<TweenRef> v; return v; }
-bool g_paused = false;
 }  // namespace
 
 TweenRef Play(TweenRef t) {
@@ -307,11 +303,9 @@ bool IsTweening(Object* target) {
     return false;
 }
 void PauseAll() {
-    g_paused = true;
     for (auto& t : All()) t->Pause();
 }
 void PlayAll() {
-    g_paused = false;
     for (auto& t : All()) t->Play();
 }
 void KillAll(bool complete) {
@@ -334,7 +328,6 @@ void Advance() {
 }
 void Clear() {
     All().clear();
-    g_paused = false;
 }
 }  // namespace Tweens
 

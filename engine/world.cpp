@@ -82,8 +82,6 @@ void World::ComponentAttached(Component* c) {
     else if (c->object_->activeInHierarchy()) ActivateComponent(c);
 }
 
-void World::QueueAwake(Component* c) { awakeQueue_.push_back(c); }
-
 void World::EndBuild() {
     if (--buildDepth > 0) return;
     while (!awakeQueue_.empty()) {

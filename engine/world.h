@@ -50,7 +50,6 @@ class World {
     void MarkDestroy(Component* c);
     void ScheduleDestroy(Object* o, float delay);
     void FlushDestroyed();
-    void QueueAwake(Component* c);
     int buildDepth = 0;
     void EndBuild();
 

@@ -15,8 +15,8 @@ void TwoGM::Start() {
 }
 
 void TwoGM::Update() {
-    // On the frame a press begins the pointer may jump to where the finger
-    // landed; that jump is not a drag, so the axes count from the next frame.
+    // The movement of the frame a press begins (a mouse still travelling to
+    // where it clicks) is not a drag, so the axes count from the next frame.
     if (Input::GetMouseButton(0) && !move && !Input::GetMouseButtonDown(0)) {
         float mx = Input::GetAxis("Mouse X");
         float my = Input::GetAxis("Mouse Y");

@@ -60,27 +60,13 @@ void DrawImage(Walk& w, const Image& img, const ui::Frame& f, const Xform& x) {
         DrawShape(w.b, img.sprite.shape, p, x, st);
     }
     if (!img.sprite.glyph.empty()) {
-        TextStyle ts;
-        ts.fontSize = 0.6f * std::min(wpx, hpx);
-        ts.color = img.sprite.glyphColor.WithAlpha(img.sprite.glyphColor.a * col.a);
-        ts.bold = true;
-        ts.rich = false;
+        TextStyle ts = GlyphStyle(img.sprite, 0.6f * std::min(wpx, hpx), col.a);
         DrawText(w.ctx, w.b, img.sprite.glyph, ts, x, Rect{0, 0, 0, 0}, false);
     }
 }
 
 void DrawLabel(Walk& w, const TextLabel& l, const ui::Frame& f, const Xform& x) {
-    TextStyle ts;
-    ts.fontSize = l.fontSize;
-    ts.pxPerUnit = std::fabs(f.scale.y);
-    ts.color = l.color;
-    ts.align = l.align;
-    ts.valign = l.valign;
-    ts.bold = l.bold;
-    ts.rich = l.rich;
-    ts.outline = l.outlineColor;
-    ts.icons = &l.icons;
-    ts.iconColors = &l.iconColors;
+    TextStyle ts = LabelStyle(l, std::fabs(f.scale.y));
     float wpx = std::fabs(f.rect.w), hpx = std::fabs(f.rect.h);
     DrawText(w.ctx, w.b, l.text, ts, x, Rect{-wpx * 0.5f, -hpx * 0.5f, wpx, hpx}, wpx > 0);
 }

@@ -32,6 +32,30 @@ bool Prepare(const std::string& text, const TextStyle& st, float wrapPx, TextLay
 }
 }  // namespace
 
+TextStyle LabelStyle(const TextLabel& l, float pxPerUnit) {
+    TextStyle ts;
+    ts.fontSize = l.fontSize;
+    ts.pxPerUnit = pxPerUnit;
+    ts.color = l.color;
+    ts.align = l.align;
+    ts.valign = l.valign;
+    ts.bold = l.bold;
+    ts.rich = l.rich;
+    ts.outline = l.outlineColor;
+    ts.icons = &l.icons;
+    ts.iconColors = &l.iconColors;
+    return ts;
+}
+
+TextStyle GlyphStyle(const Sprite& s, float fontSize, float alpha) {
+    TextStyle ts;
+    ts.fontSize = fontSize;
+    ts.color = s.glyphColor.WithAlpha(s.glyphColor.a * alpha);
+    ts.bold = true;
+    ts.rich = false;
+    return ts;
+}
+
 Vec2 MeasureText(const std::string& text, const TextStyle& st, float wrapWidth) {
     TextLayoutKey k;
     float scale = 1;

@@ -21,6 +21,11 @@ struct TextStyle {
     const std::vector<Color>* iconColors = nullptr;
 };
 
+// The style of a label drawn at `pxPerUnit` screen pixels per font unit.
+TextStyle LabelStyle(const TextLabel& l, float pxPerUnit);
+// The style of a sprite's glyph: bold plain text in its glyph colour.
+TextStyle GlyphStyle(const Sprite& s, float fontSize, float alpha);
+
 // Draws `text` in `box` (local pixels, y up, through `x` to the screen). A box
 // of zero width is a point: the text is aligned around it and not wrapped.
 void DrawText(RenderContext& ctx, Batch& b, const std::string& text, const TextStyle& st, const Xform& x, Rect box,

@@ -87,11 +87,7 @@ void DrawSprite(RenderContext& ctx, Batch& b, const View& v, const SpriteRendere
         DrawShape(b, s.sprite.shape, p, x, st);
     }
     if (!s.sprite.glyph.empty()) {
-        TextStyle ts;
-        ts.fontSize = 0.62f * std::min(wPx, hPx);
-        ts.color = s.sprite.glyphColor.WithAlpha(s.sprite.glyphColor.a * s.color.a);
-        ts.bold = true;
-        ts.rich = false;
+        TextStyle ts = GlyphStyle(s.sprite, 0.62f * std::min(wPx, hPx), s.color.a);
         Vec2 ux = pl.ax.Normalized(), uy = pl.ay.Normalized();
         DrawText(ctx, b, s.sprite.glyph, ts, Xform{{pl.c.x, pl.c.y}, ux, uy}, Rect{0, 0, 0, 0}, false);
     }
@@ -104,17 +100,7 @@ void DrawLabel(RenderContext& ctx, Batch& b, const View& v, const TextLabel& l) 
     if (!pl.ok) return;
     float ppuY = pl.ay.Length(), ppuX = pl.ax.Length();
     if (ppuY < 1e-4f) return;
-    TextStyle ts;
-    ts.fontSize = l.fontSize;
-    ts.pxPerUnit = 0.01f * ppuY;
-    ts.color = l.color;
-    ts.align = l.align;
-    ts.valign = l.valign;
-    ts.bold = l.bold;
-    ts.rich = l.rich;
-    ts.outline = l.outlineColor;
-    ts.icons = &l.icons;
-    ts.iconColors = &l.iconColors;
+    TextStyle ts = LabelStyle(l, 0.01f * ppuY);
     Rect box{0, 0, 0, 0};
     if (l.worldBox.x > 0) {
         float w = l.worldBox.x * ppuX, h = l.worldBox.y * ppuY;
@@ -212,24 +198,19 @@ void DrawView(RenderContext& ctx, Batch& b, const View& v, const Color& bg, cons
     std::vector<Poly> polys;
     size_t seq = 0;
     items.reserve(d.sprites.size() + d.labels.size());
-    for (size_t i = 0; i < d.sprites.size(); ++i) {
-        Item it;
-        it.order = d.sprites[i]->sortingOrder;
-        it.depth = v.ToCamera(d.sprites[i]->gameObject()->position()).z;
-        it.kind = 1;
-        it.seq = seq++;
-        it.index = i;
-        items.push_back(it);
-    }
-    for (size_t i = 0; i < d.labels.size(); ++i) {
-        Item it;
-        it.order = d.labels[i]->sortingOrder;
-        it.depth = v.ToCamera(d.labels[i]->gameObject()->position()).z;
-        it.kind = 2;
-        it.seq = seq++;
-        it.index = i;
-        items.push_back(it);
-    }
+    auto collect = [&](const auto& list, int kind) {
+        for (size_t i = 0; i < list.size(); ++i) {
+            Item it;
+            it.order = list[i]->sortingOrder;
+            it.depth = v.ToCamera(list[i]->gameObject()->position()).z;
+            it.kind = kind;
+            it.seq = seq++;
+            it.index = i;
+            items.push_back(it);
+        }
+    };
+    collect(d.sprites, 1);
+    collect(d.labels, 2);
     CollectMeshTris(v, d.meshes, d.light, polys, items, seq);
     std::stable_sort(items.begin(), items.end(), [](const Item& a, const Item& b2) {
         if (a.order != b2.order) return a.order < b2.order;

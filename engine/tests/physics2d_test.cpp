@@ -13,18 +13,6 @@ using namespace engine;
 
 namespace {
 
-// Runs test code inside the frame loop.
-class Script : public Behaviour {
- public:
-    std::function<void()> update, late;
-    void Update() override {
-        if (update) update();
-    }
-    void LateUpdate() override {
-        if (late) late();
-    }
-};
-
 // Writes every trigger and collision call as "enter:Other" / "exit:Other".
 class Recorder : public Behaviour {
  public:
@@ -138,7 +126,7 @@ TEST_F(Physics2DTest, QueriesSeeThisFramesMovesAndDestructions) {
     Object* mover = Box("Mover", {0, 1})->gameObject();
     Ref<Object> goneRef(gone);
     std::vector<Object*> seen;
-    auto* s = CreateObject("Prober")->AddComponent<Script>();
+    auto* s = CreateObject("Prober")->AddComponent<harness::FrameHook>();
     int frame = 0;
     s->update = [&] {
         if (frame++ > 0) return;
@@ -261,7 +249,7 @@ TEST_F(Physics2DTest, TriggerEnterAndExitWhenCrossing) {
             rb->bodyType = BodyType2D::Kinematic;
             rb->velocity = {6, 0};
         } else {
-            runner->AddComponent<Script>()->update = [runner] { runner->Translate({0.1f, 0, 0}); };
+            runner->AddComponent<harness::FrameHook>()->update = [runner] { runner->Translate({0.1f, 0, 0}); };
         }
         harness::Step(20);  // about x = -1 either way: not yet in
         EXPECT_TRUE(areaCalls->calls.empty());

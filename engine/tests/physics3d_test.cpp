@@ -13,17 +13,6 @@ using namespace engine;
 
 namespace {
 
-class Script : public Behaviour {
- public:
-    std::function<void()> update, late;
-    void Update() override {
-        if (update) update();
-    }
-    void LateUpdate() override {
-        if (late) late();
-    }
-};
-
 class Recorder : public Behaviour {
  public:
     std::vector<std::string> calls;
@@ -169,7 +158,7 @@ TEST_F(Physics3DTest, CapsuleRidesAPlatformMovedUnderIt) {
         harness::Step(30);
         ASSERT_TRUE(cc->isGrounded());
         Vec3 offset = cc->gameObject()->position() - platform->position();
-        auto* s = platform->AddComponent<Script>();
+        auto* s = platform->AddComponent<harness::FrameHook>();
         s->update = [platform, d] { platform->Translate(d); };
         s->late = [cc, d] { cc->Move(d); };
         w->groundedFrames = 0;

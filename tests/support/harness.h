@@ -1,6 +1,7 @@
 #pragma once
 // Test harness: a fresh engine per test, frames stepped by hand, scripted
 // touches and taps, fixed seeds.
+#include <functional>
 #include <string>
 #include "engine/boot.h"
 #include "engine/camera.h"
@@ -11,6 +12,18 @@
 #include "engine/world.h"
 
 namespace harness {
+
+// Runs test code inside the frame loop: `update` in Update, `late` in LateUpdate.
+class FrameHook : public engine::Behaviour {
+ public:
+    std::function<void()> update, late;
+    void Update() override {
+        if (update) update();
+    }
+    void LateUpdate() override {
+        if (late) late();
+    }
+};
 
 // Clears every object, scene, sequence, tween, input, the log and the
 // in-memory settings store; seeds the random source.
