@@ -1,7 +1,7 @@
 #include "engine/audio/audio_device.h"
 #include <SDL.h>
 #include <SDL_mixer.h>
-#include <cstring>
+#include <string_view>
 #include <map>
 #include "engine/log.h"
 
@@ -21,9 +21,12 @@ Mix_Chunk* ChunkOf(const AudioClip& c) {
     std::vector<uint8_t> wav(44 + c.samples.size() * 2);
     auto put32 = [&](size_t at, uint32_t v) { for (int i = 0; i < 4; ++i) wav[at + i] = (v >> (8 * i)) & 255; };
     auto put16 = [&](size_t at, uint16_t v) { wav[at] = v & 255; wav[at + 1] = v >> 8; };
-    std::memcpy(&wav[0], "RIFF", 4);
+    auto putTag = [&](size_t at, std::string_view tag) {
+        for (size_t i = 0; i < tag.size(); ++i) wav[at + i] = static_cast<uint8_t>(tag[i]);
+    };
+    putTag(0, "RIFF");
     put32(4, static_cast<uint32_t>(wav.size() - 8));
-    std::memcpy(&wav[8], "WAVEfmt ", 8);
+    putTag(8, "WAVEfmt ");
     put32(16, 16);
     put16(20, 1);
     put16(22, 1);
@@ -31,7 +34,7 @@ Mix_Chunk* ChunkOf(const AudioClip& c) {
     put32(28, 44100 * 2);
     put16(32, 2);
     put16(34, 16);
-    std::memcpy(&wav[36], "data", 4);
+    putTag(36, "data");
     put32(40, static_cast<uint32_t>(c.samples.size() * 2));
     for (size_t i = 0; i < c.samples.size(); ++i) put16(44 + 2 * i, static_cast<uint16_t>(c.samples[i]));
     Mix_Chunk* ch = Mix_LoadWAV_RW(SDL_RWFromConstMem(wav.data(), static_cast<int>(wav.size())), 1);
