@@ -3,10 +3,10 @@
 // in all. The naive scan runs the same exact test against every collider, so
 // the gain of the broad phase can be read off side by side.
 #include <benchmark/benchmark.h>
-#include "engine/object.h"
+#include "engine/core/object.h"
 #include "engine/physics/physics2d.h"
 #include "engine/physics/world2d.h"
-#include "engine/world.h"
+#include "engine/core/world.h"
 
 using namespace engine;
 

@@ -4,15 +4,15 @@
 #include <SDL.h>
 #include <algorithm>
 #include <chrono>
-#include "engine/boot.h"
-#include "engine/camera.h"
-#include "engine/input.h"
+#include "engine/run/boot.h"
+#include "engine/core/camera.h"
+#include "engine/core/input.h"
 #include "engine/render/renderer.h"
 #include "engine/render/sprite.h"
 #include "engine/render/text.h"
-#include "engine/scene.h"
+#include "engine/core/scene.h"
 #include "engine/ui/ui.h"
-#include "engine/world.h"
+#include "engine/core/world.h"
 
 using namespace engine;
 

@@ -1,7 +1,7 @@
 #include "jewel/bird.h"
 #include <algorithm>
-#include "engine/camera.h"
-#include "engine/input.h"
+#include "engine/core/camera.h"
+#include "engine/core/input.h"
 #include "engine/physics/physics2d.h"
 
 namespace jewel {

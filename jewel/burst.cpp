@@ -1,6 +1,6 @@
 #include "jewel/burst.h"
 #include <cmath>
-#include "engine/tween.h"
+#include "engine/core/tween.h"
 #include "jewel/fade.h"
 
 namespace jewel {

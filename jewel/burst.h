@@ -2,7 +2,7 @@
 // A small burst of pieces that fly out from the object and fade: the look of
 // the jewel effects (removals, explosions, messages). The pieces are children
 // of the effect, so destroying the effect takes them along.
-#include "engine/object.h"
+#include "engine/core/object.h"
 #include "engine/render/sprite.h"
 
 namespace jewel {

@@ -3,7 +3,7 @@
 // marker, sparkles, the whirl, the blindness cover, the freeze tiles, the
 // explosions, the bird, the message and the countdown number.
 #include "engine/render/sprite.h"
-#include "engine/template.h"
+#include "engine/core/template.h"
 
 namespace jewel {
 

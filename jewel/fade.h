@@ -2,8 +2,8 @@
 // Material colours of jewel objects (a sprite's or a text label's colour) and
 // the fade colours built from them: green and blue exchanged, alpha 0 to fade
 // out, alpha 1 to fade in.
-#include "engine/object.h"
-#include "engine/tween.h"
+#include "engine/core/object.h"
+#include "engine/core/tween.h"
 
 namespace jewel {
 

@@ -4,7 +4,7 @@
 #include <string>
 #include <vector>
 #include "engine/render/sprite.h"
-#include "engine/template.h"
+#include "engine/core/template.h"
 
 namespace jewel {
 

@@ -13,9 +13,9 @@
 #include <string>
 #include <vector>
 #include "engine/audio/audio.h"
-#include "engine/object.h"
-#include "engine/sequence.h"
-#include "engine/template.h"
+#include "engine/core/object.h"
+#include "engine/core/sequence.h"
+#include "engine/core/template.h"
 #include "jewel/the_playing_effect.h"
 
 namespace jewel {

@@ -1,10 +1,10 @@
 // Game flow: tutorial card and countdown, the buttons, the pause menu.
 #include "engine/audio/audio.h"
-#include "engine/input.h"
-#include "engine/scene.h"
-#include "engine/settings.h"
-#include "engine/time.h"
-#include "engine/tween.h"
+#include "engine/core/input.h"
+#include "engine/core/scene.h"
+#include "engine/core/settings.h"
+#include "engine/core/time.h"
+#include "engine/core/tween.h"
 #include "jewel/main.h"
 
 namespace jewel {

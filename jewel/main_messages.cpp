@@ -1,6 +1,6 @@
 // Messages over the board (one at a time) and the growing countdown texts.
 #include <algorithm>
-#include "engine/tween.h"
+#include "engine/core/tween.h"
 #include "jewel/fade.h"
 #include "jewel/main.h"
 

@@ -4,8 +4,8 @@
 // only while the grid still holds it, and a sequence whose board is being left (its scene
 // was reloaded or another one loaded) stops before touching anything.
 #include <array>
-#include "engine/random.h"
-#include "engine/tween.h"
+#include "engine/core/random.h"
+#include "engine/core/tween.h"
 #include "jewel/fade.h"
 #include "jewel/main.h"
 

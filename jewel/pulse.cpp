@@ -1,5 +1,5 @@
 #include "jewel/pulse.h"
-#include "engine/tween.h"
+#include "engine/core/tween.h"
 
 namespace jewel {
 

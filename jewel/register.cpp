@@ -1,5 +1,5 @@
 #include "jewel/register.h"
-#include "engine/scene.h"
+#include "engine/core/scene.h"
 #include "jewel/scene_game.h"
 #include "jewel/scene_title.h"
 

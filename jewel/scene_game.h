@@ -1,7 +1,7 @@
 #pragma once
 // The jewel game scene: the board behaviour with every template, number and
 // sound it plays with, and the frame around the board.
-#include "engine/scene.h"
+#include "engine/core/scene.h"
 
 namespace jewel {
 

@@ -2,7 +2,7 @@
 // The game scene's frame around the board: the header with level, score, clock
 // and level bars, the pause menu, the banner and board of the end, the
 // tutorial card.
-#include "engine/object.h"
+#include "engine/core/object.h"
 
 namespace jewel {
 

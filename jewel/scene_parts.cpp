@@ -1,5 +1,5 @@
 #include "jewel/scene_parts.h"
-#include "engine/camera.h"
+#include "engine/core/camera.h"
 #include "engine/physics/physics2d.h"
 #include "jewel/layers.h"
 

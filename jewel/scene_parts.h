@@ -1,7 +1,7 @@
 #pragma once
 // Building blocks of the jewel scenes: sprites, labels, round buttons, the camera.
 #include <string>
-#include "engine/object.h"
+#include "engine/core/object.h"
 #include "engine/render/sprite.h"
 #include "engine/render/text.h"
 

@@ -1,6 +1,6 @@
 #pragma once
 // The jewel title scene: pulsing logo, best score and level, play button.
-#include "engine/scene.h"
+#include "engine/core/scene.h"
 
 namespace jewel {
 

@@ -1,7 +1,7 @@
 #include "levels/ad_service.h"
 #include <algorithm>
-#include "engine/log.h"
-#include "engine/time.h"
+#include "engine/core/log.h"
+#include "engine/core/time.h"
 
 namespace puzzle {
 

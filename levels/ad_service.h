@@ -6,7 +6,7 @@
 // play the other outcomes.
 #include <string>
 #include <vector>
-#include "engine/object.h"
+#include "engine/core/object.h"
 
 namespace puzzle {
 

@@ -1,7 +1,7 @@
 #pragma once
 // One cell pattern (a preset): the cells it covers, in order.
 #include <vector>
-#include "engine/inspect.h"
+#include "engine/core/inspect.h"
 #include "levels/int_cells.h"
 
 namespace puzzle {

@@ -1,8 +1,8 @@
 #include "levels/leve_selectl_manager.h"
 #include <string>
-#include "engine/log.h"
-#include "engine/scene.h"
-#include "engine/settings.h"
+#include "engine/core/log.h"
+#include "engine/core/scene.h"
+#include "engine/core/settings.h"
 #include "levels/load_manager.h"
 #include "levels/stand_in_catalogue.h"
 #include "puzzle/global_m.h"

@@ -2,7 +2,7 @@
 // The level select screen's manager. Minimal for now: the two operations the
 // level manager calls, storing results and starting a level at once; the
 // screen itself comes later.
-#include "engine/object.h"
+#include "engine/core/object.h"
 
 namespace puzzle {
 

@@ -1,5 +1,5 @@
 #include "levels/level_random.h"
-#include "engine/random.h"
+#include "engine/core/random.h"
 
 namespace puzzle {
 namespace {

@@ -3,8 +3,8 @@
 // the members the level manager calls when it leaves a level; the held-back
 // background loads and the scratch scene come with the scene flow.
 #include <string>
-#include "engine/object.h"
-#include "engine/scene.h"
+#include "engine/core/object.h"
+#include "engine/core/scene.h"
 
 namespace puzzle {
 

@@ -2,7 +2,7 @@
 // The puzzle's main menu. Minimal for now: only the program-wide sound and
 // music flags that the board and the level manager read; the menu screen
 // itself comes with the scene flow.
-#include "engine/object.h"
+#include "engine/core/object.h"
 
 namespace puzzle {
 

@@ -5,7 +5,7 @@
 // which reads as an empty list.
 #include <memory>
 #include <vector>
-#include "engine/inspect.h"
+#include "engine/core/inspect.h"
 
 namespace puzzle {
 

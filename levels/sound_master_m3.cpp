@@ -1,6 +1,6 @@
 #include "levels/sound_master_m3.h"
 #include <algorithm>
-#include "engine/random.h"
+#include "engine/core/random.h"
 #include "levels/menu_m3.h"
 #include "levels/sound_play_m3.h"
 

@@ -6,7 +6,7 @@
 // Minimal for now: the members the board and the figures call.
 #include <vector>
 #include "engine/audio/audio.h"
-#include "engine/object.h"
+#include "engine/core/object.h"
 
 namespace puzzle {
 

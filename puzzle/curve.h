@@ -2,7 +2,7 @@
 // A curve of (time, value) keys, read with linear interpolation between keys
 // and held flat beyond the first and last key.
 #include <vector>
-#include "engine/inspect.h"
+#include "engine/core/inspect.h"
 
 namespace puzzle {
 

@@ -1,7 +1,7 @@
 // The board controller's input: swipes and taps on figures.
 #include <algorithm>
 #include <cmath>
-#include "engine/input.h"
+#include "engine/core/input.h"
 #include "engine/ui/ui.h"
 #include "puzzle/figure_m.h"
 #include "puzzle/match_gm.h"

@@ -3,8 +3,8 @@
 // object (board controller, level manager, advert glue), sound sequencer and
 // the interface.
 #include <vector>
-#include "engine/camera.h"
-#include "engine/object.h"
+#include "engine/core/camera.h"
+#include "engine/core/object.h"
 #include "puzzle/game_templates.h"
 
 namespace puzzle {

@@ -3,7 +3,7 @@
 // resource window's counts repeat the button badges, and an armed mover or
 // delete tool lights its button until it is used.
 #include <vector>
-#include "engine/object.h"
+#include "engine/core/object.h"
 #include "engine/render/text.h"
 #include "engine/ui/ui.h"
 

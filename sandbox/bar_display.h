@@ -2,7 +2,7 @@
 // A bar with a minimum, a maximum and a value: its fill image and caption
 // are redrawn whenever the value is set.
 #include <string>
-#include "engine/object.h"
+#include "engine/core/object.h"
 #include "engine/render/text.h"
 #include "engine/ui/ui.h"
 

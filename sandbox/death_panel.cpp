@@ -1,5 +1,5 @@
 #include "sandbox/death_panel.h"
-#include "engine/scene.h"
+#include "engine/core/scene.h"
 #include "sandbox/player_controller.h"
 
 namespace sandbox {

@@ -4,7 +4,7 @@
 // picked up, held, used and dropped.
 #include <string>
 #include "engine/anim/animator.h"
-#include "engine/object.h"
+#include "engine/core/object.h"
 #include "engine/physics/physics3d.h"
 #include "engine/render/sprite.h"
 

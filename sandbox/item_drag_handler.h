@@ -2,7 +2,7 @@
 // An item icon in an inventory slot: dragged it follows the pointer and goes
 // back to its slot when let go; released off the inventory panel it hands
 // the drop to the panel. A tap uses the item.
-#include "engine/object.h"
+#include "engine/core/object.h"
 #include "engine/ui/ui.h"
 #include "sandbox/item_base.h"
 

@@ -1,7 +1,7 @@
 #pragma once
 // The inventory panel as a drop target: an icon let go outside the panel
 // takes its item out of the inventory and lays it down.
-#include "engine/object.h"
+#include "engine/core/object.h"
 #include "engine/ui/ui.h"
 #include "sandbox/inventory.h"
 

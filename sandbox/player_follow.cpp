@@ -1,6 +1,6 @@
 #include "sandbox/player_follow.h"
 #include <cmath>
-#include "engine/input.h"
+#include "engine/core/input.h"
 #include "sandbox/touch_look.h"
 
 namespace sandbox {

@@ -1,5 +1,5 @@
 #include "sandbox/register.h"
-#include "engine/scene.h"
+#include "engine/core/scene.h"
 #include "sandbox/scene_world.h"
 
 namespace sandbox {

@@ -1,7 +1,7 @@
 #pragma once
 // Building blocks of the world scene's setup.
 #include <string>
-#include "engine/object.h"
+#include "engine/core/object.h"
 #include "engine/render/mesh.h"
 #include "sandbox/hud.h"
 #include "sandbox/inventory.h"

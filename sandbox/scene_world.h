@@ -1,5 +1,5 @@
 #pragma once
-#include "engine/scene.h"
+#include "engine/core/scene.h"
 
 namespace sandbox {
 // The sandbox world: ground, blocks, items, a crate, damage zones, moving

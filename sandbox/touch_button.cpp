@@ -1,5 +1,5 @@
 #include "sandbox/touch_button.h"
-#include "engine/input.h"
+#include "engine/core/input.h"
 #include "engine/render/sprite.h"
 #include "engine/ui/ui.h"
 

@@ -4,7 +4,7 @@
 // that finger lifts.
 #include <functional>
 #include <vector>
-#include "engine/object.h"
+#include "engine/core/object.h"
 
 namespace sandbox {
 

@@ -1,5 +1,5 @@
 #include "sandbox/touch_stick.h"
-#include "engine/input.h"
+#include "engine/core/input.h"
 #include "engine/ui/ui.h"
 
 namespace sandbox {

@@ -1,6 +1,6 @@
 #include "zonemap/description_file.h"
 #include <fmt/format.h>
-#include "engine/assets.h"
+#include "engine/core/assets.h"
 
 namespace zonemap {
 namespace {

@@ -3,9 +3,9 @@
 // off-screen otherwise; the picture element shows the zone's pictures one at
 // a time, wrapping around at either end.
 #include <vector>
-#include "engine/object.h"
+#include "engine/core/object.h"
 #include "engine/render/text.h"
-#include "engine/tween.h"
+#include "engine/core/tween.h"
 #include "engine/ui/ui.h"
 #include "zonemap/picture.h"
 

@@ -1,6 +1,6 @@
 #include "zonemap/manager_map.h"
 #include <algorithm>
-#include "engine/input.h"
+#include "engine/core/input.h"
 #include "engine/physics/physics3d.h"
 #include "engine/ui/ui.h"
 #include "zonemap/image_map.h"

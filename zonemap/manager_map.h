@@ -5,11 +5,11 @@
 // backdrop dimming, the title and description being typed, the viewer
 // sliding in.
 #include <vector>
-#include "engine/camera.h"
-#include "engine/object.h"
+#include "engine/core/camera.h"
+#include "engine/core/object.h"
 #include "engine/render/sprite.h"
 #include "engine/render/text.h"
-#include "engine/tween.h"
+#include "engine/core/tween.h"
 
 namespace zonemap {
 

@@ -3,7 +3,7 @@
 // list of parts placed on a 600 x 400 reference frame (origin at the centre).
 #include <string>
 #include <vector>
-#include "engine/inspect.h"
+#include "engine/core/inspect.h"
 #include "engine/render/sprite.h"
 
 namespace zonemap {

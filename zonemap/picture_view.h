@@ -1,7 +1,7 @@
 #pragma once
 // Draws a picture into an interface element: the element's children are
 // replaced by the picture's sky and parts, scaled to the element's size.
-#include "engine/object.h"
+#include "engine/core/object.h"
 #include "zonemap/picture.h"
 
 namespace zonemap {

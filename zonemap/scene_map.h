@@ -1,5 +1,5 @@
 #pragma once
-#include "engine/scene.h"
+#include "engine/core/scene.h"
 
 namespace zonemap {
 

@@ -6,7 +6,7 @@
 #include <string>
 #include "engine/render/sprite.h"
 #include "engine/render/text.h"
-#include "engine/tween.h"
+#include "engine/core/tween.h"
 
 namespace zonemap::ZoneTweens {
 

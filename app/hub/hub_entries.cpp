@@ -1,5 +1,5 @@
 #include "app/hub/hub_entries.h"
-#include "engine/scene.h"
+#include "engine/core/scene.h"
 
 namespace hub {
 namespace {

@@ -2,7 +2,7 @@
 // The games the hub lists, in the hub's order, merged with what the games registered.
 #include <string>
 #include <vector>
-#include "engine/math.h"
+#include "engine/core/math.h"
 
 namespace hub {
 

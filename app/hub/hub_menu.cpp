@@ -1,8 +1,8 @@
 #include "app/hub/hub_menu.h"
 #include "app/hub/hub_entries.h"
-#include "engine/log.h"
-#include "engine/scene.h"
-#include "engine/time.h"
+#include "engine/core/log.h"
+#include "engine/core/scene.h"
+#include "engine/core/time.h"
 
 namespace hub {
 

@@ -1,7 +1,7 @@
 #pragma once
 // The hub's behaviour: opens the game of a tapped card.
 #include <string>
-#include "engine/object.h"
+#include "engine/core/object.h"
 
 namespace hub {
 

@@ -1,7 +1,7 @@
 #pragma once
 // The small picture on each hub card, drawn from shapes in the game's colour.
 #include <string>
-#include "engine/object.h"
+#include "engine/core/object.h"
 
 namespace hub {
 

@@ -3,10 +3,10 @@
 #include "app/hub/hub_menu.h"
 #include "app/hub/hub_pictures.h"
 #include "app/hub/register.h"
-#include "engine/camera.h"
-#include "engine/log.h"
+#include "engine/core/camera.h"
+#include "engine/core/log.h"
 #include "engine/render/text.h"
-#include "engine/scene.h"
+#include "engine/core/scene.h"
 #include "engine/ui/ui.h"
 
 namespace hub {

@@ -1,6 +1,6 @@
 #include "arcade/asteroids/asteroid_as.h"
-#include "engine/camera.h"
-#include "engine/time.h"
+#include "engine/core/camera.h"
+#include "engine/core/time.h"
 
 namespace asteroids {
 

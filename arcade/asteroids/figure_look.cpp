@@ -1,10 +1,10 @@
 #include "arcade/asteroids/figure_look.h"
 #include <cmath>
 #include "engine/audio/audio.h"
-#include "engine/camera.h"
+#include "engine/core/camera.h"
 #include "engine/render/text.h"
-#include "engine/time.h"
-#include "engine/tween.h"
+#include "engine/core/time.h"
+#include "engine/core/tween.h"
 
 namespace asteroids {
 

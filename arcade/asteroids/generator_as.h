@@ -1,8 +1,8 @@
 #pragma once
 // The asteroid source: keeps cloning asteroids at random sideways offsets,
 // one whenever the newest is farther away than the drawn spacing.
-#include "engine/object.h"
-#include "engine/template.h"
+#include "engine/core/object.h"
+#include "engine/core/template.h"
 
 namespace asteroids {
 

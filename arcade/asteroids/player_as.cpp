@@ -1,8 +1,8 @@
 #include "arcade/asteroids/player_as.h"
 #include "arcade/asteroids/asteroid_as.h"
-#include "engine/input.h"
+#include "engine/core/input.h"
 #include "engine/physics/physics3d.h"
-#include "engine/time.h"
+#include "engine/core/time.h"
 
 namespace asteroids {
 

@@ -2,8 +2,8 @@
 // The player's figure: sinks slowly, flies to a tapped asteroid (following it
 // while it moves), then sinks with it. The camera rises with the figure and
 // never comes down.
-#include "engine/camera.h"
-#include "engine/object.h"
+#include "engine/core/camera.h"
+#include "engine/core/object.h"
 #include "engine/physics/physics2d.h"
 
 namespace asteroids {

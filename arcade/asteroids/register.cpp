@@ -1,6 +1,6 @@
 #include "arcade/asteroids/register.h"
 #include "arcade/asteroids/scene_asteroids.h"
-#include "engine/scene.h"
+#include "engine/core/scene.h"
 
 namespace asteroids {
 

@@ -1,6 +1,6 @@
 #pragma once
-#include "engine/scene.h"
-#include "engine/template.h"
+#include "engine/core/scene.h"
+#include "engine/core/template.h"
 
 namespace asteroids {
 

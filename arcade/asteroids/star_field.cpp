@@ -1,6 +1,6 @@
 #include "arcade/asteroids/star_field.h"
 #include <cmath>
-#include "engine/random.h"
+#include "engine/core/random.h"
 #include "engine/render/sprite.h"
 
 namespace asteroids {

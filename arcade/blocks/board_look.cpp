@@ -1,7 +1,7 @@
 #include "arcade/blocks/board_look.h"
 #include <algorithm>
 #include <vector>
-#include "engine/tween.h"
+#include "engine/core/tween.h"
 
 namespace blocks {
 

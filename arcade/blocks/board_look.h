@@ -2,7 +2,7 @@
 // Board feedback: while a piece is dragged, the cells it would take light up
 // in its colour when it fits; removed squares flash as they go.
 #include "arcade/blocks/gm_tet.h"
-#include "engine/object.h"
+#include "engine/core/object.h"
 #include "engine/render/sprite.h"
 
 namespace blocks {

@@ -1,7 +1,7 @@
 #pragma once
 // One square of a piece; a child of its piece until it is placed on the board.
 #include "arcade/blocks/cell.h"
-#include "engine/object.h"
+#include "engine/core/object.h"
 
 namespace blocks {
 

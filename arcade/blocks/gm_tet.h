@@ -4,8 +4,8 @@
 #include <vector>
 #include "arcade/blocks/box_tet.h"
 #include "arcade/blocks/figure_tet.h"
-#include "engine/object.h"
-#include "engine/template.h"
+#include "engine/core/object.h"
+#include "engine/core/template.h"
 
 namespace blocks {
 

@@ -3,8 +3,8 @@
 #include <string>
 #include <vector>
 #include "arcade/blocks/cell.h"
-#include "engine/math.h"
-#include "engine/template.h"
+#include "engine/core/math.h"
+#include "engine/core/template.h"
 
 namespace blocks {
 

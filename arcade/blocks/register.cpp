@@ -1,6 +1,6 @@
 #include "arcade/blocks/register.h"
 #include "arcade/blocks/scene_blocks.h"
-#include "engine/scene.h"
+#include "engine/core/scene.h"
 
 namespace blocks {
 

@@ -2,7 +2,7 @@
 #include "arcade/blocks/board_look.h"
 #include "arcade/blocks/gm_tet.h"
 #include "arcade/blocks/piece_shapes.h"
-#include "engine/camera.h"
+#include "engine/core/camera.h"
 #include "engine/render/sprite.h"
 #include "engine/render/text.h"
 

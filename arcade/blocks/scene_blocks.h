@@ -1,7 +1,7 @@
 #pragma once
 // The block puzzle scene: camera, board, background cells, tray with three
 // spawn points, the piece templates and the manager.
-#include "engine/scene.h"
+#include "engine/core/scene.h"
 
 namespace blocks {
 

@@ -1,7 +1,7 @@
 #pragma once
 // Draw order of one square: above the board while waiting, above everything
 // while its piece is dragged, with the board once placed.
-#include "engine/object.h"
+#include "engine/core/object.h"
 #include "engine/render/sprite.h"
 
 namespace blocks {

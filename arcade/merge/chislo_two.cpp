@@ -1,7 +1,7 @@
 #include "arcade/merge/chislo_two.h"
 #include <limits>
 #include <string>
-#include "engine/time.h"
+#include "engine/core/time.h"
 
 namespace merge {
 

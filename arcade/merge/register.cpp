@@ -1,6 +1,6 @@
 #include "arcade/merge/register.h"
 #include "arcade/merge/scene_merge.h"
-#include "engine/scene.h"
+#include "engine/core/scene.h"
 
 namespace merge {
 

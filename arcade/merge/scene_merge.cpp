@@ -2,7 +2,7 @@
 #include "arcade/merge/chislo_two.h"
 #include "arcade/merge/tile_paint.h"
 #include "arcade/merge/two_gm.h"
-#include "engine/camera.h"
+#include "engine/core/camera.h"
 #include "engine/render/sprite.h"
 #include "engine/render/text.h"
 

@@ -1,7 +1,7 @@
 #pragma once
 // The merge scene: camera, board frame, empty slots, the tile template and the manager.
-#include "engine/scene.h"
-#include "engine/template.h"
+#include "engine/core/scene.h"
+#include "engine/core/template.h"
 
 namespace merge {
 

@@ -1,7 +1,7 @@
 #include "arcade/merge/tile_paint.h"
 #include <array>
 #include <string>
-#include "engine/tween.h"
+#include "engine/core/tween.h"
 
 namespace merge {
 

@@ -2,7 +2,7 @@
 // Looks of a tile: colours its face and its number by the tile's value, pops
 // in when it appears and pulses when it merges.
 #include "arcade/merge/chislo_two.h"
-#include "engine/object.h"
+#include "engine/core/object.h"
 #include "engine/render/sprite.h"
 
 namespace merge {

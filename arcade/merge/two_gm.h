@@ -5,8 +5,8 @@
 #include <vector>
 #include "arcade/merge/cell.h"
 #include "arcade/merge/chislo_two.h"
-#include "engine/object.h"
-#include "engine/template.h"
+#include "engine/core/object.h"
+#include "engine/core/template.h"
 
 namespace merge {
 

@@ -1,7 +1,7 @@
 #pragma once
 // Where a ship aims: ahead of the enemy along its facing, by the lead time the
 // ships use.
-#include "engine/math.h"
+#include "engine/core/math.h"
 
 namespace ships {
 

@@ -1,7 +1,7 @@
 #include "arcade/ships/duel_hud.h"
 #include <fmt/format.h>
 #include "arcade/ships/ships_body.h"
-#include "engine/scene.h"
+#include "engine/core/scene.h"
 
 namespace ships {
 

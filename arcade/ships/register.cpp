@@ -1,6 +1,6 @@
 #include "arcade/ships/register.h"
 #include "arcade/ships/scene_ships.h"
-#include "engine/scene.h"
+#include "engine/core/scene.h"
 
 namespace ships {
 

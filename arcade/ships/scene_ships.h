@@ -1,7 +1,7 @@
 #pragma once
 // The ship duel's scene: the setup screen's two panels over the duel field.
-#include "engine/scene.h"
-#include "engine/template.h"
+#include "engine/core/scene.h"
+#include "engine/core/template.h"
 
 namespace ships {
 

@@ -8,7 +8,7 @@
 #include "arcade/ships/scene_ships.h"
 #include "arcade/ships/ui_parts.h"
 #include "engine/audio/audio.h"
-#include "engine/random.h"
+#include "engine/core/random.h"
 
 namespace ships {
 

@@ -1,7 +1,7 @@
 #pragma once
 // A ship's behaviour record for one distance band: how fast it goes, whether
 // and how it leads its shots, and where it heads relative to the enemy.
-#include "engine/inspect.h"
+#include "engine/core/inspect.h"
 
 namespace ships {
 

@@ -8,7 +8,7 @@
 #include <map>
 #include <utility>
 #include <vector>
-#include "engine/ref.h"
+#include "engine/core/ref.h"
 
 namespace engine::phys {
 

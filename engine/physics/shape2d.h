@@ -6,7 +6,7 @@
 // kTouchTolerance: shapes that merely touch (a shared edge, a corner on an
 // edge) do not overlap. A point counts as inside a shape on its boundary too.
 #include <box2d/box2d.h>
-#include "engine/math.h"
+#include "engine/core/math.h"
 #include "engine/physics/physics2d.h"
 
 namespace engine::phys {

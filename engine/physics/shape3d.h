@@ -3,7 +3,7 @@
 // tests. A ray that starts inside a shape does not hit it.
 #include <memory>
 #include <btBulletDynamicsCommon.h>
-#include "engine/math.h"
+#include "engine/core/math.h"
 
 namespace engine::phys {
 

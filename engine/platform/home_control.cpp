@@ -1,9 +1,9 @@
 #include "engine/platform/home_control.h"
 #include <algorithm>
-#include "engine/log.h"
+#include "engine/core/log.h"
 #include "engine/render/shape_draw.h"
-#include "engine/scene.h"
-#include "engine/world.h"
+#include "engine/core/scene.h"
+#include "engine/core/world.h"
 
 namespace engine::platform {
 namespace {

@@ -3,7 +3,7 @@
 // top-left corner while another game's scene is active, and the Escape key
 // (unless the active game uses Escape itself).
 #include <SDL.h>
-#include "engine/math.h"
+#include "engine/core/math.h"
 
 namespace engine::platform {
 

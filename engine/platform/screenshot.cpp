@@ -2,8 +2,8 @@
 #include <SDL.h>
 #include <SDL_image.h>
 #include <cmath>
-#include "engine/input.h"
-#include "engine/log.h"
+#include "engine/core/input.h"
+#include "engine/core/log.h"
 #include "engine/platform/platform.h"
 #include "engine/platform/screenshot.h"
 #include "engine/render/renderer.h"

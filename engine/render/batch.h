@@ -4,7 +4,7 @@
 // change needs the renderer.
 #include <SDL.h>
 #include <vector>
-#include "engine/math.h"
+#include "engine/core/math.h"
 
 namespace engine::render {
 

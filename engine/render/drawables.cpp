@@ -1,5 +1,5 @@
 #include "engine/render/renderer.h"
-#include "engine/world.h"
+#include "engine/core/world.h"
 
 namespace engine::render {
 

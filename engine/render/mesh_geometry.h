@@ -3,7 +3,7 @@
 // 1 × 1 × 1 around the origin (a plane: 1 × 1 in x/z, facing up).
 // Capsules: see CapsuleMesh.
 #include <vector>
-#include "engine/math.h"
+#include "engine/core/math.h"
 #include "engine/render/mesh.h"
 
 namespace engine::render {

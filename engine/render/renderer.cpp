@@ -1,7 +1,7 @@
 #include "engine/render/renderer.h"
-#include "engine/boot.h"
+#include "engine/run/boot.h"
 #include "engine/render/text_layout.h"
-#include "engine/world.h"
+#include "engine/core/world.h"
 
 namespace engine {
 namespace render {

@@ -2,7 +2,7 @@
 // Shape geometry: every Shape as outlines in local coordinates, centred on
 // the origin, `w` × `h` in size, y up.
 #include <vector>
-#include "engine/math.h"
+#include "engine/core/math.h"
 #include "engine/render/sprite.h"
 
 namespace engine::render {

@@ -2,7 +2,7 @@
 // Sprites drawn in the world: coloured shapes (or a PNG texture), sorted by
 // sorting order, then by z (far first), then by creation.
 #include <string>
-#include "engine/object.h"
+#include "engine/core/object.h"
 
 namespace engine {
 

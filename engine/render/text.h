@@ -2,10 +2,10 @@
 // Text labels. Under a Canvas the label is an interface element sized by its
 // UIRect and `fontSize` is in reference pixels; elsewhere it is drawn in the
 // world at the object's position, `fontSize` × 0.01 world units tall.
-// Rich text: see engine/richtext.h.
+// Rich text: see engine/core/richtext.h.
 #include <string>
 #include <vector>
-#include "engine/object.h"
+#include "engine/core/object.h"
 #include "engine/render/sprite.h"
 
 namespace engine {

@@ -5,7 +5,7 @@
 #include <list>
 #include <unordered_map>
 #include "engine/render/fonts.h"
-#include "engine/richtext.h"
+#include "engine/core/richtext.h"
 
 namespace engine::render {
 namespace {

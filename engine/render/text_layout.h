@@ -3,7 +3,7 @@
 // fonts, word-wrapped to a width. Layouts are cached by their inputs.
 #include <string>
 #include <vector>
-#include "engine/math.h"
+#include "engine/core/math.h"
 #include "engine/render/text.h"
 
 namespace engine::render {

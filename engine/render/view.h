@@ -1,7 +1,7 @@
 #pragma once
 // A camera's projection for one frame: world points to SDL pixels.
 #include <SDL.h>
-#include "engine/camera.h"
+#include "engine/core/camera.h"
 
 namespace engine::render {
 

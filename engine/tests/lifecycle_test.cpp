@@ -1,8 +1,8 @@
 // Lifecycle order, deferred destruction and weak references.
 #include <gtest/gtest.h>
-#include "engine/object.h"
-#include "engine/template.h"
-#include "engine/world.h"
+#include "engine/core/object.h"
+#include "engine/core/template.h"
+#include "engine/core/world.h"
 #include "support/harness.h"
 
 using namespace engine;

@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 #include "engine/physics/physics3d.h"
-#include "engine/time.h"
+#include "engine/core/time.h"
 #include "support/harness.h"
 
 using namespace engine;

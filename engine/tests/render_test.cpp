@@ -3,7 +3,7 @@
 #include <SDL_image.h>
 #include <unistd.h>
 #include <filesystem>
-#include "engine/camera.h"
+#include "engine/core/camera.h"
 #include "engine/platform/platform.h"
 #include "engine/render/mesh.h"
 #include "engine/render/sprite.h"

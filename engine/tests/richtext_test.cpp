@@ -1,6 +1,6 @@
 // Rich text markup: parsing, the plain text, and reveals that keep tags whole.
 #include <gtest/gtest.h>
-#include "engine/richtext.h"
+#include "engine/core/richtext.h"
 
 using namespace engine;
 

@@ -1,7 +1,7 @@
 // Scene management: loads, held background loads, unloads, survivors and name resolution.
 #include <gtest/gtest.h>
-#include "engine/scene.h"
-#include "engine/template.h"
+#include "engine/core/scene.h"
+#include "engine/core/template.h"
 #include "support/harness.h"
 
 using namespace engine;

@@ -1,9 +1,9 @@
 // Timed sequences, delayed calls and time scale.
 #include <gtest/gtest.h>
-#include "engine/object.h"
-#include "engine/sequence.h"
-#include "engine/time.h"
-#include "engine/tween.h"
+#include "engine/core/object.h"
+#include "engine/core/sequence.h"
+#include "engine/core/time.h"
+#include "engine/core/tween.h"
 #include "support/harness.h"
 
 using namespace engine;

@@ -1,8 +1,8 @@
 // Tweens: eases, loops, sequences, kill and complete, text reveal.
 #include <gtest/gtest.h>
-#include "engine/richtext.h"
-#include "engine/tween.h"
-#include "engine/tween_targets.h"
+#include "engine/core/richtext.h"
+#include "engine/core/tween.h"
+#include "engine/render/tween_targets.h"
 #include "support/harness.h"
 
 using namespace engine;

@@ -1,7 +1,7 @@
 #pragma once
 // Layout frames of interface elements: the screen rectangle of an element and
 // the screen pixels per reference pixel its children are laid out with.
-#include "engine/object.h"
+#include "engine/core/object.h"
 #include "engine/ui/ui.h"
 
 namespace engine::ui {

@@ -1,7 +1,7 @@
 #pragma once
 // What the interface's pointer handling knows, for drawing (pressed tint) and
 // the platform (home control).
-#include "engine/object.h"
+#include "engine/core/object.h"
 
 namespace engine::ui {
 

@@ -1,6 +1,6 @@
 // The board: runs, Jokers, selection and swaps, frozen gems, taps.
 #include <gtest/gtest.h>
-#include "engine/log.h"
+#include "engine/core/log.h"
 #include "jewel_fixture.h"
 
 namespace jewel::testing {

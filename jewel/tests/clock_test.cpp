@@ -1,7 +1,7 @@
 // Clock, levels, messages, the end of the game, the tutorial card.
 #include <gtest/gtest.h>
-#include "engine/settings.h"
-#include "engine/time.h"
+#include "engine/core/settings.h"
+#include "engine/core/time.h"
 #include "jewel/fade.h"
 #include "jewel_fixture.h"
 

@@ -1,8 +1,8 @@
 // From the title to the end board and back, by taps as a player makes them.
 #include <gtest/gtest.h>
-#include "engine/scene.h"
-#include "engine/settings.h"
-#include "engine/time.h"
+#include "engine/core/scene.h"
+#include "engine/core/settings.h"
+#include "engine/core/time.h"
 #include "jewel/fade.h"
 #include "jewel/main_menu.h"
 #include "jewel/register.h"

@@ -1,9 +1,9 @@
 #include "jewel_fixture.h"
 #include <gtest/gtest.h>
 #include "engine/render/text.h"
-#include "engine/settings.h"
-#include "engine/tween.h"
-#include "engine/world.h"
+#include "engine/core/settings.h"
+#include "engine/core/tween.h"
+#include "engine/core/world.h"
 #include "jewel/layers.h"
 #include "jewel/register.h"
 

@@ -1,7 +1,7 @@
 // The special gems and their timed sequences.
 #include <gtest/gtest.h>
 #include "engine/physics/physics2d.h"
-#include "engine/scene.h"
+#include "engine/core/scene.h"
 #include "jewel/bird.h"
 #include "jewel/layers.h"
 #include "jewel_fixture.h"

@@ -4,9 +4,9 @@
 #include <gtest/gtest.h>
 #include <string>
 #include <vector>
-#include "engine/input.h"
+#include "engine/core/input.h"
 #include "engine/physics/physics2d.h"
-#include "engine/settings.h"
+#include "engine/core/settings.h"
 #include "levels/menu_m3.h"
 #include "puzzle/figure_m.h"
 #include "puzzle/global_m.h"

@@ -1,5 +1,5 @@
 // Winning, losing, stars, targets and rings of the level manager.
-#include "engine/settings.h"
+#include "engine/core/settings.h"
 #include "puzzle/tests/board_fixture.h"
 
 namespace puzzle::testing {

@@ -1,7 +1,7 @@
 #pragma once
 // The sandbox world loaded fresh for a test, with handles on its pieces.
 #include <string>
-#include "engine/input.h"
+#include "engine/core/input.h"
 #include "sandbox/game_manager.h"
 #include "sandbox/hud.h"
 #include "sandbox/player_controller.h"

@@ -1,7 +1,7 @@
 #include "harness.h"
-#include "engine/random.h"
-#include "engine/settings.h"
-#include "engine/time.h"
+#include "engine/core/random.h"
+#include "engine/core/settings.h"
+#include "engine/core/time.h"
 
 namespace harness {
 

@@ -3,13 +3,13 @@
 // touches and taps, fixed seeds.
 #include <functional>
 #include <string>
-#include "engine/boot.h"
-#include "engine/camera.h"
-#include "engine/input.h"
-#include "engine/log.h"
-#include "engine/object.h"
-#include "engine/scene.h"
-#include "engine/world.h"
+#include "engine/run/boot.h"
+#include "engine/core/camera.h"
+#include "engine/core/input.h"
+#include "engine/core/log.h"
+#include "engine/core/object.h"
+#include "engine/core/scene.h"
+#include "engine/core/world.h"
 
 namespace harness {
 

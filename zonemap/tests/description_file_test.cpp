@@ -3,7 +3,7 @@
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
-#include "engine/assets.h"
+#include "engine/core/assets.h"
 #include "support/harness.h"
 #include "zonemap/description_file.h"
 #include <gtest/gtest.h>

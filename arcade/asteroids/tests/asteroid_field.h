@@ -6,9 +6,9 @@
 #include "arcade/asteroids/generator_as.h"
 #include "arcade/asteroids/player_as.h"
 #include "arcade/asteroids/scene_asteroids.h"
-#include "engine/camera.h"
+#include "engine/core/camera.h"
 #include "engine/physics/physics3d.h"
-#include "engine/template.h"
+#include "engine/core/template.h"
 #include "support/harness.h"
 
 namespace asteroids::testing {

@@ -4,7 +4,7 @@
 #include "arcade/asteroids/generator_as.h"
 #include "arcade/asteroids/player_as.h"
 #include "arcade/asteroids/register.h"
-#include "engine/camera.h"
+#include "engine/core/camera.h"
 #include "support/harness.h"
 #include <gtest/gtest.h>
 

@@ -1,6 +1,6 @@
 // Picking pieces up with the pointer (a ray from the camera) and letting go.
 #include "blocks_board.h"
-#include "engine/input.h"
+#include "engine/core/input.h"
 
 namespace blocks::testing {
 namespace {

@@ -1,6 +1,6 @@
 // Drags on the merge scene: direction, one sweep per press, horizontal first.
 #include "merge_board.h"
-#include "engine/input.h"
+#include "engine/core/input.h"
 
 namespace merge::testing {
 namespace {

@@ -7,7 +7,7 @@
 #include "arcade/ships/ships_ai.h"
 #include "arcade/ships/ships_body.h"
 #include "engine/physics/physics2d.h"
-#include "engine/template.h"
+#include "engine/core/template.h"
 #include "support/harness.h"
 
 namespace ships::testing {

@@ -1,0 +1,220 @@
+#include "engine/core/object.h"
+#include <cxxabi.h>
+#include <typeinfo>
+#include "engine/core/log.h"
+#include "engine/core/scene.h"
+#include "engine/core/world.h"
+
+namespace engine {
+namespace {
+uint64_t g_transformClock = 0;
+}
+
+std::string Component::TypeName() const {
+    int status = 0;
+    const char* mangled = typeid(*this).name();
+    char* d = abi::__cxa_demangle(mangled, nullptr, nullptr, &status);
+    std::string s = (status == 0 && d) ? d : mangled;
+    std::free(d);
+    auto p = s.rfind("::");
+    return p == std::string::npos ? s : s.substr(p + 2);
+}
+
+void Component::SetEnabled(bool e) {
+    if (enabled_ == e) return;
+    bool was = isActiveAndEnabled();
+    enabled_ = e;
+    if (!object_ || !object_->activeInHierarchy()) return;
+    if (was && !e) World::Get().DeactivateComponent(this);
+    else if (!was && e) World::Get().ActivateComponent(this);
+}
+
+bool Component::isActiveAndEnabled() const { return enabled_ && object_ && object_->activeInHierarchy(); }
+
+Object::~Object() = default;
+
+void Object::Touch() { version_ = ++g_transformClock; }
+
+uint64_t Object::transformVersion() const {
+    uint64_t v = 0;
+    for (const Object* o = this; o; o = o->parent_) v = std::max(v, o->version_);
+    return v;
+}
+
+void Object::SetLocalPosition(Vec3 p) { lpos_ = p; Touch(); }
+void Object::SetLocalRotation(Quat q) { lrot_ = q; Touch(); }
+void Object::SetLocalScale(Vec3 s) { lscale_ = s; Touch(); }
+
+Vec3 Object::lossyScale() const {
+    return parent_ ? Vec3::Scale(parent_->lossyScale(), lscale_) : lscale_;
+}
+Quat Object::rotation() const { return parent_ ? parent_->rotation() * lrot_ : lrot_; }
+Vec3 Object::position() const { return parent_ ? parent_->TransformPoint(lpos_) : lpos_; }
+
+Vec3 Object::TransformPoint(Vec3 local) const {
+    return position() + rotation() * Vec3::Scale(lossyScale(), local);
+}
+Vec3 Object::InverseTransformPoint(Vec3 world) const {
+    Vec3 l = rotation().Inverse() * (world - position());
+    Vec3 s = lossyScale();
+    auto safe = [](float v, float d) { return std::fabs(d) > 1e-9f ? v / d : 0.0f; };
+    return {safe(l.x, s.x), safe(l.y, s.y), safe(l.z, s.z)};
+}
+void Object::SetPosition(Vec3 p) {
+    lpos_ = parent_ ? parent_->InverseTransformPoint(p) : p;
+    Touch();
+}
+void Object::SetRotation(Quat q) {
+    lrot_ = parent_ ? (parent_->rotation().Inverse() * q).Normalized() : q;
+    Touch();
+}
+
+bool Object::activeInHierarchy() const {
+    for (const Object* o = this; o; o = o->parent_)
+        if (!o->active_) return false;
+    return true;
+}
+
+void Object::PropagateActive(bool wasActive) {
+    bool now = activeInHierarchy();
+    if (now == wasActive) return;
+    // Components of this object and of every descendant whose own flag is on.
+    std::vector<Object*> stack{this};
+    while (!stack.empty()) {
+        Object* o = stack.back();
+        stack.pop_back();
+        if (o != this && !o->active_) continue;  // its own flag keeps it as it was
+        for (size_t i = 0; i < o->components_.size(); ++i) {
+            Component* c = o->components_[i].get();
+            if (now) World::Get().ActivateComponent(c);
+            else World::Get().DeactivateComponent(c);
+        }
+        for (auto* ch : o->children_) stack.push_back(ch);
+    }
+}
+
+void Object::SetActive(bool a) {
+    if (active_ == a) return;
+    bool was = activeInHierarchy();
+    active_ = a;
+    PropagateActive(was);
+}
+
+void Object::SetParent(Object* p, bool worldPositionStays) {
+    if (p == parent_ || p == this || (p && p->IsChildOf(this))) return;
+    Vec3 wp = position(), ws = lossyScale();
+    Quat wr = rotation();
+    bool was = activeInHierarchy();
+    if (parent_) {
+        auto& v = parent_->children_;
+        v.erase(std::remove(v.begin(), v.end(), this), v.end());
+    } else if (scene_) {
+        auto& v = scene_->roots_;
+        v.erase(std::remove(v.begin(), v.end(), this), v.end());
+    }
+    parent_ = p;
+    Scene* newScene = p ? p->scene_ : (World::Get().activeScene ? World::Get().activeScene : scene_);
+    if (p) p->children_.push_back(this);
+    else if (newScene) newScene->roots_.push_back(this);
+    if (newScene != scene_) {
+        std::vector<Object*> stack{this};
+        while (!stack.empty()) {
+            Object* o = stack.back();
+            stack.pop_back();
+            o->scene_ = newScene;
+            for (auto* ch : o->children_) stack.push_back(ch);
+        }
+    }
+    if (worldPositionStays) {
+        if (p) {
+            lrot_ = (p->rotation().Inverse() * wr).Normalized();
+            Vec3 ps = p->lossyScale();
+            auto safe = [](float v, float d) { return std::fabs(d) > 1e-9f ? v / d : 0.0f; };
+            lscale_ = {safe(ws.x, ps.x), safe(ws.y, ps.y), safe(ws.z, ps.z)};
+            lpos_ = p->InverseTransformPoint(wp);
+        } else {
+            lpos_ = wp;
+            lrot_ = wr;
+            lscale_ = ws;
+        }
+    }
+    Touch();
+    PropagateActive(was);
+}
+
+Object* Object::Find(const std::string& path) const {
+    const Object* cur = this;
+    size_t start = 0;
+    while (cur && start <= path.size()) {
+        size_t slash = path.find('/', start);
+        std::string part = path.substr(start, slash == std::string::npos ? std::string::npos : slash - start);
+        const Object* next = nullptr;
+        for (auto* ch : cur->children_)
+            if (ch->name == part) { next = ch; break; }
+        cur = next;
+        if (slash == std::string::npos) break;
+        start = slash + 1;
+    }
+    return const_cast<Object*>(cur == this ? nullptr : cur);
+}
+
+Object* Object::root() {
+    Object* o = this;
+    while (o->parent_) o = o->parent_;
+    return o;
+}
+
+bool Object::IsChildOf(const Object* a) const {
+    for (const Object* o = parent_; o; o = o->parent_)
+        if (o == a) return true;
+    return false;
+}
+
+void Object::Attach(std::unique_ptr<Component> c) {
+    Component* raw = c.get();
+    raw->object_ = this;
+    components_.push_back(std::move(c));
+    World::Get().ComponentAttached(raw);
+}
+
+Object* CreateObject(const std::string& name, Object* parent) {
+    return World::Get().NewObject(name, parent, nullptr);
+}
+void Destroy(Object* o, float delay) {
+    if (!o) return;
+    if (delay > 0) World::Get().ScheduleDestroy(o, delay);
+    else World::Get().MarkDestroy(o);
+}
+void Destroy(Component* c) {
+    if (c) World::Get().MarkDestroy(c);
+}
+void DontDestroyOnLoad(Object* o) {
+    if (!o) return;
+    World::Get().MoveToScene(o->root(), World::Get().survivors());
+}
+
+std::vector<Component*> AllComponentsRaw() { return World::Get().components(); }
+
+Object* FindObjectByName(const std::string& name) {
+    for (auto& o : World::Get().objects())
+        if (o->name == name && o->activeInHierarchy()) return o.get();
+    return nullptr;
+}
+std::vector<Object*> FindObjectsWithTag(const std::string& tag) {
+    std::vector<Object*> out;
+    for (auto& o : World::Get().objects())
+        if (o->tag == tag && o->activeInHierarchy()) out.push_back(o.get());
+    return out;
+}
+
+BuildScope::BuildScope() { ++World::Get().buildDepth; }
+BuildScope::~BuildScope() { World::Get().EndBuild(); }
+
+std::string DescribeAlive(const Alive* a) {
+    if (auto* o = dynamic_cast<const Object*>(a)) return o->name;
+    if (auto* c = dynamic_cast<const Component*>(a))
+        return (c->gameObject() ? c->gameObject()->name : std::string("?")) + "/" + c->TypeName();
+    return "?";
+}
+
+}  // namespace engine

@@ -1,0 +1,254 @@
+#pragma once
+// The scene graph: objects with a transform, a name, a tag, a layer and an
+// active flag; components attached to them; behaviours (components the frame
+// loop calls).
+#include <functional>
+#include <memory>
+#include <string>
+#include <type_traits>
+#include <vector>
+#include "engine/core/inspect.h"
+#include "engine/core/math.h"
+#include "engine/core/ref.h"
+#include "engine/core/sequence.h"
+
+namespace engine {
+
+class Object;
+class Scene;
+class Collider2D;
+class Collider;
+struct Collision2D;
+struct Collision;
+
+class Component : public Alive {
+ public:
+    ~Component() override = default;
+    Object* gameObject() const { return object_; }
+    Object* obj() const { return object_; }
+    // Lists public fields (and operations) for the dump and for setting by name.
+    virtual void Visit(Inspector&) {}
+    // Class name without namespaces ("MatchGM").
+    std::string TypeName() const;
+    bool enabled() const { return enabled_; }
+    void SetEnabled(bool e);
+    bool isActiveAndEnabled() const;
+    template <class T> T* GetComponent() const;
+
+    // Called when attached / just before removal, and when the enabled-in-hierarchy
+    // state changes. Engine systems (physics, drawing) hook in here.
+    virtual void OnAttach() {}
+    virtual void OnDetach() {}
+    virtual void OnActiveChanged(bool /*activeAndEnabled*/) {}
+
+ private:
+    friend class Object;
+    friend class World;
+    Object* object_ = nullptr;
+    bool enabled_ = true;
+    bool pendingDestroy_ = false;
+    virtual bool IsBehaviour() const { return false; }
+};
+
+class Behaviour : public Component {
+ public:
+    // Lifecycle, all on the game thread.
+    virtual void Awake() {}       // when the object is created (or first activated)
+    virtual void Start() {}       // before its first Update
+    virtual void Update() {}
+    virtual void LateUpdate() {}
+    virtual void FixedUpdate() {}
+    virtual void OnEnable() {}
+    virtual void OnDisable() {}
+    virtual void OnDestroy() {}
+    // Contacts and triggers, called by the physics systems between frames.
+    virtual void OnTriggerEnter2D(Collider2D*) {}
+    virtual void OnTriggerExit2D(Collider2D*) {}
+    virtual void OnCollisionEnter2D(const Collision2D&) {}
+    virtual void OnCollisionExit2D(const Collision2D&) {}
+    virtual void OnTriggerEnter(Collider*) {}
+    virtual void OnTriggerExit(Collider*) {}
+    virtual void OnCollisionEnter(const Collision&) {}
+    virtual void OnCollisionExit(const Collision&) {}
+
+    // Timed sequences owned by this behaviour.
+    SeqHandle StartSequence(Seq s);
+    void StopSequence(const SeqHandle& h);
+    void StopAllSequences();
+
+    // Delayed and repeating calls of an operation listed in Visit() with OP().
+    void Invoke(const std::string& op, float delay);
+    void InvokeRepeating(const std::string& op, float delay, float rate);
+    void CancelInvoke(const std::string& op = "");
+    bool IsInvoking(const std::string& op = "") const;
+    // Runs the operation `op` now; false (and a log line) when there is none.
+    bool CallOp(const std::string& op);
+
+    bool awoken() const { return awoken_; }
+    bool started() const { return started_; }
+
+ private:
+    friend class World;
+    friend class Object;
+    bool IsBehaviour() const override { return true; }
+    friend SeqHandle Sequences::Start(Seq s, Behaviour* owner);
+    friend void Sequences::StopAllOf(const Behaviour* owner);
+    bool awoken_ = false, started_ = false, enableCalled_ = false, startQueued_ = false;
+    size_t listIndex_ = SIZE_MAX;
+    std::vector<std::weak_ptr<SeqCore>> sequences_;  // the ones it started, for stopping them
+};
+
+class Object : public Alive {
+ public:
+    std::string name;
+    std::string tag = "Untagged";
+    int layer = 0;
+
+    ~Object() override;
+
+    // ---- transform --------------------------------------------------------
+    Vec3 localPosition() const { return lpos_; }
+    Quat localRotation() const { return lrot_; }
+    Vec3 localScale() const { return lscale_; }
+    void SetLocalPosition(Vec3 p);
+    void SetLocalRotation(Quat q);
+    void SetLocalScale(Vec3 s);
+    Vec3 position() const;
+    Quat rotation() const;
+    Vec3 lossyScale() const;
+    void SetPosition(Vec3 p);
+    void SetRotation(Quat q);
+    void Translate(Vec3 d) { SetPosition(position() + d); }
+    Vec3 TransformPoint(Vec3 local) const;
+    Vec3 InverseTransformPoint(Vec3 world) const;
+    Vec3 TransformDirection(Vec3 local) const { return rotation() * local; }
+    Vec3 forward() const { return rotation() * Vec3{0, 0, 1}; }
+    Vec3 up() const { return rotation() * Vec3{0, 1, 0}; }
+    Vec3 right() const { return rotation() * Vec3{1, 0, 0}; }
+    // Incremented on every transform change of this object or an ancestor's
+    // change seen through it; systems use it to notice movement cheaply.
+    uint64_t transformVersion() const;
+
+    // ---- hierarchy ----------------------------------------------------------
+    Object* parent() const { return parent_; }
+    void SetParent(Object* p, bool worldPositionStays = true);
+    const std::vector<Object*>& children() const { return children_; }
+    int childCount() const { return static_cast<int>(children_.size()); }
+    Object* GetChild(int i) const { return i >= 0 && i < childCount() ? children_[i] : nullptr; }
+    // Child by name, or a path "a/b/c" of names.
+    Object* Find(const std::string& path) const;
+    Object* root();
+    bool IsChildOf(const Object* ancestor) const;
+    Scene* scene() const { return scene_; }
+
+    // ---- activity -------------------------------------------------------------
+    bool activeSelf() const { return active_; }
+    bool activeInHierarchy() const;
+    void SetActive(bool a);
+    // True from Destroy() until the destruction takes effect at the frame's end.
+    bool destroyPending() const { return pendingDestroy_; }
+
+    // ---- components -------------------------------------------------------------
+    template <class T, class... A>
+    T* AddComponent(A&&... args) {
+        auto c = std::make_unique<T>(std::forward<A>(args)...);
+        T* raw = c.get();
+        Attach(std::move(c));
+        return raw;
+    }
+    template <class T> T* GetComponent() const {
+        for (auto& c : components_)
+            if (auto* t = dynamic_cast<T*>(c.get()); t && !c->pendingDestroy_) return t;
+        return nullptr;
+    }
+    template <class T> std::vector<T*> GetComponents() const {
+        std::vector<T*> out;
+        for (auto& c : components_)
+            if (auto* t = dynamic_cast<T*>(c.get())) out.push_back(t);
+        return out;
+    }
+    template <class T> T* GetComponentInChildren(bool includeInactive = false) const {
+        if (!includeInactive && !activeInHierarchy()) return nullptr;
+        if (auto* t = GetComponent<T>()) return t;
+        for (auto* ch : children_)
+            if (auto* t = ch->GetComponentInChildren<T>(includeInactive)) return t;
+        return nullptr;
+    }
+    template <class T> std::vector<T*> GetComponentsInChildren(bool includeInactive = false) const {
+        std::vector<T*> out;
+        CollectInChildren<T>(out, includeInactive);
+        return out;
+    }
+    template <class T> T* GetComponentInParent() const {
+        for (const Object* o = this; o; o = o->parent_)
+            if (auto* t = o->GetComponent<T>()) return t;
+        return nullptr;
+    }
+    const std::vector<std::unique_ptr<Component>>& components() const { return components_; }
+
+ private:
+    friend class World;
+    friend class Component;
+    template <class T> void CollectInChildren(std::vector<T*>& out, bool inc) const {
+        if (!inc && !activeInHierarchy()) return;
+        for (auto& c : components_)
+            if (auto* t = dynamic_cast<T*>(c.get())) out.push_back(t);
+        for (auto* ch : children_) ch->CollectInChildren<T>(out, inc);
+    }
+    void Attach(std::unique_ptr<Component> c);
+    void Touch();
+    void PropagateActive(bool wasActive);
+
+    Vec3 lpos_{}, lscale_{1, 1, 1};
+    Quat lrot_{};
+    uint64_t version_ = 0;
+    Object* parent_ = nullptr;
+    std::vector<Object*> children_;
+    Scene* scene_ = nullptr;
+    bool active_ = true;
+    bool pendingDestroy_ = false;
+    size_t worldIndex_ = SIZE_MAX;
+    std::vector<std::unique_ptr<Component>> components_;
+};
+
+template <class T> T* Component::GetComponent() const { return object_ ? object_->GetComponent<T>() : nullptr; }
+
+// ---- creating and destroying -------------------------------------------------
+// A new empty object in the active scene (or under `parent`).
+Object* CreateObject(const std::string& name, Object* parent = nullptr);
+// Destruction takes effect after this frame's per-frame work (or after `delay`
+// scaled seconds, then at the end of that frame).
+void Destroy(Object* o, float delay = 0);
+void Destroy(Component* c);
+// Keeps a root object (and its children) alive across scene loads.
+void DontDestroyOnLoad(Object* o);
+
+// ---- finding ------------------------------------------------------------------
+// Every behaviour of type T on an active object in the loaded scenes.
+std::vector<Component*> AllComponentsRaw();
+template <class T> T* FindObjectOfType(bool includeInactive = false) {
+    for (auto* c : AllComponentsRaw())
+        if (auto* t = dynamic_cast<T*>(c); t && (includeInactive || c->isActiveAndEnabled())) return t;
+    return nullptr;
+}
+template <class T> std::vector<T*> FindObjectsOfType(bool includeInactive = false) {
+    std::vector<T*> out;
+    for (auto* c : AllComponentsRaw())
+        if (auto* t = dynamic_cast<T*>(c); t && (includeInactive || c->isActiveAndEnabled())) out.push_back(t);
+    return out;
+}
+Object* FindObjectByName(const std::string& name);
+std::vector<Object*> FindObjectsWithTag(const std::string& tag);
+
+// ---- building ------------------------------------------------------------------
+// While a BuildScope is alive, new components wait with Awake/OnEnable until the
+// scope ends, so setup code can set every field first (templates and scene
+// setup functions run inside one).
+class BuildScope {
+ public:
+    BuildScope();
+    ~BuildScope();
+    BuildScope(const BuildScope&) = delete;
+};
+
+}  // namespace engine

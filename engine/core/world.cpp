@@ -1,0 +1,392 @@
+#include "engine/core/world.h"
+#include <algorithm>
+#include <unordered_set>
+#include "engine/core/invoke.h"
+#include "engine/core/log.h"
+#include "engine/core/time.h"
+#include "engine/core/tween.h"
+
+namespace engine {
+
+World& World::Get() {
+    static World w;
+    return w;
+}
+
+void World::AddSystem(System* s) {
+    if (std::find(systems_.begin(), systems_.end(), s) == systems_.end()) systems_.push_back(s);
+}
+void World::RemoveSystem(System* s) { systems_.erase(std::remove(systems_.begin(), systems_.end(), s), systems_.end()); }
+
+Scene* World::survivors() {
+    for (auto& s : scenes_)
+        if (s->keepAlive) return s.get();
+    auto s = std::make_unique<Scene>();
+    s->name = "DontDestroyOnLoad";
+    s->keepAlive = true;
+    s->handle = nextSceneHandle++;
+    scenes_.push_back(std::move(s));
+    return scenes_.back().get();
+}
+
+Object* World::NewObject(const std::string& name, Object* parent, Scene* scene) {
+    auto up = std::make_unique<Object>();
+    Object* o = up.get();
+    o->name = name;
+    o->worldIndex_ = objects_.size();
+    objects_.push_back(std::move(up));
+    if (parent) {
+        o->parent_ = parent;
+        o->scene_ = parent->scene_;
+        parent->children_.push_back(o);
+    } else {
+        if (!scene) scene = activeScene;
+        if (!scene) {
+            auto s = std::make_unique<Scene>();
+            s->name = "Untitled";
+            s->handle = nextSceneHandle++;
+            scenes_.push_back(std::move(s));
+            scene = activeScene = scenes_.back().get();
+        }
+        o->scene_ = scene;
+        scene->roots_.push_back(o);
+    }
+    o->Touch();
+    return o;
+}
+
+void World::MoveToScene(Object* r, Scene* s) {
+    if (!r || !s || r->parent_ || r->scene_ == s) return;
+    if (r->scene_) {
+        auto& v = r->scene_->roots_;
+        v.erase(std::remove(v.begin(), v.end(), r), v.end());
+    }
+    s->roots_.push_back(r);
+    std::vector<Object*> stack{r};
+    while (!stack.empty()) {
+        Object* o = stack.back();
+        stack.pop_back();
+        o->scene_ = s;
+        for (auto* ch : o->children_) stack.push_back(ch);
+    }
+}
+
+void World::ComponentAttached(Component* c) {
+    components_.push_back(c);
+    if (auto* b = dynamic_cast<Behaviour*>(c)) {
+        b->listIndex_ = behaviours_.size();
+        behaviours_.push_back(b);
+    }
+    c->OnAttach();
+    if (buildDepth > 0) awakeQueue_.push_back(c);
+    else if (c->object_->activeInHierarchy()) ActivateComponent(c);
+}
+
+void World::EndBuild() {
+    if (--buildDepth > 0) return;
+    while (!awakeQueue_.empty()) {
+        std::vector<Ref<Component>> q(awakeQueue_.begin(), awakeQueue_.end());
+        awakeQueue_.clear();
+        for (auto& r : q) {
+            Component* c = r.get();
+            if (c && c->object_ && c->object_->activeInHierarchy()) ActivateComponent(c);
+        }
+    }
+}
+
+void World::ActivateComponent(Component* c) {
+    if (buildDepth > 0) {
+        if (std::find(awakeQueue_.begin(), awakeQueue_.end(), c) == awakeQueue_.end()) awakeQueue_.push_back(c);
+        return;
+    }
+    Ref<Component> alive(c);
+    if (auto* b = dynamic_cast<Behaviour*>(c)) {
+        if (!b->awoken_) {
+            b->awoken_ = true;
+            b->Awake();
+            if (!alive || !b->object_->activeInHierarchy()) return;
+        }
+        if (b->enabled_ && !b->enableCalled_) {
+            b->enableCalled_ = true;
+            b->OnEnable();
+            if (!alive) return;
+            if (!b->started_ && !b->startQueued_) {
+                b->startQueued_ = true;
+                startQueue_.push_back(b);
+            }
+        }
+    }
+    if (alive && c->enabled_) c->OnActiveChanged(true);
+}
+
+void World::DeactivateComponent(Component* c) {
+    if (auto* b = dynamic_cast<Behaviour*>(c)) {
+        if (b->enableCalled_) {
+            b->enableCalled_ = false;
+            b->OnDisable();
+        }
+    }
+    c->OnActiveChanged(false);
+}
+
+void World::RunStarts() {
+    while (!startQueue_.empty()) {
+        std::vector<Ref<Behaviour>> q(startQueue_.begin(), startQueue_.end());
+        startQueue_.clear();
+        for (auto& r : q) {
+            Behaviour* b = r.get();
+            if (!b) continue;
+            b->startQueued_ = false;
+            if (b->started_) continue;
+            if (!b->isActiveAndEnabled()) continue;  // queued again when enabled
+            b->started_ = true;
+            b->Start();
+        }
+    }
+}
+
+void World::MarkDestroy(Object* o) {
+    if (!o || o->pendingDestroy_) return;
+    std::vector<Object*> stack{o};
+    while (!stack.empty()) {
+        Object* x = stack.back();
+        stack.pop_back();
+        x->pendingDestroy_ = true;
+        for (auto* ch : x->children_) stack.push_back(ch);
+    }
+    destroyQueue_.push_back(o);
+}
+
+void World::MarkDestroy(Component* c) {
+    if (!c || c->pendingDestroy_) return;
+    c->pendingDestroy_ = true;
+    destroyComponents_.push_back(c);
+}
+
+void World::ScheduleDestroy(Object* o, float delay) { delayed_.push_back({Ref<Object>(o), delay}); }
+
+void World::DropScene(Scene* s) {
+    if (!s || std::find(dropScenes_.begin(), dropScenes_.end(), s) != dropScenes_.end()) return;
+    s->isLoaded = false;
+    for (auto* r : s->roots_) MarkDestroy(r);
+    dropScenes_.push_back(s);
+    if (activeScene == s) {
+        activeScene = nullptr;
+        for (auto& other : scenes_)
+            if (other.get() != s && other->isLoaded && !other->keepAlive &&
+                std::find(dropScenes_.begin(), dropScenes_.end(), other.get()) == dropScenes_.end()) {
+                activeScene = other.get();
+                break;
+            }
+    }
+}
+
+void World::FlushDestroyed() {
+    for (int guard = 0; guard < 64 && (!destroyQueue_.empty() || !destroyComponents_.empty()); ++guard) {
+        // Components removed on their own.
+        std::vector<Ref<Component>> comps(destroyComponents_.begin(), destroyComponents_.end());
+        destroyComponents_.clear();
+        for (auto& r : comps) {
+            Component* c = r.get();
+            if (!c || c->object_->pendingDestroy_) continue;
+            if (c->isActiveAndEnabled()) DeactivateComponent(c);
+            if (auto* b = dynamic_cast<Behaviour*>(c)) {
+                b->StopAllSequences();
+                if (b->awoken_) b->OnDestroy();
+            }
+            c->OnDetach();
+            // Unregister.
+            components_.erase(std::remove(components_.begin(), components_.end(), c), components_.end());
+            if (auto* b = dynamic_cast<Behaviour*>(c)) {
+                size_t i = b->listIndex_;
+                if (i < behaviours_.size() && behaviours_[i] == b) {
+                    behaviours_[i] = behaviours_.back();
+                    behaviours_[i]->listIndex_ = i;
+                    behaviours_.pop_back();
+                }
+            }
+            auto& v = c->object_->components_;
+            v.erase(std::remove_if(v.begin(), v.end(), [c](auto& u) { return u.get() == c; }), v.end());
+        }
+
+        std::vector<Ref<Object>> roots(destroyQueue_.begin(), destroyQueue_.end());
+        destroyQueue_.clear();
+        // Phase 1: every object of the batch, parents before children.
+        // An object queued on its own and again under a queued ancestor is
+        // taken once.
+        std::vector<Object*> batch;
+        std::unordered_set<Object*> dead;
+        for (auto& r : roots) {
+            Object* o = r.get();
+            if (!o || dead.count(o)) continue;
+            std::vector<Object*> stack{o};
+            while (!stack.empty()) {
+                Object* x = stack.back();
+                stack.pop_back();
+                if (!dead.insert(x).second) continue;
+                batch.push_back(x);
+                for (auto* ch : x->children_) stack.push_back(ch);
+            }
+        }
+        if (batch.empty()) continue;
+        for (Object* o : batch) {
+            bool active = o->activeInHierarchy();
+            for (size_t i = 0; i < o->components_.size(); ++i) {
+                Component* c = o->components_[i].get();
+                if (active && c->enabled_) DeactivateComponent(c);
+                if (auto* b = dynamic_cast<Behaviour*>(c)) {
+                    b->StopAllSequences();
+                    if (b->awoken_) b->OnDestroy();
+                }
+            }
+        }
+        for (Object* o : batch) {
+            for (auto& c : o->components_) c->OnDetach();
+            for (auto* s : systems_) s->ObjectDestroyed(o);
+        }
+        // Phase 2: unlink and free.
+        std::unordered_set<Object*> parents;
+        std::unordered_set<Scene*> scenes;
+        for (Object* o : batch) {
+            if (o->parent_ && !dead.count(o->parent_)) parents.insert(o->parent_);
+            if (!o->parent_ && o->scene_) scenes.insert(o->scene_);
+        }
+        for (Object* p : parents) {
+            auto& v = p->children_;
+            v.erase(std::remove_if(v.begin(), v.end(), [&](Object* x) { return dead.count(x) > 0; }), v.end());
+        }
+        for (Scene* s : scenes) {
+            auto& v = s->roots_;
+            v.erase(std::remove_if(v.begin(), v.end(), [&](Object* x) { return dead.count(x) > 0; }), v.end());
+        }
+        // Components and behaviours lists: compact once.
+        std::unordered_set<Component*> deadComps;
+        for (Object* o : batch)
+            for (auto& c : o->components_) deadComps.insert(c.get());
+        components_.erase(std::remove_if(components_.begin(), components_.end(),
+                                         [&](Component* c) { return deadComps.count(c) > 0; }),
+                          components_.end());
+        behaviours_.erase(std::remove_if(behaviours_.begin(), behaviours_.end(),
+                                         [&](Behaviour* b) { return deadComps.count(b) > 0; }),
+                          behaviours_.end());
+        for (size_t i = 0; i < behaviours_.size(); ++i) behaviours_[i]->listIndex_ = i;
+        startQueue_.erase(std::remove_if(startQueue_.begin(), startQueue_.end(),
+                                         [&](Behaviour* b) { return deadComps.count(b) > 0; }),
+                          startQueue_.end());
+        awakeQueue_.erase(std::remove_if(awakeQueue_.begin(), awakeQueue_.end(),
+                                         [&](Component* c) { return deadComps.count(c) > 0; }),
+                          awakeQueue_.end());
+        // Free: swap-remove from the object table.
+        for (Object* o : batch) {
+            size_t i = o->worldIndex_;
+            if (i >= objects_.size() || objects_[i].get() != o) continue;
+            std::unique_ptr<Object> keep = std::move(objects_[i]);
+            if (i != objects_.size() - 1) {
+                objects_[i] = std::move(objects_.back());
+                objects_[i]->worldIndex_ = i;
+            }
+            objects_.pop_back();
+            // Clear links before freeing so destructors see no dangling parents.
+            keep->parent_ = nullptr;
+            keep->children_.clear();
+            keep->components_.clear();
+        }
+    }
+    // Scenes that were dropped are gone once their objects are.
+    for (Scene* s : dropScenes_) {
+        if (!s->roots_.empty()) continue;
+        scenes_.erase(std::remove_if(scenes_.begin(), scenes_.end(), [s](auto& u) { return u.get() == s; }),
+                      scenes_.end());
+    }
+    dropScenes_.erase(std::remove_if(dropScenes_.begin(), dropScenes_.end(),
+                                     [this](Scene* s) {
+                                         for (auto& u : scenes_)
+                                             if (u.get() == s) return false;
+                                         return true;
+                                     }),
+                      dropScenes_.end());
+}
+
+void World::Frame(float realDt) {
+    Time::BeginFrame(realDt);
+    for (auto* s : systems_) s->BeforeUpdate();
+    RunStarts();
+
+    // Fixed steps on scaled time.
+    fixedAccum_ += Time::deltaTime();
+    int steps = 0;
+    const float fdt = Time::fixedDeltaTime();
+    while (fixedAccum_ >= fdt - 1e-6f && steps < 8) {
+        fixedAccum_ -= fdt;
+        ++steps;
+        Time::FixedTimeRef() += fdt;
+        size_t n = behaviours_.size();
+        for (size_t i = 0; i < n && i < behaviours_.size(); ++i) {
+            Behaviour* b = behaviours_[i];
+            if (b->started_ && b->isActiveAndEnabled()) b->FixedUpdate();
+        }
+        for (auto* s : systems_) s->FixedStep(fdt);
+    }
+    if (steps == 8) fixedAccum_ = 0;
+
+    size_t n = behaviours_.size();
+    for (size_t i = 0; i < n && i < behaviours_.size(); ++i) {
+        Behaviour* b = behaviours_[i];
+        if (b->started_ && b->isActiveAndEnabled()) b->Update();
+    }
+    Sequences::ResumePass();
+    Invokes::Pass();
+    Tweens::Advance();
+    n = behaviours_.size();
+    for (size_t i = 0; i < n && i < behaviours_.size(); ++i) {
+        Behaviour* b = behaviours_[i];
+        if (b->started_ && b->isActiveAndEnabled()) b->LateUpdate();
+    }
+    for (auto* s : systems_) s->AfterLateUpdate();
+    Sequences::EndOfFramePass();
+
+    // Delayed destruction.
+    for (auto& d : delayed_) {
+        d.remaining -= Time::deltaTime();
+        if (d.remaining <= 0 && d.obj) MarkDestroy(d.obj.get());
+    }
+    delayed_.erase(std::remove_if(delayed_.begin(), delayed_.end(),
+                                  [](const Delayed& d) { return d.remaining <= 0 || !d.obj; }),
+                   delayed_.end());
+    FlushDestroyed();
+    AdvanceSceneOps();
+    FlushDestroyed();
+}
+
+void World::Reset() {
+    for (auto& s : scenes_) DropScene(s.get());
+    delayed_.clear();
+    FlushDestroyed();
+    // Anything left (objects without a scene) goes too.
+    while (!objects_.empty()) {
+        for (auto& o : objects_)
+            if (!o->parent_) MarkDestroy(o.get());
+        FlushDestroyed();
+        if (!objects_.empty() && destroyQueue_.empty()) {
+            objects_.clear();
+            break;
+        }
+    }
+    scenes_.clear();
+    dropScenes_.clear();
+    components_.clear();
+    behaviours_.clear();
+    startQueue_.clear();
+    awakeQueue_.clear();
+    asyncOps_.clear();
+    activeScene = nullptr;
+    quit = false;
+    fixedAccum_ = 0;
+    Sequences::Clear();
+    Invokes::Clear();
+    Tweens::Clear();
+    for (auto* s : systems_) s->Reset();
+    Time::Reset();
+}
+
+}  // namespace engine

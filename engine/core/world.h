@@ -1,0 +1,93 @@
+#pragma once
+// The frame loop and the registry of everything alive. One World per program,
+// driven on one thread:
+//
+//   1. pending Start() calls (objects created since the last frame)
+//   2. fixed steps: FixedUpdate, then each system's physics step and contacts,
+//      50 per second of scaled time
+//   3. Update of every active behaviour
+//   4. timed sequences and delayed calls whose waits are over, then tweens
+//   5. LateUpdate
+//   6. end-of-frame sequences
+//   7. deferred destruction takes effect; background scene operations advance
+#include <memory>
+#include <string>
+#include <vector>
+#include "engine/core/object.h"
+#include "engine/core/scene.h"
+
+namespace engine {
+
+// Engine subsystems (physics, drawing, audio) hook into the frame loop here.
+class System {
+ public:
+    virtual ~System() = default;
+    virtual void FixedStep(float /*dt*/) {}
+    virtual void BeforeUpdate() {}
+    virtual void AfterLateUpdate() {}
+    virtual void ObjectDestroyed(Object*) {}
+    virtual void Reset() {}
+};
+
+class World {
+ public:
+    static World& Get();
+
+    // Steps one frame of `realDt` seconds (scaled by the time scale).
+    void Frame(float realDt);
+    // Destroys every object and scene and clears all state (tests, restarts).
+    void Reset();
+
+    void AddSystem(System* s);
+    void RemoveSystem(System* s);
+
+    // Internal, used by the object model.
+    Object* NewObject(const std::string& name, Object* parent, Scene* scene);
+    void ComponentAttached(Component* c);
+    void ActivateComponent(Component* c);
+    void DeactivateComponent(Component* c);
+    void MarkDestroy(Object* o);
+    void MarkDestroy(Component* c);
+    void ScheduleDestroy(Object* o, float delay);
+    void FlushDestroyed();
+    int buildDepth = 0;
+    void EndBuild();
+
+    std::vector<Component*>& components() { return components_; }
+    std::vector<Behaviour*>& behaviours() { return behaviours_; }
+    size_t objectCount() const { return objects_.size(); }
+    const std::vector<std::unique_ptr<Object>>& objects() const { return objects_; }
+    std::vector<std::unique_ptr<Scene>>& scenes() { return scenes_; }
+    Scene* activeScene = nullptr;
+    Scene* survivors();
+    std::vector<AsyncOp>& asyncOps() { return asyncOps_; }
+    bool quit = false;
+    int nextSceneHandle = 1;
+    // Scenes whose objects go at the end of this frame.
+    void DropScene(Scene* s);
+    // Moves a root object (with its children) into scene `s`.
+    void MoveToScene(Object* root, Scene* s);
+
+ private:
+    World() = default;
+    void RunStarts();
+    void DestroyNow(Object* o);
+    void AdvanceSceneOps();
+
+    std::vector<std::unique_ptr<Object>> objects_;
+    std::vector<Component*> components_;
+    std::vector<Behaviour*> behaviours_;
+    std::vector<Behaviour*> startQueue_;
+    std::vector<Component*> awakeQueue_;
+    std::vector<Object*> destroyQueue_;
+    std::vector<Component*> destroyComponents_;
+    struct Delayed { Ref<Object> obj; float remaining; };
+    std::vector<Delayed> delayed_;
+    std::vector<System*> systems_;
+    std::vector<std::unique_ptr<Scene>> scenes_;
+    std::vector<Scene*> dropScenes_;
+    std::vector<AsyncOp> asyncOps_;
+    float fixedAccum_ = 0;
+};
+
+}  // namespace engine
