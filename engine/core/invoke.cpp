@@ -5,7 +5,7 @@
 
 namespace engine {
 namespace {
-struct Entry {
+struct PendingCall {
     Ref<Behaviour> owner;
     std::string op;
     std::function<void()> fn;
@@ -13,7 +13,7 @@ struct Entry {
     float rate;  // < 0: once
     bool cancelled = false;
 };
-std::vector<Entry>& All() { static std::vector<Entry> v; return v; }
+std::vector<PendingCall>& Pending() { static std::vector<PendingCall> v; return v; }
 
 }  // namespace
 
@@ -24,19 +24,19 @@ void Add(Behaviour* owner, const std::string& op, float delay, float rate) {
         Log("Invoke: " + owner->TypeName() + " has no operation " + op);
         return;
     }
-    All().push_back({Ref<Behaviour>(owner), op, std::move(fn), delay, rate});
+    Pending().push_back({Ref<Behaviour>(owner), op, std::move(fn), delay, rate});
 }
 void Cancel(const Behaviour* owner, const std::string& op) {
-    for (auto& e : All())
+    for (auto& e : Pending())
         if (e.owner.get() == owner && (op.empty() || e.op == op)) e.cancelled = true;
 }
 bool Has(const Behaviour* owner, const std::string& op) {
-    for (auto& e : All())
+    for (auto& e : Pending())
         if (!e.cancelled && e.owner.get() == owner && (op.empty() || e.op == op)) return true;
     return false;
 }
 void Pass() {
-    auto& v = All();
+    auto& v = Pending();
     float dt = Time::deltaTime();
     size_t n = v.size();
     for (size_t i = 0; i < n; ++i) {
@@ -51,9 +51,9 @@ void Pass() {
         else v[i].cancelled = true;
         fn();
     }
-    v.erase(std::remove_if(v.begin(), v.end(), [](const Entry& e) { return e.cancelled; }), v.end());
+    v.erase(std::remove_if(v.begin(), v.end(), [](const PendingCall& e) { return e.cancelled; }), v.end());
 }
-void Clear() { All().clear(); }
+void Clear() { Pending().clear(); }
 }  // namespace Invokes
 
 void Behaviour::Invoke(const std::string& op, float delay) { Invokes::Add(this, op, delay, -1); }

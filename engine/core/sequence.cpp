@@ -7,7 +7,7 @@
 
 namespace engine {
 namespace {
-std::vector<SeqHandle>& All() { static std::vector<SeqHandle> v; return v; }
+std::vector<SeqHandle>& Running() { static std::vector<SeqHandle> v; return v; }
 
 bool OwnerGone(const SeqCore& c) { return c.owned && c.owner == nullptr; }
 
@@ -25,7 +25,7 @@ void Resume(const SeqHandle& c) {
 }
 
 void Cleanup() {
-    auto& v = All();
+    auto& v = Running();
     size_t w = 0;
     for (size_t i = 0; i < v.size(); ++i) {
         auto& c = v[i];
@@ -119,7 +119,7 @@ SeqHandle Start(Seq s, Behaviour* owner) {
     c->owner = owner;
     c->owned = owner != nullptr;
     c->h.promise().core = c.get();
-    All().push_back(c);
+    Running().push_back(c);
     if (owner) {
         auto& mine = owner->sequences_;
         std::erase_if(mine, [](const std::weak_ptr<SeqCore>& w) {
@@ -148,7 +148,7 @@ void StopAllOf(const Behaviour* owner) {
 }
 
 void ResumePass() {
-    auto& v = All();
+    auto& v = Running();
     const long frame = Time::frameCount();
     for (size_t i = 0; i < v.size(); ++i) {
         SeqHandle c = v[i];
@@ -178,7 +178,7 @@ void ResumePass() {
 }
 
 void EndOfFramePass() {
-    auto& v = All();
+    auto& v = Running();
     for (size_t i = 0; i < v.size(); ++i) {
         SeqHandle c = v[i];
         if (c->done() || OwnerGone(*c)) continue;
@@ -187,15 +187,15 @@ void EndOfFramePass() {
     Cleanup();
 }
 
-size_t Count() { return All().size(); }
+size_t Count() { return Running().size(); }
 void Clear() {
-    for (auto& c : All())
+    for (auto& c : Running())
         if (c->h && !c->running) {
             c->h.destroy();
             c->h = {};
             c->stopped = true;
         }
-    All().clear();
+    Running().clear();
 }
 }  // namespace Sequences
 

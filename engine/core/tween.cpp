@@ -199,11 +199,11 @@ bool TweenSequence::Step(float dt) {
 // ---- manager -------------------------------------------------------------------
 namespace Tweens {
 namespace {
-std::vector<TweenRef>& All() { static std::vector<TweenRef> v; return v; }
+std::vector<TweenRef>& Active() { static std::vector<TweenRef> v; return v; }
 }  // namespace
 
 TweenRef Play(TweenRef t) {
-    All().push_back(t);
+    Active().push_back(t);
     return t;
 }
 
@@ -270,7 +270,7 @@ TweenRef Delay(Object* target, float delay, std::function<void()> f) {
 }
 TweenSeqRef Sequence(Object* target) {
     auto s = std::make_shared<TweenSequence>(target);
-    All().push_back(s);
+    Active().push_back(s);
     return s;
 }
 
@@ -278,7 +278,7 @@ static bool Targets(const TweenRef& t, Object* target) { return t->target() == t
 
 int Kill(Object* target, bool complete) {
     int n = 0;
-    auto copy = All();
+    auto copy = Active();
     for (auto& t : copy)
         if (t->active() && Targets(t, target)) {
             t->Kill(complete);
@@ -289,7 +289,7 @@ int Kill(Object* target, bool complete) {
 int Complete(Object* target) { return Kill(target, true); }
 int KillById(const std::string& id, bool complete) {
     int n = 0;
-    auto copy = All();
+    auto copy = Active();
     for (auto& t : copy)
         if (t->active() && t->id() == id) {
             t->Kill(complete);
@@ -298,24 +298,24 @@ int KillById(const std::string& id, bool complete) {
     return n;
 }
 bool IsTweening(Object* target) {
-    for (auto& t : All())
+    for (auto& t : Active())
         if (t->playing() && Targets(t, target)) return true;
     return false;
 }
 void PauseAll() {
-    for (auto& t : All()) t->Pause();
+    for (auto& t : Active()) t->Pause();
 }
 void PlayAll() {
-    for (auto& t : All()) t->Play();
+    for (auto& t : Active()) t->Play();
 }
 void KillAll(bool complete) {
-    auto copy = All();
+    auto copy = Active();
     for (auto& t : copy) t->Kill(complete);
 }
-size_t Count() { return All().size(); }
+size_t Count() { return Active().size(); }
 
 void Advance() {
-    auto& v = All();
+    auto& v = Active();
     // Tweens added while advancing start on the next frame; entries of
     // sequences are stepped by their sequence, not here.
     size_t n = v.size();
@@ -327,7 +327,7 @@ void Advance() {
     v.erase(std::remove_if(v.begin(), v.end(), [](const TweenRef& t) { return !t->active() || t->inSequence(); }), v.end());
 }
 void Clear() {
-    All().clear();
+    Active().clear();
 }
 }  // namespace Tweens
 
