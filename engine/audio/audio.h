@@ -55,4 +55,7 @@ bool OpenDevice();
 void CloseDevice();
 }  // namespace Audio
 
+// Adds the audio system to the frame loop and, unless headless, opens the device (Boot calls it).
+void InstallAudio(bool headless);
+
 }  // namespace engine

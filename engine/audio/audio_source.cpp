@@ -3,7 +3,6 @@
 #include <map>
 #include "engine/audio/audio.h"
 #include "engine/audio/audio_device.h"
-#include "engine/run/boot.h"
 #include "engine/core/log.h"
 #include "engine/core/time.h"
 #include "engine/core/world.h"

@@ -1,5 +1,5 @@
 // Hooks the 2D and 3D physics worlds into the frame loop.
-#include "engine/run/boot.h"
+#include "engine/physics/install.h"
 #include "engine/physics/world2d.h"
 #include "engine/physics/world3d.h"
 

@@ -1,5 +1,4 @@
 #include "engine/render/renderer.h"
-#include "engine/run/boot.h"
 #include "engine/render/text_layout.h"
 #include "engine/core/world.h"
 

@@ -32,3 +32,8 @@ void DrawCameras(RenderContext& ctx, Batch& b, const Drawables& d, Vec2 screen);
 void DrawCanvases(RenderContext& ctx, Batch& b, const Drawables& d, Vec2 screen);
 
 }  // namespace engine::render
+
+namespace engine {
+// Adds the drawing system to the frame loop (Boot calls it).
+void InstallRendering(bool headless);
+}  // namespace engine

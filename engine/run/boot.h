@@ -17,11 +17,4 @@ void Boot(const BootOptions& o);
 // One frame: input events become this frame's state, then the frame loop runs.
 void StepFrame(float dt);
 
-// Installers of the engine areas (each adds its System to the World).
-void InstallPhysics2D();
-void InstallPhysics3D();
-void InstallUI();
-void InstallAudio(bool headless);
-void InstallRendering(bool headless);
-
 }  // namespace engine

@@ -11,7 +11,7 @@
 #include <string>
 #include <vector>
 #include "engine/core/object.h"
-#include "engine/render/sprite.h"
+#include "engine/core/sprite.h"
 
 namespace engine {
 
@@ -153,5 +153,8 @@ Object* CreateElement(const std::string& name, Object* parent, Vec2 anchor, Vec2
 // mouse wheel); false when there is none.
 bool ScrollAt(Vec2 screen, Vec2 delta);
 }  // namespace ui
+
+// Adds the interface system (pointer events, layout) to the frame loop (Boot calls it).
+void InstallUI();
 
 }  // namespace engine
