@@ -2,6 +2,7 @@
 #include "engine/core/camera.h"
 #include "engine/core/input.h"
 #include "engine/core/log.h"
+#include "engine/core/sequence.h"
 #include "engine/render/sprite.h"
 #include "engine/render/text.h"
 #include "engine/core/scene.h"

@@ -13,6 +13,7 @@
 #include <string>
 #include <vector>
 #include "engine/audio/audio.h"
+#include "engine/core/inspect.h"
 #include "engine/core/object.h"
 #include "engine/core/sequence.h"
 #include "engine/core/template.h"

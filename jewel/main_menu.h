@@ -3,6 +3,7 @@
 // level, and a play button that opens the game scene.
 #include <string>
 #include "engine/audio/audio.h"
+#include "engine/core/inspect.h"
 #include "engine/core/object.h"
 
 namespace jewel {

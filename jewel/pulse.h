@@ -1,6 +1,7 @@
 #pragma once
 // Makes an object breathe: its scale goes to `to` and back, `loops` times
 // (-1 without end). With `fromZero` it first pops up from nothing (sparkles).
+#include "engine/core/inspect.h"
 #include "engine/core/object.h"
 
 namespace jewel {

@@ -6,6 +6,7 @@
 // play the other outcomes.
 #include <string>
 #include <vector>
+#include "engine/core/inspect.h"
 #include "engine/core/object.h"
 
 namespace puzzle {

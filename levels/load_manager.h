@@ -3,8 +3,10 @@
 // the members the level manager calls when it leaves a level; the held-back
 // background loads and the scratch scene come with the scene flow.
 #include <string>
+#include "engine/core/inspect.h"
 #include "engine/core/object.h"
 #include "engine/core/scene.h"
+#include "engine/core/sequence.h"
 
 namespace puzzle {
 

@@ -6,7 +6,9 @@
 // Minimal for now: the members the board and the figures call.
 #include <vector>
 #include "engine/audio/audio.h"
+#include "engine/core/inspect.h"
 #include "engine/core/object.h"
+#include "engine/core/sequence.h"
 
 namespace puzzle {
 

@@ -4,6 +4,7 @@
 // first frame it asks the scene's sound sequencer to play it.
 #include <vector>
 #include "engine/audio/audio.h"
+#include "engine/core/inspect.h"
 #include "engine/core/object.h"
 
 namespace puzzle {

@@ -1,5 +1,6 @@
 #pragma once
 // The destruction effect: a flash that swells and fades, then removes itself.
+#include "engine/core/inspect.h"
 #include "engine/core/object.h"
 
 namespace puzzle {

@@ -7,6 +7,7 @@
 // removal (effect, promotion to a special figure, line blast, grid cell,
 // boxes, chain, score, ring).
 #include <vector>
+#include "engine/core/inspect.h"
 #include "engine/core/object.h"
 #include "engine/physics/physics2d.h"
 #include "engine/core/template.h"

@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 #include "engine/core/object.h"
+#include "engine/core/sequence.h"
 #include "engine/render/sprite.h"
 #include "engine/render/text.h"
 #include "engine/core/scene.h"

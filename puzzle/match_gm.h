@@ -7,6 +7,7 @@
 #include <vector>
 #include "engine/core/camera.h"
 #include "engine/core/input.h"
+#include "engine/core/inspect.h"
 #include "engine/core/object.h"
 #include "engine/physics/physics2d.h"
 #include "engine/render/text.h"

@@ -1,5 +1,6 @@
 #pragma once
 // The score popup's own animation: it rises and fades, then removes itself.
+#include "engine/core/inspect.h"
 #include "engine/core/object.h"
 
 namespace puzzle {

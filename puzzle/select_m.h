@@ -1,5 +1,6 @@
 #pragma once
 // The marker over the selected figure, shown while the board is idle.
+#include "engine/core/inspect.h"
 #include "engine/core/object.h"
 
 namespace puzzle {

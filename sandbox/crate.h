@@ -2,6 +2,7 @@
 // A crate that the character opens and closes; its animator bool "open"
 // swings the lid.
 #include "sandbox/item_base.h"
+#include "engine/core/inspect.h"
 
 namespace sandbox {
 

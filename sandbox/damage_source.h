@@ -2,7 +2,9 @@
 // A damage zone: a character standing in its trigger area loses
 // DamageAmount health at once and then every DamageRepeatRate seconds
 // (or only once per entry when not repeating).
+#include "engine/core/inspect.h"
 #include "engine/core/object.h"
+#include "engine/core/sequence.h"
 #include "engine/physics/physics3d.h"
 
 namespace sandbox {

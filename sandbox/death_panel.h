@@ -1,6 +1,7 @@
 #pragma once
 // Shown when the character dies: a dimmed screen with a message and a
 // button that starts the world again.
+#include "engine/core/inspect.h"
 #include "engine/core/object.h"
 
 namespace sandbox {

@@ -1,6 +1,7 @@
 #pragma once
 // The one scene-wide holder of the character, through which consumable items
 // reach it. It survives scene changes; a second holder destroys itself.
+#include "engine/core/inspect.h"
 #include "engine/core/object.h"
 
 namespace sandbox {

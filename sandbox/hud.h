@@ -2,6 +2,7 @@
 // The heads-up display: the bars (under "Bars_Panel"), the message panel that
 // shows an item's prompt, and the inventory slots with their icons.
 #include <vector>
+#include "engine/core/inspect.h"
 #include "engine/core/object.h"
 #include "engine/render/text.h"
 #include "sandbox/inventory.h"

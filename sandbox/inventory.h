@@ -3,6 +3,7 @@
 // added, removed, used), each raised at once with the item concerned.
 #include <functional>
 #include <vector>
+#include "engine/core/inspect.h"
 #include "engine/core/object.h"
 #include "sandbox/item_base.h"
 

@@ -3,6 +3,7 @@
 // hand, the key has no behaviour of its own, the first-aid kit heals and the
 // food feeds the character when used (and are used up).
 #include "sandbox/item_base.h"
+#include "engine/core/inspect.h"
 
 namespace sandbox {
 

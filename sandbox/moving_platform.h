@@ -2,6 +2,7 @@
 // A platform that travels along its waypoints for ever and carries the
 // character standing on it.
 #include <vector>
+#include "engine/core/inspect.h"
 #include "engine/core/object.h"
 #include "engine/physics/physics3d.h"
 

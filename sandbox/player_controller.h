@@ -5,6 +5,7 @@
 #include <functional>
 #include <vector>
 #include "engine/anim/animator.h"
+#include "engine/core/inspect.h"
 #include "engine/core/object.h"
 #include "engine/physics/physics3d.h"
 #include "sandbox/bar_display.h"

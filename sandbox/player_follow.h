@@ -2,6 +2,7 @@
 // The follow camera: keeps an offset from the character, eases toward it,
 // can be orbited (mouse with the middle button, or a finger dragged on the
 // open screen) within a band of heights, and looks at the character.
+#include "engine/core/inspect.h"
 #include "engine/core/object.h"
 
 namespace sandbox {

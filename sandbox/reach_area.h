@@ -1,6 +1,7 @@
 #pragma once
 // The character's reach: a trigger sphere on a child of the character that
 // tells the character which items come near and leave.
+#include "engine/core/inspect.h"
 #include "engine/core/object.h"
 
 namespace sandbox {

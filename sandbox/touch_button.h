@@ -4,6 +4,7 @@
 // that finger lifts.
 #include <functional>
 #include <vector>
+#include "engine/core/inspect.h"
 #include "engine/core/object.h"
 
 namespace sandbox {

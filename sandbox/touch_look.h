@@ -2,6 +2,7 @@
 // Finger orbiting: a touch that starts on the open screen (not on an
 // interface element) and moves gives the camera this frame's movement, in
 // the units of the "Mouse X"/"Mouse Y" axes (pixels / 10).
+#include "engine/core/inspect.h"
 #include "engine/core/object.h"
 
 namespace sandbox {

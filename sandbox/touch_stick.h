@@ -1,6 +1,7 @@
 #pragma once
 // An on-screen joystick: a touch (or a mouse press) that starts inside its
 // rectangle steers; Value runs from (-1, -1) to (1, 1) and is zero when let go.
+#include "engine/core/inspect.h"
 #include "engine/core/object.h"
 
 namespace sandbox {

@@ -1,6 +1,7 @@
 #pragma once
 // The one-line hints: what a tap does next, in the header and, while nothing
 // is open, in the empty description panel.
+#include "engine/core/inspect.h"
 #include "engine/core/object.h"
 #include "engine/render/text.h"
 

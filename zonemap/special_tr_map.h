@@ -2,6 +2,7 @@
 // A decoration of a zone (a pin, a flag): it flies in from an offset when its
 // zone is highlighted, flies off when the highlight drops, and grows while the
 // zone is selected. Positions are local to the decoration's parent.
+#include "engine/core/inspect.h"
 #include "engine/core/object.h"
 #include "engine/core/tween.h"
 

@@ -1,6 +1,7 @@
 #pragma once
 // The hub's behaviour: opens the game of a tapped card.
 #include <string>
+#include "engine/core/inspect.h"
 #include "engine/core/object.h"
 
 namespace hub {

@@ -1,6 +1,7 @@
 #pragma once
 // One asteroid: sinks steadily along its own down axis and leaves the scene
 // once it has sunk out of the main camera's view.
+#include "engine/core/inspect.h"
 #include "engine/core/object.h"
 
 namespace asteroids {

@@ -3,6 +3,7 @@
 // a ring around the asteroid it flies to, a hop sound, the hint that goes once the player has flown, and a marker at
 // the bottom edge while the figure is below the view.
 #include "arcade/asteroids/player_as.h"
+#include "engine/core/inspect.h"
 #include "engine/core/object.h"
 
 namespace asteroids {

@@ -1,6 +1,7 @@
 #pragma once
 // The asteroid source: keeps cloning asteroids at random sideways offsets,
 // one whenever the newest is farther away than the drawn spacing.
+#include "engine/core/inspect.h"
 #include "engine/core/object.h"
 #include "engine/core/template.h"
 

@@ -3,6 +3,7 @@
 // while it moves), then sinks with it. The camera rises with the figure and
 // never comes down.
 #include "engine/core/camera.h"
+#include "engine/core/inspect.h"
 #include "engine/core/object.h"
 #include "engine/physics/physics2d.h"
 

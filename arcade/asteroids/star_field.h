@@ -2,6 +2,7 @@
 // A backdrop of stars that drifts slowly as the camera rises. Sits on a child
 // of the camera; the stars are its children, built when it wakes.
 #include <vector>
+#include "engine/core/inspect.h"
 #include "engine/core/object.h"
 
 namespace asteroids {

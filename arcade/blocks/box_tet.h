@@ -1,6 +1,7 @@
 #pragma once
 // One square of a piece; a child of its piece until it is placed on the board.
 #include "arcade/blocks/cell.h"
+#include "engine/core/inspect.h"
 #include "engine/core/object.h"
 
 namespace blocks {

@@ -3,6 +3,7 @@
 // when every square lands on a free cell, sent back to its spawn point otherwise.
 #include <vector>
 #include "arcade/blocks/box_tet.h"
+#include "engine/core/inspect.h"
 #include "engine/core/object.h"
 
 namespace blocks {

@@ -4,6 +4,7 @@
 #include <vector>
 #include "arcade/blocks/box_tet.h"
 #include "arcade/blocks/figure_tet.h"
+#include "engine/core/inspect.h"
 #include "engine/core/object.h"
 #include "engine/core/template.h"
 

@@ -3,6 +3,7 @@
 // it glides toward `goalMove` every frame.
 #include <cstdint>
 #include "arcade/merge/cell.h"
+#include "engine/core/inspect.h"
 #include "engine/core/object.h"
 #include "engine/render/text.h"
 

@@ -5,6 +5,7 @@
 #include <vector>
 #include "arcade/merge/cell.h"
 #include "arcade/merge/chislo_two.h"
+#include "engine/core/inspect.h"
 #include "engine/core/object.h"
 #include "engine/core/template.h"
 

@@ -1,6 +1,7 @@
 #pragma once
 // Keeps its object inside a rectangle of the XY plane (the duel's arena), so
 // a ship that backs through a wall cannot get lost off the field.
+#include "engine/core/inspect.h"
 #include "engine/core/object.h"
 
 namespace ships {

@@ -1,6 +1,7 @@
 #pragma once
 // A bullet: flies straight along its facing, hits the first ship of another
 // player it touches, and passes through everything else (its own ship too).
+#include "engine/core/inspect.h"
 #include "engine/core/object.h"
 
 namespace ships {

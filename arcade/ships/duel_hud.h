@@ -2,6 +2,7 @@
 // The duel's top bar: for each ship the hits it has taken and the distance
 // band its program is using, and a control that starts a new duel.
 #include "arcade/ships/ships_ai.h"
+#include "engine/core/inspect.h"
 #include "engine/render/text.h"
 
 namespace ships {

@@ -3,6 +3,7 @@
 // runs. Each player sets, for each distance band, a speed, a shoot value, a
 // forward and a right value; Accept confirms them into that player's controller.
 #include "arcade/ships/ships_ai.h"
+#include "engine/core/inspect.h"
 #include "engine/core/object.h"
 
 namespace engine { class Slider; }

@@ -2,6 +2,7 @@
 // A ship's controller: picks the behaviour record of the distance band the
 // enemy is in and hands it to the ship's body.
 #include "arcade/ships/ship_beh.h"
+#include "engine/core/inspect.h"
 #include "engine/core/object.h"
 
 namespace ships {

@@ -4,7 +4,9 @@
 // shots at the enemy. Its facing is its forward axis, kept in the XY plane
 // with its up axis along world -z.
 #include "arcade/ships/ship_beh.h"
+#include "engine/core/inspect.h"
 #include "engine/core/object.h"
+#include "engine/core/sequence.h"
 #include "engine/physics/physics2d.h"
 #include "engine/core/template.h"
 

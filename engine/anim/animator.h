@@ -7,6 +7,7 @@
 #include <map>
 #include <string>
 #include <vector>
+#include "engine/core/inspect.h"
 #include "engine/core/object.h"
 
 namespace engine {

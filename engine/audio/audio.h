@@ -6,6 +6,7 @@
 #include <memory>
 #include <string>
 #include <vector>
+#include "engine/core/inspect.h"
 #include "engine/core/object.h"
 
 namespace engine {

@@ -1,6 +1,7 @@
 #pragma once
 // Cameras: orthographic or perspective, looking along the object's forward
 // axis (+z). Screen positions are pixels with the origin at the lower left.
+#include "engine/core/inspect.h"
 #include "engine/core/object.h"
 
 namespace engine {

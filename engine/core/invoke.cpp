@@ -1,5 +1,6 @@
 #include "engine/core/invoke.h"
 #include <algorithm>
+#include "engine/core/inspect.h"
 #include "engine/core/log.h"
 #include "engine/core/time.h"
 

@@ -2,6 +2,7 @@
 // The scene graph: objects with a transform, a name, a tag, a layer and an
 // active flag; components attached to them; behaviours (components the frame
 // loop calls).
+#include <cstdint>
 #include <functional>
 #include <memory>
 #include <string>
@@ -16,6 +17,15 @@ namespace engine {
 
 class Object;
 class Scene;
+class Behaviour;
+class Inspector;  // engine/core/inspect.h: what Visit() lists
+class Seq;        // engine/core/sequence.h: timed sequences
+struct SeqCore;
+using SeqHandle = std::shared_ptr<SeqCore>;
+namespace Sequences {
+SeqHandle Start(Seq s, Behaviour* owner);
+void StopAllOf(const Behaviour* owner);
+}  // namespace Sequences
 class Collider2D;
 class Collider;
 struct Collision2D;

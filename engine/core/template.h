@@ -6,6 +6,7 @@
 #include <functional>
 #include <memory>
 #include <string>
+#include "engine/core/inspect.h"
 #include "engine/core/object.h"
 
 namespace engine {

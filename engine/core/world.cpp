@@ -3,6 +3,7 @@
 #include <unordered_set>
 #include "engine/core/invoke.h"
 #include "engine/core/log.h"
+#include "engine/core/sequence.h"
 #include "engine/core/time.h"
 #include "engine/core/tween.h"
 

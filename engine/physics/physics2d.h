@@ -12,6 +12,7 @@
 #include <cstdint>
 #include <limits>
 #include <vector>
+#include "engine/core/inspect.h"
 #include "engine/core/object.h"
 
 namespace engine {

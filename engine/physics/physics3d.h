@@ -4,6 +4,7 @@
 #include <limits>
 #include <vector>
 #include "engine/core/camera.h"
+#include "engine/core/inspect.h"
 #include "engine/core/object.h"
 #include "engine/physics/physics2d.h"  // LayerMask
 

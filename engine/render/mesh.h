@@ -1,5 +1,6 @@
 #pragma once
 // Flat-shaded 3D meshes for the 3D scenes, drawn through a perspective camera.
+#include "engine/core/inspect.h"
 #include "engine/core/object.h"
 
 namespace engine {

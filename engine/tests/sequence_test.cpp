@@ -1,5 +1,6 @@
 // Timed sequences, delayed calls and time scale.
 #include <gtest/gtest.h>
+#include "engine/core/inspect.h"
 #include "engine/core/object.h"
 #include "engine/core/sequence.h"
 #include "engine/core/time.h"

@@ -1,5 +1,6 @@
 // Clock, levels, messages, the end of the game, the tutorial card.
 #include <gtest/gtest.h>
+#include "engine/core/sequence.h"
 #include "engine/core/settings.h"
 #include "engine/core/time.h"
 #include "jewel/fade.h"
