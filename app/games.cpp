@@ -1,34 +1,6 @@
 #include "app/games.h"
 #include "app/demo_scene.h"
-#include "engine/core/log.h"
-
-#if GAMEBOX_HAS_HUB
-#include "app/hub/register.h"
-#endif
-#if GAMEBOX_HAS_PUZZLE
 #include "puzzle/register.h"
-#endif
-#if GAMEBOX_HAS_JEWEL
-#include "jewel/register.h"
-#endif
-#if GAMEBOX_HAS_ZONEMAP
-#include "zonemap/register.h"
-#endif
-#if GAMEBOX_HAS_MERGE
-#include "arcade/merge/register.h"
-#endif
-#if GAMEBOX_HAS_BLOCKS
-#include "arcade/blocks/register.h"
-#endif
-#if GAMEBOX_HAS_ASTEROIDS
-#include "arcade/asteroids/register.h"
-#endif
-#if GAMEBOX_HAS_SHIPS
-#include "arcade/ships/register.h"
-#endif
-#if GAMEBOX_HAS_SANDBOX
-#include "sandbox/register.h"
-#endif
 
 namespace app {
 
@@ -37,42 +9,9 @@ void RegisterAllGames() {
     if (done) return;
     done = true;
     RegisterDemoScenes();
-#if GAMEBOX_HAS_HUB
-    hub::RegisterScenes();
-#endif
-#if GAMEBOX_HAS_PUZZLE
-    puzzle::RegisterScenes();
-#endif
-#if GAMEBOX_HAS_JEWEL
-    jewel::RegisterScenes();
-#endif
-#if GAMEBOX_HAS_ZONEMAP
-    zonemap::RegisterScenes();
-#endif
-#if GAMEBOX_HAS_MERGE
-    merge::RegisterScenes();
-#endif
-#if GAMEBOX_HAS_BLOCKS
-    blocks::RegisterScenes();
-#endif
-#if GAMEBOX_HAS_ASTEROIDS
-    asteroids::RegisterScenes();
-#endif
-#if GAMEBOX_HAS_SHIPS
-    ships::RegisterScenes();
-#endif
-#if GAMEBOX_HAS_SANDBOX
-    sandbox::RegisterScenes();
-#endif
+    RegisterListedGames();
 }
 
-void ApplyLevelOption(int level) {
-#if GAMEBOX_HAS_PUZZLE
-    puzzle::ApplyCommandLineLevel(level);
-#else
-    engine::Log("--level: the puzzle is not part of this build");
-    (void)level;
-#endif
-}
+void ApplyLevelOption(int level) { puzzle::ApplyCommandLineLevel(level); }
 
 }  // namespace app

@@ -32,6 +32,13 @@ bool Refused(const std::string& rel) {
 }
 }  // namespace
 
+#ifndef GAMEBOX_INSTALLED_ASSETS
+#define GAMEBOX_INSTALLED_ASSETS "share/gamebox"
+#endif
+#ifndef GAMEBOX_SOURCE_ASSETS
+#define GAMEBOX_SOURCE_ASSETS ""
+#endif
+
 std::string Root() {
     if (const char* env = std::getenv("GAMEBOX_ASSETS"); env && *env) {
         std::string r = env;
@@ -40,6 +47,15 @@ std::string Root() {
     }
     std::error_code ec;
     fs::path exe = fs::read_symlink("/proc/self/exe", ec);
+    if (!ec) {
+        // Installed: PREFIX/bin/gamebox reads PREFIX/share/gamebox.
+        fs::path installed = fs::path(GAMEBOX_INSTALLED_ASSETS);
+        if (installed.is_relative()) installed = (exe.parent_path().parent_path() / installed).lexically_normal();
+        if (fs::is_directory(installed, ec)) return installed.string();
+    }
+    // Built: the source tree the program was built from.
+    if (fs::path source = GAMEBOX_SOURCE_ASSETS; !source.empty() && fs::is_directory(source, ec))
+        return source.string();
     if (!ec) {
         std::string found = FindUpwards(exe.parent_path());
         if (!found.empty()) return found;

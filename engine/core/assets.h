@@ -1,8 +1,10 @@
 #pragma once
 // Read-only data files shipped beside the program (the repository's assets/
-// folder). The root is $GAMEBOX_ASSETS when set, else the first "assets"
-// folder found walking up from the executable's folder, then from the working
-// directory.
+// folder). The root is, in order: $GAMEBOX_ASSETS when set; share/gamebox
+// beside an installed program (PREFIX/bin/gamebox reads PREFIX/share/gamebox);
+// the assets folder of the source tree the program was built from; the first
+// "assets" folder found walking up from the executable's folder, then from the
+// working directory.
 #include <string>
 
 namespace engine::Assets {

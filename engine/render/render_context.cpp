@@ -2,6 +2,7 @@
 #include <SDL_image.h>
 #include <SDL_ttf.h>
 #include <set>
+#include "engine/core/assets.h"
 #include "engine/core/log.h"
 #include "engine/render/fonts.h"
 
@@ -64,7 +65,8 @@ const CachedTexture* RenderContext::Text(int px, bool bold, bool italic, const s
 const CachedTexture* RenderContext::Image(const std::string& file) {
     if (auto it = images_.find(file); it != images_.end()) return it->second.tex ? &it->second : nullptr;
     CachedTexture t;
-    const std::string tries[] = {file, "assets/" + file, "assets/" + file + ".png"};
+    const std::string root = Assets::Root();
+    const std::string tries[] = {file, root + "/" + file, root + "/" + file + ".png"};
     for (auto& path : tries) {
         SDL_RWops* rw = SDL_RWFromFile(path.c_str(), "rb");
         if (!rw) continue;
