@@ -1,4 +1,5 @@
 // Rich text markup: parsing, the plain text, and reveals that keep tags whole.
+#include <fmt/format.h>
 #include <gtest/gtest.h>
 #include "engine/core/richtext.h"
 
@@ -11,7 +12,7 @@ std::string Describe(const std::vector<RichRun>& runs) {
     std::string out;
     for (auto& r : runs) {
         if (r.kind == RichRun::LineBreak) out += "|";
-        else if (r.kind == RichRun::Sprite) out += "[" + std::to_string(r.sprite) + "]";
+        else if (r.kind == RichRun::Sprite) out += fmt::format("[{}]", r.sprite);
         else if (r.hasColor) out += "{" + r.text + "}";
         else out += r.text;
     }

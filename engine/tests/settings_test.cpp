@@ -1,5 +1,6 @@
 #include "engine/core/settings.h"
 
+#include <fmt/format.h>
 #include <gtest/gtest.h>
 #include <poll.h>
 #include <signal.h>
@@ -406,7 +407,7 @@ int WriteUntilKilled(const std::string& file, int first, int wanted) {
     SettingsStore store;
     if (!store.Open(file)) _exit(2);
     for (int i = first;; ++i) {
-      store.SetInt("k" + std::to_string(i), KillTestValue(i));
+      store.SetInt(fmt::format("k{}", i), KillTestValue(i));
       if (write(fds[1], &i, sizeof i) != static_cast<ssize_t>(sizeof i)) _exit(3);
     }
   }
@@ -456,7 +457,7 @@ TEST_F(SettingsTest, AcknowledgedWritesSurviveSigkill) {
     EXPECT_EQ(LogCount(), 0u) << "the killed child left a sound file";
     int missing = 0;
     for (int i = 0; i <= acked; ++i) {
-      if (store.GetInt("k" + std::to_string(i), INT_MIN) != KillTestValue(i)) ++missing;
+      if (store.GetInt(fmt::format("k{}", i), INT_MIN) != KillTestValue(i)) ++missing;
     }
     EXPECT_EQ(missing, 0) << "of " << acked + 1 << " acknowledged writes";
     // At most the write in flight got in without being reported.

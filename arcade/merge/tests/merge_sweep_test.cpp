@@ -70,7 +70,8 @@ TEST_F(MergeSweep, WorkedRowsInEveryDirection) {
                     EXPECT_EQ(t->goalMove, gm->PosInPosition(c));
                     EXPECT_EQ(t->textTx->text, std::to_string(t->GetNumber()));
                 }
-                got += (k ? " " : "") + (t ? std::to_string(t->GetNumber()) : std::string("."));
+                if (k) got += " ";
+                got += t ? std::to_string(t->GetNumber()) : ".";
             }
             EXPECT_EQ(got, rows[line].second) << "row " << rows[line].first;
         }
