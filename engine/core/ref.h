@@ -42,14 +42,14 @@ class Ref {
     explicit operator bool() const { return get() != nullptr; }
     operator T*() const { return get(); }
 
+    // Comparisons (!= and the reversed forms follow from these): each takes
+    // its operand as it is, so none needs a conversion and none is ambiguous.
     bool operator==(std::nullptr_t) const { return get() == nullptr; }
-    bool operator!=(std::nullptr_t) const { return get() != nullptr; }
     template <class U>
     bool operator==(const Ref<U>& o) const { return get() == o.get(); }
     template <class U>
-    bool operator!=(const Ref<U>& o) const { return get() != o.get(); }
-    bool operator==(const T* p) const { return get() == p; }
-    bool operator!=(const T* p) const { return get() != p; }
+        requires std::is_convertible_v<U*, const T*> || std::is_convertible_v<T*, const U*>
+    bool operator==(U* p) const { return get() == p; }
     void reset() { ptr_ = nullptr; tok_.reset(); }
 
  private:
