@@ -33,11 +33,8 @@ void FreshGame(int level, uint64_t seed) {
         RegisterScenes();
     }
     engine::World::Get().Reset();
-    engine::Input::Reset();
     engine::Input::SetScreenSize({720, 1280});
     engine::Random::Seed(seed);
-    MatchGM::ResetStatics();
-    GlobalM::ResetStatics();
     ApplyCommandLineLevel(level);
     engine::Scenes::Load("puzzle/Game");
 }

@@ -3,6 +3,7 @@
 #include <fmt/format.h>
 #include "engine/core/log.h"
 #include "engine/core/random.h"
+#include "engine/core/resets.h"
 #include "engine/core/settings.h"
 #include "levels/leve_selectl_manager.h"
 #include "levels/stand_in_catalogue.h"
@@ -24,6 +25,9 @@ SharedList<int> GlobalM::creUpsStart;
 SharedList<int> GlobalM::solidDownsStart;
 SharedList<V3Int> GlobalM::startFigure = SharedList<V3Int>::Empty();
 SharedList<V3Int> GlobalM::startFigureChain = SharedList<V3Int>::Empty();
+
+// Every World::Reset starts the level set-up afresh.
+const engine::ResetHook resetGlobalStatics{[] { GlobalM::ResetStatics(); }};
 
 void GlobalM::ResetStatics() {
     lvl = 0;

@@ -4,6 +4,7 @@
 #include <fmt/format.h>
 #include "engine/core/input.h"
 #include "engine/core/random.h"
+#include "engine/core/resets.h"
 #include "engine/core/settings.h"
 #include "engine/core/time.h"
 #include "levels/monet_match.h"
@@ -19,6 +20,9 @@ using engine::Vec3;
 
 std::vector<Ref<FigureM>> MatchGM::figuresMove;
 int MatchGM::act = 0;
+
+// Every World::Reset empties the moving figures.
+const engine::ResetHook resetMatchStatics{[] { MatchGM::ResetStatics(); }};
 
 void MatchGM::ResetStatics() {
     figuresMove.clear();

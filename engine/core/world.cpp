@@ -1,8 +1,10 @@
 #include "engine/core/world.h"
 #include <algorithm>
 #include <unordered_set>
+#include "engine/core/input.h"
 #include "engine/core/invoke.h"
 #include "engine/core/log.h"
+#include "engine/core/resets.h"
 #include "engine/core/sequence.h"
 #include "engine/core/time.h"
 #include "engine/core/tween.h"
@@ -388,6 +390,8 @@ void World::Reset() {
     Tweens::Clear();
     for (auto* s : systems_) s->Reset();
     Time::Reset();
+    Input::Reset();
+    Resets::RunAll();
 }
 
 }  // namespace engine

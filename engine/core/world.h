@@ -35,7 +35,8 @@ class World {
 
     // Steps one frame of `realDt` seconds (scaled by the time scale).
     void Frame(float realDt);
-    // Destroys every object and scene and clears all state (tests, restarts).
+    // Destroys every object and scene and clears all state (tests, restarts):
+    // the systems', the input's, the time's, and every hook of engine/core/resets.h.
     void Reset();
 
     void AddSystem(System* s);

@@ -5,6 +5,7 @@
 #include "engine/run/dump.h"
 #include "engine/core/input.h"
 #include "engine/core/random.h"
+#include "engine/core/resets.h"
 #include "engine/run/script.h"
 #include "support/harness.h"
 
@@ -180,4 +181,18 @@ TEST_F(BasicsTest, ScriptErrorsNameTheFileAndEvent) {
             EXPECT_EQ(Input::GetTouch(0).phase, TouchPhase::Ended);
         }
     }
+}
+
+// State outside the world registers a hook once; every World::Reset runs it.
+TEST_F(BasicsTest, WorldResetRunsTheResetHooks) {
+    static int staticField = 0;
+    static const ResetHook hook{[] { staticField = 0; }};
+    staticField = 5;
+    Input::TouchBegin(3, {10, 10});
+    World::Get().Reset();
+    EXPECT_EQ(staticField, 0);
+    EXPECT_EQ(Input::touchCount(), 0);
+    staticField = 6;
+    World::Get().Reset();
+    EXPECT_EQ(staticField, 0);
 }

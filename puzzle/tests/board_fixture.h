@@ -41,8 +41,6 @@ class BoardTest : public ::testing::Test {
 
     void Build(const LevelSetup& setup, bool spawners = false, bool fill = false) {
         harness::Reset(7);
-        MatchGM::ResetStatics();
-        GlobalM::ResetStatics();
         MenuM3::sound = true;
         LevelM3 level(1);
         level.movesStart = setup.moves;

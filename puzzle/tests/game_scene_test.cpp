@@ -19,8 +19,6 @@ class GameSceneTest : public ::testing::Test {
 
     void SetUp() override {
         harness::Reset(11);
-        MatchGM::ResetStatics();
-        GlobalM::ResetStatics();
         RegisterScenes();
     }
     void Open(int level = 0) {

@@ -229,8 +229,6 @@ TEST(ToolsOnTheGameScene, BoardSettlesOnTheGridAfterBombsAndShuffles) {
     for (int level : {1, 4, 6}) {
         SCOPED_TRACE(level);
         harness::Reset(static_cast<uint64_t>(20 + level));
-        MatchGM::ResetStatics();
-        GlobalM::ResetStatics();
         RegisterScenes();
         engine::Settings().SetInt("bomb", 3);
         engine::Settings().SetInt("random", 3);

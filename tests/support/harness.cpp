@@ -7,7 +7,6 @@ namespace harness {
 
 void Reset(uint64_t seed) {
     engine::World::Get().Reset();
-    engine::Input::Reset();
     engine::Input::SetScreenSize({720, 1280});
     engine::BootOptions o;
     o.seed = seed;
