@@ -4,7 +4,7 @@
 // RegisterListedGames() from that list.
 namespace app {
 void RegisterAllGames();
-// Calls NAME::RegisterScenes() of every listed game (generated: registered_games.cpp).
+// Calls NAME::RegisterScenes() of every listed game (generated: registered_games.cxx).
 void RegisterListedGames();
 // Scene-specific command-line options (the puzzle's --level N).
 void ApplyLevelOption(int level);
