@@ -15,6 +15,7 @@ void FigGen::Update() {
     if (!GM) return;
     engine::Object* o = GM->CreateFigura(obj()->position(), obj()->rotation());
     cll = o ? o->GetComponent<engine::Collider2D>() : nullptr;
+    stalled_ = !cll;
 }
 
 void FigGen::OnTriggerExit2D(engine::Collider2D* other) {

@@ -80,11 +80,19 @@ void MatchGM::AddResurce(int n) {
 
 void MatchGM::ClickCreateBoomb() {
     engine::RemoveNone(figursList);
+    // The bomb goes onto a figure on the board: every board-list entry but
+    // the last (the only one when it is alone), never a figure still waiting
+    // in a spawn slot: its slot would be filled again under the bomb and
+    // push it up above the board, where nothing ever brings it down.
+    std::vector<Ref<Object>> targets;
+    size_t considered = figursList.size() > 1 ? figursList.size() - 1 : figursList.size();
+    for (size_t i = 0; i < considered; ++i)
+        if (!InSpawnSlot(figursList[i].get())) targets.push_back(figursList[i]);
     // With nothing on the board there is nothing to blast; keep the charge.
-    if (control && figursList.empty()) return;
+    if (control && targets.empty()) return;
     if (!ToolReady(0)) return;
-    int last = std::max(0, static_cast<int>(figursList.size()) - 2);
-    Ref<Object> target = figursList[static_cast<size_t>(engine::Random::RangeInclusive(0, last))];
+    Ref<Object> target = targets[static_cast<size_t>(
+        engine::Random::RangeInclusive(0, static_cast<int>(targets.size()) - 1))];
     Vec3 at = target->position();
     engine::Quat rot = target->rotation();
     // The figure goes first, with all the effects of a removal. One that

@@ -174,6 +174,63 @@ TEST_F(GameSceneTest, ScriptsReachTheManagerByNameAndTheDumpHoldsIt) {
     EXPECT_NE(text.find("\"needFigure\""), std::string::npos);
 }
 
+// A figure of the real board: the one covering cell (x, y), or none.
+FigureM* FigureAt(int x, int y) {
+    auto* col = engine::Physics2D::OverlapPoint({ColumnX(x), RowY(y)}, kFigureMask);
+    return col ? col->gameObject()->GetComponent<FigureM>() : nullptr;
+}
+
+// The figure waiting in the spawn slot of column x.
+FigureM* SlotFigure(GlobalM* g, int x) {
+    FigGen* gen = g->creUps[static_cast<size_t>(x)]->GetComponent<FigGen>();
+    engine::Object* o = gen ? gen->Held() : nullptr;
+    return o ? o->GetComponent<FigureM>() : nullptr;
+}
+
+TEST_F(GameSceneTest, CascadeThroughNewSpawnsAfterTheLastMoveWinsAndNeverLoses) {
+    // The bottom figure of column 0 goes (the delete tool, no move used) with
+    // no moves left: the column drops one step, its slot figure with it. The
+    // slot figure lands in the very frame it leaves its slot, and the figure
+    // the spawn point creates then completes a line in the spawn row with
+    // its two neighbours: the target.
+    Open(1);
+    ASSERT_TRUE(Settle());
+    FigureM* bottom = FigureAt(0, 7);
+    FigureM* s0 = SlotFigure(g, 0);
+    FigureM* s1 = SlotFigure(g, 1);
+    FigureM* s2 = SlotFigure(g, 2);
+    ASSERT_TRUE(bottom && s0 && s1 && s2);
+    ASSERT_FALSE(bottom->box || bottom->chain);
+    int k = 0;  // a kind that makes no line before the new figure comes
+    auto below = [](int x) { FigureM* f = FigureAt(x, 0); return f ? f->tipe : -1; };
+    while (k == s0->tipe || k == below(1) || k == below(2)) ++k;
+    s1->tipe = k;
+    s2->tipe = k;
+    m->figursPref = {g->startFigurePref[static_cast<size_t>(k)]};
+    m->ringGen = false;
+    g->scoreToWin = false;
+    g->rings = 0;
+    std::vector<int> need(7, -1);
+    need[static_cast<size_t>(k)] = g->nowFigure[static_cast<size_t>(k)] + 3;
+    g->needFigure = SharedList<int>(need);
+
+    m->kdelite = 1;
+    m->ClickDelite();
+    harness::Tap(harness::ScreenOf(bottom->obj()->position()));
+    ASSERT_FALSE(m->deliteArmed());
+    g->moves = 0;
+    bool won = false;
+    for (int i = 0; i < 240 && !won; ++i) {
+        harness::Step();
+        ASSERT_FALSE(g->loseGO->activeSelf()) << "frame " << i;
+        won = g->winGO->activeSelf();
+    }
+    EXPECT_TRUE(won);
+    harness::Step(120);
+    EXPECT_FALSE(g->loseGO->activeSelf());
+    EXPECT_EQ(engine::Settings().GetInt("Win1"), 1);
+}
+
 // Plays a level by random swipes until it ends; true when it ended.
 bool PlayRandomly(MatchGM* m, GlobalM* g, int maxFrames) {
     for (int frame = 0; frame < maxFrames;) {
