@@ -101,8 +101,14 @@ void MatchGM::ClickCreateBoomb() {
     FigureM* f = target->GetComponent<FigureM>();
     if (f) f->RemoveFigura();
     // Like any new figure the bomb starts with one fall step; landing on
-    // the figure below, it settles back into the cell.
-    if (!f || f->see) CreateFigura(bombPref, at, rot, true, false);
+    // the figure below, it settles back into the cell. The removed figure
+    // is destroyed only after this frame: its collider goes now, or the
+    // bomb's landing would lift it on top of it and of the whole column
+    // above, up past the spawn slot.
+    if (!f || f->see) {
+        if (auto* c = target->GetComponent<engine::Collider2D>()) c->SetEnabled(false);
+        CreateFigura(bombPref, at, rot, true, false);
+    }
     SpendTool(0);
 }
 

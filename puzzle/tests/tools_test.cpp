@@ -6,6 +6,7 @@
 #include "engine/log.h"
 #include "levels/ad_service.h"
 #include "levels/monet_match.h"
+#include "puzzle/fig_gen.h"
 #include "puzzle/register.h"
 #include "puzzle/tests/board_fixture.h"
 
@@ -261,6 +262,42 @@ TEST(ToolsOnTheGameScene, BoardSettlesOnTheGridAfterBombsAndShuffles) {
         EXPECT_EQ(m->kbomb, 1);
         EXPECT_EQ(m->krandom, 2);
     }
+}
+
+// The bomb goes onto a figure on the board, never onto one still waiting in
+// a spawn slot: that slot would be filled again under the bomb, which would
+// then rest above the board for ever.
+TEST(ToolsOnTheGameScene, BombsNeverStayAboveTheBoard) {
+    harness::Reset(5);
+    MatchGM::ResetStatics();
+    GlobalM::ResetStatics();
+    RegisterScenes();
+    engine::Settings().SetInt("bomb", 12);
+    ApplyCommandLineLevel(1);
+    harness::Load("puzzle/Game");
+    MatchGM* m = harness::Find<MatchGM>();
+    GlobalM* g = harness::Find<GlobalM>();
+    auto idle = [&] { return m->control && MatchGM::figuresMove.empty() && MatchGM::act == 0; };
+    auto settle = [&] {
+        harness::Step(2);
+        for (int i = 0; i < 1500 && !idle(); ++i) harness::Step();
+        return idle();
+    };
+    float top = -1e9f;  // the spawn slots' height
+    for (auto& s : g->creUps) top = std::max(top, s->position().y);
+    for (int bomb = 0; bomb < 12; ++bomb) {
+        SCOPED_TRACE(bomb);
+        ASSERT_TRUE(settle());
+        std::vector<engine::Object*> waiting;
+        for (auto& s : g->creUps) waiting.push_back(s->GetComponent<FigGen>()->Held());
+        m->ClickCreateBoomb();
+        for (engine::Object* o : waiting) EXPECT_FALSE(o->GetComponent<FigureM>()->see) << "a waiting figure was chosen";
+        ASSERT_TRUE(settle());
+        harness::Step(30);
+        for (FigureM* f : engine::FindObjectsOfType<FigureM>())
+            ASSERT_LE(f->obj()->position().y, top + 0.02f) << f->obj()->name << " above the spawn slots";
+    }
+    EXPECT_EQ(m->kbomb, 0);
 }
 
 }  // namespace
