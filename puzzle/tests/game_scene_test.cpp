@@ -231,6 +231,40 @@ TEST_F(GameSceneTest, CascadeThroughNewSpawnsAfterTheLastMoveWinsAndNeverLoses) 
     EXPECT_EQ(engine::Settings().GetInt("Win1"), 1);
 }
 
+TEST_F(GameSceneTest, FiguresWaitingInTheSpawnRowFormLines) {
+    struct Case {
+        const char* name;
+        std::vector<std::pair<int, int>> cells;  // (column, row); row -1 is the spawn row
+    };
+    const std::vector<Case> cases{
+        {"along the spawn row", {{0, -1}, {1, -1}, {2, -1}}},
+        {"down from the spawn row", {{5, -1}, {5, 0}, {5, 1}}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        SetUp();
+        Open(1);
+        ASSERT_TRUE(Settle());
+        const int k = 2;
+        std::vector<engine::Ref<engine::Object>> line;
+        for (auto [x, y] : c.cells) {
+            FigureM* f = y < 0 ? SlotFigure(g, x) : FigureAt(x, y);
+            ASSERT_NE(f, nullptr);
+            f->tipe = k;
+            line.emplace_back(f->obj());
+        }
+        int before = g->nowFigure[k];
+        m->TestAllM3(true);
+        harness::Step();
+        for (auto& o : line) EXPECT_TRUE(o == nullptr) << "removed as a line";
+        EXPECT_GE(g->nowFigure[k], before + 3);
+        ASSERT_TRUE(Settle());
+        for (int x = 0; x < 8; ++x) EXPECT_NE(SlotFigure(g, x), nullptr) << "slot " << x << " filled again";
+        for (FigureM* f : Figures()) EXPECT_LT(f->CheckLines().size(), 3u);
+        ExpectOnGrid();
+    }
+}
+
 // Plays a level by random swipes until it ends; true when it ended.
 bool PlayRandomly(MatchGM* m, GlobalM* g, int maxFrames) {
     for (int frame = 0; frame < maxFrames;) {

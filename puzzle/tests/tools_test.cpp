@@ -141,6 +141,27 @@ TEST_F(ToolsTest, DeleteRemovesTheTappedFigureWithoutCreditOrMove) {
     EXPECT_EQ(g->nowFigure, credited);
 }
 
+TEST_F(ToolsTest, DeleteOnASpecialFigureFiresItsBlastWithoutCreditOrMove) {
+    SetCounts(0, 0, 0, 1);
+    Rows({"4040", "0123"});
+    ASSERT_TRUE(Settle());
+    FigureM* special = At(1, 7);
+    special->superVert = true;  // clears its row
+    special->notSpecial = true;
+    int moves = g->moves;
+    std::vector<int> credited = g->nowFigure;
+    m->ClickDelite();
+    Tap(1, 7);
+    EXPECT_TRUE(special->boom);
+    ASSERT_TRUE(Settle());
+    EXPECT_EQ(Row(7), "4040....");  // the whole row went, the row above fell in
+    EXPECT_EQ(Row(6), "........");
+    EXPECT_EQ(g->moves, moves);
+    EXPECT_EQ(g->nowFigure, credited);
+    // The blast doubles every weight: 2 for the special, 2 for each of the three others.
+    EXPECT_EQ(g->score, 8);
+}
+
 TEST_F(ToolsTest, AToolWithNoChargeAsksForAnAdvertThatAddsOne) {
     Rows({"4040", "0123"});
     ASSERT_TRUE(Settle());
