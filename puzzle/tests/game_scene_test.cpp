@@ -265,6 +265,36 @@ TEST_F(GameSceneTest, FiguresWaitingInTheSpawnRowFormLines) {
     }
 }
 
+TEST_F(GameSceneTest, SwipesIntoAndAlongTheSpawnRowLeaveNothingAboveIt) {
+    struct Case {
+        const char* name;
+        int x, y;  // the swiped figure; row -1 is the spawn row
+        engine::Vec2 delta;
+    };
+    const std::vector<Case> cases{
+        {"up from the top row into the spawn row", 1, 0, {0, 30}},
+        {"down from the spawn row", 4, -1, {0, -30}},
+        {"along the spawn row", 6, -1, {-30, 0}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        SetUp();
+        Open(3);
+        ASSERT_TRUE(Settle());
+        float top = -1e9f;
+        for (auto& s : g->creUps) top = std::max(top, s->position().y);
+        int moves = g->moves;
+        harness::Swipe(harness::ScreenOf({ColumnX(c.x), RowY(c.y), 0}),
+                       harness::ScreenOf({ColumnX(c.x), RowY(c.y), 0}) + c.delta, 3);
+        EXPECT_EQ(g->moves, moves - 1);
+        ASSERT_TRUE(Settle());
+        ExpectOnGrid();
+        for (FigureM* f : Figures()) EXPECT_LE(f->obj()->position().y, top + 0.02f) << f->obj()->name;
+        EXPECT_EQ(Figures().size(), 72u);
+        for (int x = 0; x < 8; ++x) EXPECT_NE(SlotFigure(g, x), nullptr);
+    }
+}
+
 // Plays a level by random swipes until it ends; true when it ended.
 bool PlayRandomly(MatchGM* m, GlobalM* g, int maxFrames) {
     for (int frame = 0; frame < maxFrames;) {
