@@ -115,9 +115,12 @@ void MatchGM::ClickCreateBoomb() {
 void MatchGM::ClickRandomaze() {
     // Boxed and chained figures never travel, so they keep their places; each
     // other figure takes part once, however often the board list holds it.
+    // The figures waiting in the spawn slots stay too: a slot left by its
+    // figure gets a new one at once, and a figure arriving there would be
+    // pushed above the board.
     std::vector<FigureM*> figures;
     for (auto& o : figursList) {
-        if (!o || !Movable(o.get())) continue;
+        if (!o || !Movable(o.get()) || InSpawnSlot(o.get())) continue;
         FigureM* f = o->GetComponent<FigureM>();
         if (std::find(figures.begin(), figures.end(), f) == figures.end()) figures.push_back(f);
     }

@@ -285,40 +285,58 @@ TEST(ToolsOnTheGameScene, BoardSettlesOnTheGridAfterBombsAndShuffles) {
     }
 }
 
-// The bomb goes onto a figure on the board, never onto one still waiting in
-// a spawn slot: that slot would be filled again under the bomb, which would
-// then rest above the board for ever.
-TEST(ToolsOnTheGameScene, BombsNeverStayAboveTheBoard) {
-    harness::Reset(5);
-    MatchGM::ResetStatics();
-    GlobalM::ResetStatics();
-    RegisterScenes();
-    engine::Settings().SetInt("bomb", 12);
-    ApplyCommandLineLevel(1);
-    harness::Load("puzzle/Game");
-    MatchGM* m = harness::Find<MatchGM>();
-    GlobalM* g = harness::Find<GlobalM>();
-    auto idle = [&] { return m->control && MatchGM::figuresMove.empty() && MatchGM::act == 0; };
-    auto settle = [&] {
-        harness::Step(2);
-        for (int i = 0; i < 1500 && !idle(); ++i) harness::Step();
-        return idle();
+// The bomb and the shuffle work on the figures on the board, never on those
+// still waiting in the spawn slots: a slot left by its figure is filled again
+// at once, and a figure put or arriving there would then rest above the
+// board for ever.
+TEST(ToolsOnTheGameScene, BombsAndShufflesNeverLeaveFiguresAboveTheBoard) {
+    struct Case {
+        const char* name;
+        void (MatchGM::*tool)();
+        const char* key;
     };
-    float top = -1e9f;  // the spawn slots' height
-    for (auto& s : g->creUps) top = std::max(top, s->position().y);
-    for (int bomb = 0; bomb < 12; ++bomb) {
-        SCOPED_TRACE(bomb);
-        ASSERT_TRUE(settle());
-        std::vector<engine::Object*> waiting;
-        for (auto& s : g->creUps) waiting.push_back(s->GetComponent<FigGen>()->Held());
-        m->ClickCreateBoomb();
-        for (engine::Object* o : waiting) EXPECT_FALSE(o->GetComponent<FigureM>()->see) << "a waiting figure was chosen";
-        ASSERT_TRUE(settle());
-        harness::Step(30);
-        for (FigureM* f : engine::FindObjectsOfType<FigureM>())
-            ASSERT_LE(f->obj()->position().y, top + 0.02f) << f->obj()->name << " above the spawn slots";
+    const Case cases[] = {{"bomb", &MatchGM::ClickCreateBoomb, "bomb"}, {"shuffle", &MatchGM::ClickRandomaze, "random"}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        harness::Reset(5);
+        MatchGM::ResetStatics();
+        GlobalM::ResetStatics();
+        RegisterScenes();
+        engine::Settings().SetInt(c.key, 8);
+        ApplyCommandLineLevel(1);
+        harness::Load("puzzle/Game");
+        MatchGM* m = harness::Find<MatchGM>();
+        GlobalM* g = harness::Find<GlobalM>();
+        auto idle = [&] { return m->control && MatchGM::figuresMove.empty() && MatchGM::act == 0; };
+        auto settle = [&] {
+            harness::Step(2);
+            for (int i = 0; i < 1500 && !idle(); ++i) harness::Step();
+            return idle();
+        };
+        float top = -1e9f;  // the spawn slots' height
+        for (auto& s : g->creUps) top = std::max(top, s->position().y);
+        for (int use = 0; use < 8; ++use) {
+            SCOPED_TRACE(use);
+            ASSERT_TRUE(settle());
+            std::vector<engine::Object*> waiting;
+            std::vector<engine::Vec3> at;
+            for (auto& s : g->creUps) {
+                waiting.push_back(s->GetComponent<FigGen>()->Held());
+                at.push_back(waiting.back()->position());
+            }
+            (m->*c.tool)();
+            for (size_t i = 0; i < waiting.size(); ++i) {
+                FigureM* f = waiting[i]->GetComponent<FigureM>();
+                EXPECT_FALSE(f->see) << "a waiting figure was chosen";
+                EXPECT_FALSE(f->moveRight) << "a waiting figure was sent away";
+            }
+            ASSERT_TRUE(settle());
+            harness::Step(30);
+            for (FigureM* f : engine::FindObjectsOfType<FigureM>())
+                ASSERT_LE(f->obj()->position().y, top + 0.02f) << f->obj()->name << " above the spawn slots";
+        }
+        EXPECT_EQ(engine::Settings().GetInt(c.key), 0);
     }
-    EXPECT_EQ(m->kbomb, 0);
 }
 
 }  // namespace
