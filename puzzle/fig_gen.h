@@ -2,7 +2,7 @@
 // A spawn point above a column: keeps one new figure in its trigger area and
 // asks the board controller for the next as soon as that one has fallen out
 // of it or has been removed.
-#include "engine/object.h"
+#include "engine/core/object.h"
 #include "engine/physics/physics2d.h"
 
 namespace puzzle {

@@ -6,11 +6,11 @@
 // game scene to replay, go on or return to the menu.
 #include <string>
 #include <vector>
-#include "engine/object.h"
+#include "engine/core/object.h"
 #include "engine/render/sprite.h"
 #include "engine/render/text.h"
-#include "engine/scene.h"
-#include "engine/template.h"
+#include "engine/core/scene.h"
+#include "engine/core/template.h"
 #include "engine/ui/ui.h"
 #include "levels/int_cells.h"
 #include "levels/level_m3.h"

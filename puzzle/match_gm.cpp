@@ -2,10 +2,10 @@
 #include <algorithm>
 #include <cmath>
 #include <fmt/format.h>
-#include "engine/input.h"
-#include "engine/random.h"
-#include "engine/settings.h"
-#include "engine/time.h"
+#include "engine/core/input.h"
+#include "engine/core/random.h"
+#include "engine/core/settings.h"
+#include "engine/core/time.h"
 #include "levels/monet_match.h"
 #include "levels/remove_repeats.h"
 #include "puzzle/fig_gen.h"

@@ -1,7 +1,7 @@
 #include "arcade/ships/ship_look.h"
 #include <cmath>
 #include "engine/audio/audio.h"
-#include "engine/time.h"
+#include "engine/core/time.h"
 
 namespace ships {
 

@@ -4,9 +4,9 @@
 // shots at the enemy. Its facing is its forward axis, kept in the XY plane
 // with its up axis along world -z.
 #include "arcade/ships/ship_beh.h"
-#include "engine/object.h"
+#include "engine/core/object.h"
 #include "engine/physics/physics2d.h"
-#include "engine/template.h"
+#include "engine/core/template.h"
 
 namespace ships {
 

@@ -2,8 +2,8 @@
 #include <cmath>
 #include <gtest/gtest.h>
 #include "engine/physics/physics2d.h"
-#include "engine/scene.h"
-#include "engine/world.h"
+#include "engine/core/scene.h"
+#include "engine/core/world.h"
 #include "jewel/bird.h"
 #include "jewel/fade.h"
 #include "jewel/layers.h"

@@ -1,6 +1,6 @@
 // Winning, losing, stars, targets and rings of the level manager.
 #include <fmt/format.h>
-#include "engine/settings.h"
+#include "engine/core/settings.h"
 #include "puzzle/tests/board_fixture.h"
 
 namespace puzzle::testing {

@@ -1,7 +1,7 @@
 // Controllers, ship bodies and bullets on a bare field.
 #include <cmath>
 #include "duel_fixture.h"
-#include "engine/random.h"
+#include "engine/core/random.h"
 
 namespace ships::testing {
 namespace {

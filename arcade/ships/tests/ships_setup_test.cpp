@@ -5,7 +5,7 @@
 #include "arcade/ships/game_start.h"
 #include "arcade/ships/register.h"
 #include "arcade/ships/ships_body.h"
-#include "engine/camera.h"
+#include "engine/core/camera.h"
 #include "engine/render/text.h"
 #include "engine/ui/ui.h"
 #include "support/harness.h"
