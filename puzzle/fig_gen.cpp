@@ -1,8 +1,14 @@
 #include "puzzle/fig_gen.h"
 #include "engine/render/sprite.h"
+#include "puzzle/figure_m.h"
 #include "puzzle/match_gm.h"
 
 namespace puzzle {
+
+namespace {
+// The probe at the slot's centre: a figure found by it stands in the slot.
+constexpr engine::Vec2 kSlotProbe{0.3f, 0.3f};
+}  // namespace
 
 void FigGen::Start() {
     if (auto* sr = GetComponent<engine::SpriteRenderer>()) sr->SetEnabled(false);
@@ -13,8 +19,19 @@ void FigGen::Update() {
     if (cll) return;
     if (!GM) GM = engine::FindObjectOfType<MatchGM>();
     if (!GM) return;
-    engine::Object* o = GM->CreateFigura(obj()->position(), obj()->rotation());
+    // A figure already in the slot (swapped into it, or travelling back
+    // there after a swap) becomes the slot's figure: a new one created on
+    // top of it would be pushed up above the board and never come down.
+    engine::Vec3 at = obj()->position();
+    for (engine::Collider2D* c : engine::Physics2D::OverlapBoxAll(at.xy(), kSlotProbe, 0, GM->ll, obj()))
+        if (c->gameObject()->GetComponent<FigureM>()) {
+            cll = c;
+            stalled_ = false;
+            return;
+        }
+    engine::Object* o = GM->CreateFigura(at, obj()->rotation());
     cll = o ? o->GetComponent<engine::Collider2D>() : nullptr;
+    stalled_ = !cll;
 }
 
 void FigGen::OnTriggerExit2D(engine::Collider2D* other) {

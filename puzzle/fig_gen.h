@@ -20,6 +20,16 @@ class FigGen : public engine::Behaviour {
     void Update() override;
     void OnTriggerExit2D(engine::Collider2D* other) override;
     void Visit(engine::Inspector& v) override { FIELD(cll); FIELD(GM); }
+
+    // The slot is empty and its next frame creates the figure for it.
+    bool Waiting() const { return !cll && !stalled_ && isActiveAndEnabled(); }
+    // The figure waiting in the slot, or none.
+    engine::Object* Held() const { return cll ? cll->gameObject() : nullptr; }
+
+ private:
+    // The last creation gave no figure with a collider (no templates): the
+    // slot stays empty, and nobody should wait for it.
+    bool stalled_ = false;
 };
 
 }  // namespace puzzle

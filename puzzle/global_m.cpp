@@ -279,6 +279,10 @@ void GlobalM::kStarsAct() {
 }
 
 void GlobalM::EndLevel(bool won) {
+    // A level ends one way: once lost it is not won afterwards, nor lost
+    // once won. Ending again the same way repeats the same effects.
+    if (ended_ != 0 && (ended_ > 0) != won) return;
+    ended_ = won ? 1 : -1;
     if (backGO) backGO->SetActive(true);
     if (won) {
         if (winGO) winGO->SetActive(true);

@@ -104,6 +104,9 @@ class GlobalM : public engine::Behaviour {
     void ShowSoundIcon();
     engine::Seq MenuSequence();
     MatchGM* Match();
+
+    // How the level ended: 0 not yet, 1 won, -1 lost.
+    int ended_ = 0;
 };
 
 }  // namespace puzzle

@@ -9,6 +9,7 @@
 #include "engine/core/time.h"
 #include "levels/monet_match.h"
 #include "levels/remove_repeats.h"
+#include "puzzle/fig_gen.h"
 #include "puzzle/figure_m.h"
 #include "puzzle/global_m.h"
 
@@ -50,6 +51,7 @@ void MatchGM::Update() {
     if (engine::Time::time() < 0.1f) return;
 
     RemoveRepeats(figuresMove);
+    const bool moved = BoardMoved();
 
     if (act == 2) {
         engine::RemoveNone(figuresMoveBack);
@@ -74,11 +76,16 @@ void MatchGM::Update() {
             if (PointerPath()) return;
         }
         stillFrames_ = 0;
-    } else if (!figuresMove.empty()) {
+    } else if (!figuresMove.empty() || restDue_) {
         stillFrames_ = 0;
         std::erase_if(figuresMove, [](const Ref<FigureM>& f) { return !Moving(f); });
-        if (figuresMove.empty()) CameToRest();
-    } else if (StandsStill()) {
+        // Everything in the moving list has landed. The board is at rest once
+        // the figures riding down on them have stopped as well and every spawn
+        // slot the cascade emptied has its new figure (which may fall further
+        // or complete a line).
+        restDue_ = figuresMove.empty();
+        if (restDue_ && AtRest(moved)) CameToRest();
+    } else if (StandsStill(moved)) {
         // Lines were removed but nothing fell into their place (boxes or
         // chained figures above them, or nothing at all): without this the
         // board would wait for a landing that never comes. Two still frames
@@ -100,6 +107,7 @@ void MatchGM::Update() {
 }
 
 void MatchGM::CameToRest() {
+    restDue_ = false;
     TestAllM3(true);
     selectFigura = nullptr;
     engine::RemoveNone(figuresMoveBack);
@@ -116,13 +124,44 @@ void MatchGM::CameToRest() {
     }
 }
 
-bool MatchGM::StandsStill() const {
-    if (act != 0 || !figuresMoveBack.empty()) return false;
+bool MatchGM::BoardMoved() {
+    bool moved = lastPositions_.size() != figursList.size();
+    lastPositions_.resize(figursList.size());
+    for (size_t i = 0; i < figursList.size(); ++i) {
+        const Object* o = figursList[i].get();
+        Vec3 p = o ? o->position() : Vec3{};
+        auto& last = lastPositions_[i];
+        if (last.first != o || !(last.second == p)) moved = true;
+        last = {o, p};
+    }
+    return moved;
+}
+
+bool MatchGM::AtRest(bool moved) const {
+    if (moved || SpawnWaiting()) return false;
     for (const auto& o : figursList) {
         if (!o) continue;
         if (FigureM* f = o->GetComponent<FigureM>(); f && (f->moveDown || f->moveRight)) return false;
     }
     return true;
+}
+
+bool MatchGM::StandsStill(bool moved) const {
+    return act == 0 && figuresMoveBack.empty() && AtRest(moved);
+}
+
+bool MatchGM::SpawnWaiting() const {
+    if (!global) return false;
+    for (const auto& o : global->creUps)
+        if (FigGen* gen = o ? o->GetComponent<FigGen>() : nullptr; gen && gen->Waiting()) return true;
+    return false;
+}
+
+bool MatchGM::InSpawnSlot(const Object* o) const {
+    if (!global || !o) return false;
+    for (const auto& s : global->creUps)
+        if (FigGen* gen = s ? s->GetComponent<FigGen>() : nullptr; gen && gen->Held() == o) return true;
+    return false;
 }
 
 void MatchGM::DoMove(Object* fg, bool tst) {

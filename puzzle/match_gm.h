@@ -91,12 +91,27 @@ class MatchGM : public engine::Behaviour {
     bool deliteAct = false;
     bool moverAct = false;
     int stillFrames_ = 0;
+    // The moving list has emptied; the match test waits until the board is at rest.
+    bool restDue_ = false;
     engine::Vec2 lastPointer_, pointerDelta_;
+    // Where each board-list entry stood at the previous frame.
+    std::vector<std::pair<const engine::Object*, engine::Vec3>> lastPositions_;
 
     // Everything has landed: the match test, then the swap-back decision.
     void CameToRest();
+    // True when a board-list entry moved (or the list changed) since the
+    // previous frame; remembers the positions for the next frame. Figures
+    // resting on a falling one follow it down without being in the moving list.
+    bool BoardMoved();
+    // No figure moves (`moved` from BoardMoved) and no spawn slot waits.
+    bool AtRest(bool moved) const;
     // Input is held back, yet nothing is moving or pending.
-    bool StandsStill() const;
+    bool StandsStill(bool moved) const;
+    // A spawn point's slot is empty and gets its figure on its next frame:
+    // until then the board is not at rest.
+    bool SpawnWaiting() const;
+    // The figure is still waiting in a spawn slot above its column.
+    bool InSpawnSlot(const engine::Object* o) const;
 
     void DoAlmaze(FigureM* almazeFig, FigureM* delFig);
     // Input paths; true when the frame's work ends there.

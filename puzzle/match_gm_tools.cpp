@@ -80,11 +80,19 @@ void MatchGM::AddResurce(int n) {
 
 void MatchGM::ClickCreateBoomb() {
     engine::RemoveNone(figursList);
+    // The bomb goes onto a figure on the board: every board-list entry but
+    // the last (the only one when it is alone), never a figure still waiting
+    // in a spawn slot: its slot would be filled again under the bomb and
+    // push it up above the board, where nothing ever brings it down.
+    std::vector<Ref<Object>> targets;
+    size_t considered = figursList.size() > 1 ? figursList.size() - 1 : figursList.size();
+    for (size_t i = 0; i < considered; ++i)
+        if (!InSpawnSlot(figursList[i].get())) targets.push_back(figursList[i]);
     // With nothing on the board there is nothing to blast; keep the charge.
-    if (control && figursList.empty()) return;
+    if (control && targets.empty()) return;
     if (!ToolReady(0)) return;
-    int last = std::max(0, static_cast<int>(figursList.size()) - 2);
-    Ref<Object> target = figursList[static_cast<size_t>(engine::Random::RangeInclusive(0, last))];
+    Ref<Object> target = targets[static_cast<size_t>(
+        engine::Random::RangeInclusive(0, static_cast<int>(targets.size()) - 1))];
     Vec3 at = target->position();
     engine::Quat rot = target->rotation();
     // The figure goes first, with all the effects of a removal. One that
@@ -93,17 +101,26 @@ void MatchGM::ClickCreateBoomb() {
     FigureM* f = target->GetComponent<FigureM>();
     if (f) f->RemoveFigura();
     // Like any new figure the bomb starts with one fall step; landing on
-    // the figure below, it settles back into the cell.
-    if (!f || f->see) CreateFigura(bombPref, at, rot, true, false);
+    // the figure below, it settles back into the cell. The removed figure
+    // is destroyed only after this frame: its collider goes now, or the
+    // bomb's landing would lift it on top of it and of the whole column
+    // above, up past the spawn slot.
+    if (!f || f->see) {
+        if (auto* c = target->GetComponent<engine::Collider2D>()) c->SetEnabled(false);
+        CreateFigura(bombPref, at, rot, true, false);
+    }
     SpendTool(0);
 }
 
 void MatchGM::ClickRandomaze() {
     // Boxed and chained figures never travel, so they keep their places; each
     // other figure takes part once, however often the board list holds it.
+    // The figures waiting in the spawn slots stay too: a slot left by its
+    // figure gets a new one at once, and a figure arriving there would be
+    // pushed above the board.
     std::vector<FigureM*> figures;
     for (auto& o : figursList) {
-        if (!o || !Movable(o.get())) continue;
+        if (!o || !Movable(o.get()) || InSpawnSlot(o.get())) continue;
         FigureM* f = o->GetComponent<FigureM>();
         if (std::find(figures.begin(), figures.end(), f) == figures.end()) figures.push_back(f);
     }

@@ -39,7 +39,7 @@ SpriteRenderer* Sprite(Object* parent, const std::string& name, Shape shape, Vec
 // their drawings sit on a child turned so that its y axis is that facing.
 Object* FlatLook(Object* parent) {
     Object* look = CreateObject("Look", parent);
-    look->SetLocalRotation(Quat::AngleAxis(90, {1, 0, 0}));
+    look->SetLocalRotation(FlatLookRotation());
     return look;
 }
 
@@ -138,6 +138,7 @@ ShipsBody* BuildShip(Object* field, const std::string& name, int number, Vec2 at
     lk->hullColor = c;
     lk->flame = flame;
     lk->thrusters = thrusters;
+    lk->look = look;
     return body;
 }
 

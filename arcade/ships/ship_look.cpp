@@ -11,6 +11,8 @@ namespace {
 constexpr float kFlashTime = 0.3f;
 }
 
+Quat FlatLookRotation() { return Quat::AngleAxis(90, {1, 0, 0}); }
+
 void ShipLook::Update() {
     ShipsBody* b = body.get();
     if (!b) return;
@@ -32,6 +34,22 @@ void ShipLook::Update() {
         f->SetLocalScale({0.7f + 0.3f * share, (0.35f + 0.65f * share) * flicker, 1});
     }
     if (Object* t = thrusters.get()) t->SetActive(b->revers);
+}
+
+void ShipLook::LateUpdate() {
+    ShipsBody* b = body.get();
+    Object* l = look.get();
+    if (!b || !l) return;
+    // A ship backing off with no sideways part turns toward its unturned
+    // orientation, whose facing points out of the field: seen from above its
+    // drawing would shrink to a line. It stays flat on the field instead,
+    // along the part of the facing in the field (the last such heading while
+    // there is none).
+    Vec3 f = b->facing();
+    Vec3 flat{f.x, f.y, 0};
+    if (flat.SqrLength() > 1e-6f) heading_ = flat.Normalized();
+    if (heading_.SqrLength() == 0) return;
+    l->SetRotation(FacingRotation(heading_) * FlatLookRotation());
 }
 
 }  // namespace ships

@@ -43,13 +43,24 @@ void ShipsBody::Start() { SetSpeedNow(speedAct); }
 
 void ShipsBody::TurnToward(Vec3 dir, float maxDegrees) {
     dir.z = 0;
-    // No wanted direction (the ships on one spot, or no sideways part while
-    // backing off): keep the facing, so it never leaves the plane.
-    if (dir.SqrLength() < 1e-12f || !(maxDegrees > 0)) return;
+    // No wanted direction (the ships on one spot): keep the facing.
+    if (dir.SqrLength() < 1e-12f) return;
+    TurnTo(FacingRotation(dir), maxDegrees);
+}
+
+void ShipsBody::TurnTo(Quat to, float maxDegrees) {
+    if (!(maxDegrees > 0)) return;
     Object* o = gameObject();
-    Quat from = o->rotation(), to = FacingRotation(dir);
+    Quat from = o->rotation();
     float angle = Quat::Angle(from, to);
     o->SetRotation(angle <= maxDegrees ? to : Quat::Slerp(from, to, maxDegrees / angle));
+}
+
+void ShipsBody::MoveOnField(Vec3 d) {
+    // The field is the XY plane: a facing turned out of it (toward the
+    // unturned orientation) moves the ship across the field only.
+    d.z = 0;
+    gameObject()->Translate(d);
 }
 
 void ShipsBody::Update() {
@@ -69,9 +80,12 @@ void ShipsBody::Update() {
     if (revers) {
         realSpeed = 0;
         float r1 = Random::Range(1.0f, 2.0f);
-        TurnToward({w.x, 0, 0}, speedRot * r1 * dt);
+        // Toward world +x or -x by the sign of the sideways part; with none,
+        // toward the unturned orientation.
+        if (w.x == 0) TurnTo(Quat{}, speedRot * r1 * dt);
+        else TurnToward({w.x, 0, 0}, speedRot * r1 * dt);
         float r2 = Random::Range(2.0f, 3.0f);
-        o->Translate(-(w + facing()) * (speedNow / r2) * dt);
+        MoveOnField(-(w + facing()) * (speedNow / r2) * dt);
     } else {
         bool blocked = false;
         if (specialRot) {
@@ -82,7 +96,7 @@ void ShipsBody::Update() {
             }
         }
         if (!blocked && !(napMove == Vec2Int{})) {
-            o->Translate(facing() * (realSpeed * dt));
+            MoveOnField(facing() * (realSpeed * dt));
             // Turning scales with the share of full speed reached; a step of
             // speed 0 turns at the full rate while it still moves.
             float rate = speedNow > 1e-6f ? speedRot / speedNow * realSpeed : (realSpeed > 0 ? speedRot : 0);
@@ -113,6 +127,9 @@ Seq ShipsBody::ShotSequence() {
 }
 
 Vec3 ShipsBody::AimPoint(Vec3 point, Vec3 fwd, float spd) const {
+    // The lead follows the enemy's facing across the field (the part of it
+    // in the field, when it is turned toward the unturned orientation).
+    fwd.z = 0;
     return LeadPoint(gameObject()->position(), point, fwd, spd, speedBullet);
 }
 
@@ -126,8 +143,10 @@ void ShipsBody::Shoot(Vec3 point) {
     }
     Object* o = gameObject();
     Vec3 pos = o->position();
-    Vec3 dir = point - pos;
-    if (Vec3(dir.xy(), 0).SqrLength() < 1e-10f) dir = facing();  // aiming at its own spot: straight ahead
+    // Shots fly across the field.
+    Vec3 dir = Vec3((point - pos).xy(), 0);
+    if (dir.SqrLength() < 1e-10f) dir = Vec3(facing().xy(), 0);  // aiming at its own spot: straight ahead
+    if (dir.SqrLength() < 1e-10f) dir = {0, 1, 0};                // facing out of the field: up the field
     Object* b = Instantiate(bulletBS, pos, FacingRotation(dir));
     if (auto* bs = b ? b->GetComponent<BulletShip>() : nullptr) {
         bs->speed = speedBullet;

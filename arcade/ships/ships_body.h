@@ -63,7 +63,11 @@ class ShipsBody : public engine::Behaviour {
  private:
     engine::Seq BackOff();
     engine::Seq ShotSequence();
+    // Turns toward the facing along `dir` (in the field), or toward `to`,
+    // by at most `maxDegrees`.
     void TurnToward(engine::Vec3 dir, float maxDegrees);
+    void TurnTo(engine::Quat to, float maxDegrees);
+    void MoveOnField(engine::Vec3 d);
     bool warned_ = false;
 };
 

@@ -1,8 +1,11 @@
 // The special gems and their timed sequences.
+#include <cmath>
 #include <gtest/gtest.h>
 #include "engine/physics/physics2d.h"
 #include "engine/core/scene.h"
+#include "engine/core/world.h"
 #include "jewel/bird.h"
+#include "jewel/fade.h"
 #include "jewel/layers.h"
 #include "jewel_fixture.h"
 
@@ -109,6 +112,103 @@ TEST(FreezeTest, ZeroRingsFreezesNothingAndRefills) {
     EXPECT_FALSE(BoardStill(*m)) << "refilled at once";
     for (auto& col : m->_arrayOfShapes)
         for (auto& c : col) EXPECT_NE(c->tag, "Freeze");
+}
+
+// Live clones of a template, by the name the clone carries.
+std::vector<engine::Object*> Clones(const std::string& name) {
+    std::vector<engine::Object*> out;
+    for (auto& o : engine::World::Get().objects())
+        if (o->name == name + "(Clone)" && !o->destroyPending()) out.push_back(o.get());
+    return out;
+}
+
+TEST(FreezeTest, SpreadsRingByRingEachRingForItsTime) {
+    Main* m = StartGame({.configure = [](Main& g) {
+        g._theFreezeNumberOfGems = 2;
+        g._theFreezeTimeToStay = 0.5f;
+    }});
+    Lay(*m, {"ABCDE", "CDEAB", "EAzCD", "BCDEA", "DEABC"});
+    FinishCountdown(*m);
+    // The gems of a ring are the ones in its cells when the ring starts (the
+    // freeze gem's own removal lets the column above it fall at once).
+    auto ring = [&](int r) {
+        std::vector<engine::Ref<engine::Object>> out;
+        for (auto [x, y] : {std::pair{2 - r, 2}, {2, 2 + r}, {2, 2 - r}, {2 + r, 2}}) out.push_back(m->_arrayOfShapes[x][y]);
+        return out;
+    };
+    auto frozen = [](const std::vector<engine::Ref<engine::Object>>& gems) {
+        int n = 0;
+        for (auto& g : gems) n += g && g->tag == "Freeze";
+        return n;
+    };
+    auto at = [](float seconds) { harness::Step(static_cast<int>(std::lround(seconds * 60))); };
+
+    std::vector<engine::Ref<engine::Object>> ring1 = ring(1);
+    PressCell(2, 2);  // t = 0: the first ring freezes at once
+    EXPECT_EQ(frozen(ring1), 4);
+    ASSERT_EQ(Clones("FreezeTile").size(), 4u);
+    const float alpha0 = MaterialColour(Clones("FreezeTile")[0]).a;
+    Release();
+    at(0.3f);  // t = 0.32
+    std::vector<engine::Ref<engine::Object>> ring2 = ring(2);
+    EXPECT_EQ(frozen(ring1), 4);
+    EXPECT_EQ(frozen(ring2), 0);
+    ASSERT_EQ(Clones("FreezeTile").size(), 4u);
+    float alpha = MaterialColour(Clones("FreezeTile")[0]).a;
+    EXPECT_LT(alpha, alpha0) << "the frost fades";
+    EXPECT_GT(alpha, 0);
+    at(0.3f);  // t = 0.62: the first ring has thawed, the second is frozen
+    EXPECT_EQ(frozen(ring1), 0);
+    EXPECT_EQ(frozen(ring2), 4);
+    EXPECT_EQ(Clones("FreezeTile").size(), 4u);
+    at(0.5f);  // t = 1.12: both rings done, the board refilled
+    EXPECT_EQ(frozen(ring2), 0);
+    EXPECT_TRUE(Clones("FreezeTile").empty());
+    Settle(*m);
+    for (auto& col : m->_arrayOfShapes)
+        for (auto& c : col) EXPECT_NE(c->tag, "Freeze");
+    EXPECT_EQ(StrayGems(*m), 0);
+}
+
+TEST(BlindnessTest, CoversTheBoardFromItsCellAndFadesAway) {
+    Main* m = StartGame({.configure = [](Main& g) { g._theBlindnessTimeToStay = 1; }});
+    Lay(*m, {"ABCDE", "CDEAB", "EAlCD", "BCDEA", "DEABC"});
+    FinishCountdown(*m);
+    PressCell(2, 2);
+    EXPECT_EQ(m->_scoreTotal, m->_scoreIncrement) << "the gem itself is removed and scored";
+    std::vector<engine::Object*> covers = Clones("BlindnessCover");
+    ASSERT_EQ(covers.size(), 1u);
+    engine::Ref<engine::Object> cover(covers[0]);
+    engine::Vec3 c = cover->position();
+    EXPECT_EQ(c.x, 2);
+    EXPECT_EQ(c.y, 2);
+    EXPECT_LT(c.z, m->_arrayOfShapes[2][2]->position().z) << "in front of the board";
+    engine::Color start = MaterialColour(cover.get());
+    Release();
+    harness::Step(45);
+    ASSERT_NE(cover, nullptr);
+    EXPECT_LT(MaterialColour(cover.get()).a, start.a);
+    harness::Step(20);
+    EXPECT_EQ(cover, nullptr) << "gone after its time";
+    EXPECT_EQ(StrayGems(*m), 0);
+}
+
+TEST(BlindnessTest, CoverGoesOverWhatTheCellHolds) {
+    struct Case { const char* name; bool emptied; size_t covers; };
+    const Case cases[] = {{"a placeholder left by another effect", false, 1}, {"nothing at all", true, 0}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        Main* m = StartGame({.configure = [](Main& g) { g._theBlindnessTimeToStay = 1; }});
+        Lay(*m, {"ABCDE", "CDEAB", "EA.CD", "BCDEA", "DEABC"});
+        engine::Vec3 at = m->_arrayOfShapes[2][2]->position();
+        if (c.emptied) m->_arrayOfShapes[2][2] = nullptr;
+        m->StartSequence(m->ShowBlindness(at));
+        std::vector<engine::Object*> covers = Clones("BlindnessCover");
+        ASSERT_EQ(covers.size(), c.covers);
+        if (c.covers) {
+            EXPECT_EQ(covers[0]->position(), engine::Vec3(at.x, at.y, at.z - 1));
+        }
+    }
 }
 
 TEST(FlappyBirdTest, SecondBirdReplacesTheFirstAndClearsWhatItTouches) {

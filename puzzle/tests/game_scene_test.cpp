@@ -172,6 +172,127 @@ TEST_F(GameSceneTest, ScriptsReachTheManagerByNameAndTheDumpHoldsIt) {
     EXPECT_NE(text.find("\"needFigure\""), std::string::npos);
 }
 
+// A figure of the real board: the one covering cell (x, y), or none.
+FigureM* FigureAt(int x, int y) {
+    auto* col = engine::Physics2D::OverlapPoint({ColumnX(x), RowY(y)}, kFigureMask);
+    return col ? col->gameObject()->GetComponent<FigureM>() : nullptr;
+}
+
+// The figure waiting in the spawn slot of column x.
+FigureM* SlotFigure(GlobalM* g, int x) {
+    FigGen* gen = g->creUps[static_cast<size_t>(x)]->GetComponent<FigGen>();
+    engine::Object* o = gen ? gen->Held() : nullptr;
+    return o ? o->GetComponent<FigureM>() : nullptr;
+}
+
+TEST_F(GameSceneTest, CascadeThroughNewSpawnsAfterTheLastMoveWinsAndNeverLoses) {
+    // The bottom figure of column 0 goes (the delete tool, no move used) with
+    // no moves left: the column drops one step, its slot figure with it. The
+    // slot figure lands in the very frame it leaves its slot, and the figure
+    // the spawn point creates then completes a line in the spawn row with
+    // its two neighbours: the target.
+    Open(1);
+    ASSERT_TRUE(Settle());
+    FigureM* bottom = FigureAt(0, 7);
+    FigureM* s0 = SlotFigure(g, 0);
+    FigureM* s1 = SlotFigure(g, 1);
+    FigureM* s2 = SlotFigure(g, 2);
+    ASSERT_TRUE(bottom && s0 && s1 && s2);
+    ASSERT_FALSE(bottom->box || bottom->chain);
+    int k = 0;  // a kind that makes no line before the new figure comes
+    auto below = [](int x) { FigureM* f = FigureAt(x, 0); return f ? f->tipe : -1; };
+    while (k == s0->tipe || k == below(1) || k == below(2)) ++k;
+    s1->tipe = k;
+    s2->tipe = k;
+    m->figursPref = {g->startFigurePref[static_cast<size_t>(k)]};
+    m->ringGen = false;
+    g->scoreToWin = false;
+    g->rings = 0;
+    std::vector<int> need(7, -1);
+    need[static_cast<size_t>(k)] = g->nowFigure[static_cast<size_t>(k)] + 3;
+    g->needFigure = SharedList<int>(need);
+
+    m->kdelite = 1;
+    m->ClickDelite();
+    harness::Tap(harness::ScreenOf(bottom->obj()->position()));
+    ASSERT_FALSE(m->deliteArmed());
+    g->moves = 0;
+    bool won = false;
+    for (int i = 0; i < 240 && !won; ++i) {
+        harness::Step();
+        ASSERT_FALSE(g->loseGO->activeSelf()) << "frame " << i;
+        won = g->winGO->activeSelf();
+    }
+    EXPECT_TRUE(won);
+    harness::Step(120);
+    EXPECT_FALSE(g->loseGO->activeSelf());
+    EXPECT_EQ(engine::Settings().GetInt("Win1"), 1);
+}
+
+TEST_F(GameSceneTest, FiguresWaitingInTheSpawnRowFormLines) {
+    struct Case {
+        const char* name;
+        std::vector<std::pair<int, int>> cells;  // (column, row); row -1 is the spawn row
+    };
+    const std::vector<Case> cases{
+        {"along the spawn row", {{0, -1}, {1, -1}, {2, -1}}},
+        {"down from the spawn row", {{5, -1}, {5, 0}, {5, 1}}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        SetUp();
+        Open(1);
+        ASSERT_TRUE(Settle());
+        const int k = 2;
+        std::vector<engine::Ref<engine::Object>> line;
+        for (auto [x, y] : c.cells) {
+            FigureM* f = y < 0 ? SlotFigure(g, x) : FigureAt(x, y);
+            ASSERT_NE(f, nullptr);
+            f->tipe = k;
+            line.emplace_back(f->obj());
+        }
+        int before = g->nowFigure[k];
+        m->TestAllM3(true);
+        harness::Step();
+        for (auto& o : line) EXPECT_TRUE(o == nullptr) << "removed as a line";
+        EXPECT_GE(g->nowFigure[k], before + 3);
+        ASSERT_TRUE(Settle());
+        for (int x = 0; x < 8; ++x) EXPECT_NE(SlotFigure(g, x), nullptr) << "slot " << x << " filled again";
+        for (FigureM* f : Figures()) EXPECT_LT(f->CheckLines().size(), 3u);
+        ExpectOnGrid();
+    }
+}
+
+TEST_F(GameSceneTest, SwipesIntoAndAlongTheSpawnRowLeaveNothingAboveIt) {
+    struct Case {
+        const char* name;
+        int x, y;  // the swiped figure; row -1 is the spawn row
+        engine::Vec2 delta;
+    };
+    const std::vector<Case> cases{
+        {"up from the top row into the spawn row", 1, 0, {0, 30}},
+        {"down from the spawn row", 4, -1, {0, -30}},
+        {"along the spawn row", 6, -1, {-30, 0}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        SetUp();
+        Open(3);
+        ASSERT_TRUE(Settle());
+        float top = -1e9f;
+        for (auto& s : g->creUps) top = std::max(top, s->position().y);
+        int moves = g->moves;
+        harness::Swipe(harness::ScreenOf({ColumnX(c.x), RowY(c.y), 0}),
+                       harness::ScreenOf({ColumnX(c.x), RowY(c.y), 0}) + c.delta, 3);
+        EXPECT_EQ(g->moves, moves - 1);
+        ASSERT_TRUE(Settle());
+        ExpectOnGrid();
+        for (FigureM* f : Figures()) EXPECT_LE(f->obj()->position().y, top + 0.02f) << f->obj()->name;
+        EXPECT_EQ(Figures().size(), 72u);
+        for (int x = 0; x < 8; ++x) EXPECT_NE(SlotFigure(g, x), nullptr);
+    }
+}
+
 // Plays a level by random swipes until it ends; true when it ended.
 bool PlayRandomly(MatchGM* m, GlobalM* g, int maxFrames) {
     for (int frame = 0; frame < maxFrames;) {

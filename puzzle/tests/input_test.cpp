@@ -1,4 +1,5 @@
 // Swipes and taps on the board, swaps and swap-backs.
+#include <functional>
 #include "puzzle/tests/board_fixture.h"
 
 namespace puzzle::testing {
@@ -145,6 +146,44 @@ TEST_F(InputTest, SwapThroughOneFigureOnlyIsNotReverted) {
     ASSERT_TRUE(Settle());
     EXPECT_EQ(Row(7), "...13...");
     EXPECT_EQ(g->nowFigure[0], 3);
+}
+
+TEST_F(InputTest, PauseKeepsSwipesAndTapsOffTheBoard) {
+    struct Case {
+        const char* name;
+        std::function<void()> input;
+    };
+    const std::vector<Case> cases{
+        {"swipe", [this] { Swipe(1, 7, {20, 0}); }},
+        {"tap and tap a neighbour", [this] { Tap(1, 7); Tap(2, 7); }},
+        {"mouse drag", [this] {
+             engine::Vec2 a = Screen(1, 7);
+             engine::Input::PointerMove(a);
+             engine::Input::ButtonDown(0);
+             harness::Step();
+             engine::Input::PointerMove(a + engine::Vec2{20, 0});
+             harness::Step();
+             engine::Input::ButtonUp(0);
+             harness::Step();
+         }},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        Build({});
+        Rows({"4040", "1023"});  // no line anywhere: a swap would be a plain one, reverted
+        ASSERT_TRUE(Settle());
+        int moves = g->moves;
+        g->pause = true;  // the flag alone, no window over the board
+        c.input();
+        harness::Step(20);
+        EXPECT_EQ(g->moves, moves);
+        EXPECT_EQ(m->selectFigura, nullptr);
+        EXPECT_TRUE(Idle());
+        EXPECT_EQ(Row(7), "1023....");
+        g->pause = false;  // the same input plays once the pause is over
+        c.input();
+        EXPECT_EQ(g->moves, moves - 1);
+    }
 }
 
 }  // namespace

@@ -1,4 +1,5 @@
 // Winning, losing, stars, targets and rings of the level manager.
+#include <fmt/format.h>
 #include "engine/core/settings.h"
 #include "puzzle/tests/board_fixture.h"
 
@@ -112,6 +113,59 @@ TEST_F(LevelTest, EndWindowShowsTheNewRecordAtOnce) {
     g->Lose();  // a later loss keeps the win and lowers nothing
     EXPECT_EQ(engine::Settings().GetInt("Win1"), 1);
     EXPECT_EQ(engine::Settings().GetInt("Score1"), 12);
+}
+
+TEST_F(LevelTest, BestResultsAreKeptAcrossRuns) {
+    // Score level to 100; stars at 40 and 70. Each run opens the level anew
+    // on the same settings store and ends with a win (score 100 or more) or a loss.
+    Build({20, true, 100});
+    struct Run {
+        const char* name;
+        int score;
+        bool win, stars;  // "Win1" and "Stars1" stored afterwards
+        int wantStars, wantScore;
+    };
+    const Run runs[] = {
+        {"lost with no star: no stars key", 10, false, false, 0, 10},
+        {"lost with one star", 45, false, true, 1, 45},
+        {"a lost run still raises the stars", 75, false, true, 2, 75},
+        {"won with three", 120, true, true, 3, 120},
+        {"a later loss keeps the best", 50, true, true, 3, 120},
+        {"a later lower win too", 105, true, true, 3, 120},
+    };
+    for (const Run& r : runs) {
+        SCOPED_TRACE(r.name);
+        harness::Load("puzzletest/Board");
+        m = gs.match;
+        g = gs.global;
+        harness::Step(2);
+        g->AddScore(r.score);
+        if (r.score < 100) g->Lose();
+        auto& st = engine::Settings();
+        EXPECT_EQ(st.HasKey("Win1"), r.win);
+        EXPECT_EQ(st.HasKey("Stars1"), r.stars);
+        EXPECT_EQ(st.GetInt("Stars1"), r.wantStars);
+        EXPECT_EQ(st.GetInt("Score1"), r.wantScore);
+        EXPECT_EQ(g->hiscoreTxt->text, fmt::format("<color=yellow>Score:</color> {0} \n<color=yellow>Record:</color> {1}",
+                                                   r.score, r.wantScore));
+    }
+}
+
+TEST_F(LevelTest, ALevelEndsOneWay) {
+    Build({20, true, 100});
+    g->Lose();
+    g->AddScore(150);  // a score that would win comes too late
+    EXPECT_TRUE(g->loseGO->activeSelf());
+    EXPECT_FALSE(g->winGO->activeSelf());
+    EXPECT_FALSE(engine::Settings().HasKey("Win1"));
+
+    Build({20, true, 100});
+    g->AddScore(150);
+    g->Lose();
+    EXPECT_TRUE(g->winGO->activeSelf());
+    EXPECT_FALSE(g->loseGO->activeSelf());
+    g->AddScore(10);  // a win goes on counting: the record follows
+    EXPECT_EQ(engine::Settings().GetInt("Score1"), 160);
 }
 
 }  // namespace

@@ -69,6 +69,35 @@ TEST_F(RemovalTest, LineOfFivePromotesItsFirstRemovedFigure) {
     EXPECT_EQ(g->nowFigure[4], 5);
 }
 
+TEST_F(RemovalTest, CrossingLinesOfThreeMakeNoSpecialFigure) {
+    struct Case {
+        const char* name;
+        std::vector<std::string> rows;
+        const char* row6;
+        const char* row7;  // what is left
+    };
+    const std::vector<Case> cases{
+        {"L", {"0", "0", "000"}, "........", "........"},
+        {"T", {"000", "101", "202"}, "1.1.....", "2.2....."},
+        {"upside-down T", {"303", "404", "000"}, "3.3.....", "4.4....."},
+        {"plus", {".0.", "000", "202"}, "........", "2.2....."},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        Build({});
+        Rows(c.rows);
+        ASSERT_TRUE(Settle());
+        for (FigureM* f : engine::FindObjectsOfType<FigureM>()) {
+            EXPECT_FALSE(f->superVert || f->superHor) << "a special figure was made";
+            EXPECT_NE(f->tipe, 0) << "a figure of the shape was left";
+        }
+        EXPECT_EQ(g->nowFigure[0], 5);
+        EXPECT_EQ(g->score, 5);
+        EXPECT_EQ(Row(6), c.row6);
+        EXPECT_EQ(Row(7), c.row7);
+    }
+}
+
 TEST_F(RemovalTest, BlastPassesOverEveryKindAndStopsAtTheFirstGap) {
     Build({20, true, 100000, std::vector<int>(7, -1), 1});
     Rows({"..1", "3B1R2.4", "0101010"});

@@ -6,6 +6,7 @@
 #include "engine/core/log.h"
 #include "levels/ad_service.h"
 #include "levels/monet_match.h"
+#include "puzzle/fig_gen.h"
 #include "puzzle/register.h"
 #include "puzzle/tests/board_fixture.h"
 
@@ -140,6 +141,27 @@ TEST_F(ToolsTest, DeleteRemovesTheTappedFigureWithoutCreditOrMove) {
     EXPECT_EQ(g->nowFigure, credited);
 }
 
+TEST_F(ToolsTest, DeleteOnASpecialFigureFiresItsBlastWithoutCreditOrMove) {
+    SetCounts(0, 0, 0, 1);
+    Rows({"4040", "0123"});
+    ASSERT_TRUE(Settle());
+    FigureM* special = At(1, 7);
+    special->superVert = true;  // clears its row
+    special->notSpecial = true;
+    int moves = g->moves;
+    std::vector<int> credited = g->nowFigure;
+    m->ClickDelite();
+    Tap(1, 7);
+    EXPECT_TRUE(special->boom);
+    ASSERT_TRUE(Settle());
+    EXPECT_EQ(Row(7), "4040....");  // the whole row went, the row above fell in
+    EXPECT_EQ(Row(6), "........");
+    EXPECT_EQ(g->moves, moves);
+    EXPECT_EQ(g->nowFigure, credited);
+    // The blast doubles every weight: 2 for the special, 2 for each of the three others.
+    EXPECT_EQ(g->score, 8);
+}
+
 TEST_F(ToolsTest, AToolWithNoChargeAsksForAnAdvertThatAddsOne) {
     Rows({"4040", "0123"});
     ASSERT_TRUE(Settle());
@@ -258,6 +280,60 @@ TEST(ToolsOnTheGameScene, BoardSettlesOnTheGridAfterBombsAndShuffles) {
         }
         EXPECT_EQ(m->kbomb, 1);
         EXPECT_EQ(m->krandom, 2);
+    }
+}
+
+// The bomb and the shuffle work on the figures on the board, never on those
+// still waiting in the spawn slots: a slot left by its figure is filled again
+// at once, and a figure put or arriving there would then rest above the
+// board for ever.
+TEST(ToolsOnTheGameScene, BombsAndShufflesNeverLeaveFiguresAboveTheBoard) {
+    struct Case {
+        const char* name;
+        void (MatchGM::*tool)();
+        const char* key;
+    };
+    const Case cases[] = {{"bomb", &MatchGM::ClickCreateBoomb, "bomb"}, {"shuffle", &MatchGM::ClickRandomaze, "random"}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        harness::Reset(5);
+        MatchGM::ResetStatics();
+        GlobalM::ResetStatics();
+        RegisterScenes();
+        engine::Settings().SetInt(c.key, 8);
+        ApplyCommandLineLevel(1);
+        harness::Load("puzzle/Game");
+        MatchGM* m = harness::Find<MatchGM>();
+        GlobalM* g = harness::Find<GlobalM>();
+        auto idle = [&] { return m->control && MatchGM::figuresMove.empty() && MatchGM::act == 0; };
+        auto settle = [&] {
+            harness::Step(2);
+            for (int i = 0; i < 1500 && !idle(); ++i) harness::Step();
+            return idle();
+        };
+        float top = -1e9f;  // the spawn slots' height
+        for (auto& s : g->creUps) top = std::max(top, s->position().y);
+        for (int use = 0; use < 8; ++use) {
+            SCOPED_TRACE(use);
+            ASSERT_TRUE(settle());
+            std::vector<engine::Object*> waiting;
+            std::vector<engine::Vec3> at;
+            for (auto& s : g->creUps) {
+                waiting.push_back(s->GetComponent<FigGen>()->Held());
+                at.push_back(waiting.back()->position());
+            }
+            (m->*c.tool)();
+            for (size_t i = 0; i < waiting.size(); ++i) {
+                FigureM* f = waiting[i]->GetComponent<FigureM>();
+                EXPECT_FALSE(f->see) << "a waiting figure was chosen";
+                EXPECT_FALSE(f->moveRight) << "a waiting figure was sent away";
+            }
+            ASSERT_TRUE(settle());
+            harness::Step(30);
+            for (FigureM* f : engine::FindObjectsOfType<FigureM>())
+                ASSERT_LE(f->obj()->position().y, top + 0.02f) << f->obj()->name << " above the spawn slots";
+        }
+        EXPECT_EQ(engine::Settings().GetInt(c.key), 0);
     }
 }
 

@@ -228,15 +228,32 @@ TEST_F(Duel, BackingOffLastsTwoToFourSecondsThenAcceleratesAgain) {
     }
 }
 
-TEST_F(Duel, BackingOffWithNoSidewaysPartKeepsTheFacing) {
-    Make({0, 0}, {0, 30});
-    Obstacle({0, 1.0f}, {3, 0.4f});
-    Program(ai1, ShipBeh(-1, 1, 1, 0));  // straight at the enemy: w.x is 0
-    engine::Quat q = s1->gameObject()->rotation();
-    harness::Step(60);
-    ASSERT_TRUE(s1->revers);
-    EXPECT_EQ(s1->gameObject()->rotation(), q);
-    EXPECT_NEAR(s1->gameObject()->position().x, 0, 1e-4f);
+TEST_F(Duel, BackingOffTurnsTowardTheSidewaysAxisOrTheUnturnedOrientation) {
+    // The enemy straight ahead (0, 30): toward it is +y, a quarter turn
+    // counter-clockwise from it -x, so the sideways part of w is -right.
+    struct Case { int right; engine::Quat want; };
+    const Case cases[] = {
+        {-1, FacingRotation({1, 0, 0})},   // sideways part +1: world +x
+        {1, FacingRotation({-1, 0, 0})},   // sideways part -1: world -x
+        {0, engine::Quat{}},               // none: the unturned orientation
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.right);
+        harness::Reset(21);
+        Make({0, 0}, {0, 30});
+        Obstacle({0, 1.0f}, {3, 0.4f});
+        s1->speedRot = 90;
+        Program(ai1, ShipBeh(-1, 1, 1, c.right));
+        harness::Step(90);  // 1.5 s: within the shortest back-off, the turn is done
+        ASSERT_TRUE(s1->revers);
+        EXPECT_LT(engine::Quat::Angle(s1->gameObject()->rotation(), c.want), 0.5f);
+        Vec3 p = s1->gameObject()->position();
+        EXPECT_LT(p.y, -0.3f) << "it backs away from the enemy";
+        EXPECT_EQ(p.z, 0) << "and stays on the field";
+        if (c.right == 0) {
+            EXPECT_NEAR(p.x, 0, 1e-4f);
+        }
+    }
 }
 
 TEST_F(Duel, WithoutGradualSpeedTheShipIsAtSpeedAtOnce) {

@@ -176,6 +176,22 @@ TEST_F(SetupScreen, LongDuelKeepsShipsInTheArenaAndClearsStrayBullets) {
     }
 }
 
+TEST_F(SetupScreen, ShipTurnedOutOfTheFieldStillShowsItsDrawingFlatOnIt) {
+    TapButton(1, "Accept");
+    TapButton(2, "Accept");
+    auto* ship = engine::FindObjectByName("Ship1")->GetComponent<ShipsBody>();
+    ship->revers = true;  // backing off with no sideways part (it stands still)
+    harness::Step(120);
+    ASSERT_LT(engine::Quat::Angle(ship->gameObject()->rotation(), engine::Quat{}), 0.5f);
+    EXPECT_GT(ship->facing().z, 0.99f) << "the unturned orientation faces into the screen";
+    Object* hull = ship->gameObject()->Find("Look/Hull");
+    ASSERT_NE(hull, nullptr);
+    engine::Vec3 up = hull->rotation() * engine::Vec3{0, 1, 0};
+    engine::Vec3 side = hull->rotation() * engine::Vec3{1, 0, 0};
+    EXPECT_NEAR(up.y, 1, 1e-3f) << "nose still up the field, where it pointed";
+    EXPECT_NEAR(side.x, 1, 1e-3f);
+}
+
 TEST_F(SetupScreen, NewDuelStartsOverOnPlayerOne) {
     TapButton(1, "Accept");
     TapButton(2, "Accept");
