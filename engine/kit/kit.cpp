@@ -54,6 +54,8 @@ Image* Panel(Object* parent, const PanelDef& d) {
     auto* img = o->AddComponent<Image>();
     img->sprite.shape = d.shape;
     img->color = d.color;
+    img->sprite.glyph = d.glyph;
+    img->sprite.glyphColor = d.glyphColor;
     img->cornerRadius = d.cornerRadius;
     img->outlineColor = d.outlineColor;
     img->raycastTarget = d.raycastTarget;

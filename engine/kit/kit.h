@@ -61,6 +61,8 @@ struct PanelDef {
     Vec2 size{100, 100};
     Shape shape = Shape::RoundedRect;
     Color color = Color::White();
+    std::string glyph;            // an icon letter drawn on top
+    Color glyphColor = Color::White();
     float cornerRadius = 0.2f;    // fraction of the short side
     Color outlineColor = Color::Clear();
     bool raycastTarget = true;    // takes pointer input (and hides world taps under it)
