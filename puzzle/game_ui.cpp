@@ -1,6 +1,7 @@
 #include "puzzle/game_ui.h"
 #include <string>
 #include "engine/anim/animator.h"
+#include "engine/kit/kit.h"
 #include "engine/render/text.h"
 #include "engine/tween.h"
 #include "engine/ui/ui.h"
@@ -44,32 +45,19 @@ engine::Image* AddImage(Object* o, Shape shape, Color c, bool raycast = false) {
     return img;
 }
 
-TextLabel* AddLabel(Object* o, const std::string& text, float size, Color c = kText,
-                    engine::TextAlign align = engine::TextAlign::Center, bool bold = false) {
-    auto* l = o->AddComponent<TextLabel>();
-    l->text = text;
-    l->fontSize = size;
-    l->color = c;
-    l->align = align;
-    l->bold = bold;
-    return l;
-}
-
 TextLabel* Label(const char* name, Object* parent, Vec2 anchor, Vec2 pos, Vec2 size, const std::string& text,
                  float fontSize, engine::TextAlign align = engine::TextAlign::Center, bool bold = false) {
-    return AddLabel(Element(name, parent, anchor, pos, size), text, fontSize, kText, align, bold);
+    return engine::kit::Label(parent, {.name = name, .anchor = anchor, .pos = pos, .size = size, .text = text,
+                                       .fontSize = fontSize, .color = kText, .align = align, .bold = bold});
 }
 
 Object* MakeButton(const char* name, Object* parent, Vec2 anchor, Vec2 pos, Vec2 size, const std::string& text,
                    Color c, engine::Behaviour* target, const char* op) {
-    Object* b = Element(name, parent, anchor, pos, size);
-    auto* img = AddImage(b, Shape::RoundedRect, c, true);
-    img->cornerRadius = 0.3f;
-    auto* btn = b->AddComponent<engine::Button>();
+    engine::Button* btn = engine::kit::Button(parent, {.name = name, .anchor = anchor, .pos = pos, .size = size,
+                                                       .text = text, .fontSize = 38, .color = c, .textColor = kText,
+                                                       .cornerRadius = 0.3f});
     btn->Bind(target, op);
-    Object* t = Element("Text", b, kCentre, {0, 0}, size);
-    AddLabel(t, text, 38, kText, engine::TextAlign::Center, true);
-    return b;
+    return btn->gameObject();
 }
 
 Object* StarImage(const char* name, Object* parent, Vec2 anchor, Vec2 pos, float size, Color c) {
