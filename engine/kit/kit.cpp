@@ -1,9 +1,10 @@
 #include "engine/kit/kit.h"
+#include "engine/kit/view_fit.h"
 
 namespace engine::kit {
 
 bool InCanvas(const Object* o) {
-    return o && (o->GetComponent<Canvas>() || o->GetComponent<UIRect>());
+    return o && (o->GetComponent<engine::Canvas>() || o->GetComponent<UIRect>());
 }
 
 Object* Element(Object* parent, const ElementDef& d) {
@@ -81,7 +82,23 @@ engine::Camera* OrthoCamera(const CameraDef& d) {
     c->orthographic = true;
     c->orthographicSize = d.orthographicSize;
     c->backgroundColor = d.backgroundColor;
+    if (d.minHalfWidth > 0) {
+        auto* fit = o->AddComponent<ViewFit>();
+        fit->halfHeight = d.orthographicSize;
+        fit->halfWidth = d.minHalfWidth;
+        fit->growDown = d.growDown;
+        fit->Apply();
+    }
     return c;
+}
+
+Object* Canvas(const CanvasDef& d) {
+    Object* o = CreateObject(d.name);
+    auto* c = o->AddComponent<engine::Canvas>();
+    c->referenceResolution = d.referenceResolution;
+    c->sortingOrder = d.sortingOrder;
+    c->shrinkToFit = d.shrinkToFit;
+    return o;
 }
 
 }  // namespace engine::kit

@@ -94,8 +94,19 @@ struct CameraDef {
     Vec3 pos{0, 0, -10};
     float orthographicSize = 6.4f;  // half the view height: 100 pixels a unit on a 720 x 1280 phone
     Color backgroundColor = Color::Hex(0x1f2a44);
+    float minHalfWidth = 0;         // > 0: the view always shows this much either side (see ViewFit)
+    bool growDown = false;          // with minHalfWidth: a taller view keeps its top edge
 };
 engine::Camera* OrthoCamera(const CameraDef& d);
+
+// A screen-space canvas laid out in reference pixels.
+struct CanvasDef {
+    std::string name = "Canvas";
+    Vec2 referenceResolution{720, 1280};
+    int sortingOrder = 0;
+    bool shrinkToFit = true;        // the whole reference area stays on screen, on any shape of screen
+};
+Object* Canvas(const CanvasDef& d);
 
 // An interface element (an object with a UIRect) and nothing else.
 struct ElementDef {
