@@ -24,13 +24,14 @@ Object* MakeBar(const std::string& name, Vec3 pivot, float width, float height, 
 }
 
 void BuildHeader(GameHud& hud) {
+    // The header's top-left corner is the home control's.
     kit::Sprite(nullptr, {.name = "Header", .pos = {3, 11.15f, -3}, .shape = Shape::Rect, .color = Color::Hex(0x161a33),
                           .size = {9.2f, 4.1f}});
-    kit::Label(nullptr, {.name = "LevelCaption", .pos = {0.1f, 12.4f, -3.1f}, .text = "LEVEL", .fontSize = 30,
+    kit::Label(nullptr, {.name = "LevelCaption", .pos = {0.9f, 12.4f, -3.1f}, .text = "LEVEL", .fontSize = 30,
                          .color = kMuted, .bold = true, .rich = false});
-    hud.levelText = kit::Label(nullptr, {.name = "LevelTextValue", .pos = {0.1f, 11.6f, -3.1f}, .text = "0",
+    hud.levelText = kit::Label(nullptr, {.name = "LevelTextValue", .pos = {0.9f, 11.6f, -3.1f}, .text = "0",
                                          .fontSize = 72, .color = kGold, .bold = true, .rich = false})->gameObject();
-    kit::Label(nullptr, {.name = "ScoreCaption", .pos = {3, 12.4f, -3.1f}, .text = "SCORE", .fontSize = 30,
+    kit::Label(nullptr, {.name = "ScoreCaption", .pos = {3.3f, 12.4f, -3.1f}, .text = "SCORE", .fontSize = 30,
                          .color = kMuted, .bold = true, .rich = false});
     hud.pause = MakeButton("PauseButton", {6.1f, 11.85f, -3.2f}, Shape::Circle, {1.1f, 1.1f}, Color::Hex(0x4361ee),
                            "II");
@@ -73,7 +74,7 @@ void BuildPauseMenu(GameHud& hud) {
 }
 
 void BuildEnd(GameHud& hud) {
-    hud.timeIsUp = kit::Sprite(nullptr, {.name = "TimeIsUp", .pos = {3, -5, -6}, .shape = Shape::Capsule,
+    hud.timeIsUp = kit::Sprite(nullptr, {.name = "TimeIsUp", .pos = {3, -9, -6}, .shape = Shape::Capsule,
                                          .color = Color::Hex(0xe63946), .size = {6.4f, 1.1f}})->gameObject();
     kit::Label(hud.timeIsUp, {.name = "TimeIsUpText", .pos = {0, 0, -0.01f}, .text = "TIME'S UP!", .fontSize = 66,
                               .color = Color::White(), .bold = true, .rich = false});

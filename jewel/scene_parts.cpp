@@ -1,4 +1,5 @@
 #include "jewel/scene_parts.h"
+#include "engine/kit/layout_marks.h"
 #include "engine/physics/physics2d.h"
 #include "jewel/layers.h"
 
@@ -7,7 +8,8 @@ namespace jewel {
 using namespace engine;
 
 Object* MakeCamera() {
-    return kit::OrthoCamera({.pos = {3, 5, -20}, .orthographicSize = 8, .backgroundColor = Color::Hex(0x0f1226)})
+    return kit::OrthoCamera({.pos = {3, 5, -20}, .orthographicSize = 8, .backgroundColor = Color::Hex(0x0f1226),
+                             .minHalfWidth = 4.5f, .growDown = true})
         ->gameObject();
 }
 
@@ -17,6 +19,7 @@ Object* MakeButton(const std::string& name, Vec3 pos, Shape shape, Vec2 size, Co
                                       .outlineColor = Color::Lerp(c, Color::Black(), 0.4f)})
                     ->gameObject();
     o->layer = kButtonLayer;
+    o->AddComponent<kit::ScreenButton>();
     auto* col = o->AddComponent<BoxCollider2D>();
     col->size = size;
     col->isTrigger = true;

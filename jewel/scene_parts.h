@@ -8,6 +8,7 @@ namespace jewel {
 
 // Everything lives in world space; the camera frames x -1.5 .. 7.5 and
 // y -3 .. 13 on a phone held upright, the board's cells being (0..6, 0..8).
+// On a narrower screen it shows more below (menus wait above the view).
 engine::Object* MakeCamera();
 // A button recognised by its name: a shape with a symbol and a collider on the button layer.
 engine::Object* MakeButton(const std::string& name, engine::Vec3 pos, engine::Shape shape, engine::Vec2 size,

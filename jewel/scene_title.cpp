@@ -20,9 +20,9 @@ Object* BuildLogo() {
         float y = 1.55f + 0.25f * (1.0f - std::abs(x) / 2.5f);
         MakeGemIcon(looks[i], logo, {x, y, 0}, 0.8f);
     }
-    kit::Label(logo, {.name = "Jewel", .pos = {0, 0.3f, -0.01f}, .text = "JEWEL", .fontSize = 150,
+    kit::Label(logo, {.name = "Jewel", .pos = {0, 0.35f, -0.01f}, .text = "JEWEL", .fontSize = 150,
                       .color = Color::Hex(0xffd166), .bold = true, .rich = false});
-    kit::Label(logo, {.name = "Rush", .pos = {0, -1.05f, -0.01f}, .text = "RUSH", .fontSize = 120,
+    kit::Label(logo, {.name = "Rush", .pos = {0, -1.4f, -0.01f}, .text = "RUSH", .fontSize = 120,
                       .color = Color::Hex(0xf72585), .bold = true, .rich = false});
     return logo;
 }
@@ -47,7 +47,7 @@ void BuildTitleScene(Scene&) {
     kit::Label(play, {.name = "PlayText", .pos = {0, 0, -0.01f}, .text = "PLAY", .fontSize = 70,
                       .color = Color::White(), .bold = true, .rich = false});
 
-    kit::Label(nullptr, {.name = "Footer", .pos = {3, -1.7f, 0}, .text = "Swap gems, chain specials,", .fontSize = 30,
+    kit::Label(nullptr, {.name = "Footer", .pos = {3, -1.7f, 0}, .text = "Swap gems, tap the specials,", .fontSize = 30,
                          .color = kTitleMuted, .rich = false});
     kit::Label(nullptr, {.name = "Footer2", .pos = {3, -2.2f, 0}, .text = "beat the clock.", .fontSize = 30,
                          .color = kTitleMuted, .rich = false});

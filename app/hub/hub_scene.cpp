@@ -1,7 +1,9 @@
 // Scene "hub/Hub": gamebox's first screen, a scrolling list of game cards.
+#include <cmath>
 #include "app/hub/hub_entries.h"
 #include "app/hub/hub_menu.h"
 #include "app/hub/hub_pictures.h"
+#include "app/hub/hub_scroll_hint.h"
 #include "app/hub/register.h"
 #include "engine/kit/kit.h"
 #include "engine/log.h"
@@ -13,7 +15,8 @@ namespace hub {
 using namespace engine;
 
 namespace {
-constexpr float kCardW = 660, kCardH = 150, kGap = 22, kHeader = 250;
+constexpr float kCardW = 660, kCardH = 150, kGap = 22, kHeader = 250, kFooter = 84, kFade = 110;
+const Color kBackground = Color::Hex(0x121a2b);
 
 void Card(Object* content, HubMenu* menu, const HubEntry& e, int i) {
     const Color tint = e.color;
@@ -55,11 +58,50 @@ void Card(Object* content, HubMenu* menu, const HubEntry& e, int i) {
     });
 }
 
-void Setup(Scene&) {
-    kit::OrthoCamera({.orthographicSize = 5, .backgroundColor = Color::Hex(0x121a2b)});
+// Over the list's bottom edge: a fade into the background and a "More games"
+// tab, while more cards lie below.
+void BuildScrollHint(Object* canvas, Object* list, Object* content) {
+    Object* hint = kit::Element(canvas, {.name = "ScrollHint", .anchor = {0.5f, 0}, .pivot = {0.5f, 0},
+                                         .pos = {0, kFooter}, .size = {0, kFade}});
+    auto* hr = hint->GetComponent<UIRect>();
+    hr->anchorMin = {0, 0};
+    hr->anchorMax = {1, 0};
+    const int steps = 12;
+    for (int i = 0; i < steps; ++i) {
+        float t = (i + 1) / static_cast<float>(steps);
+        Image* band = kit::Panel(hint, {.name = "Fade", .anchor = {0.5f, 0}, .pivot = {0.5f, 0}, .size = {0, kFade * t},
+                                        .shape = Shape::Rect, .color = kBackground.WithAlpha(0.16f),
+                                        .raycastTarget = false});
+        band->GetComponent<UIRect>()->anchorMin = {0, 0};
+        band->GetComponent<UIRect>()->anchorMax = {1, 0};
+    }
+    // Under the tab the fade's last step goes on to the screen's bottom edge.
+    Image* foot = kit::Panel(hint, {.name = "Footer", .anchor = {0.5f, 0}, .pivot = {0.5f, 1}, .size = {0, kFooter},
+                                    .shape = Shape::Rect, .color = kBackground.WithAlpha(1 - std::pow(0.84f, steps)),
+                                    .raycastTarget = false});
+    foot->GetComponent<UIRect>()->anchorMin = {0, 0};
+    foot->GetComponent<UIRect>()->anchorMax = {1, 0};
+    Image* tab = kit::Panel(hint, {.name = "More", .anchor = {0.5f, 0}, .pos = {0, 42 - kFooter}, .size = {230, 50},
+                                   .shape = Shape::Capsule, .color = Color::Hex(0x2c3a5e, 0.96f),
+                                   .outlineColor = Color{1, 1, 1, 0.18f}, .raycastTarget = false});
+    kit::Label(tab->gameObject(), {.name = "Text", .pos = {-14, 0}, .size = {170, 50}, .text = "More games",
+                                   .fontSize = 24, .color = Color::Hex(0xc9d2e8), .bold = true});
+    kit::Panel(tab->gameObject(), {.name = "Arrow", .anchor = {1, 0.5f}, .pos = {-30, 0}, .size = {22, 24},
+                                   .shape = Shape::Arrow, .color = Color::Hex(0xc9d2e8), .raycastTarget = false})
+        ->gameObject()
+        ->SetLocalRotation(Quat::Euler(0, 0, -90));
+    auto* sh = canvas->AddComponent<ScrollHint>();
+    sh->view = list;
+    sh->content = content;
+    sh->hint = hint;
+    sh->Refresh();
+}
 
-    Object* canvasObj = CreateObject("Canvas");
-    canvasObj->AddComponent<Canvas>();
+void Setup(Scene&) {
+    kit::OrthoCamera({.orthographicSize = 5, .backgroundColor = kBackground});
+
+    // The reference layout fits on every screen: the cards keep within its width.
+    Object* canvasObj = kit::Canvas({});
     auto* menu = canvasObj->AddComponent<HubMenu>();
 
     // Soft glows behind everything: a few faint circles inside one another.
@@ -81,7 +123,8 @@ void Setup(Scene&) {
         kit::Panel(canvasObj, {.name = "Dot", .anchor = {0.5f, 1}, .pos = {-91.0f + 26 * i, -222}, .size = {12, 12},
                                .shape = Shape::Circle, .color = Color::Hex(dots[i]), .raycastTarget = false});
 
-    Object* list = ui::CreateElement("List", canvasObj, {0.5f, 0.5f}, {0, 0}, {0, -kHeader});
+    // The list between the header and a footer that holds the scroll hint.
+    Object* list = ui::CreateElement("List", canvasObj, {0.5f, 0.5f}, {0, kFooter}, {0, -kHeader - kFooter});
     auto* lr = list->GetComponent<UIRect>();
     lr->anchorMin = {0, 0};
     lr->anchorMax = {1, 1};
@@ -100,6 +143,7 @@ void Setup(Scene&) {
         Card(content, menu, entries[i], static_cast<int>(i));
         if (entries[i].available) open += (open.empty() ? "" : ", ") + entries[i].id;
     }
+    BuildScrollHint(canvasObj, list, content);
     Logf("hub: listing {0} games (open: {1})", entries.size(), open.empty() ? "none" : open);
 }
 }  // namespace

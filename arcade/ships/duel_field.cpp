@@ -142,16 +142,19 @@ ShipsBody* BuildShip(Object* field, const std::string& name, int number, Vec2 at
 
 void BuildHud(Object* field, ShipsAI* ai1, ShipsAI* ai2) {
     Object* canvas = CreateObject("Hud", field);
-    canvas->AddComponent<Canvas>();
-    kit::Panel(canvas, {.name = "Bar", .anchor = {0.5f, 1}, .pos = {0, -60}, .size = {720, 120},
-                        .color = Color::Hex(0x0d1430, 0.92f), .raycastTarget = false});
+    canvas->AddComponent<Canvas>()->shrinkToFit = true;
+    // The bar reaches across the screen; its top-left corner is the home control's.
+    Image* bar = kit::Panel(canvas, {.name = "Bar", .anchor = {0.5f, 1}, .pos = {0, -60}, .size = {0, 120},
+                                     .color = Color::Hex(0x0d1430, 0.92f), .raycastTarget = false});
+    bar->GetComponent<UIRect>()->anchorMin = {0, 1};
+    bar->GetComponent<UIRect>()->anchorMax = {1, 1};
     auto* hud = canvas->AddComponent<DuelHud>();
     hud->ai1 = ai1;
     hud->ai2 = ai2;
     const Color status = Color::Hex(0xdfe6ff);
-    kit::Label(canvas, {.name = "Name1", .anchor = {0, 1}, .pos = {140, -34}, .size = {250, 40}, .text = "SHIP 1",
+    kit::Label(canvas, {.name = "Name1", .anchor = {0, 1}, .pos = {185, -34}, .size = {170, 40}, .text = "SHIP 1",
                         .fontSize = 32, .color = kShip1, .align = TextAlign::Left, .bold = true});
-    hud->status1 = kit::Label(canvas, {.name = "Status1", .anchor = {0, 1}, .pos = {140, -84}, .size = {250, 60},
+    hud->status1 = kit::Label(canvas, {.name = "Status1", .anchor = {0, 1}, .pos = {185, -84}, .size = {170, 60},
                                        .fontSize = 22, .color = status, .align = TextAlign::Left});
     kit::Label(canvas, {.name = "Name2", .anchor = {1, 1}, .pos = {-140, -34}, .size = {250, 40}, .text = "SHIP 2",
                         .fontSize = 32, .color = kShip2, .align = TextAlign::Right, .bold = true});
