@@ -26,7 +26,7 @@ Object* MakeBar(const std::string& name, Vec3 pivot, float width, float height, 
 void BuildHeader(GameHud& hud) {
     // The header's top-left corner is the home control's.
     kit::Sprite(nullptr, {.name = "Header", .pos = {3, 11.15f, -3}, .shape = Shape::Rect, .color = Color::Hex(0x161a33),
-                          .size = {9.2f, 4.1f}});
+                          .size = {40, 4.1f}});  // across any screen
     kit::Label(nullptr, {.name = "LevelCaption", .pos = {0.9f, 12.4f, -3.1f}, .text = "LEVEL", .fontSize = 30,
                          .color = kMuted, .bold = true, .rich = false});
     hud.levelText = kit::Label(nullptr, {.name = "LevelTextValue", .pos = {0.9f, 11.6f, -3.1f}, .text = "0",
