@@ -109,7 +109,7 @@ TEST_P(LayoutTest, LabelsAndButtonsAreOnScreenAndApart) {
                 std::printf("%s at %.0fx%.0f: %s\n", s.name.c_str(), size.x, size.y, kit::Describe(i).c_str());
         std::vector<kit::LayoutFault> faults = kit::CheckLayout(items, size);
         if (faults.empty()) continue;
-        std::string at = fmt::format("{0} at {1:.0f}x{2:.0f}", s.name, size.x, size.y);
+        std::string at = fmt::format("{0} ({1}) at {2:.0f}x{3:.0f}", s.name, s.scene, size.x, size.y);
         std::vector<Rect> outlines;
         for (const kit::LayoutFault& f : faults) {
             report += fmt::format("{0}: {1}:", at, f.what);
