@@ -1,10 +1,12 @@
 #include "arcade/blocks/scene_blocks.h"
 #include "arcade/blocks/board_look.h"
 #include "arcade/blocks/gm_tet.h"
+#include "arcade/blocks/lines_record.h"
 #include "arcade/blocks/piece_shapes.h"
 #include "engine/camera.h"
 #include "engine/render/sprite.h"
 #include "engine/render/text.h"
+#include "engine/view_fit.h"
 
 namespace blocks {
 
@@ -24,8 +26,9 @@ Object* Panel(const std::string& name, Vec3 pos, Vec2 size, Color c) {
     return o;
 }
 
-void Label(const std::string& name, Vec3 pos, const std::string& text, float size, Color c, bool bold) {
-    Object* o = CreateObject(name);
+TextLabel* Label(const std::string& name, Vec3 pos, const std::string& text, float size, Color c, bool bold,
+                 Object* parent = nullptr) {
+    Object* o = CreateObject(name, parent);
     o->SetPosition(pos);
     auto* t = o->AddComponent<TextLabel>();
     t->text = text;
@@ -33,6 +36,14 @@ void Label(const std::string& name, Vec3 pos, const std::string& text, float siz
     t->color = c;
     t->bold = bold;
     t->sortingOrder = 2;
+    return t;
+}
+
+// A small card beside the title: a caption over a number.
+TextLabel* StatCard(const std::string& name, Vec3 pos, const std::string& caption, Color value) {
+    Object* card = Panel(name, pos, {1.3f, 1.0f}, Color::Hex(0x222842));
+    Label("Caption", pos + Vec3{0, 0.24f, 0}, caption, 20, Color::Hex(0x8d96b8), true, card);
+    return Label("Value", pos + Vec3{0, -0.13f, 0}, "", 40, value, true, card);
 }
 
 TemplateRef CellTemplate() {
@@ -54,13 +65,17 @@ void BuildBlocksScene(Scene&) {
     c->orthographic = true;
     c->orthographicSize = 6.4f;
     c->backgroundColor = Color::Hex(0x141827);
+    cam->AddComponent<ViewFit>()->halfExtent = {3.6f, 6.4f};  // narrow phones see the whole board
 
     const float board = kPitch * GMTet::kSize;
-    Label("Title", {0, 5.7f, 0}, "BLOCKS", 96, Color::Hex(0x00bbf9), true);
+    Label("Title", {0, 5.62f, 0}, "BLOCKS", 84, Color::Hex(0x00bbf9), true);
     Label("Hint", {0, 4.95f, 0}, "Drag the pieces in. Full rows and columns clear.", 26,
           Color::Hex(0xa9b4d0), false);
     Panel("BoardFrame", {0, kBoardTop - board / 2, 0.2f}, {board + 0.36f, board + 0.36f}, Color::Hex(0x222842));
     Panel("Tray", {0, -4.45f, 0.2f}, {board + 0.36f, 3.7f}, Color::Hex(0x1b2035));
+
+    TextLabel* lines = StatCard("LinesCard", {-2.8f, 5.62f, 0.2f}, "LINES", Color::Hex(0x00bbf9));
+    TextLabel* best = StatCard("BestCard", {2.8f, 5.62f, 0.2f}, "BEST", Color::Hex(0xf9c74f));
 
     Object* grid = CreateObject("Grid");
     Object* spawns = CreateObject("Spawns");
@@ -83,6 +98,11 @@ void BuildBlocksScene(Scene&) {
     auto* look = gm->AddComponent<BoardLook>();
     look->gm = m;
     look->cellColour = kCell;
+
+    auto* record = gm->AddComponent<LinesRecord>();
+    record->gm = m;
+    record->linesTxt = lines;
+    record->bestTxt = best;
 }
 
 }  // namespace blocks
