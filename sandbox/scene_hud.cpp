@@ -74,11 +74,6 @@ HUD* BuildHud(PlayerController* player, Inventory* inventory) {
     Bar(bars, "HealthBar", -32, "Health", Color::Hex(0xef476f));
     Bar(bars, "FoodBar", -78, "Food", Color::Hex(0xf4a261));
 
-    Object* hint = ui::CreateElement("Hint", canvasObj, {0.5f, 1}, {0, -160}, {680, 60});
-    auto* ht = Label(hint, "WASD walk · space jump · F use · click hit · R drop", 20,
-                     Color::Hex(0xffffff, 0.85f));
-    ht->outlineColor = Color::Hex(0x000000, 0.5f);
-
     // The prompt above the inventory.
     Object* msg = ui::CreateElement("MessagePanel", canvasObj, {0.5f, 0}, {0, 570}, {560, 64});
     Img(msg, Shape::RoundedRect, Color::Hex(0x0d1321, 0.75f), false)->cornerRadius = 0.5f;
