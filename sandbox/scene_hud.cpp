@@ -121,7 +121,7 @@ HUD* BuildHud(PlayerController* player, Inventory* inventory) {
     Object* dim = ui::CreateElement("Panel", deathRoot, {0.5f, 0.5f}, {0, 0}, {720, 1280});
     dim->GetComponent<UIRect>()->Stretch();
     Img(dim, Shape::Rect, Color::Hex(0x000000, 0.6f));
-    Object* dt = ui::CreateElement("Title", dim, {0.5f, 0.5f}, {0, 120}, {640, 100});
+    Object* dt = ui::CreateElement("Title", dim, {0.5f, 0.5f}, {0, 120}, {600, 100});
     Label(dt, "You collapsed", 64, Color::Hex(0xffd166));
     Object* again = ui::CreateElement("TryAgain", dim, {0.5f, 0.5f}, {0, -40}, {300, 100});
     Img(again, Shape::RoundedRect, Color::Hex(0x06d6a0));
