@@ -26,7 +26,7 @@ bool SplitSet(const std::string& s, std::string& path, std::string& type, std::s
 int ParseOptions(int argc, char** argv, Options& o) {
     CLI::App cli{"gamebox: casual games for touch-screen phones"};
     cli.add_flag("--headless", o.headless, "Run without a window at a fixed frame time");
-    cli.add_flag("--list-scenes", o.listScenes, "Print the registered scene names");
+    cli.add_flag("--list-scenes", o.listScenes, "Print the names of the scenes players can open");
     cli.add_option("--scene", o.scene, "Scene to open: game/Name or a name that is unique");
     cli.add_option("--frames", o.frames, "Frames to run headless")->check(CLI::NonNegativeNumber);
     auto* seed = cli.add_option("--seed", o.seed, "Seed of the random source");
@@ -73,7 +73,8 @@ int Main(int argc, char** argv) {
     if (r >= 0) return r;
     RegisterAllGames();
     if (o.listScenes) {
-        for (auto& s : engine::Scenes::Registered()) std::printf("%s/%s\n", s.game.c_str(), s.name.c_str());
+        for (auto& s : engine::Scenes::Registered())
+            if (!s.developer) std::printf("%s/%s\n", s.game.c_str(), s.name.c_str());
         return 0;
     }
     if (o.headless) return RunHeadless(o);

@@ -80,7 +80,7 @@ void BuildTouches(Scene&) {
 }  // namespace
 
 void RegisterDemoScenes() {
-    Scenes::Register("demo", "Touches", BuildTouches);
+    Scenes::RegisterDeveloper("demo", "Touches", BuildTouches);
 }
 
 }  // namespace app

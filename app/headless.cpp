@@ -44,7 +44,8 @@ std::string ApplySets(const Options& o) {
 }  // namespace
 
 int RunHeadless(const Options& o) {
-    std::string scene = o.scene.empty() ? "demo/Touches" : o.scene;
+    std::string scene = o.scene;
+    if (scene.empty()) scene = engine::Scenes::Resolve("hub/Hub").empty() ? "demo/Touches" : "hub/Hub";
     std::string full, err;
     if (!ResolveScene(scene, full, err)) return Fail(err);
     engine::Script script;

@@ -38,6 +38,11 @@ void Register(const std::string& game, const std::string& name, Setup setup) {
         }
     Registry().push_back({game, name, std::move(setup), ""});
 }
+void RegisterDeveloper(const std::string& game, const std::string& name, Setup setup) {
+    Register(game, name, std::move(setup));
+    for (auto& i : Registry())
+        if (i.game == game && i.name == name) i.developer = true;
+}
 const std::vector<SceneInfo>& Registered() { return Registry(); }
 
 std::string Resolve(const std::string& name) {

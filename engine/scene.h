@@ -49,6 +49,7 @@ struct SceneInfo {
     std::string game, name;
     std::function<void(Scene&)> setup;
     std::string title;  // what the hub shows; empty: not listed
+    bool developer = false;  // a developer's test scene: opened by name only, never listed for players
 };
 
 // A game of the program as the hub lists it.
@@ -67,6 +68,8 @@ const std::vector<GameInfo>& Games();
 using Setup = std::function<void(Scene&)>;
 // Registers a scene of `game`.
 void Register(const std::string& game, const std::string& name, Setup setup);
+// Registers a developer's test scene (see SceneInfo::developer).
+void RegisterDeveloper(const std::string& game, const std::string& name, Setup setup);
 const std::vector<SceneInfo>& Registered();
 // Resolves `name` ("Name" or "game/Name") to "game/Name"; empty when unknown or ambiguous.
 std::string Resolve(const std::string& name);

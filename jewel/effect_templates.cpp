@@ -1,4 +1,5 @@
 #include "jewel/effect_templates.h"
+#include "engine/kit/layout_marks.h"
 #include "engine/physics/physics2d.h"
 #include "engine/render/text.h"
 #include "jewel/bird.h"
@@ -129,6 +130,7 @@ TemplateRef MakeBirdTemplate() {
 
 TemplateRef MakeMessageTemplate() {
     return MakeTemplate("Message", [](Object& root) {
+        root.AddComponent<kit::Effect>();
         root.SetLocalPosition({3, 6.4f, -4.5f});  // over the board, under the menus
         auto* t = root.AddComponent<TextLabel>();
         t->fontSize = 92;
@@ -144,6 +146,7 @@ TemplateRef MakeMessageTemplate() {
 
 TemplateRef MakeCountDownTemplate() {
     return MakeTemplate("CountDown", [](Object& root) {
+        root.AddComponent<kit::Effect>();
         auto* t = root.AddComponent<TextLabel>();
         t->fontSize = 90;
         t->bold = true;

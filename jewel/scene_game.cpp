@@ -138,7 +138,7 @@ void BuildGameScene(Scene&) {
 
     // The board's own object shows the score and plays the music and sounds.
     Object* board = CreateObject("Main");
-    board->SetPosition({3, 11.6f, -3.1f});
+    board->SetPosition({3.3f, 11.6f, -3.1f});
     auto* score = board->AddComponent<TextLabel>();
     score->SetText(std::to_string(0));
     score->fontSize = 84;

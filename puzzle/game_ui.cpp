@@ -1,6 +1,7 @@
 #include "puzzle/game_ui.h"
 #include <string>
 #include "engine/anim/animator.h"
+#include "engine/kit/kit.h"
 #include "engine/render/text.h"
 #include "engine/tween.h"
 #include "engine/ui/ui.h"
@@ -44,32 +45,19 @@ engine::Image* AddImage(Object* o, Shape shape, Color c, bool raycast = false) {
     return img;
 }
 
-TextLabel* AddLabel(Object* o, const std::string& text, float size, Color c = kText,
-                    engine::TextAlign align = engine::TextAlign::Center, bool bold = false) {
-    auto* l = o->AddComponent<TextLabel>();
-    l->text = text;
-    l->fontSize = size;
-    l->color = c;
-    l->align = align;
-    l->bold = bold;
-    return l;
-}
-
 TextLabel* Label(const char* name, Object* parent, Vec2 anchor, Vec2 pos, Vec2 size, const std::string& text,
                  float fontSize, engine::TextAlign align = engine::TextAlign::Center, bool bold = false) {
-    return AddLabel(Element(name, parent, anchor, pos, size), text, fontSize, kText, align, bold);
+    return engine::kit::Label(parent, {.name = name, .anchor = anchor, .pos = pos, .size = size, .text = text,
+                                       .fontSize = fontSize, .color = kText, .align = align, .bold = bold});
 }
 
 Object* MakeButton(const char* name, Object* parent, Vec2 anchor, Vec2 pos, Vec2 size, const std::string& text,
                    Color c, engine::Behaviour* target, const char* op) {
-    Object* b = Element(name, parent, anchor, pos, size);
-    auto* img = AddImage(b, Shape::RoundedRect, c, true);
-    img->cornerRadius = 0.3f;
-    auto* btn = b->AddComponent<engine::Button>();
+    engine::Button* btn = engine::kit::Button(parent, {.name = name, .anchor = anchor, .pos = pos, .size = size,
+                                                       .text = text, .fontSize = 38, .color = c, .textColor = kText,
+                                                       .cornerRadius = 0.3f});
     btn->Bind(target, op);
-    Object* t = Element("Text", b, kCentre, {0, 0}, size);
-    AddLabel(t, text, 38, kText, engine::TextAlign::Center, true);
-    return b;
+    return btn->gameObject();
 }
 
 Object* StarImage(const char* name, Object* parent, Vec2 anchor, Vec2 pos, float size, Color c) {
@@ -119,14 +107,18 @@ void EndStars(Object* window, GlobalM& g) {
 }  // namespace
 
 void BuildGameUI(GlobalM& g, MatchGM& m) {
-    Object* canvas = engine::CreateObject("Canvas");
-    canvas->AddComponent<engine::Canvas>();
+    // The whole 720 x 1280 layout stays on screen on any phone or tablet; the
+    // bands reach across the screen's width.
+    Object* canvas = engine::kit::Canvas({});
 
     // ---- top band: level, score, moves, targets, score bar -------------------
-    Object* top = Element("Top", canvas, kTop, {0, -kTopBand / 2}, {720, kTopBand});
+    // Its top-left corner is the home control's.
+    Object* top = Element("Top", canvas, kTop, {0, -kTopBand / 2}, {0, kTopBand});
+    top->GetComponent<engine::UIRect>()->anchorMin = {0, 1};
+    top->GetComponent<engine::UIRect>()->anchorMax = {1, 1};
     AddImage(top, Shape::Rect, kPanel, true);
     g.levelTxt = Label("Level", top, kTopLeft, {230, -42}, {260, 56}, "Level", 34, engine::TextAlign::Left);
-    g.scoreTxt = Label("Score", top, kTopLeft, {190, -100}, {340, 60}, "Score: 0", 44, engine::TextAlign::Left, true);
+    g.scoreTxt = Label("Score", top, kTopLeft, {270, -100}, {340, 60}, "Score: 0", 44, engine::TextAlign::Left, true);
     Object* movesBox = Element("MovesBox", top, kTopRight, {-95, -82}, {150, 130});
     auto* mb = AddImage(movesBox, Shape::RoundedRect, Color::Hex(0x34406e));
     mb->cornerRadius = 0.25f;
@@ -161,7 +153,9 @@ void BuildGameUI(GlobalM& g, MatchGM& m) {
     }
 
     // ---- bottom band: pause and tools ------------------------------------------
-    Object* bottom = Element("Bottom", canvas, kBottom, {0, kBottomBand / 2}, {720, kBottomBand});
+    Object* bottom = Element("Bottom", canvas, kBottom, {0, kBottomBand / 2}, {0, kBottomBand});
+    bottom->GetComponent<engine::UIRect>()->anchorMin = {0, 0};
+    bottom->GetComponent<engine::UIRect>()->anchorMax = {1, 0};
     AddImage(bottom, Shape::Rect, kPanel, true);
     // A row of the four booster tools, each with its count on a badge; a tool
     // with no charge left offers an advert for one.

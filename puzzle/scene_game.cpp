@@ -1,4 +1,5 @@
 #include "puzzle/scene_game.h"
+#include "engine/kit/view_fit.h"
 #include "engine/physics/physics2d.h"
 #include "engine/render/sprite.h"
 #include "levels/monet_match.h"
@@ -59,6 +60,10 @@ GameScene BuildGameScene(const GameSceneOptions& options) {
     gs.camera->orthographic = true;
     gs.camera->orthographicSize = 8;
     gs.camera->backgroundColor = Color::Hex(0x0a0f22);
+    // On a phone narrower than 9:16 the view grows taller, so the board keeps its width.
+    auto* fit = camObj->AddComponent<engine::kit::ViewFit>();
+    fit->halfHeight = 8;
+    fit->halfWidth = 4.5f;
 
     BuildBackdrop();
 

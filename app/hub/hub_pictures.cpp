@@ -1,6 +1,5 @@
 #include "app/hub/hub_pictures.h"
-#include "engine/render/sprite.h"
-#include "engine/ui/ui.h"
+#include "engine/kit/kit.h"
 
 namespace hub {
 using engine::Color;
@@ -18,14 +17,10 @@ struct Painter {
     Object* frame;
     bool available;
     Object* Put(Shape s, Color c, Vec2 pos, Vec2 size, float angle = 0, const std::string& glyph = "") {
-        Object* o = engine::ui::CreateElement("Shape", frame, {0.5f, 0.5f}, pos, size);
-        auto* img = o->AddComponent<engine::Image>();
-        img->sprite = engine::Sprite{s};
-        img->sprite.glyph = glyph;
-        img->sprite.glyphColor = Color::Hex(0x2b2f3a);
-        img->color = available ? c : Grey(c);
-        img->raycastTarget = false;
-        img->cornerRadius = 0.22f;
+        Object* o = engine::kit::Panel(frame, {.name = "Shape", .pos = pos, .size = size, .shape = s,
+                                               .color = available ? c : Grey(c), .glyph = glyph,
+                                               .glyphColor = Color::Hex(0x2b2f3a), .cornerRadius = 0.22f,
+                                               .raycastTarget = false})->gameObject();
         if (angle != 0) o->SetLocalRotation(engine::Quat::Euler(0, 0, angle));
         return o;
     }

@@ -1,9 +1,11 @@
 // Scene "hub/Hub": gamebox's first screen, a scrolling list of game cards.
+#include <cmath>
 #include "app/hub/hub_entries.h"
 #include "app/hub/hub_menu.h"
 #include "app/hub/hub_pictures.h"
+#include "app/hub/hub_scroll_hint.h"
 #include "app/hub/register.h"
-#include "engine/camera.h"
+#include "engine/kit/kit.h"
 #include "engine/log.h"
 #include "engine/render/text.h"
 #include "engine/scene.h"
@@ -13,53 +15,39 @@ namespace hub {
 using namespace engine;
 
 namespace {
-constexpr float kCardW = 660, kCardH = 150, kGap = 22, kHeader = 250;
-
-TextLabel* Label(Object* parent, const std::string& text, Vec2 anchor, Vec2 pos, Vec2 size, float fontSize, Color c,
-                 bool bold, TextAlign align = TextAlign::Center) {
-    Object* o = ui::CreateElement("Label", parent, anchor, pos, size);
-    auto* l = o->AddComponent<TextLabel>();
-    l->text = text;
-    l->fontSize = fontSize;
-    l->color = c;
-    l->bold = bold;
-    l->align = align;
-    return l;
-}
-
-Image* Panel(Object* o, Shape s, Color c, bool raycast) {
-    auto* img = o->AddComponent<Image>();
-    img->sprite = Sprite{s};
-    img->color = c;
-    img->raycastTarget = raycast;
-    return img;
-}
+constexpr float kCardW = 660, kCardH = 150, kGap = 22, kHeader = 250, kFooter = 84, kFade = 110;
+const Color kBackground = Color::Hex(0x121a2b);
 
 void Card(Object* content, HubMenu* menu, const HubEntry& e, int i) {
-    Object* card = ui::CreateElement("Card " + e.id, content, {0.5f, 1}, {0, -(kGap + i * (kCardH + kGap))},
-                                     {kCardW, kCardH});
-    card->GetComponent<UIRect>()->pivot = {0.5f, 1};
-    auto* bg = Panel(card, Shape::RoundedRect, e.available ? Color::Hex(0x243150) : Color::Hex(0x1c2438), true);
-    bg->cornerRadius = 0.16f;
-    bg->outlineColor = e.available ? Color{e.color.r, e.color.g, e.color.b, 0.45f} : Color{1, 1, 1, 0.06f};
+    const Color tint = e.color;
+    Image* bg = kit::Panel(content, {.name = "Card " + e.id, .anchor = {0.5f, 1}, .pivot = {0.5f, 1},
+                                     .pos = {0, -(kGap + i * (kCardH + kGap))}, .size = {kCardW, kCardH},
+                                     .color = e.available ? Color::Hex(0x243150) : Color::Hex(0x1c2438),
+                                     .cornerRadius = 0.16f,
+                                     .outlineColor = e.available ? tint.WithAlpha(0.45f) : Color{1, 1, 1, 0.06f}});
+    Object* card = bg->gameObject();
     // A strip of the game's colour along the left edge.
-    Object* strip = ui::CreateElement("Accent", card, {0, 0.5f}, {7, 0}, {8, kCardH - 36});
-    Panel(strip, Shape::Capsule, e.available ? e.color : Color{1, 1, 1, 0.12f}, false);
+    kit::Panel(card, {.name = "Accent", .anchor = {0, 0.5f}, .pos = {7, 0}, .size = {8, kCardH - 36},
+                      .shape = Shape::Capsule, .color = e.available ? tint : Color{1, 1, 1, 0.12f},
+                      .raycastTarget = false});
 
-    Object* pic = ui::CreateElement("Picture", card, {0, 0.5f}, {88, 0}, {118, 118});
+    Object* pic = kit::Element(card, {.name = "Picture", .anchor = {0, 0.5f}, .pos = {88, 0}, .size = {118, 118}});
     BuildPicture(pic, e.id, e.color, e.available);
 
-    Color titleC = e.available ? Color::Hex(0xf4f6fb) : Color::Hex(0x7d8699);
-    auto* title = Label(card, e.title, {0, 0.5f}, {382, 24}, {420, 56}, 40, titleC, true, TextAlign::Left);
-    title->valign = TextVAlign::Middle;
+    kit::Label(card, {.name = "Label", .anchor = {0, 0.5f}, .pos = {382, 24}, .size = {420, 56}, .text = e.title,
+                      .fontSize = 40, .color = e.available ? Color::Hex(0xf4f6fb) : Color::Hex(0x7d8699),
+                      .align = TextAlign::Left, .bold = true});
     if (e.available) {
-        Label(card, e.blurb, {0, 0.5f}, {382, -28}, {420, 60}, 24, Color::Hex(0xa9b4cc), false, TextAlign::Left);
-        Object* chev = ui::CreateElement("Chevron", card, {1, 0.5f}, {-38, 0}, {30, 34});
-        Panel(chev, Shape::Arrow, Color{e.color.r, e.color.g, e.color.b, 0.9f}, false);
+        kit::Label(card, {.name = "Label", .anchor = {0, 0.5f}, .pos = {382, -28}, .size = {420, 60}, .text = e.blurb,
+                          .fontSize = 24, .color = Color::Hex(0xa9b4cc), .align = TextAlign::Left});
+        kit::Panel(card, {.name = "Chevron", .anchor = {1, 0.5f}, .pos = {-38, 0}, .size = {30, 34},
+                          .shape = Shape::Arrow, .color = tint.WithAlpha(0.9f), .raycastTarget = false});
     } else {
-        Object* pill = ui::CreateElement("Soon", card, {0, 0.5f}, {264, -30}, {184, 40});
-        Panel(pill, Shape::Capsule, Color{1, 1, 1, 0.08f}, false);
-        Label(pill, "Coming soon", {0.5f, 0.5f}, {0, 0}, {184, 40}, 22, Color::Hex(0x8c95a8), true);
+        Image* pill = kit::Panel(card, {.name = "Soon", .anchor = {0, 0.5f}, .pos = {264, -30}, .size = {184, 40},
+                                        .shape = Shape::Capsule, .color = Color{1, 1, 1, 0.08f},
+                                        .raycastTarget = false});
+        kit::Label(pill->gameObject(), {.name = "Label", .size = {184, 40}, .text = "Coming soon", .fontSize = 22,
+                                        .color = Color::Hex(0x8c95a8), .bold = true});
     }
     auto* btn = card->AddComponent<Button>();
     btn->interactable = e.available;
@@ -70,34 +58,73 @@ void Card(Object* content, HubMenu* menu, const HubEntry& e, int i) {
     });
 }
 
-void Setup(Scene&) {
-    Object* camObj = CreateObject("Main Camera");
-    camObj->tag = "MainCamera";
-    camObj->SetPosition({0, 0, -10});
-    auto* cam = camObj->AddComponent<Camera>();
-    cam->backgroundColor = Color::Hex(0x121a2b);
+// Over the list's bottom edge: a fade into the background and a "More games"
+// tab, while more cards lie below.
+void BuildScrollHint(Object* canvas, Object* list, Object* content) {
+    Object* hint = kit::Element(canvas, {.name = "ScrollHint", .anchor = {0.5f, 0}, .pivot = {0.5f, 0},
+                                         .pos = {0, kFooter}, .size = {0, kFade}});
+    auto* hr = hint->GetComponent<UIRect>();
+    hr->anchorMin = {0, 0};
+    hr->anchorMax = {1, 0};
+    const int steps = 12;
+    for (int i = 0; i < steps; ++i) {
+        float t = (i + 1) / static_cast<float>(steps);
+        Image* band = kit::Panel(hint, {.name = "Fade", .anchor = {0.5f, 0}, .pivot = {0.5f, 0}, .size = {0, kFade * t},
+                                        .shape = Shape::Rect, .color = kBackground.WithAlpha(0.16f),
+                                        .raycastTarget = false});
+        band->GetComponent<UIRect>()->anchorMin = {0, 0};
+        band->GetComponent<UIRect>()->anchorMax = {1, 0};
+    }
+    // Under the tab the fade's last step goes on to the screen's bottom edge.
+    Image* foot = kit::Panel(hint, {.name = "Footer", .anchor = {0.5f, 0}, .pivot = {0.5f, 1}, .size = {0, kFooter},
+                                    .shape = Shape::Rect, .color = kBackground.WithAlpha(1 - std::pow(0.84f, steps)),
+                                    .raycastTarget = false});
+    foot->GetComponent<UIRect>()->anchorMin = {0, 0};
+    foot->GetComponent<UIRect>()->anchorMax = {1, 0};
+    Image* tab = kit::Panel(hint, {.name = "More", .anchor = {0.5f, 0}, .pos = {0, 42 - kFooter}, .size = {230, 50},
+                                   .shape = Shape::Capsule, .color = Color::Hex(0x2c3a5e, 0.96f),
+                                   .outlineColor = Color{1, 1, 1, 0.18f}, .raycastTarget = false});
+    kit::Label(tab->gameObject(), {.name = "Text", .pos = {-14, 0}, .size = {170, 50}, .text = "More games",
+                                   .fontSize = 24, .color = Color::Hex(0xc9d2e8), .bold = true});
+    kit::Panel(tab->gameObject(), {.name = "Arrow", .anchor = {1, 0.5f}, .pos = {-30, 0}, .size = {22, 24},
+                                   .shape = Shape::Arrow, .color = Color::Hex(0xc9d2e8), .raycastTarget = false})
+        ->gameObject()
+        ->SetLocalRotation(Quat::Euler(0, 0, -90));
+    auto* sh = canvas->AddComponent<ScrollHint>();
+    sh->view = list;
+    sh->content = content;
+    sh->hint = hint;
+    sh->Refresh();
+}
 
-    Object* canvasObj = CreateObject("Canvas");
-    canvasObj->AddComponent<Canvas>();
+void Setup(Scene&) {
+    kit::OrthoCamera({.orthographicSize = 5, .backgroundColor = kBackground});
+
+    // The reference layout fits on every screen: the cards keep within its width.
+    Object* canvasObj = kit::Canvas({});
     auto* menu = canvasObj->AddComponent<HubMenu>();
 
     // Soft glows behind everything: a few faint circles inside one another.
     for (int i = 0; i < 4; ++i) {
         float r = 560 - 110 * i;
-        Object* a = ui::CreateElement("Glow", canvasObj, {1, 1}, {-70, -130}, {r, r});
-        Panel(a, Shape::Circle, Color{0.36f, 0.45f, 0.95f, 0.035f}, false);
-        Object* b = ui::CreateElement("Glow", canvasObj, {0, 0}, {30, 170}, {r * 1.1f, r * 1.1f});
-        Panel(b, Shape::Circle, Color{0.95f, 0.45f, 0.36f, 0.025f}, false);
+        kit::Panel(canvasObj, {.name = "Glow", .anchor = {1, 1}, .pos = {-70, -130}, .size = {r, r},
+                               .shape = Shape::Circle, .color = Color{0.36f, 0.45f, 0.95f, 0.035f},
+                               .raycastTarget = false});
+        kit::Panel(canvasObj, {.name = "Glow", .anchor = {0, 0}, .pos = {30, 170}, .size = {r * 1.1f, r * 1.1f},
+                               .shape = Shape::Circle, .color = Color{0.95f, 0.45f, 0.36f, 0.025f},
+                               .raycastTarget = false});
     }
-    Label(canvasObj, "gamebox", {0.5f, 1}, {0, -105}, {640, 96}, 76, Color::Hex(0xf4f6fb), true);
-    Label(canvasObj, "Pick a game to play", {0.5f, 1}, {0, -178}, {640, 44}, 28, Color::Hex(0x8f9bb8), false);
+    kit::Label(canvasObj, {.anchor = {0.5f, 1}, .pos = {0, -105}, .size = {640, 96}, .text = "gamebox",
+                           .fontSize = 76, .color = Color::Hex(0xf4f6fb), .bold = true});
+    kit::Label(canvasObj, {.anchor = {0.5f, 1}, .pos = {0, -178}, .size = {640, 44}, .text = "Pick a game to play",
+                           .fontSize = 28, .color = Color::Hex(0x8f9bb8)});
     const unsigned dots[] = {0xff7a45, 0xc15cf2, 0x3fb6a8, 0xf2b84b, 0x4f8ef7, 0x8b93a7, 0xe8505b, 0x6cc24a};
-    for (int i = 0; i < 8; ++i) {
-        Object* d = ui::CreateElement("Dot", canvasObj, {0.5f, 1}, {-91.0f + 26 * i, -222}, {12, 12});
-        Panel(d, Shape::Circle, Color::Hex(dots[i]), false);
-    }
+    for (int i = 0; i < 8; ++i)
+        kit::Panel(canvasObj, {.name = "Dot", .anchor = {0.5f, 1}, .pos = {-91.0f + 26 * i, -222}, .size = {12, 12},
+                               .shape = Shape::Circle, .color = Color::Hex(dots[i]), .raycastTarget = false});
 
-    Object* list = ui::CreateElement("List", canvasObj, {0.5f, 0.5f}, {0, 0}, {0, -kHeader});
+    // The list between the header and a footer that holds the scroll hint.
+    Object* list = ui::CreateElement("List", canvasObj, {0.5f, 0.5f}, {0, kFooter}, {0, -kHeader - kFooter});
     auto* lr = list->GetComponent<UIRect>();
     lr->anchorMin = {0, 0};
     lr->anchorMax = {1, 1};
@@ -116,6 +143,7 @@ void Setup(Scene&) {
         Card(content, menu, entries[i], static_cast<int>(i));
         if (entries[i].available) open += (open.empty() ? "" : ", ") + entries[i].id;
     }
+    BuildScrollHint(canvasObj, list, content);
     Logf("hub: listing {0} games (open: {1})", entries.size(), open.empty() ? "none" : open);
 }
 }  // namespace

@@ -46,10 +46,13 @@ class CliTest : public ::testing::Test {
 };
 }  // namespace
 
-TEST_F(CliTest, ListScenesNamesTheDemo) {
+TEST_F(CliTest, ListScenesNamesPlayersScenesButNotTheDevelopersDemo) {
     Result r = RunGamebox("--list-scenes");
     EXPECT_EQ(r.status, 0);
-    EXPECT_NE(r.out.find("demo/Touches"), std::string::npos);
+    EXPECT_NE(r.out.find("hub/Hub\n"), std::string::npos);
+    EXPECT_EQ(r.out.find("demo/Touches"), std::string::npos);
+    // The demo still opens by name.
+    EXPECT_EQ(RunGamebox("--headless --scene demo/Touches --frames 1 " + Data()).status, 0);
 }
 
 TEST_F(CliTest, ScriptEffectsShowInTheDumpAndRepeat) {

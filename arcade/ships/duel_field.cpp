@@ -7,15 +7,14 @@
 #include "arcade/ships/ship_look.h"
 #include "arcade/ships/ships_ai.h"
 #include "arcade/ships/ships_body.h"
-#include "arcade/ships/ui_parts.h"
 #include "engine/audio/audio.h"
+#include "engine/kit/kit.h"
 #include "engine/physics/physics2d.h"
 #include "engine/render/sprite.h"
 
 namespace ships {
 
 using namespace engine;
-using namespace ui_parts;
 
 namespace {
 
@@ -143,16 +142,26 @@ ShipsBody* BuildShip(Object* field, const std::string& name, int number, Vec2 at
 
 void BuildHud(Object* field, ShipsAI* ai1, ShipsAI* ai2) {
     Object* canvas = CreateObject("Hud", field);
-    canvas->AddComponent<Canvas>();
-    MakePanel(canvas, "Bar", {0.5f, 1}, {0, -60}, {720, 120}, Color::Hex(0x0d1430, 0.92f))->raycastTarget = false;
+    canvas->AddComponent<Canvas>()->shrinkToFit = true;
+    // The bar reaches across the screen; its top-left corner is the home control's.
+    Image* bar = kit::Panel(canvas, {.name = "Bar", .anchor = {0.5f, 1}, .pos = {0, -60}, .size = {0, 120},
+                                     .color = Color::Hex(0x0d1430, 0.92f), .raycastTarget = false});
+    bar->GetComponent<UIRect>()->anchorMin = {0, 1};
+    bar->GetComponent<UIRect>()->anchorMax = {1, 1};
     auto* hud = canvas->AddComponent<DuelHud>();
     hud->ai1 = ai1;
     hud->ai2 = ai2;
-    MakeLabel(canvas, "Name1", {0, 1}, {140, -34}, {250, 40}, "SHIP 1", 32, kShip1, TextAlign::Left, true);
-    hud->status1 = MakeLabel(canvas, "Status1", {0, 1}, {140, -84}, {250, 60}, "", 22, Color::Hex(0xdfe6ff), TextAlign::Left);
-    MakeLabel(canvas, "Name2", {1, 1}, {-140, -34}, {250, 40}, "SHIP 2", 32, kShip2, TextAlign::Right, true);
-    hud->status2 = MakeLabel(canvas, "Status2", {1, 1}, {-140, -84}, {250, 60}, "", 22, Color::Hex(0xdfe6ff), TextAlign::Right);
-    MakeButton(canvas, "NewDuel", {0.5f, 1}, {0, -60}, {170, 64}, "NEW DUEL", Color::Hex(0x2b3766), Color::Hex(0xeef1ff))
+    const Color status = Color::Hex(0xdfe6ff);
+    kit::Label(canvas, {.name = "Name1", .anchor = {0, 1}, .pos = {185, -34}, .size = {170, 40}, .text = "SHIP 1",
+                        .fontSize = 32, .color = kShip1, .align = TextAlign::Left, .bold = true});
+    hud->status1 = kit::Label(canvas, {.name = "Status1", .anchor = {0, 1}, .pos = {185, -84}, .size = {170, 60},
+                                       .fontSize = 22, .color = status, .align = TextAlign::Left});
+    kit::Label(canvas, {.name = "Name2", .anchor = {1, 1}, .pos = {-140, -34}, .size = {250, 40}, .text = "SHIP 2",
+                        .fontSize = 32, .color = kShip2, .align = TextAlign::Right, .bold = true});
+    hud->status2 = kit::Label(canvas, {.name = "Status2", .anchor = {1, 1}, .pos = {-140, -84}, .size = {250, 60},
+                                       .fontSize = 22, .color = status, .align = TextAlign::Right});
+    kit::Button(canvas, {.name = "NewDuel", .anchor = {0.5f, 1}, .pos = {0, -60}, .size = {170, 64}, .text = "NEW DUEL",
+                         .color = Color::Hex(0x2b3766), .textColor = Color::Hex(0xeef1ff)})
         ->Bind(hud, "NewDuel");
 }
 

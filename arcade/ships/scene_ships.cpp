@@ -1,7 +1,7 @@
 #include "arcade/ships/scene_ships.h"
 #include "arcade/ships/game_start.h"
 #include "engine/audio/audio.h"
-#include "engine/camera.h"
+#include "engine/kit/kit.h"
 #include "engine/ui/ui.h"
 
 namespace ships {
@@ -9,13 +9,8 @@ namespace ships {
 using namespace engine;
 
 void BuildDuelScene(Scene&) {
-    Object* cam = CreateObject("Main Camera");
-    cam->tag = "MainCamera";
-    cam->SetPosition({0, 0, -10});
-    auto* c = cam->AddComponent<Camera>();
-    c->orthographic = true;
-    c->orthographicSize = 8;  // 9 x 16 units upright
-    c->backgroundColor = Color::Hex(0x0b1124);
+    // 9 x 16 units upright; on a narrower screen the view grows taller.
+    kit::OrthoCamera({.orthographicSize = 8, .backgroundColor = Color::Hex(0x0b1124), .minHalfWidth = 4.5f});
 
     DuelField f = BuildDuelField();
 
@@ -26,8 +21,7 @@ void BuildDuelScene(Scene&) {
     gs->playerAI2 = f.ai2;
     gs->field = f.root;
 
-    Object* canvas = CreateObject("SetupCanvas");
-    canvas->AddComponent<Canvas>()->sortingOrder = 10;
+    Object* canvas = kit::Canvas({.name = "SetupCanvas", .sortingOrder = 10});
     gs->plUI1 = BuildSetupPanel(canvas, gs, 1, *f.ai1);
     gs->plUI2 = BuildSetupPanel(canvas, gs, 2, *f.ai2);
 }

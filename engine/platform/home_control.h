@@ -1,7 +1,8 @@
 #pragma once
 // The program-level way back to the hub: a small control in the window's
 // top-left corner while another game's scene is active, and the Escape key
-// (unless the active game uses Escape itself).
+// (unless the active game uses Escape itself). The corner is the control's
+// own: games keep labels and buttons out of it (the layout test checks).
 #include <SDL.h>
 #include "engine/math.h"
 

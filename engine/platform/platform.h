@@ -2,6 +2,8 @@
 // The desktop backend: an SDL2 window that feeds the engine's input, steps the
 // frames and draws them; and offscreen screenshots for headless runs.
 #include <string>
+#include <vector>
+#include "engine/math.h"
 
 namespace engine::platform {
 
@@ -18,7 +20,9 @@ struct WindowOptions {
 int RunWindow(const WindowOptions& o);
 // True when a window can be opened (an X11 or Wayland display is set).
 bool HasDisplay();
-// Draws the current world offscreen at Input::screenSize() and writes a PNG.
-bool WriteScreenshot(const std::string& pngPath);
+// Draws the current world offscreen at Input::screenSize(), the home control
+// over it as the window shows it, and writes a PNG. `outlines` (screen pixels,
+// origin lower left) are drawn on top as red frames: what a layout check found.
+bool WriteScreenshot(const std::string& pngPath, const std::vector<Rect>& outlines = {});
 
 }  // namespace engine::platform

@@ -1,9 +1,11 @@
 // Screenshots: the world drawn offscreen with SDL's software renderer, saved as PNG.
 #include <SDL.h>
 #include <SDL_image.h>
+#include <algorithm>
 #include <cmath>
 #include "engine/input.h"
 #include "engine/log.h"
+#include "engine/platform/home_control.h"
 #include "engine/platform/platform.h"
 #include "engine/platform/screenshot.h"
 #include "engine/render/renderer.h"
@@ -22,7 +24,7 @@ bool SaveSurfacePNG(SDL_Surface* s, const std::string& path) {
     return ok;
 }
 
-bool WriteScreenshot(const std::string& path) {
+bool WriteScreenshot(const std::string& path, const std::vector<Rect>& outlines) {
     Vec2 size = Input::screenSize();
     int w = std::clamp(static_cast<int>(std::lround(size.x)), 1, 8192);
     int h = std::clamp(static_cast<int>(std::lround(size.y)), 1, 8192);
@@ -39,7 +41,18 @@ bool WriteScreenshot(const std::string& path) {
     }
     {
         render::RenderContext ctx(r, surf);
-        render::DrawWorld(ctx, {static_cast<float>(w), static_cast<float>(h)});
+        Vec2 screen{static_cast<float>(w), static_cast<float>(h)};
+        render::DrawWorld(ctx, screen);
+        HomeControl().Draw(r, screen);
+        SDL_SetRenderDrawBlendMode(r, SDL_BLENDMODE_NONE);
+        SDL_SetRenderDrawColor(r, 255, 40, 40, 255);
+        int t = std::max(2, w / 360);
+        for (const Rect& o : outlines)
+            for (int i = 0; i < t; ++i) {
+                SDL_Rect q{static_cast<int>(std::lround(o.x)) - i, static_cast<int>(std::lround(h - o.y - o.h)) - i,
+                           static_cast<int>(std::lround(o.w)) + 2 * i, static_cast<int>(std::lround(o.h)) + 2 * i};
+                SDL_RenderDrawRect(r, &q);
+            }
         SDL_RenderFlush(r);
     }
     bool ok = SaveSurfacePNG(surf, path);

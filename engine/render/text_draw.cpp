@@ -1,4 +1,5 @@
 #include "engine/render/text_draw.h"
+#include <algorithm>
 #include <cmath>
 #include "engine/render/fonts.h"
 #include "engine/render/text_layout.h"
@@ -29,6 +30,21 @@ bool Prepare(const std::string& text, const TextStyle& st, float wrapPx, TextLay
     k.unitsToPx = st.fontSize > 0 ? q / st.fontSize : 1;
     k.wrapWidth = wrapPx > 0 ? wrapPx / scale : 0;
     return true;
+}
+// Top of the text block (y up) in `box`.
+float BlockTop(const TextStyle& st, Rect box, float blockH) {
+    if (box.h <= 0)
+        return st.valign == TextVAlign::Top ? box.y : st.valign == TextVAlign::Bottom ? box.y + blockH : box.y + blockH * 0.5f;
+    return st.valign == TextVAlign::Top      ? box.y + box.h
+           : st.valign == TextVAlign::Bottom ? box.y + blockH
+                                             : box.y + box.h * 0.5f + blockH * 0.5f;
+}
+
+// Left end of a line `lw` pixels wide in `box`.
+float LineLeft(const TextStyle& st, Rect box, float lw) {
+    if (st.align == TextAlign::Left) return box.x;
+    if (st.align == TextAlign::Right) return box.w > 0 ? box.x + box.w - lw : box.x - lw;
+    return box.w > 0 ? box.x + (box.w - lw) * 0.5f : box.x - lw * 0.5f;
 }
 }  // namespace
 
@@ -64,6 +80,27 @@ Vec2 MeasureText(const std::string& text, const TextStyle& st, float wrapWidth) 
     return {l.width * scale, l.height * scale};
 }
 
+Rect TextBlock(const std::string& text, const TextStyle& st, Rect box, bool wrap) {
+    TextLayoutKey k;
+    float s = 1;
+    if (!Prepare(text, st, wrap && box.w > 0 ? box.w : 0, k, s)) return {};
+    const TextLayout& lay = LayoutText(k);
+    float top = BlockTop(st, box, lay.height * s), y = top;
+    float x0 = 0, x1 = 0;
+    bool any = false;
+    for (auto& line : lay.lines) {
+        float lw = line.width * s;
+        y -= line.height * s;
+        if (lw <= 0) continue;
+        float left = LineLeft(st, box, lw);
+        x0 = any ? std::min(x0, left) : left;
+        x1 = any ? std::max(x1, left + lw) : left + lw;
+        any = true;
+    }
+    if (!any) return {};
+    return {x0, y, x1 - x0, top - y};
+}
+
 void DrawText(RenderContext& ctx, Batch& b, const std::string& text, const TextStyle& st, const Xform& x, Rect box,
               bool wrap) {
     if (st.color.a <= 0.002f) return;
@@ -71,26 +108,12 @@ void DrawText(RenderContext& ctx, Batch& b, const std::string& text, const TextS
     float s = 1;
     if (!Prepare(text, st, wrap && box.w > 0 ? box.w : 0, k, s)) return;
     const TextLayout lay = LayoutText(k);  // a copy: drawing icons may lay out other text
-    float blockH = lay.height * s;
-    // Top of the block (y up).
-    float top;
-    if (box.h <= 0) {
-        top = st.valign == TextVAlign::Top ? box.y : st.valign == TextVAlign::Bottom ? box.y + blockH : box.y + blockH * 0.5f;
-    } else {
-        top = st.valign == TextVAlign::Top ? box.y + box.h
-              : st.valign == TextVAlign::Bottom ? box.y + blockH
-                                                : box.y + box.h * 0.5f + blockH * 0.5f;
-    }
+    float top = BlockTop(st, box, lay.height * s);
     SDL_Color base = ToSDL(st.color);
     bool outline = st.outline.a > 0.002f;
     float y = top;
     for (auto& line : lay.lines) {
-        float lw = line.width * s;
-        float left;
-        float bx = box.x, bw = box.w;
-        if (st.align == TextAlign::Left) left = bx;
-        else if (st.align == TextAlign::Right) left = bw > 0 ? bx + bw - lw : bx - lw;
-        else left = bw > 0 ? bx + (bw - lw) * 0.5f : bx - lw * 0.5f;
+        float left = LineLeft(st, box, line.width * s);
         float baseline = y - line.ascent * s;
         for (auto& p : line.pieces) {
             float px0 = left + p.x * s;

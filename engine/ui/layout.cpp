@@ -1,4 +1,5 @@
 // Canvas scaling and UIRect layout: every element's rectangle in screen pixels.
+#include <algorithm>
 #include <cmath>
 #include "engine/input.h"
 #include "engine/ui/layout.h"
@@ -10,6 +11,7 @@ float Canvas::scaleFactor() const {
     Vec2 s = Input::screenSize();
     float rw = referenceResolution.x > 0 ? referenceResolution.x : 720;
     float rh = referenceResolution.y > 0 ? referenceResolution.y : 1280;
+    if (shrinkToFit) return std::min(std::max(1.0f, s.x) / rw, std::max(1.0f, s.y) / rh);
     float lw = std::log2(std::max(1.0f, s.x) / rw), lh = std::log2(std::max(1.0f, s.y) / rh);
     float m = Clamp01(matchWidthOrHeight);
     return std::pow(2.0f, lw + (lh - lw) * m);

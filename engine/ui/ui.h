@@ -19,8 +19,11 @@ class Canvas : public Component {
  public:
     Vec2 referenceResolution{720, 1280};
     float matchWidthOrHeight = 0.5f;  // 0 width, 1 height
+    // Scale by the smaller of the two ratios instead, so that the whole
+    // reference area stays on screen (the canvas grows in the other direction).
+    bool shrinkToFit = false;
     int sortingOrder = 0;
-    void Visit(Inspector& v) override { FIELD(referenceResolution); FIELD(sortingOrder); }
+    void Visit(Inspector& v) override { FIELD(referenceResolution); FIELD(sortingOrder); FIELD(shrinkToFit); }
     // Reference pixels -> screen pixels.
     float scaleFactor() const;
 };

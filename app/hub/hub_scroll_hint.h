@@ -1,0 +1,20 @@
+#pragma once
+// The sign that the hub's list goes on: a fade over its bottom edge and a
+// "More games" tab, shown while cards lie below the view.
+#include "engine/object.h"
+
+namespace hub {
+
+class ScrollHint : public engine::Behaviour {
+ public:
+    engine::Ref<engine::Object> view;     // the scroll view
+    engine::Ref<engine::Object> content;  // its content
+    engine::Ref<engine::Object> hint;     // the fade and the tab
+    bool moreBelow = false;
+    void Start() override { Refresh(); }
+    void LateUpdate() override { Refresh(); }
+    void Visit(engine::Inspector& v) override { FIELD(view); FIELD(content); FIELD(hint); FIELD(moreBelow); }
+    void Refresh();
+};
+
+}  // namespace hub

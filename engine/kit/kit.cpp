@@ -1,0 +1,104 @@
+#include "engine/kit/kit.h"
+#include "engine/kit/view_fit.h"
+
+namespace engine::kit {
+
+bool InCanvas(const Object* o) {
+    return o && (o->GetComponent<engine::Canvas>() || o->GetComponent<UIRect>());
+}
+
+Object* Element(Object* parent, const ElementDef& d) {
+    Object* o = ui::CreateElement(d.name, parent, d.anchor, d.pos, d.size);
+    o->GetComponent<UIRect>()->pivot = d.pivot;
+    return o;
+}
+
+TextLabel* Label(Object* parent, const LabelDef& d) {
+    Object* o = nullptr;
+    if (InCanvas(parent)) {
+        o = Element(parent, {.name = d.name, .anchor = d.anchor, .pivot = d.pivot, .pos = d.pos.xy(), .size = d.size});
+    } else {
+        o = CreateObject(d.name, parent);
+        o->SetLocalPosition(d.pos);
+    }
+    auto* t = o->AddComponent<TextLabel>();
+    t->text = d.text;
+    t->fontSize = d.fontSize;
+    t->color = d.color;
+    t->align = d.align;
+    t->valign = d.valign;
+    t->bold = d.bold;
+    t->rich = d.rich;
+    t->outlineColor = d.outlineColor;
+    t->sortingOrder = d.sortingOrder;
+    return t;
+}
+
+SpriteRenderer* Sprite(Object* parent, const SpriteDef& d) {
+    Object* o = CreateObject(d.name, parent);
+    o->SetLocalPosition(d.pos);
+    auto* s = o->AddComponent<SpriteRenderer>();
+    s->sprite.shape = d.shape;
+    s->sprite.texture = d.texture;
+    s->sprite.glyph = d.glyph;
+    s->sprite.glyphColor = d.glyphColor;
+    s->color = d.color;
+    s->size = d.size;
+    s->sortingOrder = d.sortingOrder;
+    s->outline = d.outline;
+    s->outlineColor = d.outlineColor;
+    return s;
+}
+
+Image* Panel(Object* parent, const PanelDef& d) {
+    Object* o = Element(parent, {.name = d.name, .anchor = d.anchor, .pivot = d.pivot, .pos = d.pos, .size = d.size});
+    auto* img = o->AddComponent<Image>();
+    img->sprite.shape = d.shape;
+    img->color = d.color;
+    img->sprite.glyph = d.glyph;
+    img->sprite.glyphColor = d.glyphColor;
+    img->cornerRadius = d.cornerRadius;
+    img->outlineColor = d.outlineColor;
+    img->raycastTarget = d.raycastTarget;
+    return img;
+}
+
+engine::Button* Button(Object* parent, const ButtonDef& d) {
+    Image* face = Panel(parent, {.name = d.name, .anchor = d.anchor, .pivot = d.pivot, .pos = d.pos, .size = d.size,
+                                 .shape = d.shape, .color = d.color, .cornerRadius = d.cornerRadius,
+                                 .outlineColor = d.outlineColor});
+    auto* b = face->gameObject()->AddComponent<engine::Button>();
+    Label(face->gameObject(), {.name = "Text", .size = d.size, .text = d.text,
+                               .fontSize = d.fontSize > 0 ? d.fontSize : d.size.y * 0.4f, .color = d.textColor,
+                               .bold = d.bold});
+    return b;
+}
+
+engine::Camera* OrthoCamera(const CameraDef& d) {
+    Object* o = CreateObject(d.name);
+    o->tag = d.tag;
+    o->SetPosition(d.pos);
+    auto* c = o->AddComponent<engine::Camera>();
+    c->orthographic = true;
+    c->orthographicSize = d.orthographicSize;
+    c->backgroundColor = d.backgroundColor;
+    if (d.minHalfWidth > 0) {
+        auto* fit = o->AddComponent<ViewFit>();
+        fit->halfHeight = d.orthographicSize;
+        fit->halfWidth = d.minHalfWidth;
+        fit->growDown = d.growDown;
+        fit->Apply();
+    }
+    return c;
+}
+
+Object* Canvas(const CanvasDef& d) {
+    Object* o = CreateObject(d.name);
+    auto* c = o->AddComponent<engine::Canvas>();
+    c->referenceResolution = d.referenceResolution;
+    c->sortingOrder = d.sortingOrder;
+    c->shrinkToFit = d.shrinkToFit;
+    return o;
+}
+
+}  // namespace engine::kit

@@ -1,0 +1,124 @@
+#pragma once
+// The scene-building kit: one call per thing a scene is made of (a text
+// label, a sprite, a panel, a button, an orthographic camera), each taking a
+// description whose fields start from defaults, so a call names only what it
+// changes:
+//
+//     kit::Label(hud, {.name = "Score", .anchor = {0.5f, 1}, .pos = {0, -40}, .text = "0", .fontSize = 48, .bold = true});
+//
+// Under a canvas (a parent with a Canvas or a UIRect) labels are interface
+// elements laid out by anchor, pivot, pos and size in reference pixels;
+// elsewhere they stand in the world at `pos`.
+#include <string>
+#include "engine/camera.h"
+#include "engine/object.h"
+#include "engine/render/sprite.h"
+#include "engine/render/text.h"
+#include "engine/ui/ui.h"
+
+namespace engine::kit {
+
+struct LabelDef {
+    std::string name = "Label";
+    Vec2 anchor{0.5f, 0.5f};      // interface: the anchor point in the parent
+    Vec2 pivot{0.5f, 0.5f};       // interface: the point of the label placed at `pos`
+    Vec3 pos;                     // interface: offset from the anchor; world: local position
+    Vec2 size{400, 60};           // interface: the label's box in reference pixels
+    std::string text;
+    float fontSize = 36;
+    Color color = Color::White();
+    TextAlign align = TextAlign::Center;
+    TextVAlign valign = TextVAlign::Middle;
+    bool bold = false;
+    bool rich = true;
+    Color outlineColor = Color::Clear();
+    int sortingOrder = 0;         // world labels
+};
+TextLabel* Label(Object* parent, const LabelDef& d);
+
+// A shape (or a texture) drawn in the world.
+struct SpriteDef {
+    std::string name = "Sprite";
+    Vec3 pos;                     // local position
+    Shape shape = Shape::Rect;
+    Color color = Color::White();
+    Vec2 size{1, 1};              // world units
+    int sortingOrder = 0;
+    std::string texture;
+    std::string glyph;            // an icon letter drawn on top
+    Color glyphColor = Color::White();
+    float outline = 0;            // world units, 0 for none
+    Color outlineColor = Color::Black();
+};
+SpriteRenderer* Sprite(Object* parent, const SpriteDef& d);
+
+// An interface image: a coloured shape under a canvas.
+struct PanelDef {
+    std::string name = "Panel";
+    Vec2 anchor{0.5f, 0.5f};
+    Vec2 pivot{0.5f, 0.5f};
+    Vec2 pos;
+    Vec2 size{100, 100};
+    Shape shape = Shape::RoundedRect;
+    Color color = Color::White();
+    std::string glyph;            // an icon letter drawn on top
+    Color glyphColor = Color::White();
+    float cornerRadius = 0.2f;    // fraction of the short side
+    Color outlineColor = Color::Clear();
+    bool raycastTarget = true;    // takes pointer input (and hides world taps under it)
+};
+Image* Panel(Object* parent, const PanelDef& d);
+
+// An interface button: a panel with a centred caption (an object named "Text").
+struct ButtonDef {
+    std::string name = "Button";
+    Vec2 anchor{0.5f, 0.5f};
+    Vec2 pivot{0.5f, 0.5f};
+    Vec2 pos;
+    Vec2 size{240, 88};
+    std::string text;
+    float fontSize = 0;           // 0: 0.4 of the button's height
+    Shape shape = Shape::RoundedRect;
+    Color color = Color::Hex(0x3c6df0);
+    Color textColor = Color::White();
+    float cornerRadius = 0.35f;
+    Color outlineColor = Color::Clear();
+    bool bold = true;
+};
+engine::Button* Button(Object* parent, const ButtonDef& d);
+
+// The main camera, orthographic, looking along +z from `pos`.
+struct CameraDef {
+    std::string name = "Main Camera";
+    std::string tag = "MainCamera";
+    Vec3 pos{0, 0, -10};
+    float orthographicSize = 6.4f;  // half the view height: 100 pixels a unit on a 720 x 1280 phone
+    Color backgroundColor = Color::Hex(0x1f2a44);
+    float minHalfWidth = 0;         // > 0: the view always shows this much either side (see ViewFit)
+    bool growDown = false;          // with minHalfWidth: a taller view keeps its top edge
+};
+engine::Camera* OrthoCamera(const CameraDef& d);
+
+// A screen-space canvas laid out in reference pixels.
+struct CanvasDef {
+    std::string name = "Canvas";
+    Vec2 referenceResolution{720, 1280};
+    int sortingOrder = 0;
+    bool shrinkToFit = true;        // the whole reference area stays on screen, on any shape of screen
+};
+Object* Canvas(const CanvasDef& d);
+
+// An interface element (an object with a UIRect) and nothing else.
+struct ElementDef {
+    std::string name = "Element";
+    Vec2 anchor{0.5f, 0.5f};
+    Vec2 pivot{0.5f, 0.5f};
+    Vec2 pos;
+    Vec2 size{100, 100};
+};
+Object* Element(Object* parent, const ElementDef& d);
+
+// True when children of `o` are laid out by the interface (it is a canvas or an element).
+bool InCanvas(const Object* o);
+
+}  // namespace engine::kit

@@ -1,0 +1,120 @@
+// The scene-building kit: labels follow their parent (interface or world),
+// buttons carry a caption sized to them, board cells read back what they wrote;
+// the layout check finds what a player would see cut or crowded.
+#include <gtest/gtest.h>
+#include "engine/kit/cell.h"
+#include "engine/kit/kit.h"
+#include "engine/kit/screen_check.h"
+#include "support/harness.h"
+
+using namespace engine;
+
+namespace {
+
+class KitTest : public ::testing::Test {
+ protected:
+    void SetUp() override {
+        harness::Reset();
+        Input::SetScreenSize({720, 1280});
+        canvas = CreateObject("Canvas");
+        canvas->AddComponent<Canvas>();
+    }
+    Object* canvas = nullptr;
+};
+
+TEST_F(KitTest, LabelIsAnElementUnderACanvasAndAWorldObjectElsewhere) {
+    TextLabel* hud = kit::Label(canvas, {.name = "Score", .anchor = {0.5f, 1}, .pivot = {0.5f, 1}, .pos = {0, -40},
+                                         .size = {300, 60}, .text = "0", .fontSize = 48, .bold = true});
+    auto* r = hud->gameObject()->GetComponent<UIRect>();
+    ASSERT_NE(r, nullptr);
+    Rect got = r->screenRect();
+    EXPECT_NEAR(got.x, 210, 0.01f);
+    EXPECT_NEAR(got.y, 1280 - 40 - 60, 0.01f);
+    EXPECT_EQ(hud->text, "0");
+    EXPECT_TRUE(hud->bold);
+    // Nested one level deeper, the label is still laid out by the canvas.
+    Image* panel = kit::Panel(canvas, {.name = "Box", .size = {200, 200}});
+    EXPECT_NE(kit::Label(panel->gameObject(), {.text = "in"})->gameObject()->GetComponent<UIRect>(), nullptr);
+
+    Object* world = CreateObject("Board");
+    TextLabel* sign = kit::Label(world, {.pos = {1, 2, 3}, .text = "sign", .sortingOrder = 4});
+    EXPECT_EQ(sign->gameObject()->GetComponent<UIRect>(), nullptr);
+    EXPECT_EQ(sign->gameObject()->localPosition(), (Vec3{1, 2, 3}));
+    EXPECT_EQ(sign->sortingOrder, 4);
+    EXPECT_EQ(kit::Label(nullptr, {.text = "loose"})->gameObject()->GetComponent<UIRect>(), nullptr);
+}
+
+TEST_F(KitTest, ButtonCaptionFillsItAndDefaultsToTwoFifthsOfItsHeight) {
+    engine::Button* b = kit::Button(canvas, {.name = "Go", .size = {200, 80}, .text = "Go"});
+    Object* text = b->gameObject()->Find("Text");
+    ASSERT_NE(text, nullptr);
+    auto* t = text->GetComponent<TextLabel>();
+    EXPECT_FLOAT_EQ(t->fontSize, 32);
+    EXPECT_EQ(text->GetComponent<UIRect>()->size(), (Vec2{200, 80}));
+    EXPECT_FLOAT_EQ(kit::Button(canvas, {.size = {200, 80}, .fontSize = 20})
+                        ->gameObject()->Find("Text")->GetComponent<TextLabel>()->fontSize, 20);
+}
+
+TEST(KitCell, ReadsBackWhatItWritesAndRefusesOtherShapes) {
+    kit::Cell c{3, 5}, back;
+    ASSERT_TRUE(kit::JsonTo(kit::JsonOf(c), back));
+    EXPECT_EQ(back, c);
+    for (const char* bad : {"[1]", "[1, 2, 3]", "[1.5, 2]", "{\"x\": 1}", "\"1,2\""})
+        EXPECT_FALSE(kit::JsonTo(Json::parse(bad), back)) << bad;
+}
+
+}  // namespace
+
+namespace {
+
+std::vector<std::string> Faults(Vec2 screen) {
+    std::vector<std::string> out;
+    for (const kit::LayoutFault& f : kit::CheckLayout(kit::VisibleItems(), screen)) {
+        std::string s = f.what + ":";
+        for (const kit::ScreenItem& i : f.items) s += " " + i.path;
+        out.push_back(s);
+    }
+    return out;
+}
+
+TEST_F(KitTest, LayoutCheckFindsCutAndOverlappingLabelsOnly) {
+    // Apart and inside: no fault. A button's own caption lies on it by design.
+    kit::Label(canvas, {.name = "Title", .anchor = {0.5f, 1}, .pos = {0, -60}, .text = "Title", .fontSize = 48});
+    kit::Button(canvas, {.name = "Go", .pos = {0, -200}, .size = {300, 100}, .text = "Go"});
+    EXPECT_EQ(Faults({720, 1280}), std::vector<std::string>{});
+
+    // A label half off the left edge, one over the title, one off screen altogether (not shown: no fault),
+    // one see-through (not shown either).
+    kit::Label(canvas, {.name = "Cut", .anchor = {0, 0.5f}, .pos = {0, 300}, .text = "Cut in half", .fontSize = 40});
+    kit::Label(canvas, {.name = "Over", .anchor = {0.5f, 1}, .pos = {20, -70}, .text = "Over", .fontSize = 40});
+    kit::Label(canvas, {.name = "Away", .anchor = {0.5f, 1}, .pos = {0, 400}, .text = "Away"});
+    kit::Label(canvas, {.name = "Ghost", .pos = {0, -60}, .text = "Ghost", .color = Color::Clear()});
+    EXPECT_EQ(Faults({720, 1280}), (std::vector<std::string>{"cut by the screen's edge: Canvas/Cut",
+                                                             "overlap: Canvas/Title Canvas/Over"}));
+}
+
+TEST_F(KitTest, LayoutCheckExcusesScrollingOnlyAlongTheScrollingAxis) {
+    Object* view = kit::Element(canvas, {.name = "List", .size = {720, 600}});
+    auto* sr = view->AddComponent<ScrollRect>();
+    sr->vertical = true;
+    sr->horizontal = false;
+    Object* content = kit::Element(view, {.name = "Content", .size = {900, 2000}});
+    sr->content = content;
+    // Below the view: clipped away along the scrolling axis, so not shown.
+    kit::Label(content, {.name = "Below", .pos = {0, -900}, .text = "Below"});
+    EXPECT_EQ(Faults({720, 1280}), std::vector<std::string>{});
+    // Wider than the screen across the scrolling axis: cut.
+    kit::Panel(content, {.name = "Wide", .size = {900, 80}})->gameObject()->AddComponent<engine::Button>();
+    EXPECT_EQ(Faults({720, 1280}), std::vector<std::string>{"cut by the screen's edge: Canvas/List/Content/Wide"});
+}
+
+TEST_F(KitTest, ShrinkToFitKeepsTheReferenceAreaOnEveryScreen) {
+    struct Case { Vec2 screen; float scale; };
+    for (Case c : {Case{{720, 1280}, 1}, Case{{1080, 2400}, 1.5f}, Case{{1536, 2048}, 1.6f}, Case{{360, 640}, 0.5f}}) {
+        Input::SetScreenSize(c.screen);
+        Object* o = kit::Canvas({});
+        EXPECT_FLOAT_EQ(o->GetComponent<engine::Canvas>()->scaleFactor(), c.scale) << c.screen.x << "x" << c.screen.y;
+    }
+}
+
+}  // namespace
