@@ -23,9 +23,9 @@ TextLabel* Label(Object* parent, const std::string& name, Vec3 at, const std::st
                                .sortingOrder = 2});
 }
 
-// A small card beside the title: a caption over a number.
+// A small card beside the title, clear of the home control in the top-left corner: a caption over a number.
 TextLabel* StatCard(const std::string& name, Vec3 pos, const std::string& caption, Color value) {
-    Object* card = Panel(name, pos, {1.3f, 1.0f}, Color::Hex(0x222842));
+    Object* card = Panel(name, pos, {1.05f, 1.0f}, Color::Hex(0x222842));
     Label(card, "Caption", {0, 0.24f, 0}, caption, 20, Color::Hex(0x8d96b8), true);
     return Label(card, "Value", {0, -0.13f, 0}, "", 40, value, true);
 }
@@ -46,14 +46,14 @@ void BuildBlocksScene(Scene&) {
     kit::OrthoCamera({.backgroundColor = Color::Hex(0x141827), .minHalfWidth = 3.6f});
 
     const float board = kPitch * GMTet::kSize;
-    Label(nullptr, "Title", {0, 5.62f, 0}, "BLOCKS", 84, Color::Hex(0x00bbf9), true);
+    Label(nullptr, "Title", {0, 5.62f, 0}, "BLOCKS", 68, Color::Hex(0x00bbf9), true);
     Label(nullptr, "Hint", {0, 4.95f, 0}, "Drag the pieces in. Full rows and columns clear.", 26,
           Color::Hex(0xa9b4d0), false);
     Panel("BoardFrame", {0, kBoardTop - board / 2, 0.2f}, {board + 0.36f, board + 0.36f}, Color::Hex(0x222842));
     Panel("Tray", {0, -4.45f, 0.2f}, {board + 0.36f, 3.7f}, Color::Hex(0x1b2035));
 
-    TextLabel* lines = StatCard("LinesCard", {-2.8f, 5.62f, 0.2f}, "LINES", Color::Hex(0x00bbf9));
-    TextLabel* best = StatCard("BestCard", {2.8f, 5.62f, 0.2f}, "BEST", Color::Hex(0xf9c74f));
+    TextLabel* lines = StatCard("LinesCard", {-2.25f, 5.62f, 0.2f}, "LINES", Color::Hex(0x00bbf9));
+    TextLabel* best = StatCard("BestCard", {2.25f, 5.62f, 0.2f}, "BEST", Color::Hex(0xf9c74f));
 
     Object* grid = CreateObject("Grid");
     Object* spawns = CreateObject("Spawns");
