@@ -7,12 +7,10 @@
 #include "arcade/asteroids/star_field.h"
 #include "engine/audio/audio.h"
 #include "engine/camera.h"
+#include "engine/kit/kit.h"
 #include "engine/physics/physics3d.h"
 #include "engine/random.h"
-#include "engine/render/sprite.h"
-#include "engine/render/text.h"
 #include "engine/tween.h"
-#include "engine/ui/ui.h"
 
 namespace asteroids {
 
@@ -23,28 +21,16 @@ constexpr float kViewHalfHeight = 7;  // the camera shows 14 units upright, abou
 constexpr float kStartY = -1.6f;      // the first asteroid, the one the figure stands on
 
 SpriteRenderer* Shape2D(Object* parent, const std::string& name, Shape shape, Vec2 at, Vec2 size, Color c, int order) {
-    Object* o = CreateObject(name, parent);
-    o->SetLocalPosition({at.x, at.y, 0});
-    auto* sr = o->AddComponent<SpriteRenderer>();
-    sr->sprite.shape = shape;
-    sr->size = size;
-    sr->color = c;
-    sr->sortingOrder = order;
-    return sr;
+    return kit::Sprite(parent, {.name = name, .pos = {at.x, at.y, 0}, .shape = shape, .color = c, .size = size,
+                                .sortingOrder = order});
 }
 
 // A label of the heads-up canvas; `pos` and `size` in reference pixels from the anchor.
 TextLabel* HudLabel(Object* parent, const std::string& name, Vec2 anchor, Vec2 pos, Vec2 size, const std::string& text,
                     float font, Color c, TextAlign align = TextAlign::Center) {
-    Object* o = ui::CreateElement(name, parent, anchor, pos, size);
-    auto* t = o->AddComponent<TextLabel>();
-    t->text = text;
-    t->fontSize = font;
-    t->color = c;
-    t->bold = true;
-    t->align = align;
-    t->outlineColor = Color::Hex(0x05081a, 0.8f);
-    return t;
+    return kit::Label(parent, {.name = name, .anchor = anchor, .pos = {pos.x, pos.y, 0}, .size = size, .text = text,
+                               .fontSize = font, .color = c, .align = align, .bold = true,
+                               .outlineColor = Color::Hex(0x05081a, 0.8f)});
 }
 
 // The drawn astronaut, standing on the rock at the figure's position; the flame sits under it.
@@ -65,13 +51,8 @@ Object* BuildAstronaut(Object* figure, Object*& flame) {
 }
 
 Object* BuildCamera() {
-    Object* cam = CreateObject("Main Camera");
-    cam->tag = "MainCamera";
-    cam->SetPosition({0, 0, -10});
-    auto* c = cam->AddComponent<Camera>();
-    c->orthographic = true;
-    c->orthographicSize = kViewHalfHeight;
-    c->backgroundColor = Color::Hex(0x0b1029);
+    Object* cam = kit::OrthoCamera({.orthographicSize = kViewHalfHeight, .backgroundColor = Color::Hex(0x0b1029)})
+                      ->gameObject();
 
     Object* stars = CreateObject("StarField", cam);
     stars->SetLocalPosition({0, 0, 20});
@@ -160,8 +141,7 @@ void BuildAsteroidsScene(Scene&) {
     marker->SetActive(false);
 
     // The heads-up canvas: title, climb and best along the top, the hint under them.
-    Object* canvas = CreateObject("Hud");
-    canvas->AddComponent<Canvas>();
+    Object* canvas = kit::Canvas({.name = "Hud", .shrinkToFit = false});
     HudLabel(canvas, "Title", {0.5f, 1}, {0, -62}, {600, 72}, "ASTEROID HOP", 56, Color::Hex(0xf9c74f));
     auto* score = canvas->AddComponent<HeightScore>();
     score->player = p;
@@ -169,7 +149,8 @@ void BuildAsteroidsScene(Scene&) {
                                 TextAlign::Left);
     score->bestTxt = HudLabel(canvas, "Best", {1, 1}, {-26 - 140, -132}, {280, 46}, "", 32, Color::Hex(0x5ee7ff),
                               TextAlign::Right);
-    Object* hints = CreateObject("Hints", canvas);
+    Object* hints = kit::Element(canvas, {.name = "Hints"});
+    hints->GetComponent<UIRect>()->Stretch();
     HudLabel(hints, "Hint", {0.5f, 1}, {0, -190}, {600, 46}, "Tap an asteroid to fly to it", 30, Color::Hex(0xdfe7ff));
 
     auto* look = fig->AddComponent<FigureLook>();
