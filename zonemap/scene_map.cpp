@@ -2,6 +2,7 @@
 #include <algorithm>
 #include <vector>
 #include "engine/camera.h"
+#include "engine/kit/kit.h"
 #include "engine/physics/physics3d.h"
 #include "engine/render/sprite.h"
 #include "engine/render/text.h"
@@ -70,34 +71,18 @@ std::vector<ZoneDef> Island() {
     };
 }
 
-SpriteRenderer* Draw(Object* o, Shape shape, Vec2 size, Color c, int order = 0) {
-    auto* sr = o->AddComponent<SpriteRenderer>();
-    sr->sprite.shape = shape;
-    sr->size = size;
-    sr->color = c;
-    sr->sortingOrder = order;
-    return sr;
-}
-
 TextLabel* WorldText(Object* parent, const std::string& name, Vec3 at, float size) {
-    Object* o = CreateObject(name, parent);
-    o->SetLocalPosition(at);
-    auto* t = o->AddComponent<TextLabel>();
-    t->fontSize = size;
-    t->bold = true;
-    t->color = Color::Hex(0xfffdf5);
-    t->outlineColor = Color::Hex(0x1b1b2f, 0.85f);
-    return t;
+    return kit::Label(parent, {.name = name, .pos = at, .fontSize = size, .color = Color::Hex(0xfffdf5), .bold = true,
+                               .outlineColor = Color::Hex(0x1b1b2f, 0.85f)});
 }
 
 // A map pin that drops onto a highlighted region.
 SpecialTrMap* MakePin(Object* highlight, Vec2 zoneSize) {
-    Object* pin = CreateObject("Pin", highlight);
-    pin->SetLocalPosition({zoneSize.x * 0.36f, zoneSize.y * 0.34f, -0.25f});
-    Draw(pin, Shape::Drop, {0.42f, 0.6f}, Color::Hex(0xef233c))->flipY = true;
-    Object* dot = CreateObject("Dot", pin);
-    dot->SetLocalPosition({0, 0.08f, -0.01f});
-    Draw(dot, Shape::Circle, {0.16f, 0.16f}, Color::White());
+    SpriteRenderer* drop = kit::Sprite(highlight, {.name = "Pin", .pos = {zoneSize.x * 0.36f, zoneSize.y * 0.34f, -0.25f},
+                                                   .shape = Shape::Drop, .color = Color::Hex(0xef233c), .size = {0.42f, 0.6f}});
+    drop->flipY = true;
+    Object* pin = drop->gameObject();
+    kit::Sprite(pin, {.name = "Dot", .pos = {0, 0.08f, -0.01f}, .shape = Shape::Circle, .size = {0.16f, 0.16f}});
     auto* s = pin->AddComponent<SpecialTrMap>();
     s->posOff = {0, 1.1f, 0};
     s->sizeStart = 0.2f;
@@ -110,17 +95,17 @@ SpecialTrMap* MakePin(Object* highlight, Vec2 zoneSize) {
 // `backScale` is the world scale of the region (while a place inside it is
 // open) times that of the zones between it and this one, at rest.
 ZoneMap* MakeZone(Object* parent, const ZoneDef& d, int lvl, float backScale) {
-    Object* o = CreateObject(d.name, parent);
-    o->SetLocalPosition({d.pos.x, d.pos.y, lvl == 0 ? 0.0f : -0.05f});
-    auto* body = Draw(o, d.shape, d.size, Color::Hex(d.colour));
-    body->outlineColor = Color::Hex(0x3d2c1e, 0.8f);
+    SpriteRenderer* body = kit::Sprite(parent, {.name = d.name, .pos = {d.pos.x, d.pos.y, lvl == 0 ? 0.0f : -0.05f},
+                                                .shape = d.shape, .color = Color::Hex(d.colour), .size = d.size,
+                                                .outlineColor = Color::Hex(0x3d2c1e, 0.8f)});
+    Object* o = body->gameObject();
     auto* box = o->AddComponent<BoxCollider>();
     box->size = {d.size.x, d.size.y, 0.05f};
 
-    Object* hl = CreateObject("Highlight", o);
-    hl->SetLocalPosition({0, 0, 0.02f});
     float grow = lvl == 0 ? 0.28f : 0.12f;
-    auto* glow = Draw(hl, d.shape, {d.size.x + grow, d.size.y + grow}, Color::White());
+    SpriteRenderer* glow = kit::Sprite(o, {.name = "Highlight", .pos = {0, 0, 0.02f}, .shape = d.shape,
+                                           .size = {d.size.x + grow, d.size.y + grow}});
+    Object* hl = glow->gameObject();
 
     // The zone's picture lies on its body, under the places inside it.
     ArtPen pen(o, o->AddComponent<ZoneArt>());
@@ -177,38 +162,26 @@ Camera* BuildWorld(ManagerMap* m) {
     focus->SetPosition(kFocus);
     m->selectTr = focus;
 
-    Object* back = CreateObject("Backdrop");
-    back->SetPosition({0, 2, kBackdropZ});
-    m->background = Draw(back, Shape::Rect, {40, 40}, Color::Clear());
+    m->background = kit::Sprite(nullptr, {.name = "Backdrop", .pos = {0, 2, kBackdropZ}, .color = Color::Clear(),
+                                          .size = {40, 40}});
     m->colBackEnd = Color::Hex(0x0b132b, 0.72f);
     return c;
 }
 
 Image* Panel(Object* parent, const std::string& name, Vec2 anchor, Vec2 pos, Vec2 size, Color c) {
-    Object* o = ui::CreateElement(name, parent, anchor, pos, size);
-    auto* img = o->AddComponent<Image>();
-    img->color = c;
-    return img;
+    return kit::Panel(parent, {.name = name, .anchor = anchor, .pos = pos, .size = size, .color = c});
 }
 
 TextLabel* Label(Object* parent, const std::string& name, Vec2 anchor, Vec2 pos, Vec2 size, float font, Color c,
                  TextAlign align = TextAlign::Center, bool bold = false) {
-    Object* o = ui::CreateElement(name, parent, anchor, pos, size);
-    auto* t = o->AddComponent<TextLabel>();
-    t->fontSize = font;
-    t->color = c;
-    t->align = align;
-    t->bold = bold;
-    return t;
+    return kit::Label(parent, {.name = name, .anchor = anchor, .pos = {pos.x, pos.y, 0}, .size = size, .fontSize = font,
+                               .color = c, .align = align, .bold = bold});
 }
 
 Button* MakeButton(Object* parent, const std::string& name, Vec2 anchor, Vec2 pos, Vec2 size, const std::string& text) {
-    Image* img = Panel(parent, name, anchor, pos, size, Color::Hex(0x3a86ff));
-    img->cornerRadius = 0.4f;
-    img->outlineColor = Color::Hex(0xcfe1ff);
-    auto* b = img->obj()->AddComponent<Button>();
-    Label(img->obj(), "Text", {0.5f, 0.5f}, {0, 0}, size, size.y * 0.42f, Color::White(), TextAlign::Center, true)->text = text;
-    return b;
+    return kit::Button(parent, {.name = name, .anchor = anchor, .pos = pos, .size = size, .text = text,
+                                .fontSize = size.y * 0.42f, .color = Color::Hex(0x3a86ff), .cornerRadius = 0.4f,
+                                .outlineColor = Color::Hex(0xcfe1ff)});
 }
 
 // Stretches an element across its parent's width, `inset` reference pixels in from either side.
@@ -221,11 +194,10 @@ UIRect* Across(Object* o, float inset) {
 }
 
 void BuildInterface(ManagerMap* m, Camera* cam) {
-    Object* canvas = CreateObject("Canvas");
-    canvas->AddComponent<Canvas>();
+    Object* canvas = kit::Canvas({.shrinkToFit = false});
 
     // The header: the map is framed under it.
-    Object* header = ui::CreateElement("Header", canvas, {0.5f, 1}, {0, -70}, {0, 140});
+    Object* header = kit::Element(canvas, {.name = "Header", .anchor = {0.5f, 1}, .pos = {0, -70}, .size = {0, 140}});
     Across(header, 0);
     auto* title = Label(canvas, "Title", {0.5f, 1}, {0, -52}, {420, 70}, 50, Color::Hex(0xffe8a3), TextAlign::Center, true);
     title->text = "EMBER ISLE";

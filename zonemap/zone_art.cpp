@@ -1,4 +1,5 @@
 #include "zonemap/zone_art.h"
+#include "engine/kit/kit.h"
 #include "zonemap/zone_tweens.h"
 
 namespace zonemap {
@@ -24,13 +25,9 @@ ArtPen::ArtPen(Object* owner, ZoneArt* art, float depth) : art_(art), step_(dept
 }
 
 SpriteRenderer* ArtPen::Add(Shape s, Vec2 at, Vec2 size, Color c, float angle) {
-    Object* o = CreateObject("Part", root_);
-    o->SetLocalPosition({at.x, at.y, -step_ * static_cast<float>(++n_)});
-    if (angle != 0) o->SetLocalRotation(Quat::AngleAxis(angle, {0, 0, 1}));
-    auto* sr = o->AddComponent<SpriteRenderer>();
-    sr->sprite.shape = s;
-    sr->size = size;
-    sr->color = c;
+    SpriteRenderer* sr = kit::Sprite(
+        root_, {.name = "Part", .pos = {at.x, at.y, -step_ * static_cast<float>(++n_)}, .shape = s, .color = c, .size = size});
+    if (angle != 0) sr->gameObject()->SetLocalRotation(Quat::AngleAxis(angle, {0, 0, 1}));
     if (art_) {
         art_->parts.emplace_back(sr);
         art_->baseAlpha.push_back(c.a);
