@@ -132,7 +132,7 @@ void SetHud(Main& m, const GameHud& hud) {
 }  // namespace
 
 void BuildGameScene(Scene&) {
-    MakeCamera();
+    MakeCamera(true);
     BuildBoardBackdrop(kWidth, kHeight);
     GameHud hud = BuildGameHud();
 

@@ -7,9 +7,9 @@ namespace jewel {
 
 using namespace engine;
 
-Object* MakeCamera() {
+Object* MakeCamera(bool growDown) {
     return kit::OrthoCamera({.pos = {3, 5, -20}, .orthographicSize = 8, .backgroundColor = Color::Hex(0x0f1226),
-                             .minHalfWidth = 4.5f, .growDown = true})
+                             .minHalfWidth = 4.5f, .growDown = growDown})
         ->gameObject();
 }
 

@@ -64,6 +64,7 @@ GameScene BuildGameScene(const GameSceneOptions& options) {
     auto* fit = camObj->AddComponent<engine::kit::ViewFit>();
     fit->halfHeight = 8;
     fit->halfWidth = 4.5f;
+    fit->Apply();
 
     BuildBackdrop();
 

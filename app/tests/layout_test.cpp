@@ -5,6 +5,7 @@
 // their rectangles, and writes a screenshot with them outlined into
 // layout-failures/ under the working folder.
 #include <gtest/gtest.h>
+#include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <sstream>
@@ -103,9 +104,12 @@ TEST_P(LayoutTest, LabelsAndButtonsAreOnScreenAndApart) {
         platform::HomeControl home;
         if (home.Visible())
             items.push_back({.kind = kit::ScreenItem::Kind::Control, .path = "home control", .rect = home.Bounds(size)});
+        if (std::getenv("LAYOUT_LIST"))  // LAYOUT_LIST=1 lists what the check saw
+            for (const kit::ScreenItem& i : items)
+                std::printf("%s at %.0fx%.0f: %s\n", s.name.c_str(), size.x, size.y, kit::Describe(i).c_str());
         std::vector<kit::LayoutFault> faults = kit::CheckLayout(items, size);
         if (faults.empty()) continue;
-        std::string at = fmt::format("{0} at {1:.0f}x{2:.0f}", s.name, size.x, size.y);
+        std::string at = fmt::format("{0} ({1}) at {2:.0f}x{3:.0f}", s.name, s.scene, size.x, size.y);
         std::vector<Rect> outlines;
         for (const kit::LayoutFault& f : faults) {
             report += fmt::format("{0}: {1}:", at, f.what);

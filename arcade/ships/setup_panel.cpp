@@ -54,8 +54,10 @@ std::string BandTitle(int band, const ShipsAI& ai) {
 
 void BuildCard(Object* panel, GameStart* gs, int band, const ShipsAI& ai, Color accent, std::vector<Ref<Slider>>& all) {
     const float cardH = 292, top = 168;
-    Image* card = kit::Panel(panel, {.name = fmt::format("Band{0}", band), .anchor = {0.5f, 1},
-                                     .pos = {0, -(top + cardH / 2 + band * (cardH + 14))}, .size = {664, cardH},
+    // Laid out on 720 x 1280 from the top; anchored at the middle, so that a
+    // taller screen shares its extra height above and below the cards.
+    Image* card = kit::Panel(panel, {.name = fmt::format("Band{0}", band), .anchor = {0.5f, 0.5f},
+                                     .pos = {0, 640 - (top + cardH / 2 + band * (cardH + 14))}, .size = {664, cardH},
                                      .color = Color::Hex(0x18213d), .cornerRadius = 0.08f,
                                      .outlineColor = accent.WithAlpha(0.35f), .raycastTarget = false});
     Object* c = card->gameObject();

@@ -192,11 +192,12 @@ std::vector<ScreenItem> VisibleItems() {
     return out;
 }
 
-std::vector<LayoutFault> CheckLayout(const std::vector<ScreenItem>& items, Vec2 screen, float slack) {
+std::vector<LayoutFault> CheckLayout(const std::vector<ScreenItem>& items, Vec2 screen, float slack, float margin) {
     std::vector<LayoutFault> faults;
     const Rect whole{0, 0, screen.x, screen.y};
     for (const ScreenItem& i : items)
-        if (!Contains(whole, i.rect, 0.5f, i.scrollX, i.scrollY)) faults.push_back({"cut by the screen's edge", {i}});
+        if (!Contains(whole, i.rect, i.kind == ScreenItem::Kind::Label ? -margin : 0.5f, i.scrollX, i.scrollY))
+            faults.push_back({"cut by the screen's edge", {i}});
     using K = ScreenItem::Kind;
     for (size_t a = 0; a < items.size(); ++a)
         for (size_t b = a + 1; b < items.size(); ++b) {

@@ -40,7 +40,10 @@ struct LayoutFault {
 // inside the screen (along the axes it does not scroll); two labels, two buttons, or a label
 // and a button it is not part of, on the same layer, overlapping by more than
 // `slack` pixels either way.
-std::vector<LayoutFault> CheckLayout(const std::vector<ScreenItem>& items, Vec2 screen, float slack = 2);
+// An item closer than `margin` pixels to an edge it may not pass counts as cut
+// (text that touches the edge reads as cut off).
+std::vector<LayoutFault> CheckLayout(const std::vector<ScreenItem>& items, Vec2 screen, float slack = 2,
+                                     float margin = 2);
 
 // "label 'Canvas/Top/Score' \"Score: 0\" [x 20 y 1160 w 300 h 60]"
 std::string Describe(const ScreenItem& i);

@@ -6,7 +6,7 @@ namespace engine::kit {
 
 void ViewFit::Apply() {
     auto* c = gameObject()->GetComponent<Camera>();
-    if (!c) return;
+    if (!c || halfWidth <= 0) return;  // not set up yet: the camera keeps its size
     float aspect = c->aspect();
     float need = halfWidth > 0 && aspect > 0 ? halfWidth / aspect : 0;
     c->orthographicSize = std::max(halfHeight, need);

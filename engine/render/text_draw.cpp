@@ -98,7 +98,9 @@ Rect TextBlock(const std::string& text, const TextStyle& st, Rect box, bool wrap
         any = true;
     }
     if (!any) return {};
-    return {x0, y, x1 - x0, top - y};
+    // An outline reaches a little past the letters.
+    float o = st.outline.a > 0.002f ? std::max(1.0f, k.px * s / 16.0f) : 0;
+    return {x0 - o, y - o, x1 - x0 + 2 * o, top - y + 2 * o};
 }
 
 void DrawText(RenderContext& ctx, Batch& b, const std::string& text, const TextStyle& st, const Xform& x, Rect box,

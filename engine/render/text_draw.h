@@ -33,7 +33,7 @@ void DrawText(RenderContext& ctx, Batch& b, const std::string& text, const TextS
 // The size of `text` in screen pixels as DrawText would lay it out.
 Vec2 MeasureText(const std::string& text, const TextStyle& st, float wrapWidth);
 // The rectangle DrawText fills with `text` in `box` (local pixels, y up): the
-// lines' union. Empty (zero size) when nothing would be drawn.
+// lines' union, with the outline if any. Empty (zero size) when nothing would be drawn.
 Rect TextBlock(const std::string& text, const TextStyle& st, Rect box, bool wrap);
 
 }  // namespace engine::render

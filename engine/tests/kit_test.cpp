@@ -118,3 +118,26 @@ TEST_F(KitTest, ShrinkToFitKeepsTheReferenceAreaOnEveryScreen) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(KitTest, ViewFitKeepsTheWidthAndGrowDownKeepsTheTopEdge) {
+    struct Case { Vec2 screen; bool growDown; float size, y; };
+    const Case cases[] = {
+        {{720, 1280}, false, 8, 5},      // wide enough: as laid out
+        {{1536, 2048}, true, 8, 5},      // wider still: as laid out
+        {{1080, 2400}, false, 10, 5},    // narrower: taller about the centre
+        {{1080, 2400}, true, 10, 3},     // narrower, top edge kept at y 13
+    };
+    for (const Case& c : cases) {
+        harness::Reset();
+        Input::SetScreenSize(c.screen);
+        engine::Camera* cam = kit::OrthoCamera({.pos = {3, 5, -20}, .orthographicSize = 8, .minHalfWidth = 4.5f,
+                                                .growDown = c.growDown});
+        harness::Step(2);
+        EXPECT_NEAR(cam->orthographicSize, c.size, 1e-3f) << c.screen.x << "x" << c.screen.y;
+        EXPECT_NEAR(cam->gameObject()->position().y, c.y, 1e-3f) << c.screen.x << "x" << c.screen.y;
+    }
+}
+
+}  // namespace
