@@ -78,7 +78,7 @@ TextLabel* WorldText(Object* parent, const std::string& name, Vec3 at, float siz
 
 // A map pin that drops onto a highlighted region.
 SpecialTrMap* MakePin(Object* highlight, Vec2 zoneSize) {
-    SpriteRenderer* drop = kit::Sprite(highlight, {.name = "Pin", .pos = {zoneSize.x * 0.36f, zoneSize.y * 0.34f, -0.25f},
+    SpriteRenderer* drop = kit::Sprite(highlight, {.name = "Pin", .pos = {zoneSize.x * 0.38f, zoneSize.y * 0.2f, -0.25f},
                                                    .shape = Shape::Drop, .color = Color::Hex(0xef233c), .size = {0.42f, 0.6f}});
     drop->flipY = true;
     Object* pin = drop->gameObject();
