@@ -1,11 +1,11 @@
 #include "app/demo_scene.h"
-#include "engine/camera.h"
-#include "engine/input.h"
-#include "engine/log.h"
+#include "engine/core/camera.h"
+#include "engine/core/input.h"
+#include "engine/core/log.h"
 #include "engine/render/sprite.h"
 #include "engine/render/text.h"
-#include "engine/scene.h"
-#include "engine/tween.h"
+#include "engine/core/scene.h"
+#include "engine/core/tween.h"
 
 namespace app {
 namespace {

@@ -6,7 +6,7 @@
 #include <memory>
 #include <string>
 #include <vector>
-#include "engine/object.h"
+#include "engine/core/object.h"
 
 namespace engine {
 

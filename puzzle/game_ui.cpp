@@ -3,7 +3,7 @@
 #include "engine/anim/animator.h"
 #include "engine/kit/kit.h"
 #include "engine/render/text.h"
-#include "engine/tween.h"
+#include "engine/core/tween.h"
 #include "engine/ui/ui.h"
 #include "puzzle/game_templates.h"
 #include "puzzle/global_m.h"

@@ -1,9 +1,9 @@
 #include "sandbox/player_controller.h"
 #include <cmath>
-#include "engine/camera.h"
-#include "engine/input.h"
-#include "engine/log.h"
-#include "engine/time.h"
+#include "engine/core/camera.h"
+#include "engine/core/input.h"
+#include "engine/core/log.h"
+#include "engine/core/time.h"
 #include "engine/ui/ui.h"
 #include "sandbox/touch_button.h"
 #include "sandbox/touch_stick.h"

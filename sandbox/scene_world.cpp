@@ -1,8 +1,8 @@
 #include "sandbox/scene_world.h"
 #include <memory>
-#include "engine/camera.h"
+#include "engine/core/camera.h"
 #include "engine/physics/physics3d.h"
-#include "engine/template.h"
+#include "engine/core/template.h"
 #include "sandbox/crate.h"
 #include "sandbox/damage_source.h"
 #include "sandbox/game_manager.h"

@@ -3,7 +3,7 @@
 // for every zone (a forest, a mill, a lighthouse, the docks...), drawn from
 // the engine's shapes in the zone's own units.
 #include <string>
-#include "engine/object.h"
+#include "engine/core/object.h"
 #include "zonemap/zone_art.h"
 
 namespace zonemap {

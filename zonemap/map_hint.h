@@ -2,7 +2,7 @@
 // The one-line hints: what a tap does next, in the header and, while nothing
 // is open, in the empty description panel. When no zone could read its
 // description file, the panel says so instead.
-#include "engine/object.h"
+#include "engine/core/object.h"
 #include "engine/render/text.h"
 
 namespace zonemap {

@@ -1,7 +1,7 @@
 #include "zonemap/map_view.h"
 #include <algorithm>
 #include <cmath>
-#include "engine/input.h"
+#include "engine/core/input.h"
 
 namespace zonemap {
 

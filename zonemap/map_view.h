@@ -3,8 +3,8 @@
 // screen: the perspective camera's field of view and height are chosen so the
 // map area fits the free band of the screen, and the focus point is moved to
 // the middle of that band, so an open zone is never hidden by the panel.
-#include "engine/camera.h"
-#include "engine/object.h"
+#include "engine/core/camera.h"
+#include "engine/core/object.h"
 #include "engine/ui/ui.h"
 
 namespace zonemap {

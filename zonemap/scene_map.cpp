@@ -1,7 +1,7 @@
 #include "zonemap/scene_map.h"
 #include <algorithm>
 #include <vector>
-#include "engine/camera.h"
+#include "engine/core/camera.h"
 #include "engine/kit/kit.h"
 #include "engine/physics/physics3d.h"
 #include "engine/render/sprite.h"

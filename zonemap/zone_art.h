@@ -4,9 +4,9 @@
 // fades them with its body, each keeping its own opacity relative to the rest.
 #include <string>
 #include <vector>
-#include "engine/object.h"
+#include "engine/core/object.h"
 #include "engine/render/sprite.h"
-#include "engine/tween.h"
+#include "engine/core/tween.h"
 
 namespace zonemap {
 

@@ -5,10 +5,10 @@
 // from a description file.
 #include <string>
 #include <vector>
-#include "engine/object.h"
+#include "engine/core/object.h"
 #include "engine/physics/physics3d.h"
 #include "engine/render/sprite.h"
-#include "engine/tween.h"
+#include "engine/core/tween.h"
 #include "zonemap/picture.h"
 #include "zonemap/special_tr_map.h"
 

@@ -6,9 +6,9 @@
 #include "app/hub/hub_scroll_hint.h"
 #include "app/hub/register.h"
 #include "engine/kit/kit.h"
-#include "engine/log.h"
+#include "engine/core/log.h"
 #include "engine/render/text.h"
-#include "engine/scene.h"
+#include "engine/core/scene.h"
 #include "engine/ui/ui.h"
 
 namespace hub {

@@ -11,11 +11,11 @@
 #include <sstream>
 #include "app/cli.h"
 #include "app/games.h"
-#include "engine/dump.h"
+#include "engine/run/dump.h"
 #include "engine/kit/screen_check.h"
 #include "engine/platform/home_control.h"
 #include "engine/platform/platform.h"
-#include "engine/script.h"
+#include "engine/run/script.h"
 #include "support/harness.h"
 
 using namespace engine;

@@ -1,6 +1,6 @@
 #include "arcade/asteroids/height_score.h"
 #include <cmath>
-#include "engine/settings.h"
+#include "engine/core/settings.h"
 
 namespace asteroids {
 

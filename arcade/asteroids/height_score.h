@@ -4,7 +4,7 @@
 // under "AsteroidsBest". The best is written only when it grows.
 #include <string>
 #include "arcade/asteroids/player_as.h"
-#include "engine/object.h"
+#include "engine/core/object.h"
 #include "engine/render/text.h"
 
 namespace asteroids {

@@ -6,11 +6,11 @@
 #include "arcade/asteroids/player_as.h"
 #include "arcade/asteroids/star_field.h"
 #include "engine/audio/audio.h"
-#include "engine/camera.h"
+#include "engine/core/camera.h"
 #include "engine/kit/kit.h"
 #include "engine/physics/physics3d.h"
-#include "engine/random.h"
-#include "engine/tween.h"
+#include "engine/core/random.h"
+#include "engine/core/tween.h"
 
 namespace asteroids {
 

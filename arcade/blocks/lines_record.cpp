@@ -1,6 +1,6 @@
 #include "arcade/blocks/lines_record.h"
 #include <algorithm>
-#include "engine/settings.h"
+#include "engine/core/settings.h"
 
 namespace blocks {
 

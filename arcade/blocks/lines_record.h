@@ -6,7 +6,7 @@
 // placed this frame) and all are empty now.
 #include <vector>
 #include "arcade/blocks/gm_tet.h"
-#include "engine/object.h"
+#include "engine/core/object.h"
 #include "engine/render/text.h"
 
 namespace blocks {

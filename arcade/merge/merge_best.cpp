@@ -1,6 +1,6 @@
 #include "arcade/merge/merge_best.h"
 #include <algorithm>
-#include "engine/settings.h"
+#include "engine/core/settings.h"
 
 namespace merge {
 

@@ -3,7 +3,7 @@
 // and the highest tile ever, kept in the settings store under "MergeBest".
 // It only watches the board; the rules know nothing of it.
 #include "arcade/merge/two_gm.h"
-#include "engine/object.h"
+#include "engine/core/object.h"
 #include "engine/render/text.h"
 
 namespace merge {

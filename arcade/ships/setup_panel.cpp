@@ -9,7 +9,7 @@
 #include "arcade/ships/ui_parts.h"
 #include "engine/audio/audio.h"
 #include "engine/kit/kit.h"
-#include "engine/random.h"
+#include "engine/core/random.h"
 
 namespace ships {
 

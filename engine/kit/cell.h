@@ -1,6 +1,6 @@
 #pragma once
 // A cell of a square board: x from the left, y from the top, stored as [x, y].
-#include "engine/inspect.h"
+#include "engine/core/inspect.h"
 
 namespace engine::kit {
 

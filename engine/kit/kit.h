@@ -10,8 +10,8 @@
 // elements laid out by anchor, pivot, pos and size in reference pixels;
 // elsewhere they stand in the world at `pos`.
 #include <string>
-#include "engine/camera.h"
-#include "engine/object.h"
+#include "engine/core/camera.h"
+#include "engine/core/object.h"
 #include "engine/render/sprite.h"
 #include "engine/render/text.h"
 #include "engine/ui/ui.h"

@@ -1,6 +1,6 @@
 #pragma once
 // Marks that layout checks read.
-#include "engine/object.h"
+#include "engine/core/object.h"
 
 namespace engine::kit {
 

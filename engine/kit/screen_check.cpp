@@ -2,8 +2,8 @@
 #include <algorithm>
 #include <cmath>
 #include <fmt/format.h>
-#include "engine/camera.h"
-#include "engine/input.h"
+#include "engine/core/camera.h"
+#include "engine/core/input.h"
 #include "engine/kit/layout_marks.h"
 #include "engine/render/renderer.h"
 #include "engine/render/text_draw.h"

@@ -4,7 +4,7 @@
 // screen's edge, lying over one another).
 #include <string>
 #include <vector>
-#include "engine/math.h"
+#include "engine/core/math.h"
 
 namespace engine {
 class Object;

@@ -1,6 +1,6 @@
 #include "engine/kit/view_fit.h"
 #include <algorithm>
-#include "engine/camera.h"
+#include "engine/core/camera.h"
 
 namespace engine::kit {
 

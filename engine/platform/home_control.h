@@ -4,7 +4,7 @@
 // (unless the active game uses Escape itself). The corner is the control's
 // own: games keep labels and buttons out of it (the layout test checks).
 #include <SDL.h>
-#include "engine/math.h"
+#include "engine/core/math.h"
 
 namespace engine::platform {
 

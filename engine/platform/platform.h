@@ -3,7 +3,7 @@
 // frames and draws them; and offscreen screenshots for headless runs.
 #include <string>
 #include <vector>
-#include "engine/math.h"
+#include "engine/core/math.h"
 
 namespace engine::platform {
 

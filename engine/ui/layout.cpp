@@ -1,7 +1,7 @@
 // Canvas scaling and UIRect layout: every element's rectangle in screen pixels.
 #include <algorithm>
 #include <cmath>
-#include "engine/input.h"
+#include "engine/core/input.h"
 #include "engine/ui/layout.h"
 #include "engine/ui/ui.h"
 

@@ -10,7 +10,7 @@
 #include <functional>
 #include <string>
 #include <vector>
-#include "engine/object.h"
+#include "engine/core/object.h"
 #include "engine/render/sprite.h"
 
 namespace engine {

@@ -3,8 +3,8 @@
 // file can be read.
 #include <cstdlib>
 #include <filesystem>
-#include "engine/camera.h"
-#include "engine/input.h"
+#include "engine/core/camera.h"
+#include "engine/core/input.h"
 #include "engine/ui/ui.h"
 #include "support/harness.h"
 #include "zonemap/manager_map.h"

@@ -1,7 +1,7 @@
 // The climb and the best height at the top of the asteroid scene.
 #include "arcade/asteroids/height_score.h"
 #include "arcade/asteroids/register.h"
-#include "engine/settings.h"
+#include "engine/core/settings.h"
 #include "support/harness.h"
 #include <gtest/gtest.h>
 

@@ -1,7 +1,7 @@
 // Lines cleared and the best beside the title of the block scene.
 #include "arcade/blocks/lines_record.h"
 #include "blocks_board.h"
-#include "engine/settings.h"
+#include "engine/core/settings.h"
 
 namespace blocks::testing {
 namespace {

@@ -1,6 +1,6 @@
 // The highest tile and the best ever under the merge board.
 #include "arcade/merge/merge_best.h"
-#include "engine/settings.h"
+#include "engine/core/settings.h"
 #include "merge_board.h"
 
 namespace merge::testing {
