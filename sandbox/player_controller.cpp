@@ -189,7 +189,11 @@ void PlayerController::InteractWithItem() {
     if (!item) return;
     item->OnInteract();
     auto* inv = dynamic_cast<InventoryItemBase*>(item.get());
-    if (!inv) return;
+    if (!inv) {
+        // It stays in reach: its prompt may have changed ("open" / "close").
+        if (Hud && item && Hud->IsMessagePanelOpen()) Hud->OpenMessagePanel(item.get());
+        return;
+    }
     // A full inventory leaves the item where it lies, prompt and all.
     if (!Inventory || !Inventory->AddItem(inv)) return;
     Ref<InventoryItemBase> keep(inv);

@@ -48,7 +48,7 @@ using scene::Mesh;
 // The character's animation states; they pose the "Model" child.
 void BuildPlayerAnimator(Animator* a) {
     auto model = [](Object& o) { return o.Find("Model"); };
-    auto hand = [](Object& o) { return o.Find("Hand"); };
+    auto hand = [](Object& o) { return o.Find("Model/Hand"); };
     AnimatorState idle{"Idle", 1.0f, true, nullptr, [model](Object& o, float) {
         if (Object* m = model(o)) { m->SetLocalPosition({0, 0, 0}); m->SetLocalRotation(Quat::Identity()); }
     }};
@@ -110,8 +110,13 @@ PlayerController* BuildPlayer(Vec3 at) {
     Mesh(model, "EyeR", engine::Mesh::Sphere, {0.09f, 1.66f, 0.21f}, {0.07f, 0.07f, 0.05f}, Color::Hex(0x1b1b1b));
     Mesh(model, "Pack", engine::Mesh::Box, {0, 1.1f, -0.3f}, {0.45f, 0.5f, 0.2f}, Color::Hex(0x8d6a4f));
 
-    Object* hand = CreateObject("Hand", o);
-    hand->SetLocalPosition({0.45f, 1.0f, 0.3f});
+    // Arms hang at the sides; the right one ends in the hand that holds items
+    // (under the model, so it leans and bobs with the body).
+    Mesh(model, "ArmL", engine::Mesh::Capsule, {-0.43f, 1.1f, 0.04f}, {0.17f, 0.52f, 0.17f}, Color::Hex(0xe76f51));
+    Mesh(model, "FistL", engine::Mesh::Sphere, {-0.44f, 0.84f, 0.06f}, {0.16f, 0.16f, 0.16f}, Color::Hex(0xf4d6b0));
+    Mesh(model, "ArmR", engine::Mesh::Capsule, {0.43f, 1.1f, 0.04f}, {0.17f, 0.52f, 0.17f}, Color::Hex(0xe76f51));
+    Object* hand = CreateObject("Hand", model);
+    hand->SetLocalPosition({0.44f, 0.84f, 0.06f});
     Mesh(hand, "Fist", engine::Mesh::Sphere, {0, 0, 0}, {0.16f, 0.16f, 0.16f}, Color::Hex(0xf4d6b0));
 
     Object* reach = CreateObject("Reach", o);
@@ -143,7 +148,7 @@ T* Item(const std::string& name, Vec3 at, Vec3 box, EItemType type, Shape icon, 
 }
 
 void BuildItems() {
-    auto* axe = Item<Axe>("Axe", {-3, 0.1f, 3}, {0.9f, 0.2f, 0.3f}, EItemType::Weapon, Shape::Triangle,
+    auto* axe = Item<Axe>("Axe", {-2.2f, 0.1f, 2.6f}, {0.9f, 0.2f, 0.3f}, EItemType::Weapon, Shape::Triangle,
                           Color::Hex(0xadb5bd));
     Object* ao = axe->gameObject();
     Mesh(ao, "Handle", engine::Mesh::Box, {0, 0, 0}, {0.9f, 0.1f, 0.1f}, Color::Hex(0x9c6644));
@@ -170,8 +175,8 @@ void BuildItems() {
         Mesh(f->gameObject(), "Fruit", engine::Mesh::Sphere, {0, 0, 0}, {0.4f, 0.4f, 0.4f}, Color::Hex(0xe63946));
         Mesh(f->gameObject(), "Leaf", engine::Mesh::Box, {0.05f, 0.23f, 0}, {0.12f, 0.04f, 0.08f}, Color::Hex(0x52b788));
     };
-    food({2, 0.2f, -3});
-    food({-6, 0.2f, 7});
+    food({1.4f, 0.2f, 1.8f});
+    food({-7.5f, 0.2f, 6});
     food({9, 0.2f, -8});
     food({8, 0.85f, 11});  // on the landing the ferry brings you to
 
@@ -297,7 +302,7 @@ void BuildWorldScene(Scene&) {
     gm->AddComponent<GameManager>()->Player = Ref<PlayerController>(player);
 
     BuildItems();
-    BuildCrate({3, 0.5f, 4});
+    BuildCrate({1.8f, 0.5f, 5.2f});
     BuildDamageZone("Lava", {-7, 0, -1}, {3, 0, 3}, true, 1, Color::Hex(0xff4d00));
     BuildDamageZone("Spikes", {4, 0, -9}, {2.4f, 0, 2.4f}, false, 10, Color::Hex(0xced4da));
     BuildPlatform("Ferry", {{8, 0.2f, 2}, {8, 0.2f, 8.6f}}, Color::Hex(0x00b4d8));

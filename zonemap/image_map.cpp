@@ -22,6 +22,9 @@ void ImageMap::Start() {
     for (size_t i = 0; i < trPhoto.size(); ++i)
         if (trPhoto[i]) trPhoto[i]->SetLocalPosition(posStartTr[i] + offPos);
     SetZoneNow(nullptr);
+    // Nothing is open yet: the viewer waits switched off, as after the last
+    // step back, so its parked controls are not left lying beside the screen.
+    if (!manager || !manager->isSelect) obj()->SetActive(false);
 }
 
 void ImageMap::Slide(Object* o, Vec3 to, bool parked) {

@@ -4,7 +4,28 @@
 
 namespace zonemap {
 
+void MapHint::CheckFiles() {
+    checked_ = true;
+    int looked = 0, missing = 0;
+    for (ZoneMap* z : engine::FindObjectsOfType<ZoneMap>(true)) {
+        if (z->pathToOpis.empty() || z->numZone < 0) continue;
+        // Zones inside a zone that was switched off never looked.
+        engine::Object* up = z->obj()->parent();
+        if (up && !up->activeInHierarchy()) continue;
+        ++looked;
+        missing += z->opisMissing;
+    }
+    filesMissing = looked > 0 && missing == looked;
+}
+
 void MapHint::LateUpdate() {
+    if (!checked_) CheckFiles();
+    if (filesMissing) {
+        if (hint && hint->text != kMissingHint) hint->text = kMissingHint;
+        if (idle && idle->text != kMissingText) idle->text = kMissingText;
+        if (idle && !idle->enabled()) idle->SetEnabled(true);
+        return;
+    }
     if (!manager) return;
     ZoneMap* current = manager->Current();
     std::string line;

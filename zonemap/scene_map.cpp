@@ -2,14 +2,18 @@
 #include <algorithm>
 #include <vector>
 #include "engine/core/camera.h"
+#include "engine/kit/kit.h"
 #include "engine/physics/physics3d.h"
 #include "engine/render/sprite.h"
 #include "engine/render/text.h"
 #include "engine/ui/ui.h"
 #include "zonemap/image_map.h"
+#include "zonemap/island_art.h"
 #include "zonemap/manager_map.h"
 #include "zonemap/map_hint.h"
+#include "zonemap/map_view.h"
 #include "zonemap/pictures.h"
+#include "zonemap/zone_art.h"
 #include "zonemap/zone_map.h"
 #include "zonemap/zone_name_tag.h"
 
@@ -23,7 +27,8 @@ namespace {
 // focus point at z = -2, in the middle of the map area above the panel.
 constexpr float kCameraZ = -14;
 constexpr float kBackdropZ = -0.6f;
-const Vec3 kFocus{0, 1.72f, -2};
+const Vec3 kFocus{0, 1.72f, -2};  // moved by MapView to the middle of the free band
+const Vec2 kMapCentre{0, 2};
 // How wide an open zone looks at the focus point, by depth (world units).
 constexpr float kOpenWidth[] = {6.8f, 5.6f, 4.6f};
 constexpr float kKofSizeBack = 0.8f;
@@ -43,57 +48,41 @@ struct ZoneDef {
 std::vector<ZoneDef> Island() {
     using namespace Pictures;
     return {
-        {"PineHollow", Shape::Hexagon, {-2.1f, 4.1f}, {3.9f, 3.9f}, 0x52b788, 0, {Forest(), Meadow()},
-         {{"OldMill", Shape::RoundedRect, {-0.75f, 0.4f}, {1.15f, 1.0f}, 0xe9c46a, 4, {Mill()}, {}},
-          {"LumberCamp", Shape::Circle, {0.8f, 0.35f}, {1.1f, 1.1f}, 0x2d6a4f, 5, {Forest()}, {}},
-          {"FoxGlade", Shape::Diamond, {0, -0.95f}, {1.4f, 1.05f}, 0x95d5b2, 6, {Meadow()}, {}}}},
-        {"SunreachCoast", Shape::RoundedRect, {2.1f, 4.1f}, {3.9f, 3.9f}, 0xf6bd60, 1, {Beach(), Lighthouse()},
-         {{"Lighthouse", Shape::Triangle, {0.7f, 0.3f}, {1.0f, 1.35f}, 0xe63946, 7, {Lighthouse(), Night()}, {}},
-          {"ShellBeach", Shape::Capsule, {-0.5f, -0.9f}, {1.8f, 0.8f}, 0xffe8a3, 8, {Beach()}, {}}}},
-        {"HarbourTown", Shape::Octagon, {-2.1f, -0.1f}, {3.9f, 3.9f}, 0xe07a5f, 2, {Harbour(), Night()},
-         {{"MarketSquare", Shape::RoundedRect, {-0.6f, 0.35f}, {1.4f, 1.3f}, 0xf2cc8f, 9, {Market()},
-           {{"FishStall", Shape::Circle, {-0.3f, 0.22f}, {0.4f, 0.4f}, 0x48cae4, 12, {}, {}},
-            {"SpiceStall", Shape::Circle, {0.3f, 0.22f}, {0.4f, 0.4f}, 0xff7b00, 13, {Market()}, {}},
-            {"ClockTower", Shape::Pentagon, {0, -0.3f}, {0.45f, 0.45f}, 0x6d597a, 14, {Tower()}, {}}}},
-          {"Docks", Shape::Rect, {0.85f, -0.2f}, {0.8f, 1.6f}, 0x8d6e63, 10, {Harbour()}, {}},
-          {"HarbourInn", Shape::Hexagon, {-0.5f, -1.0f}, {1.0f, 1.0f}, 0xbc4749, 11, {Night()}, {}}}},
-        {"EmberPeaks", Shape::Pentagon, {2.1f, -0.1f}, {3.9f, 3.9f}, 0x9a8c98, 3, {Peaks(), Lake()},
+        {"PineHollow", Shape::RoundedRect, {-2.1f, 4.1f}, {3.9f, 3.9f}, 0x5fae6e, 0, {Forest(), Meadow()},
+         {{"OldMill", Shape::RoundedRect, {-0.85f, 0.3f}, {1.15f, 1.05f}, 0xe9c46a, 4, {Mill()}, {}},
+          {"LumberCamp", Shape::Circle, {0.85f, 0.3f}, {1.1f, 1.1f}, 0xc8a97e, 5, {Forest()}, {}},
+          {"FoxGlade", Shape::Capsule, {0, -1.0f}, {1.7f, 0.95f}, 0xa7dca5, 6, {Meadow()}, {}}}},
+        {"SunreachCoast", Shape::RoundedRect, {2.1f, 4.1f}, {3.9f, 3.9f}, 0xf3d48a, 1, {Beach(), Lighthouse()},
+         {{"Lighthouse", Shape::Circle, {0.95f, 0.25f}, {1.05f, 1.05f}, 0x8d99ae, 7, {Lighthouse(), Night()}, {}},
+          {"ShellBeach", Shape::Capsule, {-0.5f, -0.95f}, {1.9f, 0.85f}, 0xffe8b8, 8, {Beach()}, {}}}},
+        {"HarbourTown", Shape::RoundedRect, {-2.1f, -0.1f}, {3.9f, 3.9f}, 0xd4a373, 2, {Harbour(), Night()},
+         {{"MarketSquare", Shape::RoundedRect, {-0.6f, 0.3f}, {1.5f, 1.35f}, 0xf2cc8f, 9, {Market()},
+           {{"FishStall", Shape::Circle, {-0.35f, 0.22f}, {0.42f, 0.42f}, 0x48cae4, 12, {}, {}},
+            {"SpiceStall", Shape::Circle, {0.35f, 0.22f}, {0.42f, 0.42f}, 0xff9f1c, 13, {Market()}, {}},
+            {"ClockTower", Shape::Pentagon, {0, -0.3f}, {0.46f, 0.46f}, 0x6d597a, 14, {Tower()}, {}}}},
+          {"Docks", Shape::Rect, {0.95f, -0.4f}, {0.7f, 1.7f}, 0x8d6e63, 10, {Harbour()}, {}},
+          {"HarbourInn", Shape::RoundedRect, {-0.6f, -1.1f}, {1.2f, 0.9f}, 0xe9d8a6, 11, {Night()}, {}}}},
+        {"EmberPeaks", Shape::RoundedRect, {2.1f, -0.1f}, {3.9f, 3.9f}, 0x9c8f8a, 3, {Peaks(), Lake()},
          {{"CraterLake", Shape::Circle, {-0.55f, 0.3f}, {1.2f, 1.2f}, 0x48cae4, 15, {Lake()}, {}},
-          {"Watchtower", Shape::Triangle, {0.8f, -0.75f}, {0.9f, 1.1f}, 0x4a4e69, -1, {Peaks()}, {},
+          {"Watchtower", Shape::RoundedRect, {0.8f, -0.8f}, {0.95f, 1.1f}, 0x7a9e7e, -1, {Peaks()}, {},
            "Watchtower",
            "A lonely stone tower on the ridge.\nFrom the top you can see every roof of Harbour Town "
            "and, on clear days, the smoke of the peaks."}}},
     };
 }
 
-SpriteRenderer* Draw(Object* o, Shape shape, Vec2 size, Color c, int order = 0) {
-    auto* sr = o->AddComponent<SpriteRenderer>();
-    sr->sprite.shape = shape;
-    sr->size = size;
-    sr->color = c;
-    sr->sortingOrder = order;
-    return sr;
-}
-
 TextLabel* WorldText(Object* parent, const std::string& name, Vec3 at, float size) {
-    Object* o = CreateObject(name, parent);
-    o->SetLocalPosition(at);
-    auto* t = o->AddComponent<TextLabel>();
-    t->fontSize = size;
-    t->bold = true;
-    t->color = Color::Hex(0xfffdf5);
-    t->outlineColor = Color::Hex(0x1b1b2f, 0.85f);
-    return t;
+    return kit::Label(parent, {.name = name, .pos = at, .fontSize = size, .color = Color::Hex(0xfffdf5), .bold = true,
+                               .outlineColor = Color::Hex(0x1b1b2f, 0.85f)});
 }
 
 // A map pin that drops onto a highlighted region.
 SpecialTrMap* MakePin(Object* highlight, Vec2 zoneSize) {
-    Object* pin = CreateObject("Pin", highlight);
-    pin->SetLocalPosition({zoneSize.x * 0.36f, zoneSize.y * 0.34f, -0.25f});
-    Draw(pin, Shape::Drop, {0.42f, 0.6f}, Color::Hex(0xef233c))->flipY = true;
-    Object* dot = CreateObject("Dot", pin);
-    dot->SetLocalPosition({0, 0.08f, -0.01f});
-    Draw(dot, Shape::Circle, {0.16f, 0.16f}, Color::White());
+    SpriteRenderer* drop = kit::Sprite(highlight, {.name = "Pin", .pos = {zoneSize.x * 0.38f, zoneSize.y * 0.2f, -0.25f},
+                                                   .shape = Shape::Drop, .color = Color::Hex(0xef233c), .size = {0.42f, 0.6f}});
+    drop->flipY = true;
+    Object* pin = drop->gameObject();
+    kit::Sprite(pin, {.name = "Dot", .pos = {0, 0.08f, -0.01f}, .shape = Shape::Circle, .size = {0.16f, 0.16f}});
     auto* s = pin->AddComponent<SpecialTrMap>();
     s->posOff = {0, 1.1f, 0};
     s->sizeStart = 0.2f;
@@ -106,17 +95,21 @@ SpecialTrMap* MakePin(Object* highlight, Vec2 zoneSize) {
 // `backScale` is the world scale of the region (while a place inside it is
 // open) times that of the zones between it and this one, at rest.
 ZoneMap* MakeZone(Object* parent, const ZoneDef& d, int lvl, float backScale) {
-    Object* o = CreateObject(d.name, parent);
-    o->SetLocalPosition({d.pos.x, d.pos.y, lvl == 0 ? 0.0f : -0.05f});
-    auto* body = Draw(o, d.shape, d.size, Color::Hex(d.colour));
-    body->outlineColor = Color::Hex(0x3d2c1e, 0.8f);
+    SpriteRenderer* body = kit::Sprite(parent, {.name = d.name, .pos = {d.pos.x, d.pos.y, lvl == 0 ? 0.0f : -0.05f},
+                                                .shape = d.shape, .color = Color::Hex(d.colour), .size = d.size,
+                                                .outlineColor = Color::Hex(0x3d2c1e, 0.8f)});
+    Object* o = body->gameObject();
     auto* box = o->AddComponent<BoxCollider>();
     box->size = {d.size.x, d.size.y, 0.05f};
 
-    Object* hl = CreateObject("Highlight", o);
-    hl->SetLocalPosition({0, 0, 0.02f});
     float grow = lvl == 0 ? 0.28f : 0.12f;
-    auto* glow = Draw(hl, d.shape, {d.size.x + grow, d.size.y + grow}, Color::White());
+    SpriteRenderer* glow = kit::Sprite(o, {.name = "Highlight", .pos = {0, 0, 0.02f}, .shape = d.shape,
+                                           .size = {d.size.x + grow, d.size.y + grow}});
+    Object* hl = glow->gameObject();
+
+    // The zone's picture lies on its body, under the places inside it.
+    ArtPen pen(o, o->AddComponent<ZoneArt>());
+    DrawZoneArt(pen, d.name);
 
     auto* z = o->AddComponent<ZoneMap>();
     z->lvl = lvl;
@@ -135,8 +128,8 @@ ZoneMap* MakeZone(Object* parent, const ZoneDef& d, int lvl, float backScale) {
     }
     if (lvl == 0) z->specialTr.emplace_back(MakePin(hl, d.size));
 
-    // The name sits at the top of a region and under a smaller place.
-    Vec3 at = lvl == 0 ? Vec3{0, d.size.y * 0.5f - 0.42f, -0.15f} : Vec3{0, -d.size.y * 0.5f - 0.1f, -0.15f};
+    // The name sits inside a region along its top, and just under a smaller place.
+    Vec3 at = lvl == 0 ? Vec3{0, d.size.y * 0.5f - 0.36f, -0.15f} : Vec3{0, -d.size.y * 0.5f - 0.1f, -0.15f};
     TextLabel* name = WorldText(o, "Name", at, lvl == 0 ? 34.0f : (lvl == 1 ? 16.0f : 6.5f));
     auto* tag = name->obj()->AddComponent<ZoneNameTag>();
     tag->zone = z;
@@ -147,29 +140,20 @@ ZoneMap* MakeZone(Object* parent, const ZoneDef& d, int lvl, float backScale) {
     return z;
 }
 
-void BuildWorld(ManagerMap* m) {
+Camera* BuildWorld(ManagerMap* m) {
     Object* cam = CreateObject("Main Camera");
     cam->tag = "MainCamera";
     cam->SetPosition({0, 0, kCameraZ});
     auto* c = cam->AddComponent<Camera>();
     c->orthographic = false;
     c->fieldOfView = 60;
-    c->backgroundColor = Color::Hex(0x2a6f97);
+    c->backgroundColor = Color::Hex(0x2a7fae);
 
-    // Sea marks and the island plate the regions lie on.
+    // The sea, the shallows and the coast the regions lie on.
     Object* sea = CreateObject("Sea");
-    for (int i = 0; i < 14; ++i) {
-        Object* w = CreateObject("Wave", sea);
-        float x = -4.2f + (i % 4) * 2.8f + (i / 4 % 2) * 1.2f;
-        float y = -3.4f + (i / 4) * 3.3f;
-        w->SetLocalPosition({x, y, 0.4f});
-        Draw(w, Shape::Capsule, {0.7f, 0.09f}, Color::Hex(0x90e0ef, 0.45f));
-    }
-    Object* plate = CreateObject("Island", sea);
-    plate->SetLocalPosition({0, 2.0f, 0.2f});
-    auto* ground = Draw(plate, Shape::RoundedRect, {8.9f, 8.9f}, Color::Hex(0xd8c99b));
-    ground->outline = 0.08f;
-    ground->outlineColor = Color::Hex(0xfaf3dd);
+    Object* coast = CreateObject("Coast", sea);
+    coast->SetLocalPosition({0, 0, 0.3f});
+    DrawCoast(coast, kMapCentre, 4.3f);
 
     Object* regions = CreateObject("Zones");
     for (const ZoneDef& d : Island()) MakeZone(regions, d, 0, 1);
@@ -178,60 +162,67 @@ void BuildWorld(ManagerMap* m) {
     focus->SetPosition(kFocus);
     m->selectTr = focus;
 
-    Object* back = CreateObject("Backdrop");
-    back->SetPosition({0, 2, kBackdropZ});
-    m->background = Draw(back, Shape::Rect, {30, 30}, Color::Clear());
+    m->background = kit::Sprite(nullptr, {.name = "Backdrop", .pos = {0, 2, kBackdropZ}, .color = Color::Clear(),
+                                          .size = {40, 40}});
     m->colBackEnd = Color::Hex(0x0b132b, 0.72f);
+    return c;
 }
 
 Image* Panel(Object* parent, const std::string& name, Vec2 anchor, Vec2 pos, Vec2 size, Color c) {
-    Object* o = ui::CreateElement(name, parent, anchor, pos, size);
-    auto* img = o->AddComponent<Image>();
-    img->color = c;
-    return img;
+    return kit::Panel(parent, {.name = name, .anchor = anchor, .pos = pos, .size = size, .color = c});
 }
 
 TextLabel* Label(Object* parent, const std::string& name, Vec2 anchor, Vec2 pos, Vec2 size, float font, Color c,
                  TextAlign align = TextAlign::Center, bool bold = false) {
-    Object* o = ui::CreateElement(name, parent, anchor, pos, size);
-    auto* t = o->AddComponent<TextLabel>();
-    t->fontSize = font;
-    t->color = c;
-    t->align = align;
-    t->bold = bold;
-    return t;
+    return kit::Label(parent, {.name = name, .anchor = anchor, .pos = {pos.x, pos.y, 0}, .size = size, .fontSize = font,
+                               .color = c, .align = align, .bold = bold});
 }
 
 Button* MakeButton(Object* parent, const std::string& name, Vec2 anchor, Vec2 pos, Vec2 size, const std::string& text) {
-    Image* img = Panel(parent, name, anchor, pos, size, Color::Hex(0x3a86ff));
-    img->cornerRadius = 0.4f;
-    img->outlineColor = Color::Hex(0xcfe1ff);
-    auto* b = img->obj()->AddComponent<Button>();
-    Label(img->obj(), "Text", {0.5f, 0.5f}, {0, 0}, size, size.y * 0.42f, Color::White(), TextAlign::Center, true)->text = text;
-    return b;
+    return kit::Button(parent, {.name = name, .anchor = anchor, .pos = pos, .size = size, .text = text,
+                                .fontSize = size.y * 0.42f, .color = Color::Hex(0x3a86ff), .cornerRadius = 0.4f,
+                                .outlineColor = Color::Hex(0xcfe1ff)});
 }
 
-void BuildInterface(ManagerMap* m) {
-    Object* canvas = CreateObject("Canvas");
-    canvas->AddComponent<Canvas>();
+// Stretches an element across its parent's width, `inset` reference pixels in from either side.
+UIRect* Across(Object* o, float inset) {
+    auto* r = o->GetComponent<UIRect>();
+    r->anchorMin.x = 0;
+    r->anchorMax.x = 1;
+    r->sizeDelta.x = -2 * inset;
+    return r;
+}
 
+void BuildInterface(ManagerMap* m, Camera* cam) {
+    Object* canvas = kit::Canvas({.shrinkToFit = false});
+
+    // The header: the map is framed under it.
+    Object* header = kit::Element(canvas, {.name = "Header", .anchor = {0.5f, 1}, .pos = {0, -70}, .size = {0, 140}});
+    Across(header, 0);
     auto* title = Label(canvas, "Title", {0.5f, 1}, {0, -52}, {420, 70}, 50, Color::Hex(0xffe8a3), TextAlign::Center, true);
     title->text = "EMBER ISLE";
     title->outlineColor = Color::Hex(0x1b1b2f, 0.8f);
-    auto* hint = Label(canvas, "Hint", {0.5f, 1}, {0, -110}, {680, 44}, 26, Color::Hex(0xe8f1ff));
+    auto* hint = Label(canvas, "Hint", {0.5f, 1}, {0, -110}, {0, 44}, 26, Color::Hex(0xe8f1ff));
+    Across(hint->obj(), 20);
     hint->outlineColor = Color::Hex(0x1b1b2f, 0.7f);
 
-    // The description panel along the bottom.
-    Image* panel = Panel(canvas, "Panel", {0.5f, 0}, {0, 240}, {700, 460}, Color::Hex(0x0b132b, 0.88f));
+    // The description panel along the bottom, the width of the screen.
+    constexpr float kPanelH = 390, kPanelFoot = 10, kPad = 24, kBackW = 150;
+    Image* panel = Panel(canvas, "Panel", {0.5f, 0}, {0, kPanelFoot + kPanelH / 2}, {0, kPanelH}, Color::Hex(0x0b132b, 0.9f));
+    Across(panel->obj(), 10);
     panel->cornerRadius = 0.08f;
     panel->outlineColor = Color::Hex(0xffe8a3, 0.6f);
     Object* p = panel->obj();
-    m->titleTxt = Label(p, "ZoneTitle", {0.5f, 1}, {0, -48}, {640, 64}, 42, Color::Clear(), TextAlign::Left, true);
-    auto* opis = Label(p, "ZoneText", {0.5f, 1}, {0, -200}, {640, 230}, 27, Color::Clear(), TextAlign::Left);
+    // The title shares its row with the Back control at the right.
+    m->titleTxt = Label(p, "ZoneTitle", {0.5f, 1}, {-(kBackW + 12) / 2, -44}, {0, 60}, 42, Color::Clear(), TextAlign::Left, true);
+    Across(m->titleTxt->obj(), 0)->sizeDelta.x = -(2 * kPad + kBackW + 12);
+    auto* opis = Label(p, "ZoneText", {0.5f, 1}, {0, -178}, {0, 200}, 27, Color::Clear(), TextAlign::Left);
+    Across(opis->obj(), kPad);
     opis->valign = TextVAlign::Top;
     m->opisTxt = opis;
-    auto* idle = Label(p, "Idle", {0.5f, 0.5f}, {0, 30}, {620, 200}, 30, Color::Hex(0xc9d6ff));
-    idle->text = "Every region of the island has a story.\nTap one to highlight it, then tap it again to open it.";
+    auto* idle = Label(p, "Idle", {0.5f, 0.5f}, {0, 20}, {0, 220}, 30, Color::Hex(0xc9d6ff));
+    Across(idle->obj(), 30);
+    idle->text = "Every region of the island has a story.\nTap one to highlight it, tap it again to open it.";
 
     auto* hints = canvas->AddComponent<MapHint>();
     hints->manager = m;
@@ -239,30 +230,41 @@ void BuildInterface(ManagerMap* m) {
     hints->idle = idle;
 
     // The picture viewer: its buttons along the panel's foot, the back control
-    // at the top right, and the picture frame over the map.
+    // beside the zone's title, and the picture frame over the map.
     Object* viewer = CreateObject("Viewer", canvas);
     auto* im = viewer->AddComponent<ImageMap>();
     m->photo = im;
-    Button* prev = MakeButton(viewer, "Previous", {0.5f, 0}, {-235, 62}, {140, 84}, "<");
-    Button* open = MakeButton(viewer, "Pictures", {0.5f, 0}, {0, 62}, {280, 84}, "Pictures");
-    Button* next = MakeButton(viewer, "Next", {0.5f, 0}, {235, 62}, {140, 84}, ">");
+    Button* prev = MakeButton(viewer, "Previous", {0.5f, 0}, {-230, 62}, {130, 80}, "<");
+    Button* open = MakeButton(viewer, "Pictures", {0.5f, 0}, {0, 62}, {260, 80}, "Pictures");
+    Button* next = MakeButton(viewer, "Next", {0.5f, 0}, {230, 62}, {130, 80}, ">");
     prev->Bind(im, "Previous");
     open->Bind(im, "ToggleView");
     next->Bind(im, "Next");
     im->buttonPhoto = {open, prev, next};
-    Button* backBtn = MakeButton(viewer, "Back", {1, 1}, {-92, -52}, {150, 72}, "Back");
+    Button* backBtn = MakeButton(viewer, "Back", {1, 0}, {-(10 + kPad + kBackW / 2), kPanelFoot + kPanelH - 44},
+                                 {kBackW, 64}, "Back");
     backBtn->obj()->GetComponent<Image>()->color = Color::Hex(0xef476f);
     backBtn->Bind(m, "NotSelect");
     im->trPhoto = {backBtn->obj()};
     im->offPos = {900, 0, 0};
     im->easeButt = Ease::InBack;
 
-    Image* frame = Panel(viewer, "Picture", {0.5f, 0.5f}, {0, 150}, {680, 560}, Color::Hex(0x0b132b, 0.96f));
+    Image* frame = Panel(viewer, "Picture", {0.5f, 0.5f}, {0, 150}, {0, 560}, Color::Hex(0x0b132b, 0.96f));
+    Across(frame->obj(), 20);
     frame->cornerRadius = 0.05f;
     frame->outlineColor = Color::Hex(0xffe8a3);
     frame->obj()->AddComponent<Button>()->Bind(im, "ToggleView");  // a tap on the picture closes it
     im->image = frame;
-    im->caption = Label(frame->obj(), "Caption", {0.5f, 0}, {0, 34}, {640, 44}, 28, Color::Hex(0xffe8a3));
+    im->caption = Label(frame->obj(), "Caption", {0.5f, 0}, {0, 34}, {0, 44}, 28, Color::Hex(0xffe8a3));
+    Across(im->caption->obj(), 20);
+
+    auto* view = cam->gameObject()->AddComponent<MapView>();
+    view->mapCentre = kMapCentre;
+    view->mapHalf = {4.75f, 4.75f};
+    view->header = header->GetComponent<UIRect>();
+    view->panel = panel->obj()->GetComponent<UIRect>();
+    view->focus = m->selectTr;
+    view->focusZ = kFocus.z;
 }
 }  // namespace
 
@@ -284,8 +286,8 @@ void BuildMapScene(Scene&) {
     m->txtColorD = 0.4f;
     m->txtD = 0.8f;
     m->easeTxt = Ease::Linear;
-    BuildWorld(m);
-    BuildInterface(m);
+    Camera* cam = BuildWorld(m);
+    BuildInterface(m, cam);
 }
 
 }  // namespace zonemap

@@ -1,6 +1,7 @@
 #include "zonemap/zone_map.h"
 #include "zonemap/description_file.h"
 #include "zonemap/manager_map.h"
+#include "zonemap/zone_art.h"
 #include "zonemap/zone_tweens.h"
 
 namespace zonemap {
@@ -36,7 +37,14 @@ void ZoneMap::Start() {
         if (s) s->SpecialStart();
 
     if (pathToOpis.empty()) return;
-    if (numZone == -1 || !ReadDescription(pathToOpis, numZone, title, opis)) obj()->SetActive(false);
+    if (numZone == -1) {
+        obj()->SetActive(false);
+        return;
+    }
+    if (!ReadDescription(pathToOpis, numZone, title, opis)) {
+        opisMissing = true;
+        obj()->SetActive(false);
+    }
 }
 
 void ZoneMap::SetColl(bool bl) {
@@ -96,6 +104,7 @@ void ZoneMap::FadeTo(float alpha, float d, Ease e) {
     if (sprite) ZoneTweens::SpriteColour(sprite.get(), Color::White().WithAlpha(alpha), d, e);
     auto* body = obj()->GetComponent<SpriteRenderer>();
     if (body && body != sprite.get()) ZoneTweens::SpriteColour(body, body->color.WithAlpha(alpha), d, e);
+    if (auto* art = GetComponent<ZoneArt>()) art->FadeTo(alpha, d, e);
 }
 
 void ZoneMap::Visit(Inspector& v) {

@@ -34,6 +34,9 @@ class ZoneMap : public engine::Behaviour {
     std::vector<Picture> photos;
     std::vector<engine::Ref<SpecialTrMap>> specialTr;
     engine::Ref<engine::SpriteRenderer> sprite;
+    // Set at start when the zone's description file was looked for and could
+    // not be read (the zone is then switched off).
+    bool opisMissing = false;
 
     void Start() override;
 
@@ -44,8 +47,8 @@ class ZoneMap : public engine::Behaviour {
     void NotSelectMe();
 
     // Tweens the highlight sprite to white at opacity `alpha`; the zone's own
-    // drawing (a sprite on the zone's object, if any) keeps its colour and
-    // takes the same opacity, so dimmed zones read as dimmed.
+    // drawing (a sprite on the zone's object, if any, and its ZoneArt) keeps
+    // its colour and takes the same opacity, so dimmed zones read as dimmed.
     void FadeTo(float alpha, float d, engine::Ease e);
     // Whether the highlight sprite sits on an object of its own.
     bool HasHighlight() const;

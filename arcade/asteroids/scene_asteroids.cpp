@@ -2,6 +2,7 @@
 #include "arcade/asteroids/asteroid_as.h"
 #include "arcade/asteroids/figure_look.h"
 #include "arcade/asteroids/generator_as.h"
+#include "arcade/asteroids/height_score.h"
 #include "arcade/asteroids/player_as.h"
 #include "arcade/asteroids/star_field.h"
 #include "engine/audio/audio.h"
@@ -10,6 +11,7 @@
 #include "engine/core/random.h"
 #include "engine/render/sprite.h"
 #include "engine/render/text.h"
+#include "engine/kit/kit.h"
 #include "engine/core/tween.h"
 
 namespace asteroids {
@@ -18,35 +20,25 @@ using namespace engine;
 
 namespace {
 constexpr float kViewHalfHeight = 7;  // the camera shows 14 units upright, about 7.9 across
+constexpr float kStartY = -1.6f;      // the first asteroid, the one the figure stands on
 
 SpriteRenderer* Shape2D(Object* parent, const std::string& name, Shape shape, Vec2 at, Vec2 size, Color c, int order) {
-    Object* o = CreateObject(name, parent);
-    o->SetLocalPosition({at.x, at.y, 0});
-    auto* sr = o->AddComponent<SpriteRenderer>();
-    sr->sprite.shape = shape;
-    sr->size = size;
-    sr->color = c;
-    sr->sortingOrder = order;
-    return sr;
+    return kit::Sprite(parent, {.name = name, .pos = {at.x, at.y, 0}, .shape = shape, .color = c, .size = size,
+                                .sortingOrder = order});
 }
 
-TextLabel* WorldLabel(Object* parent, const std::string& name, Vec3 at, const std::string& text, float size, Color c) {
-    Object* o = CreateObject(name, parent);
-    o->SetLocalPosition(at);
-    auto* t = o->AddComponent<TextLabel>();
-    t->text = text;
-    t->fontSize = size;
-    t->color = c;
-    t->bold = true;
-    t->sortingOrder = 30;
-    t->outlineColor = Color::Hex(0x05081a, 0.8f);
-    return t;
+// A label of the heads-up canvas; `pos` and `size` in reference pixels from the anchor.
+TextLabel* HudLabel(Object* parent, const std::string& name, Vec2 anchor, Vec2 pos, Vec2 size, const std::string& text,
+                    float font, Color c, TextAlign align = TextAlign::Center) {
+    return kit::Label(parent, {.name = name, .anchor = anchor, .pos = {pos.x, pos.y, 0}, .size = size, .text = text,
+                               .fontSize = font, .color = c, .align = align, .bold = true,
+                               .outlineColor = Color::Hex(0x05081a, 0.8f)});
 }
 
-// The drawn astronaut, centred on the figure's position; the flame sits under it.
+// The drawn astronaut, standing on the rock at the figure's position; the flame sits under it.
 Object* BuildAstronaut(Object* figure, Object*& flame) {
     Object* body = CreateObject("Body", figure);
-    body->SetLocalPosition({0, 0.12f, 0});
+    body->SetLocalPosition({0, 0.5f, 0});  // stands on top of its rock
     flame = CreateObject("Flame", body);
     Shape2D(flame, "Outer", Shape::Drop, {0, -0.5f}, {0.26f, 0.46f}, Color::Hex(0xff7b29), 10)->flipY = true;
     Shape2D(flame, "Inner", Shape::Drop, {0, -0.44f}, {0.14f, 0.28f}, Color::Hex(0xffe066), 11)->flipY = true;
@@ -61,13 +53,8 @@ Object* BuildAstronaut(Object* figure, Object*& flame) {
 }
 
 Object* BuildCamera() {
-    Object* cam = CreateObject("Main Camera");
-    cam->tag = "MainCamera";
-    cam->SetPosition({0, 0, -10});
-    auto* c = cam->AddComponent<Camera>();
-    c->orthographic = true;
-    c->orthographicSize = kViewHalfHeight;
-    c->backgroundColor = Color::Hex(0x0b1029);
+    Object* cam = kit::OrthoCamera({.orthographicSize = kViewHalfHeight, .backgroundColor = Color::Hex(0x0b1029)})
+                      ->gameObject();
 
     Object* stars = CreateObject("StarField", cam);
     stars->SetLocalPosition({0, 0, 20});
@@ -130,11 +117,12 @@ void BuildAsteroidsScene(Scene&) {
     g->offGen = 2.0f;
     g->distGen = {2.4f, 3.2f};
 
-    // A first handful below the generator, so there is something to hop to at once.
-    Object* start = Instantiate(asteroid, {0, -3.6f, 0});
-    for (float y = -1.0f; y < kViewHalfHeight - 0.5f; y += Random::Range(2.2f, 2.8f))
+    // A first handful above the start, so there is something to hop to at once;
+    // the figure starts low in the view, clear of the bottom edge.
+    Object* start = Instantiate(asteroid, {0, kStartY, 0});
+    for (float y = kStartY + 2.6f; y < kViewHalfHeight - 0.5f; y += Random::Range(2.2f, 2.8f))
         Instantiate(asteroid, {Random::Range(-2.0f, 2.0f), y, 0});
-    Instantiate(asteroid, {Random::Range(-2.0f, 2.0f), -6.2f, 0});
+    Instantiate(asteroid, {Random::Range(-2.0f, 2.0f), kStartY - 3.2f, 0});
 
     Object* fig = CreateObject("Figure");
     fig->SetPosition(start->position());
@@ -154,10 +142,18 @@ void BuildAsteroidsScene(Scene&) {
     Shape2D(marker, "Arrow", Shape::Triangle, {0, 0}, {0.5f, 0.4f}, Color::Hex(0xff8c42), 40)->flipY = true;
     marker->SetActive(false);
 
-    Object* hints = CreateObject("Hints", cam);
-    hints->SetLocalPosition({0, 0, 10});
-    WorldLabel(hints, "Title", {0, kViewHalfHeight - 0.75f, 0}, "ASTEROID HOP", 64, Color::Hex(0xf9c74f, 0.9f));
-    WorldLabel(hints, "Hint", {0, -kViewHalfHeight + 1.1f, 0}, "Tap an asteroid to fly to it", 40, Color::Hex(0xdfe7ff));
+    // The heads-up canvas: title, climb and best along the top, the hint under them.
+    Object* canvas = kit::Canvas({.name = "Hud", .shrinkToFit = false});
+    HudLabel(canvas, "Title", {0.5f, 1}, {0, -62}, {600, 72}, "ASTEROID HOP", 56, Color::Hex(0xf9c74f));
+    auto* score = canvas->AddComponent<HeightScore>();
+    score->player = p;
+    score->heightTxt = HudLabel(canvas, "Height", {0, 1}, {26 + 140, -132}, {280, 46}, "", 32, Color::Hex(0xdfe7ff),
+                                TextAlign::Left);
+    score->bestTxt = HudLabel(canvas, "Best", {1, 1}, {-26 - 140, -132}, {280, 46}, "", 32, Color::Hex(0x5ee7ff),
+                              TextAlign::Right);
+    Object* hints = kit::Element(canvas, {.name = "Hints"});
+    hints->GetComponent<UIRect>()->Stretch();
+    HudLabel(hints, "Hint", {0.5f, 1}, {0, -190}, {600, 46}, "Tap an asteroid to fly to it", 30, Color::Hex(0xdfe7ff));
 
     auto* look = fig->AddComponent<FigureLook>();
     look->player = p;

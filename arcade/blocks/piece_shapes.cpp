@@ -3,6 +3,7 @@
 #include "arcade/blocks/box_tet.h"
 #include "arcade/blocks/figure_tet.h"
 #include "arcade/blocks/square_look.h"
+#include "engine/kit/kit.h"
 #include "engine/physics/physics3d.h"
 #include "engine/render/sprite.h"
 
@@ -39,20 +40,15 @@ TemplateRef MakePieceTemplate(const PieceShape& shape, float pitch) {
         const float lift = pitch;  // bottom row centre above the origin
         auto* fig = root.AddComponent<FigureTet>();
         for (auto c : shape.cells) {
-            Object* sq = CreateObject("Box", &root);
-            sq->SetLocalPosition({(c.x - (w - 1) / 2.0f) * pitch, (h - 1 - c.y) * pitch + lift, 0});
-            auto* sr = sq->AddComponent<SpriteRenderer>();
-            sr->sprite.shape = Shape::RoundedRect;
-            sr->size = {pitch * 0.9f, pitch * 0.9f};
-            sr->color = Color::Hex(shape.colour);
-            sr->outline = pitch * 0.04f;
-            sr->outlineColor = Color::Lerp(Color::Hex(shape.colour), Color::Black(), 0.35f);
-            Object* shine = CreateObject("Shine", sq);
-            shine->SetLocalPosition({-pitch * 0.1f, pitch * 0.1f, 0});
-            auto* ss = shine->AddComponent<SpriteRenderer>();
-            ss->sprite.shape = Shape::RoundedRect;
-            ss->size = {pitch * 0.5f, pitch * 0.5f};
-            ss->color = Color::White().WithAlpha(0.22f);
+            Color face = Color::Hex(shape.colour);
+            SpriteRenderer* sr = kit::Sprite(
+                &root, {.name = "Box", .pos = {(c.x - (w - 1) / 2.0f) * pitch, (h - 1 - c.y) * pitch + lift, 0},
+                        .shape = Shape::RoundedRect, .color = face, .size = {pitch * 0.9f, pitch * 0.9f},
+                        .outline = pitch * 0.04f, .outlineColor = Color::Lerp(face, Color::Black(), 0.35f)});
+            Object* sq = sr->gameObject();
+            SpriteRenderer* ss = kit::Sprite(sq, {.name = "Shine", .pos = {-pitch * 0.1f, pitch * 0.1f, 0},
+                                                  .shape = Shape::RoundedRect, .color = Color::White().WithAlpha(0.22f),
+                                                  .size = {pitch * 0.5f, pitch * 0.5f}});
             auto* look = sq->AddComponent<SquareLook>();
             look->face = sr;
             look->shine = ss;

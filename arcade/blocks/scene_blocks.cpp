@@ -1,10 +1,12 @@
 #include "arcade/blocks/scene_blocks.h"
 #include "arcade/blocks/board_look.h"
 #include "arcade/blocks/gm_tet.h"
+#include "arcade/blocks/lines_record.h"
 #include "arcade/blocks/piece_shapes.h"
 #include "engine/core/camera.h"
 #include "engine/render/sprite.h"
 #include "engine/render/text.h"
+#include "engine/kit/kit.h"
 
 namespace blocks {
 
@@ -14,25 +16,21 @@ namespace {
 const Color kCell = Color::Hex(0x2e3656);
 
 Object* Panel(const std::string& name, Vec3 pos, Vec2 size, Color c) {
-    Object* o = CreateObject(name);
-    o->SetPosition(pos);
-    auto* sr = o->AddComponent<SpriteRenderer>();
-    sr->sprite.shape = Shape::RoundedRect;
-    sr->size = size;
-    sr->color = c;
-    sr->sortingOrder = 0;
-    return o;
+    return kit::Sprite(nullptr, {.name = name, .pos = pos, .shape = Shape::RoundedRect, .color = c, .size = size})
+        ->gameObject();
 }
 
-void Label(const std::string& name, Vec3 pos, const std::string& text, float size, Color c, bool bold) {
-    Object* o = CreateObject(name);
-    o->SetPosition(pos);
-    auto* t = o->AddComponent<TextLabel>();
-    t->text = text;
-    t->fontSize = size;
-    t->color = c;
-    t->bold = bold;
-    t->sortingOrder = 2;
+TextLabel* Label(Object* parent, const std::string& name, Vec3 at, const std::string& text, float size, Color c,
+                 bool bold) {
+    return kit::Label(parent, {.name = name, .pos = at, .text = text, .fontSize = size, .color = c, .bold = bold,
+                               .sortingOrder = 2});
+}
+
+// A small card beside the title, clear of the home control in the top-left corner: a caption over a number.
+TextLabel* StatCard(const std::string& name, Vec3 pos, const std::string& caption, Color value) {
+    Object* card = Panel(name, pos, {1.05f, 1.0f}, Color::Hex(0x222842));
+    Label(card, "Caption", {0, 0.24f, 0}, caption, 20, Color::Hex(0x8d96b8), true);
+    return Label(card, "Value", {0, -0.13f, 0}, "", 40, value, true);
 }
 
 TemplateRef CellTemplate() {
@@ -47,20 +45,18 @@ TemplateRef CellTemplate() {
 }  // namespace
 
 void BuildBlocksScene(Scene&) {
-    Object* cam = CreateObject("Main Camera");
-    cam->tag = "MainCamera";
-    cam->SetPosition({0, 0, -10});  // looks along +z at the board plane z = 0
-    auto* c = cam->AddComponent<Camera>();
-    c->orthographic = true;
-    c->orthographicSize = 6.4f;
-    c->backgroundColor = Color::Hex(0x141827);
+    // Looks along +z at the board plane z = 0; narrow phones see the whole board (the view grows taller).
+    kit::OrthoCamera({.backgroundColor = Color::Hex(0x141827), .minHalfWidth = 3.6f});
 
     const float board = kPitch * GMTet::kSize;
-    Label("Title", {0, 5.7f, 0}, "BLOCKS", 96, Color::Hex(0x00bbf9), true);
-    Label("Hint", {0, 4.95f, 0}, "Drag the pieces in. Full rows and columns clear.", 26,
+    Label(nullptr, "Title", {0, 5.62f, 0}, "BLOCKS", 68, Color::Hex(0x00bbf9), true);
+    Label(nullptr, "Hint", {0, 4.95f, 0}, "Drag the pieces in. Full rows and columns clear.", 26,
           Color::Hex(0xa9b4d0), false);
     Panel("BoardFrame", {0, kBoardTop - board / 2, 0.2f}, {board + 0.36f, board + 0.36f}, Color::Hex(0x222842));
     Panel("Tray", {0, -4.45f, 0.2f}, {board + 0.36f, 3.7f}, Color::Hex(0x1b2035));
+
+    TextLabel* lines = StatCard("LinesCard", {-2.25f, 5.62f, 0.2f}, "LINES", Color::Hex(0x00bbf9));
+    TextLabel* best = StatCard("BestCard", {2.25f, 5.62f, 0.2f}, "BEST", Color::Hex(0xf9c74f));
 
     Object* grid = CreateObject("Grid");
     Object* spawns = CreateObject("Spawns");
@@ -83,6 +79,11 @@ void BuildBlocksScene(Scene&) {
     auto* look = gm->AddComponent<BoardLook>();
     look->gm = m;
     look->cellColour = kCell;
+
+    auto* record = gm->AddComponent<LinesRecord>();
+    record->gm = m;
+    record->linesTxt = lines;
+    record->bestTxt = best;
 }
 
 }  // namespace blocks

@@ -1,10 +1,12 @@
 #include "arcade/merge/scene_merge.h"
 #include "arcade/merge/chislo_two.h"
+#include "arcade/merge/merge_best.h"
 #include "arcade/merge/tile_paint.h"
 #include "arcade/merge/two_gm.h"
 #include "engine/core/camera.h"
 #include "engine/render/sprite.h"
 #include "engine/render/text.h"
+#include "engine/kit/kit.h"
 
 namespace merge {
 
@@ -12,28 +14,21 @@ using namespace engine;
 
 namespace {
 constexpr float kTile = 1.16f;
+const Color kFrame = Color::Hex(0x2b2f4a);
 
-Object* Sprite(const std::string& name, Object* parent, Vec3 pos, Vec2 size, Color c, int order) {
-    Object* o = CreateObject(name, parent);
-    o->SetPosition(pos);
-    auto* sr = o->AddComponent<SpriteRenderer>();
-    sr->sprite.shape = Shape::RoundedRect;
-    sr->size = size;
-    sr->color = c;
-    sr->sortingOrder = order;
-    return o;
+// A world label of the scene: drawn over the board's sprites.
+TextLabel* Text(Object* parent, const std::string& name, Vec3 at, const std::string& text, float size, Color c,
+                bool bold) {
+    return kit::Label(parent, {.name = name, .pos = at, .text = text, .fontSize = size, .color = c, .bold = bold,
+                               .sortingOrder = 5});
 }
 
-Object* Label(const std::string& name, Vec3 pos, const std::string& text, float size, Color c, bool bold) {
-    Object* o = CreateObject(name);
-    o->SetPosition(pos);
-    auto* t = o->AddComponent<TextLabel>();
-    t->text = text;
-    t->fontSize = size;
-    t->color = c;
-    t->bold = bold;
-    t->sortingOrder = 5;
-    return o;
+// A small card under the board: a caption over a number.
+TextLabel* StatCard(const std::string& name, Vec3 pos, const std::string& caption, Color value) {
+    Object* card = kit::Sprite(nullptr, {.name = name, .pos = pos, .shape = Shape::RoundedRect, .color = kFrame,
+                                         .size = {3.0f, 1.1f}})->gameObject();
+    Text(card, "Caption", {0, 0.27f, 0}, caption, 22, Color::Hex(0x8d96b8), true);
+    return Text(card, "Value", {0, -0.14f, 0}, "", 46, value, true);
 }
 }  // namespace
 
@@ -44,11 +39,7 @@ TemplateRef MakeTileTemplate() {
         face->size = {kTile, kTile};
         face->sortingOrder = 2;
 
-        Object* text = CreateObject("Text", &root);
-        auto* label = text->AddComponent<TextLabel>();
-        label->fontSize = 62;
-        label->bold = true;
-        label->sortingOrder = 3;
+        TextLabel* label = kit::Label(&root, {.name = "Text", .fontSize = 62, .bold = true, .sortingOrder = 3});
 
         auto* ch = root.AddComponent<ChisloTwo>();
         ch->textTx = label;
@@ -61,27 +52,27 @@ TemplateRef MakeTileTemplate() {
 }
 
 void BuildMergeScene(Scene&) {
-    Object* cam = CreateObject("Main Camera");
-    cam->tag = "MainCamera";
-    cam->SetPosition({0, 0, -10});
-    auto* c = cam->AddComponent<Camera>();
-    c->orthographic = true;
-    c->orthographicSize = 6.4f;
-    c->backgroundColor = Color::Hex(0x161a2e);
+    // Narrow phones see the whole board: the view grows taller instead.
+    kit::OrthoCamera({.backgroundColor = Color::Hex(0x161a2e), .minHalfWidth = 3.6f});
 
-    Label("Title", {0, 5.0f, 0}, "MERGE", 112, Color::Hex(0xf9c74f), true);
-    Label("Hint", {0, 4.05f, 0}, "Drag to slide the tiles. Equal numbers merge.", 30, Color::Hex(0xa9b4d0), false);
+    Text(nullptr, "Title", {0, 5.0f, 0}, "MERGE", 112, Color::Hex(0xf9c74f), true);
+    Text(nullptr, "Hint", {0, 4.05f, 0}, "Drag to slide the tiles. Equal numbers merge.", 28, Color::Hex(0xa9b4d0), false);
 
     const float half = kPitch * (TwoGM::kSize - 1) / 2;
     const Vec3 start{-half, kBoardCentreY + half, 0};
 
-    Object* board = Sprite("BoardFrame", nullptr, {0, kBoardCentreY, 0},
-                           {kPitch * TwoGM::kSize + 0.45f, kPitch * TwoGM::kSize + 0.45f}, Color::Hex(0x2b2f4a), 0);
+    const float frame = kPitch * TwoGM::kSize + 0.45f;
+    Object* board = kit::Sprite(nullptr, {.name = "BoardFrame", .pos = {0, kBoardCentreY, 0}, .shape = Shape::RoundedRect,
+                                          .color = kFrame, .size = {frame, frame}})->gameObject();
     for (int x = 0; x < TwoGM::kSize; ++x)
         for (int y = 0; y < TwoGM::kSize; ++y)
-            Sprite("Slot", board, start + Vec3{kPitch * x, -kPitch * y, 0}, {kTile, kTile}, Color::Hex(0x3a3f5e), 1);
+            kit::Sprite(board, {.name = "Slot", .pos = Vec3{-half + kPitch * x, half - kPitch * y, 0},
+                                .shape = Shape::RoundedRect, .color = Color::Hex(0x3a3f5e), .size = {kTile, kTile},
+                                .sortingOrder = 1});
 
-    Label("Footer", {0, -4.9f, 0}, "One slide per swipe. Lift to slide again.", 30, Color::Hex(0x6c7698), false);
+    TextLabel* tile = StatCard("TileCard", {-1.6f, -4.75f, 0}, "HIGHEST TILE", Color::Hex(0xf9c74f));
+    TextLabel* best = StatCard("BestCard", {1.6f, -4.75f, 0}, "BEST EVER", Color::Hex(0x90e0ef));
+    Text(nullptr, "Footer", {0, -5.8f, 0}, "One slide per swipe. Lift to slide again.", 28, Color::Hex(0x6c7698), false);
 
     Object* gm = CreateObject("TwoGM");
     auto* m = gm->AddComponent<TwoGM>();
@@ -89,6 +80,11 @@ void BuildMergeScene(Scene&) {
     m->sizeGrid = {kPitch, kPitch};
     m->chisloPref = MakeTileTemplate();
     m->sensitivity = 1.0f;
+
+    auto* record = gm->AddComponent<MergeBest>();
+    record->gm = m;
+    record->tileTxt = tile;
+    record->bestTxt = best;
 }
 
 }  // namespace merge

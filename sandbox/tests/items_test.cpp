@@ -119,10 +119,13 @@ TEST_F(Items, TheCrateTogglesItsPromptAndLid) {
     EXPECT_EQ(crate->InteractText, "Press F to close");
     EXPECT_TRUE(crate->GetComponent<engine::Animator>()->GetBool("open"));
     EXPECT_EQ(player->mInteractItem.get(), crate) << "a crate stays in reach";
+    ASSERT_TRUE(hud->IsMessagePanelOpen());
+    EXPECT_EQ(hud->MessageText->text, "Press F to close") << "the prompt shown follows the crate";
     Press("f");
     harness::Step(30);
     EXPECT_FALSE(crate->mIsOpen);
     EXPECT_EQ(crate->InteractText, "Press F to open");
+    EXPECT_EQ(hud->MessageText->text, "Press F to open");
     EXPECT_FALSE(crate->GetComponent<engine::Animator>()->GetBool("open"));
     // Walking away closes the prompt.
     Teleport({0, 0, -6});

@@ -1,0 +1,39 @@
+#include "arcade/asteroids/height_score.h"
+#include <cmath>
+#include "engine/core/settings.h"
+
+namespace asteroids {
+
+using namespace engine;
+
+void HeightScore::Start() {
+    best = std::max(0, Settings().GetInt(kBestKey));
+    if (player) {
+        startY_ = player->gameObject()->position().y;
+        started_ = true;
+    }
+    Show();
+}
+
+void HeightScore::Update() {
+    if (!player) return;
+    if (!started_) {
+        startY_ = player->gameObject()->position().y;
+        started_ = true;
+    }
+    int now = static_cast<int>(std::floor(player->gameObject()->position().y - startY_));
+    if (now <= height) return;
+    height = now;
+    if (height > best) {
+        best = height;
+        Settings().SetInt(kBestKey, best);
+    }
+    Show();
+}
+
+void HeightScore::Show() {
+    if (heightTxt) heightTxt->text = "HEIGHT  " + std::to_string(height) + " m";
+    if (bestTxt) bestTxt->text = "BEST  " + std::to_string(best) + " m";
+}
+
+}  // namespace asteroids
