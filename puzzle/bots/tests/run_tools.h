@@ -19,7 +19,7 @@ struct Ran {
     std::string out;  // standard output only
 };
 
-inline Ran Run(const std::string& cmd, bool withStderr = false) {
+inline Ran RunCmd(const std::string& cmd, bool withStderr = false) {
     Ran r;
     FILE* p = popen((cmd + (withStderr ? " 2>&1" : " 2>/dev/null")).c_str(), "r");
     if (!p) return r;
