@@ -8,6 +8,7 @@
 #include <set>
 #include <thread>
 #include "puzzle/bots/tests/run_tools.h"
+#include "levels/stand_in_catalogue.h"
 #include "tools/levelgen/report_table.h"
 
 namespace bots_testing {
@@ -18,9 +19,11 @@ const std::string kGamebox = GAMEBOX_BIN;
 
 class ReportTest : public ScratchTest {
  protected:
+    // A catalogue file of the levels 1 to `levels` as the game derives them.
     std::string Catalogue(int levels) {
         nlohmann::json j;
-        for (int n = 1; n <= levels; ++n) j["levels"].push_back({{"number", n}, {"world", (n - 1) / 100}});
+        for (int n = 1; n <= levels; ++n)
+            j["levels"].push_back({{"number", n}, {"world", (n - 1) / 100}, {"record", puzzle::JsonOf(puzzle::StandInLevel(n))}});
         std::string path = At("catalogue.json");
         Write(path, j.dump());
         return path;
@@ -122,7 +125,9 @@ TEST(ReportShares, ShardsCoverTheWorkOnceInEqualShares) {
 
 // A report's run is the run `gamebox --headless --bot` plays with the run's seed.
 TEST_F(ReportTest, ARunOfTheReportIsTheRunOfTheCommandLine) {
-    std::string cat = Catalogue(2);
+    // The game's own catalogue where there is one: --level N plays its levels.
+    std::string cat = std::string(GAMEBOX_SOURCE_DIR) + "/assets/puzzle/catalogue.json";
+    if (!fs::exists(cat)) cat = Catalogue(2);
     ASSERT_EQ(Report(cat + " --runs 1 --bots greedy --levels 2-2 --seed 5 --jobs 1 --out " + At("one")).status, 0);
     auto lines = Lines(Read(dir / "one/totals.csv"));
     ASSERT_EQ(lines.size(), 3u);
