@@ -102,8 +102,9 @@ void PuzzleBot::SwipeOn(const Swap& s, long frame) {
 bool GreedyBot::Choose(const BoardView& board, const std::vector<Swap>& legal, Swap& out) {
     best_.clear();
     int bestValue = 0;
+    KindsOf(board, kinds_);
     for (const Swap& s : legal) {
-        SwapWorth w = Evaluate(board, s);
+        SwapWorth w = Evaluate(board, kinds_, s);
         if (w.matched == 0) continue;
         if (best_.empty() || w.value > bestValue) {
             best_.clear();

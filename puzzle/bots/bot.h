@@ -97,6 +97,7 @@ class GreedyBot : public PuzzleBot {
     bool Choose(const BoardView& board, const std::vector<Swap>& legal, Swap& out) override;
  private:
     std::vector<Swap> best_;
+    Kinds kinds_{};
 };
 
 class RandomBot : public PuzzleBot {

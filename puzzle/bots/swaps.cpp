@@ -5,7 +5,6 @@
 namespace puzzle::bots {
 namespace {
 
-using Kinds = std::array<int, kColumns * kRows>;
 using Marks = std::array<bool, kColumns * kRows>;
 
 constexpr int kBoxKind = 6;
@@ -84,7 +83,17 @@ void LegalSwaps(const BoardView& b, std::vector<Swap>& out) {
         }
 }
 
+void KindsOf(const BoardView& b, Kinds& out) {
+    for (size_t i = 0; i < out.size(); ++i) out[i] = b.cells[i].kind;
+}
+
 SwapWorth Evaluate(const BoardView& b, const Swap& s) {
+    Kinds k;
+    KindsOf(b, k);
+    return Evaluate(b, k, s);
+}
+
+SwapWorth Evaluate(const BoardView& b, const Kinds& kinds, const Swap& s) {
     SwapWorth w;
     const int x2 = s.x + s.dx, y2 = s.y + s.dy;
     if (!BoardView::Inside(s.x, s.y) || !BoardView::Inside(x2, y2)) return w;
@@ -101,11 +110,11 @@ SwapWorth Evaluate(const BoardView& b, const Swap& s) {
         return w;
     }
 
-    Kinds k{};
-    for (size_t i = 0; i < k.size(); ++i) k[i] = b.cells[i].kind;
+    Kinds k = kinds;
     std::swap(k[At(s.x, s.y)], k[At(x2, y2)]);
     Marks m{};
     int longest = std::max(MarkLines(k, s.x, s.y, m), MarkLines(k, x2, y2, m));
+    if (longest == 0) return w;  // most swaps: no line, swapped back
     std::array<int, kKinds> need = b.need;
     Marks boxes{};
     for (int y = 0; y < kRows; ++y)
@@ -151,11 +160,17 @@ SwapWorth Evaluate(const BoardView& b, const Swap& s) {
                     if (m[At(x, below)]) w.value += kPerRingStep;
             }
 
-    // One step of cascade: the lines the fallen figures make.
+    // One step of cascade: the lines the fallen figures make. Only the cells
+    // that moved can be in a new line: in each column, from its lowest gap up.
+    std::array<int, kColumns> lowest;
+    lowest.fill(kRows);
+    for (int x = 0; x < kColumns; ++x)
+        for (int y = 0; y < kRows && lowest[static_cast<size_t>(x)] == kRows; ++y)
+            if (m[At(x, y)]) lowest[static_cast<size_t>(x)] = y;
     Fall(k, b, m);
     Marks cascade{};
-    for (int y = 0; y < kRows; ++y)
-        for (int x = 0; x < kColumns; ++x)
+    for (int x = 0; x < kColumns; ++x)
+        for (int y = lowest[static_cast<size_t>(x)]; y < kRows; ++y)
             if (k[At(x, y)] >= 0) MarkLines(k, x, y, cascade);
     for (bool c : cascade)
         if (c) w.value += kPerCascadeFigure;

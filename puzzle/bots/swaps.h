@@ -2,6 +2,7 @@
 // The swaps a player can make on a board and what each is worth: the lines it
 // makes, the level targets it reaches, the special figures it makes or fires
 // and the lines that form when the figures above fall into the gaps.
+#include <array>
 #include <vector>
 #include "puzzle/bots/board_view.h"
 
@@ -23,5 +24,11 @@ struct SwapWorth {
 
 // Plays the swap on a copy of the board's kinds.
 SwapWorth Evaluate(const BoardView& b, const Swap& s);
+
+// The kinds of every cell in one compact array, for valuing many swaps of
+// one board without gathering them again each time.
+using Kinds = std::array<int, kColumns * kRows>;
+void KindsOf(const BoardView& b, Kinds& out);
+SwapWorth Evaluate(const BoardView& b, const Kinds& kinds, const Swap& s);
 
 }  // namespace puzzle::bots

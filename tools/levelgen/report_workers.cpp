@@ -6,6 +6,7 @@
 #include <sys/wait.h>
 #include <unistd.h>
 #include <atomic>
+#include <cerrno>
 #include <chrono>
 #include <cstdio>
 #include <string>
@@ -65,6 +66,10 @@ constexpr float kDt = 1.0f / 60.0f;
         SharedRow& row = rows[static_cast<size_t>(t.level) * s.bots.size() + static_cast<size_t>(t.bot)];
         pid_t worker = getpid();
         pid_t child = fork();
+        for (int tries = 0; child < 0 && errno == EAGAIN && tries < 50; ++tries) {
+            usleep(100000);  // the machine is out of processes for a moment
+            child = fork();
+        }
         if (child == 0) {
             prctl(PR_SET_PDEATHSIG, SIGKILL);
             if (getppid() != worker) _exit(1);
