@@ -214,6 +214,13 @@ TEST_F(ReportTest, BadInputIsOneLineAndStatusTwo) {
     Ran m = RunCmd(kTool + " merge " + At("nowhere"), true);
     EXPECT_EQ(m.status, 2);
     EXPECT_EQ(m.out, "levelgen: merge: " + At("nowhere") + ": not a directory\n");
+    // A damaged shard is named and nothing is written.
+    fs::create_directories(dir / "damaged");
+    Write(dir / "damaged/totals-1-of-2.csv", "level,world,bot\n1,1,greedy\n");
+    Ran d = RunCmd(kTool + " merge " + At("damaged"), true);
+    EXPECT_EQ(d.status, 2);
+    EXPECT_EQ(d.out, "levelgen: merge: " + At("damaged/totals-1-of-2.csv") + ": not a totals file of levelgen report\n");
+    EXPECT_FALSE(fs::exists(dir / "damaged/report.csv"));
 }
 
 }  // namespace
