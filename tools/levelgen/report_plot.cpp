@@ -31,7 +31,7 @@ std::string Script(const ReportTable& t, const std::string& data, const std::str
     for (int w = (lo - 1) / 100 + 1; w * 100 < hi; ++w)
         arrows += fmt::format("set arrow from {0}.5, graph 0 to {0}.5, graph 1 nohead dt 2 lc rgb '#888888'\n"
                               "set label 'world {1}' at {0}.5, graph 0.97 offset 0.5,0 tc rgb '#666666'\n",
-                              w * 100, w + 1);
+                              w * 100, w);
     const char* colours[] = {"#1f6fd1", "#e0662a", "#2a9d4b", "#8e44ad"};
     auto panel = [&](const char* title, const char* ylabel, const char* yrange, int column) {
         g += "unset arrow\nunset label\n" + arrows;

@@ -40,7 +40,7 @@ uint64_t RunSeed(uint64_t reportSeed, int level, int run) {
     return z & 0x7fffffffffffffffull;
 }
 
-int WorldOf(int level) { return level < 1 ? 1 : (level - 1) / 100 + 1; }
+int WorldOf(int level) { return level < 1 ? 0 : (level - 1) / 100; }
 
 namespace {
 constexpr std::string_view kTotalsHeader = "level,world,bot,runs,wins,stars,moves_left,score,frames,errors,frame_cap_hits";

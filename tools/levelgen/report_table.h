@@ -39,7 +39,8 @@ std::vector<RunTask> AllTasks(const ReportSettings& s);
 void ShardRange(int64_t count, int k, int n, int64_t& begin, int64_t& end);
 // The seed of run `run` of a level: the same for every bot, so the bots meet the same boards.
 uint64_t RunSeed(uint64_t reportSeed, int level, int run);
-// World of a level: 1 for levels 1-100, 2 for 101-200, ...
+// World of a level, counted from 0 as the catalogue counts them: 0 for
+// levels 1-100, 1 for 101-200, ...
 int WorldOf(int level);
 
 // Rows are indexed level * bots + bot.

@@ -55,7 +55,7 @@ TEST_F(ReportTest, ATinyCatalogueGivesOneRowPerLevelAndBotTheSameForTheSameSeed)
         for (std::string x; std::getline(in, x, ',');) c.push_back(x);
         ASSERT_EQ(c.size(), 11u);
         EXPECT_EQ(c[0], std::to_string((i + 1) / 2));
-        EXPECT_EQ(c[1], "1");
+        EXPECT_EQ(c[1], "0");
         EXPECT_EQ(c[2], bots[(i - 1) % 2]);
         EXPECT_EQ(c[3], "5");
         double rate = std::stod(c[4]);
@@ -137,7 +137,7 @@ TEST_F(ReportTest, ARunOfTheReportIsTheRunOfTheCommandLine) {
     std::smatch m;
     ASSERT_TRUE(std::regex_search(g.out, m, std::regex(R"(: (won|lost) stars=(\d+) moves_left=(\d+) score=(\d+) frames=(\d+))")))
         << g.out;
-    std::string expect = fmt::format("2,1,greedy,1,{},{},{},{},{},0,0", m[1] == "won" ? 1 : 0, m[2].str(), m[3].str(),
+    std::string expect = fmt::format("2,0,greedy,1,{},{},{},{},{},0,0", m[1] == "won" ? 1 : 0, m[2].str(), m[3].str(),
                                      m[4].str(), m[5].str());
     EXPECT_EQ(lines[2], expect);
 }
