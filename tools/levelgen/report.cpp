@@ -2,7 +2,7 @@
 #include <unistd.h>
 #include <cstdio>
 #include <sstream>
-#include "app/games.h"
+#include "puzzle/register.h"
 #include "engine/boot.h"
 #include "engine/input.h"
 #include "engine/log.h"
@@ -118,7 +118,7 @@ int ReportVerb(const std::vector<std::string>& args) {
     bo.headless = true;
     bo.memorySettings = true;
     engine::Boot(bo);
-    app::RegisterAllGames();
+    puzzle::RegisterScenes();
 
     ReportTable table;
     table.settings = s;
