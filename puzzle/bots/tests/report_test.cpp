@@ -107,6 +107,19 @@ TEST_F(ReportTest, ThreeShardsMergedAreTheWholeReport) {
     EXPECT_NE(mixed.out.find("made with other settings"), std::string::npos) << mixed.out;
 }
 
+TEST_F(ReportTest, RunsStoppedByTheFrameCapAreCounted) {
+    std::string cat = Catalogue(2);
+    Ran r = Report(cat + " --runs 2 --frames 60 --jobs 2 --out " + At("capped"));
+    ASSERT_EQ(r.status, 0) << r.out;
+    auto lines = Lines(Read(dir / "capped/report.csv"));
+    ASSERT_EQ(lines.size(), 5u);
+    for (size_t i = 1; i < lines.size(); ++i) {
+        SCOPED_TRACE(lines[i]);
+        EXPECT_NE(lines[i].find(",2,0.000,"), std::string::npos) << "two runs, none won";
+        EXPECT_EQ(lines[i].substr(lines[i].size() - 9), ",60.0,0,2") << "60 frames each, no error, two cap hits";
+    }
+}
+
 TEST(ReportShares, ShardsCoverTheWorkOnceInEqualShares) {
     for (int64_t count : {0, 1, 7, 30, 1000}) {
         for (int n : {1, 2, 3, 7, 16}) {
