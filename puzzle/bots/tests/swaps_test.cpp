@@ -77,6 +77,18 @@ TEST(Swaps, TargetsLongLinesAndCascadesAreWorthMore) {
     EXPECT_EQ(Evaluate(five, {2, 0, 0, 1}).matched, 5);
     EXPECT_GT(Evaluate(five, {2, 0, 0, 1}).value, Evaluate(three, {2, 0, 0, 1}).value);
 
+    // A special figure in the line fires its blast.
+    BoardView special = three;
+    special.at(0, 1).special = true;
+    EXPECT_GT(Evaluate(special, {2, 0, 0, 1}).value, Evaluate(three, {2, 0, 0, 1}).value);
+
+    // The same line, but after it the fallen 4 4 meet the resting 4: a cascade.
+    BoardView cascade = Board({"5445", "1204", "0031"});
+    BoardView none = Board({"5445", "1202", "0031"});
+    ASSERT_EQ(Evaluate(cascade, {2, 0, 0, 1}).matched, 3);
+    ASSERT_EQ(Evaluate(none, {2, 0, 0, 1}).matched, 3);
+    EXPECT_GT(Evaluate(cascade, {2, 0, 0, 1}).value, Evaluate(none, {2, 0, 0, 1}).value);
+
     // A grid cell under the line counts when the level asks for grid cells.
     BoardView grid = Board({"11011", "22122"});
     grid.at(0, 1).grid = true;
