@@ -1,6 +1,6 @@
 #include "app/bot_option.h"
 #include <fmt/format.h>
-#include "engine/script.h"
+#include "engine/run/script.h"
 #if GAMEBOX_HAS_PUZZLE
 #include "puzzle/bots/bot.h"
 #endif

@@ -4,7 +4,7 @@
 #include <memory>
 #include <string>
 #include "app/cli.h"
-#include "engine/inspect.h"
+#include "engine/core/inspect.h"
 
 namespace app {
 

@@ -3,8 +3,8 @@
 #include <cstdio>
 #include "app/bot_option.h"
 #include "app/games.h"
-#include "engine/log.h"
-#include "engine/scene.h"
+#include "engine/core/log.h"
+#include "engine/core/scene.h"
 
 namespace app {
 

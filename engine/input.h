@@ -8,7 +8,7 @@
 // tap on a phone runs both the touch and the pointer paths of a game.
 #include <string>
 #include <vector>
-#include "engine/math.h"
+#include "engine/core/math.h"
 
 namespace engine {
 

@@ -1,13 +1,13 @@
-#include "engine/script.h"
+#include "engine/run/script.h"
 #include <fstream>
 #include <set>
 #include <sstream>
 #include "engine/atomic_file.h"
-#include "engine/camera.h"
-#include "engine/dump.h"
-#include "engine/input.h"
-#include "engine/log.h"
-#include "engine/time.h"
+#include "engine/core/camera.h"
+#include "engine/run/dump.h"
+#include "engine/core/input.h"
+#include "engine/core/log.h"
+#include "engine/core/time.h"
 
 namespace engine {
 namespace {

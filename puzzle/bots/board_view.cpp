@@ -1,6 +1,6 @@
 #include "puzzle/bots/board_view.h"
 #include <cmath>
-#include "engine/object.h"
+#include "engine/core/object.h"
 #include "puzzle/figure_m.h"
 #include "puzzle/global_m.h"
 #include "puzzle/layers.h"

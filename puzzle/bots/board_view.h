@@ -4,7 +4,7 @@
 // them) and the level's open targets. A plain value: the bots plan on it.
 #include <array>
 #include <cstdint>
-#include "engine/math.h"
+#include "engine/core/math.h"
 
 namespace puzzle::bots {
 

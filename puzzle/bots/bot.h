@@ -13,8 +13,8 @@
 #include <memory>
 #include <string>
 #include <vector>
-#include "engine/ref.h"
-#include "engine/script.h"
+#include "engine/core/ref.h"
+#include "engine/run/script.h"
 #include "puzzle/bots/board_view.h"
 #include "puzzle/bots/swaps.h"
 

@@ -3,9 +3,9 @@
 #include <cstdio>
 #include <sstream>
 #include "puzzle/register.h"
-#include "engine/boot.h"
-#include "engine/input.h"
-#include "engine/log.h"
+#include "engine/run/boot.h"
+#include "engine/core/input.h"
+#include "engine/core/log.h"
 #include "levels/catalogue.h"
 #include "puzzle/bots/bot.h"
 #include "tools/levelgen/report_output.h"

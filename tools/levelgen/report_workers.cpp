@@ -11,8 +11,8 @@
 #include <cstdio>
 #include <string>
 #include <thread>
-#include "engine/random.h"
-#include "engine/scene.h"
+#include "engine/core/random.h"
+#include "engine/core/scene.h"
 #include "puzzle/bots/bot.h"
 #include "puzzle/global_m.h"
 
