@@ -1,6 +1,7 @@
 #include "app/cli.h"
 #include <CLI/CLI.hpp>
 #include <cstdio>
+#include "app/bot_option.h"
 #include "app/games.h"
 #include "engine/core/log.h"
 #include "engine/core/scene.h"
@@ -28,7 +29,7 @@ int ParseOptions(int argc, char** argv, Options& o) {
     cli.add_flag("--headless", o.headless, "Run without a window at a fixed frame time");
     cli.add_flag("--list-scenes", o.listScenes, "Print the names of the scenes players can open");
     cli.add_option("--scene", o.scene, "Scene to open: game/Name or a name that is unique");
-    cli.add_option("--frames", o.frames, "Frames to run headless")->check(CLI::NonNegativeNumber);
+    auto* frames = cli.add_option("--frames", o.frames, "Frames to run headless")->check(CLI::NonNegativeNumber);
     auto* seed = cli.add_option("--seed", o.seed, "Seed of the random source");
     cli.add_option("--script", o.script, "JSON input script (headless)");
     cli.add_option("--dump", o.dump, "Write the state dump to FILE, or - for standard output");
@@ -39,6 +40,8 @@ int ParseOptions(int argc, char** argv, Options& o) {
     cli.add_option("--size", size, "Screen size WxH (default 720x1280)");
     cli.add_option("--level", o.level, "Puzzle level to play")->check(CLI::PositiveNumber);
     cli.add_option("--set", o.sets, "Set a field after loading: Path:Type.field=JSON (repeatable)");
+    cli.add_option("--bot", o.bot, "Puzzle bot that plays the level headless: greedy or random");
+    cli.add_option("--record", o.record, "Write the run's input to FILE as an input script");
     try {
         cli.parse(argc, argv);
     } catch (const CLI::ParseError& e) {
@@ -46,6 +49,15 @@ int ParseOptions(int argc, char** argv, Options& o) {
         return code == 0 ? 0 : 2;
     }
     o.seedGiven = seed->count() > 0;
+    o.framesGiven = frames->count() > 0;
+    if (!o.bot.empty()) {
+        std::string err = CheckBotName(o.bot);
+        if (err.empty() && !o.headless) err = "--bot " + o.bot + ": bots play headless runs (add --headless)";
+        if (!err.empty()) {
+            std::fprintf(stderr, "gamebox: %s\n", err.c_str());
+            return 2;
+        }
+    }
     if (!size.empty()) {
         int w = 0, h = 0;
         char x = 0;

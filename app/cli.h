@@ -11,6 +11,7 @@ struct Options {
     bool listScenes = false;
     std::string scene;
     long frames = 60;
+    bool framesGiven = false;
     uint64_t seed = 12345;
     bool seedGiven = false;
     std::string script;
@@ -21,6 +22,8 @@ struct Options {
     int width = 720, height = 1280;
     int level = 0;  // 0: none
     std::vector<std::string> sets;  // "Path:Type.field=json"
+    std::string bot;     // --bot greedy|random: a puzzle bot plays (headless)
+    std::string record;  // --record FILE: the run's input as an input script
 };
 
 // Parses argv; returns -1 to go on, else the exit status (help, bad options).

@@ -1,5 +1,6 @@
 #include <cstdio>
 #include <fstream>
+#include "app/bot_option.h"
 #include "app/cli.h"
 #include "app/games.h"
 #include "engine/run/boot.h"
@@ -45,9 +46,12 @@ std::string ApplySets(const Options& o) {
 
 int RunHeadless(const Options& o) {
     std::string scene = o.scene;
+    if (scene.empty() && !o.bot.empty()) scene = "puzzle/Game";
     if (scene.empty()) scene = engine::Scenes::Resolve("hub/Hub").empty() ? "demo/Touches" : "hub/Hub";
     std::string full, err;
     if (!ResolveScene(scene, full, err)) return Fail(err);
+    auto bot = MakeHeadlessBot(o, full, err);
+    if (!err.empty()) return Fail(err);
     engine::Script script;
     if (!o.script.empty() && !script.Load(o.script, err)) return Fail(err);
 
@@ -56,22 +60,32 @@ int RunHeadless(const Options& o) {
     bo.headless = true;
     bo.seed = o.seed;
     bo.dataDir = o.dataDir;
+    bo.memorySettings = bot && o.dataDir.empty();  // a bot never touches the player's progress
     engine::Boot(bo);
     if (o.level > 0) ApplyLevelOption(o.level);
     if (!engine::Scenes::Load(full)) return Fail("scene \"" + full + "\" could not be loaded");
     err = ApplySets(o);
     if (!err.empty()) return Fail(err);
+    err = StartRecordOption(o, full);
+    if (!err.empty()) return Fail(err);
 
-    for (long f = 1; f <= o.frames; ++f) {
+    long frames = bot && !o.framesGiven ? kBotFrameCap : o.frames, stepped = 0;
+    for (long f = 1; f <= frames; ++f) {
         err = script.Apply(f);
         if (!err.empty()) return Fail(err);
+        if (bot && !bot->BeforeFrame(f)) break;
         engine::StepFrame(o.dt);
+        stepped = f;
         if (engine::Scenes::QuitRequested()) break;
     }
+    err = FinishRecordOption(o);
+    if (!err.empty()) return Fail(err);
 
     if (!o.shot.empty() && !engine::platform::WriteScreenshot(o.shot)) return Fail(o.shot + ": screenshot failed");
     if (!o.dump.empty()) {
-        std::string text = engine::DumpWorld().dump(1);
+        engine::Json dump = engine::DumpWorld();
+        if (bot) dump["bot"] = bot->ResultJson(stepped);
+        std::string text = dump.dump(1);
         if (o.dump == "-") {
             std::fwrite(text.data(), 1, text.size(), stdout);
             std::fputc('\n', stdout);
@@ -81,6 +95,7 @@ int RunHeadless(const Options& o) {
             out << text << '\n';
         }
     }
+    if (bot && o.dump != "-") std::printf("%s\n", bot->ResultLine(stepped).c_str());
     engine::World::Get().Reset();  // every behaviour's OnDestroy, sequences freed
     return 0;
 }
@@ -95,13 +110,21 @@ int RunWindowed(const Options& o) {
     wo.width = o.width;
     wo.height = o.height;
     wo.startScene = full;
+    if (!o.record.empty()) wo.fixedDt = o.dt;  // a recording replays headless at the same frame time
     engine::BootOptions bo;
     bo.headless = false;
     bo.seed = o.seed;
     bo.dataDir = o.dataDir;
     engine::Boot(bo);
     if (o.level > 0) ApplyLevelOption(o.level);
+    err = StartRecordOption(o, full);
+    if (!err.empty()) return Fail(err);
     int status = engine::platform::RunWindow(wo);
+    err = FinishRecordOption(o);
+    if (!err.empty()) {
+        std::fprintf(stderr, "gamebox: %s\n", err.c_str());
+        if (status == 0) status = 1;
+    }
     engine::World::Get().Reset();
     return status;
 }

@@ -22,10 +22,16 @@ struct State {
     Vec2 screen{720, 1280};
     int primary = -1;
     bool overUI = false;
+    FeedListener listener = nullptr;
 };
 State& S() { static State s; return s; }
 
 bool Pressed(const std::string& k) { return S().keysHeld.count(k) > 0; }
+
+const std::string kNoName;
+void Heard(const char* type, int id, Vec2 pos, const std::string& name = kNoName, float value = 0) {
+    if (S().listener) S().listener(type, id, pos, name, value);
+}
 }  // namespace
 
 int touchCount() { return static_cast<int>(S().touches.size()); }
@@ -74,16 +80,20 @@ bool anyKeyDown() { return !S().keysDown.empty() || S().down[0] || S().down[1] |
 Vec2 screenSize() { return S().screen; }
 void SetScreenSize(Vec2 size) { S().screen = size; }
 
-void TouchBegin(int id, Vec2 p) { S().queue.push_back({Event::TBegin, id, p, {}}); }
-void TouchMove(int id, Vec2 p) { S().queue.push_back({Event::TMove, id, p, {}}); }
-void TouchEnd(int id, Vec2 p) { S().queue.push_back({Event::TEnd, id, p, {}}); }
-void TouchCancel(int id) { S().queue.push_back({Event::TCancel, id, {}, {}}); }
-void PointerMove(Vec2 p) { S().queue.push_back({Event::PMove, 0, p, {}}); }
-void ButtonDown(int b) { S().queue.push_back({Event::BDown, b, {}, {}}); }
-void ButtonUp(int b) { S().queue.push_back({Event::BUp, b, {}, {}}); }
-void KeyDown(const std::string& k) { S().queue.push_back({Event::KDown, 0, {}, k}); }
-void KeyUp(const std::string& k) { S().queue.push_back({Event::KUp, 0, {}, k}); }
-void SetAxis(const std::string& n, float v) { S().axisOverride[n] = v; }
+void TouchBegin(int id, Vec2 p) { Heard("touch_begin", id, p); S().queue.push_back({Event::TBegin, id, p, {}}); }
+void TouchMove(int id, Vec2 p) { Heard("touch_move", id, p); S().queue.push_back({Event::TMove, id, p, {}}); }
+void TouchEnd(int id, Vec2 p) { Heard("touch_end", id, p); S().queue.push_back({Event::TEnd, id, p, {}}); }
+void TouchCancel(int id) { Heard("touch_cancel", id, {}); S().queue.push_back({Event::TCancel, id, {}, {}}); }
+void PointerMove(Vec2 p) { Heard("pointer_move", 0, p); S().queue.push_back({Event::PMove, 0, p, {}}); }
+void ButtonDown(int b) { Heard("button_down", b, {}); S().queue.push_back({Event::BDown, b, {}, {}}); }
+void ButtonUp(int b) { Heard("button_up", b, {}); S().queue.push_back({Event::BUp, b, {}, {}}); }
+void KeyDown(const std::string& k) { Heard("key_down", 0, {}, k); S().queue.push_back({Event::KDown, 0, {}, k}); }
+void KeyUp(const std::string& k) { Heard("key_up", 0, {}, k); S().queue.push_back({Event::KUp, 0, {}, k}); }
+void SetAxis(const std::string& n, float v) {
+    Heard("axis", 0, {}, n, v);
+    S().axisOverride[n] = v;
+}
+void SetFeedListener(FeedListener l) { S().listener = l; }
 void ClearAxis(const std::string& n) { S().axisOverride.erase(n); }
 void SetPointerOverUI(bool o) { S().overUI = o; }
 bool pointerOverUI() { return S().overUI; }
@@ -192,7 +202,9 @@ void NewFrame() {
 
 void Reset() {
     Vec2 screen = S().screen;
+    FeedListener listener = S().listener;
     S() = State{};
     S().screen = screen;
+    S().listener = listener;
 }
 }  // namespace engine::Input

@@ -59,6 +59,11 @@ void KeyUp(const std::string& key);
 // Overrides a named axis until cleared with ClearAxis (scripts).
 void SetAxis(const std::string& name, float value);
 void ClearAxis(const std::string& name);
+// Watching what is fed (input recording): the listener hears every event as
+// a script event type ("touch_begin", "button_up", "key_down", "axis", ...)
+// with its touch id or button, position, key or axis name and axis value.
+using FeedListener = void (*)(const char* type, int id, Vec2 pos, const std::string& name, float value);
+void SetFeedListener(FeedListener listener);  // nullptr: nobody listens
 // Call once per frame before the frame runs: turns the events fed since the
 // previous frame into this frame's state.
 void NewFrame();

@@ -5,6 +5,9 @@
 #include "engine/core/camera.h"
 #include "engine/run/dump.h"
 #include "engine/core/input.h"
+#include "engine/core/atomic_file.h"
+#include "engine/core/log.h"
+#include "engine/core/time.h"
 
 namespace engine {
 namespace {
@@ -29,6 +32,54 @@ bool ReadPos(const Json& e, const char* screenKey, const char* worldKey, Vec3& o
     }
     err = std::string("needs \"") + screenKey + "\" or \"" + worldKey + "\"";
     return false;
+}
+
+struct Recorder {
+    bool on = false;
+    std::string path;
+    Json meta;
+    Json events = Json::array();
+    long lastWrite = 0;
+};
+Recorder& Rec() { static Recorder r; return r; }
+// Ten seconds of frames at 60 a second between rewrites of the file.
+constexpr long kRewriteFrames = 600;
+
+bool WriteRecording(std::string& error) {
+    Recorder& r = Rec();
+    Json doc = r.meta;
+    doc["frames"] = Time::frameCount();
+    if (doc.contains("replay") && doc["replay"].is_string()) {
+        std::string replay = doc["replay"].get<std::string>();
+        if (auto at = replay.find("{frames}"); at != std::string::npos)
+            replay.replace(at, 8, std::to_string(Time::frameCount()));
+        doc["replay"] = replay;
+    }
+    doc["events"] = r.events;
+    r.lastWrite = Time::frameCount();
+    return WriteFileAtomically(r.path, doc.dump(1) + "\n", error);
+}
+
+void Record(Json e) {
+    Recorder& r = Rec();
+    r.events.push_back(std::move(e));
+    if (Time::frameCount() - r.lastWrite >= kRewriteFrames) {
+        std::string err;
+        if (!WriteRecording(err)) Logf("record: {0}", err);
+    }
+}
+
+void Heard(const char* type, int id, Vec2 pos, const std::string& name, float value) {
+    // Fed now, so seen by the frame about to run.
+    Json e = {{"frame", Time::frameCount() + 1}, {"type", type}};
+    std::string t = type;
+    if (t.rfind("touch_", 0) == 0) e["id"] = id;
+    if (t.rfind("button_", 0) == 0) e["button"] = id;
+    if (t.rfind("touch_", 0) == 0 && t != "touch_cancel") e["pos"] = {pos.x, pos.y};
+    if (t == "pointer_move") e["pos"] = {pos.x, pos.y};
+    if (t.rfind("key_", 0) == 0 || t == "axis") e["name"] = name;
+    if (t == "axis") e["value"] = value;
+    Record(std::move(e));
 }
 
 Vec2 ToScreen(const ScriptEvent& e, Vec3 p) {
@@ -179,6 +230,12 @@ std::string Script::Apply(long frame) {
     for (auto& p : now) Feed(p.ev, frame);
     for (auto& e : events_) {
         if (e.frame != frame) continue;
+        if ((e.type == "set" || e.type == "call") && Rec().on) {
+            Json r = {{"frame", frame}, {"type", e.type}, {"object", e.object}, {"component", e.component}};
+            if (e.type == "set") r["field"] = e.field, r["value"] = e.json;
+            else r["op"] = e.field;
+            Record(std::move(r));
+        }
         if (e.type == "set") {
             std::string err = SetField(e.object, e.component, e.field, e.json);
             if (!err.empty()) return e.where + ": " + err;
@@ -190,6 +247,31 @@ std::string Script::Apply(long frame) {
         }
     }
     return "";
+}
+
+bool StartRecording(const std::string& path, const Json& meta, std::string& error) {
+    Recorder& r = Rec();
+    r = Recorder{};
+    r.path = path;
+    r.meta = meta.is_object() ? meta : Json::object();
+    if (!WriteRecording(error)) {
+        r = Recorder{};
+        return false;
+    }
+    r.on = true;
+    Input::SetFeedListener(Heard);
+    return true;
+}
+
+bool recording() { return Rec().on; }
+
+bool FinishRecording(std::string& error) {
+    Recorder& r = Rec();
+    if (!r.on) return true;
+    Input::SetFeedListener(nullptr);
+    bool ok = WriteRecording(error);
+    r = Recorder{};
+    return ok;
 }
 
 }  // namespace engine

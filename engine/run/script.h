@@ -33,6 +33,9 @@ class Script {
     // Feeds the events of `frame` into the input state (and sets fields / calls
     // operations). Returns an error message for a failed set/call, else "".
     std::string Apply(long frame);
+    // Adds an event made while running (the puzzle bot's swipes); it is fed
+    // exactly like a loaded one when its frame comes.
+    void Add(ScriptEvent e) { events_.push_back(std::move(e)); }
     const std::vector<ScriptEvent>& events() const { return events_; }
     long lastFrame() const;
 
@@ -42,5 +45,17 @@ class Script {
     std::vector<Pending> pending_;  // second halves of taps, swipes and clicks
     void Feed(const ScriptEvent& e, long frame);
 };
+
+// Input recording: every event fed to the input from now on (by a window, a
+// script or a bot) is kept as a script event stamped with the frame it is fed
+// before, so that `--script` of the written file feeds the same events at the
+// same frames. `meta` is written beside the events (the command that replays
+// them); "frames" in it is kept up to date. The file is rewritten through a
+// temporary file every ten seconds of frames, and by FinishRecording.
+// Starts by writing the file (no events yet): false with `error` when it cannot be written.
+bool StartRecording(const std::string& path, const Json& meta, std::string& error);
+bool recording();
+// Writes the file a last time and stops; false with `error` when it cannot be written.
+bool FinishRecording(std::string& error);
 
 }  // namespace engine

@@ -1,0 +1,82 @@
+#include "app/bot_option.h"
+#include <fmt/format.h>
+#include "engine/run/script.h"
+#if GAMEBOX_HAS_PUZZLE
+#include "puzzle/bots/bot.h"
+#endif
+
+namespace app {
+namespace {
+#if GAMEBOX_HAS_PUZZLE
+class PuzzleBotOption : public HeadlessBot {
+ public:
+    PuzzleBotOption(const Options& o) : bot_(puzzle::bots::MakeBot(o.bot, o.seed)), level_(o.level), seed_(o.seed) {}
+    bool BeforeFrame(long frame) override { return bot_->BeforeFrame(frame); }
+    std::string ResultLine(long frames) const override {
+        puzzle::bots::BotResult r = bot_->Result(frames);
+        return fmt::format("level {} seed {} bot {}: {} stars={} moves_left={} score={} frames={}", level_ > 0 ? level_ : 1,
+                           seed_, bot_->name(), r.won ? "won" : r.ended ? "lost" : "unfinished", r.stars, r.movesLeft,
+                           r.score, r.frames);
+    }
+    engine::Json ResultJson(long frames) const override {
+        puzzle::bots::BotResult r = bot_->Result(frames);
+        return {{"bot", bot_->name()}, {"ended", r.ended}, {"won", r.won}, {"stars", r.stars},
+                {"movesLeft", r.movesLeft}, {"score", r.score}, {"frames", r.frames}, {"swipes", r.swipes}};
+    }
+
+ private:
+    std::unique_ptr<puzzle::bots::PuzzleBot> bot_;
+    int level_;
+    uint64_t seed_;
+};
+#endif
+}  // namespace
+
+std::string CheckBotName(const std::string& name) {
+#if GAMEBOX_HAS_PUZZLE
+    if (puzzle::bots::MakeBot(name, 0)) return "";
+    return "--bot " + name + ": unknown bot (greedy or random)";
+#else
+    return "--bot " + name + ": the puzzle is not part of this build";
+#endif
+}
+
+std::unique_ptr<HeadlessBot> MakeHeadlessBot(const Options& o, const std::string& scene, std::string& error) {
+    error.clear();
+    if (o.bot.empty()) return nullptr;
+    error = CheckBotName(o.bot);
+    if (!error.empty()) return nullptr;
+    if (scene != "puzzle/Game") {
+        error = "--bot " + o.bot + ": bots play the puzzle (scene puzzle/Game), not " + scene;
+        return nullptr;
+    }
+#if GAMEBOX_HAS_PUZZLE
+    return std::make_unique<PuzzleBotOption>(o);
+#else
+    return nullptr;
+#endif
+}
+
+std::string StartRecordOption(const Options& o, const std::string& scene) {
+    if (o.record.empty()) return "";
+    std::string replay = "gamebox --headless --scene " + scene;
+    if (o.level > 0) replay += " --level " + std::to_string(o.level);
+    replay += " --seed " + std::to_string(o.seed);
+    if (o.width != 720 || o.height != 1280) replay += fmt::format(" --size {}x{}", o.width, o.height);
+    if (o.dt != 1.0f / 60.0f) replay += fmt::format(" --dt {}", o.dt);
+    replay += " --frames {frames} --script " + o.record;
+    engine::Json meta = {{"scene", scene}, {"level", o.level}, {"seed", o.seed}, {"dt", o.dt},
+                         {"size", {o.width, o.height}}, {"replay", replay}};
+    std::string err;
+    if (!engine::StartRecording(o.record, meta, err)) return "--record: " + err;
+    return "";
+}
+
+std::string FinishRecordOption(const Options& o) {
+    if (o.record.empty()) return "";
+    std::string err;
+    if (!engine::FinishRecording(err)) return "--record: " + err;
+    return "";
+}
+
+}  // namespace app

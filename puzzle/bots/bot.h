@@ -1,0 +1,118 @@
+#pragma once
+// Puzzle bots: players that play a level through the same input a person
+// gives. Before every frame a bot looks whether the board takes input; when it
+// does, it reads the board from the scene, picks a swap and swipes it on the
+// screen through an input script of its own, fed exactly like a loaded
+// `--script`. It never calls into the board.
+//
+//   greedy  the swap worth most: level targets, special figures, cascades
+//   random  any swap of two neighbouring movable figures
+//
+// Both are deterministic: the same seed and the same board give the same swipes.
+#include <cstdint>
+#include <memory>
+#include <string>
+#include <vector>
+#include "engine/core/ref.h"
+#include "engine/run/script.h"
+#include "puzzle/bots/board_view.h"
+#include "puzzle/bots/swaps.h"
+
+namespace puzzle {
+class MatchGM;
+class GlobalM;
+}  // namespace puzzle
+
+namespace puzzle::bots {
+
+// How a played level ended.
+struct BotResult {
+    bool ended = false;  // won or lost (an end window shows); false: the frame cap came first
+    bool won = false;
+    int stars = 0;
+    int movesLeft = 0;
+    int score = 0;
+    long frames = 0;     // frames stepped
+    int swipes = 0;      // swipes the bot made
+};
+
+// A small random source of the bot's own: its draws never disturb the game's.
+class BotRandom {
+ public:
+    explicit BotRandom(uint64_t seed) : s_(seed ^ 0x9e3779b97f4a7c15ull) {}
+    uint64_t Next();
+    int Below(int n);  // uniform in [0, n), n >= 1
+ private:
+    uint64_t s_;
+};
+
+class PuzzleBot {
+ public:
+    PuzzleBot(std::string name, uint64_t seed) : random_(seed), name_(std::move(name)) {}
+    virtual ~PuzzleBot() = default;
+
+    // Runs before frame `frame` is stepped (frames count from 1): swipes when
+    // the board takes input. False once the level has ended.
+    bool BeforeFrame(long frame);
+    // The level's state as the scene shows it now, after `framesStepped` frames.
+    BotResult Result(long framesStepped) const;
+    const std::string& name() const { return name_; }
+    // The swipes made so far (screen pixels), for tests and logs.
+    struct Swipe { long frame; engine::Vec2 from, to; };
+    const std::vector<Swipe>& swipes() const { return swipes_; }
+
+    // Screen pixels of a swipe: how far the finger travels and in how many frames.
+    static constexpr float kSwipeLength = 40;
+    static constexpr int kSwipeFrames = 3;
+
+ protected:
+    // Picks the swap to make on an idle board; false when there is none.
+    virtual bool Choose(const BoardView& board, const std::vector<Swap>& legal, Swap& out) = 0;
+    BotRandom random_;
+
+ private:
+    bool Found();
+    bool BoardIdle() const;
+    void SwipeOn(const Swap& s, long frame);
+
+    std::string name_;
+    engine::Ref<MatchGM> match_;
+    engine::Ref<GlobalM> global_;
+    engine::Script input_;
+    BoardView board_;
+    std::vector<Swap> legal_;
+    std::vector<Swap> failed_;  // swipes that moved nothing since the last move
+    std::vector<Swipe> swipes_;
+    long busyUntil_ = 0;        // the last swipe's finger is still down
+    int idleFrames_ = 0;
+    int movesAtSwipe_ = -1;
+    Swap last_;
+};
+
+// Prefers level targets, special figures and cascades; among equals, a random one.
+class GreedyBot : public PuzzleBot {
+ public:
+    explicit GreedyBot(uint64_t seed) : PuzzleBot("greedy", seed) {}
+ protected:
+    bool Choose(const BoardView& board, const std::vector<Swap>& legal, Swap& out) override;
+ private:
+    std::vector<Swap> best_;
+    Kinds kinds_{};
+};
+
+class RandomBot : public PuzzleBot {
+ public:
+    explicit RandomBot(uint64_t seed) : PuzzleBot("random", seed) {}
+ protected:
+    bool Choose(const BoardView& board, const std::vector<Swap>& legal, Swap& out) override;
+};
+
+// "greedy" or "random"; none for another name.
+std::unique_ptr<PuzzleBot> MakeBot(const std::string& name, uint64_t seed);
+const std::vector<std::string>& BotNames();
+
+// Steps frames with `bot` playing the loaded game scene until the level ends
+// or `maxFrames` frames have run.
+BotResult PlayToEnd(PuzzleBot& bot, long maxFrames, float dt);
+
+}  // namespace puzzle::bots

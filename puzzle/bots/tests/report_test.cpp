@@ -1,0 +1,240 @@
+// levelgen report and merge as a user runs them: the real tool in a child process.
+#include <fcntl.h>
+#include <signal.h>
+#include <fmt/format.h>
+#include <nlohmann/json.hpp>
+#include <chrono>
+#include <regex>
+#include <set>
+#include <thread>
+#include "puzzle/bots/tests/run_tools.h"
+#include "levels/stand_in_catalogue.h"
+#include "tools/levelgen/report_table.h"
+
+namespace bots_testing {
+namespace {
+
+const std::string kTool = LEVELGEN_REPORT_BIN;
+const std::string kGamebox = GAMEBOX_BIN;
+
+class ReportTest : public ScratchTest {
+ protected:
+    // A catalogue file of the levels 1 to `levels` as the game derives them.
+    std::string Catalogue(int levels) {
+        nlohmann::json j;
+        for (int n = 1; n <= levels; ++n)
+            j["levels"].push_back({{"number", n}, {"world", (n - 1) / 100}, {"record", puzzle::JsonOf(puzzle::StandInLevel(n))}});
+        std::string path = At("catalogue.json");
+        Write(path, j.dump());
+        return path;
+    }
+    Ran Report(const std::string& args) { return RunCmd(kTool + " report " + args, true); }
+};
+
+std::vector<std::string> Lines(const std::string& s) {
+    std::vector<std::string> v;
+    std::stringstream in(s);
+    for (std::string l; std::getline(in, l);) v.push_back(l);
+    return v;
+}
+
+TEST_F(ReportTest, ATinyCatalogueGivesOneRowPerLevelAndBotTheSameForTheSameSeed) {
+    std::string cat = Catalogue(3);
+    Ran a = Report(cat + " --runs 5 --bots greedy,random --out " + At("a") + " --seed 3 --jobs 3");
+    ASSERT_EQ(a.status, 0) << a.out;
+    std::string csv = Read(dir / "a/report.csv");
+    auto lines = Lines(csv);
+    ASSERT_EQ(lines.size(), 7u) << csv;
+    EXPECT_EQ(lines[0],
+              "level,world,bot,runs,win_rate,mean_stars,mean_moves_left,mean_score,mean_frames,errors,frame_cap_hits");
+    const char* bots[] = {"greedy", "random"};
+    for (size_t i = 1; i < lines.size(); ++i) {
+        SCOPED_TRACE(lines[i]);
+        std::vector<std::string> c;
+        std::stringstream in(lines[i]);
+        for (std::string x; std::getline(in, x, ',');) c.push_back(x);
+        ASSERT_EQ(c.size(), 11u);
+        EXPECT_EQ(c[0], std::to_string((i + 1) / 2));
+        EXPECT_EQ(c[1], "0");
+        EXPECT_EQ(c[2], bots[(i - 1) % 2]);
+        EXPECT_EQ(c[3], "5");
+        double rate = std::stod(c[4]);
+        EXPECT_GE(rate, 0.0);
+        EXPECT_LE(rate, 1.0);
+        EXPECT_GT(std::stod(c[8]), 0.0) << "frames";
+        EXPECT_EQ(c[9], "0") << "errors";
+    }
+    EXPECT_TRUE(fs::exists(dir / "a/difficulty.png"));
+    EXPECT_EQ(Read(dir / "a/difficulty.png").substr(1, 3), "PNG");
+
+    Ran b = Report(cat + " --runs 5 --bots greedy,random --out " + At("b") + " --seed 3 --jobs 2");
+    ASSERT_EQ(b.status, 0) << b.out;
+    EXPECT_EQ(csv, Read(dir / "b/report.csv")) << "same seed, other number of workers";
+    Ran c = Report(cat + " --runs 5 --bots greedy,random --out " + At("c") + " --seed 4 --jobs 3");
+    ASSERT_EQ(c.status, 0) << c.out;
+    EXPECT_NE(csv, Read(dir / "c/report.csv"));
+    // The level the greedy bot never wins is named at the end.
+    for (size_t i = 1; i < lines.size(); i += 2)
+        if (lines[i].find(",greedy,5,0.000,") != std::string::npos) {
+            std::string level = lines[i].substr(0, lines[i].find(','));
+            EXPECT_NE(a.out.find("levelgen: warning: level " + level + ": greedy won 0 of 5 runs"), std::string::npos)
+                << a.out;
+        }
+}
+
+TEST_F(ReportTest, ThreeShardsMergedAreTheWholeReport) {
+    std::string cat = Catalogue(3);
+    std::string common = cat + " --runs 4 --bots greedy,random --seed 11 --jobs 3 --frames 1500";
+    ASSERT_EQ(Report(common + " --out " + At("whole")).status, 0);
+    for (int k = 1; k <= 3; ++k) {
+        Ran r = Report(common + fmt::format(" --shard {}/3 --out ", k) + At(k == 3 ? "other" : "shards"));
+        ASSERT_EQ(r.status, 0) << r.out;
+    }
+    EXPECT_FALSE(fs::exists(dir / "shards/report.csv")) << "a shard alone writes its totals only";
+    Ran partial = RunCmd(kTool + " merge " + At("shards"), true);
+    EXPECT_EQ(partial.status, 2);
+    EXPECT_NE(partial.out.find("shards missing of 3: 3"), std::string::npos) << partial.out;
+    Ran m = RunCmd(kTool + " merge " + At("shards") + " " + At("other") + " --out " + At("merged"), true);
+    ASSERT_EQ(m.status, 0) << m.out;
+    EXPECT_EQ(Read(dir / "whole/report.csv"), Read(dir / "merged/report.csv"));
+    EXPECT_EQ(Read(dir / "whole/totals.csv"), Read(dir / "merged/totals.csv"));
+    EXPECT_EQ(Read(dir / "whole/difficulty.png"), Read(dir / "merged/difficulty.png"));
+    // Shards of another seed do not join these.
+    ASSERT_EQ(Report(cat + " --runs 4 --bots greedy,random --seed 12 --jobs 3 --frames 1500 --shard 3/3 --out " +
+                     At("stranger")).status, 0);
+    Ran mixed = RunCmd(kTool + " merge " + At("shards") + " " + At("stranger"), true);
+    EXPECT_EQ(mixed.status, 2);
+    EXPECT_NE(mixed.out.find("made with other settings"), std::string::npos) << mixed.out;
+}
+
+TEST_F(ReportTest, RunsStoppedByTheFrameCapAreCounted) {
+    std::string cat = Catalogue(2);
+    Ran r = Report(cat + " --runs 2 --frames 60 --jobs 2 --out " + At("capped"));
+    ASSERT_EQ(r.status, 0) << r.out;
+    auto lines = Lines(Read(dir / "capped/report.csv"));
+    ASSERT_EQ(lines.size(), 5u);
+    for (size_t i = 1; i < lines.size(); ++i) {
+        SCOPED_TRACE(lines[i]);
+        EXPECT_NE(lines[i].find(",2,0.000,"), std::string::npos) << "two runs, none won";
+        EXPECT_EQ(lines[i].substr(lines[i].size() - 9), ",60.0,0,2") << "60 frames each, no error, two cap hits";
+    }
+}
+
+TEST(ReportShares, ShardsCoverTheWorkOnceInEqualShares) {
+    for (int64_t count : {0, 1, 7, 30, 1000}) {
+        for (int n : {1, 2, 3, 7, 16}) {
+            int64_t next = 0;
+            for (int k = 1; k <= n; ++k) {
+                int64_t b = 0, e = 0;
+                levelgen::ShardRange(count, k, n, b, e);
+                EXPECT_EQ(b, next);
+                EXPECT_LE(e - b, count / n + 1);
+                next = e;
+            }
+            EXPECT_EQ(next, count);
+        }
+    }
+}
+
+// A report's run is the run `gamebox --headless --bot` plays with the run's seed.
+TEST_F(ReportTest, ARunOfTheReportIsTheRunOfTheCommandLine) {
+    // The game's own catalogue where there is one: --level N plays its levels.
+    std::string cat = std::string(GAMEBOX_SOURCE_DIR) + "/assets/puzzle/catalogue.json";
+    if (!fs::exists(cat)) cat = Catalogue(2);
+    ASSERT_EQ(Report(cat + " --runs 1 --bots greedy --levels 2-2 --seed 5 --jobs 1 --out " + At("one")).status, 0);
+    auto lines = Lines(Read(dir / "one/totals.csv"));
+    ASSERT_EQ(lines.size(), 3u);
+    uint64_t seed = levelgen::RunSeed(5, 2, 0);
+    Ran g = RunCmd(kGamebox + " --headless --bot greedy --level 2 --seed " + std::to_string(seed));
+    ASSERT_EQ(g.status, 0);
+    std::smatch m;
+    ASSERT_TRUE(std::regex_search(g.out, m, std::regex(R"(: (won|lost) stars=(\d+) moves_left=(\d+) score=(\d+) frames=(\d+))")))
+        << g.out;
+    std::string expect = fmt::format("2,0,greedy,1,{},{},{},{},{},0,0", m[1] == "won" ? 1 : 0, m[2].str(), m[3].str(),
+                                     m[4].str(), m[5].str());
+    EXPECT_EQ(lines[2], expect);
+}
+
+// Ctrl-C: the workers stop, nothing half-written stays behind, no process is left.
+TEST_F(ReportTest, AnInterruptedReportLeavesNoCsv) {
+    std::string cat = Catalogue(6);
+    std::string out = At("stopped");
+    pid_t pid = fork();
+    if (pid == 0) {
+        setpgid(0, 0);  // a process group of its own, as a shell gives a job
+        int devnull = open("/dev/null", O_WRONLY);
+        dup2(devnull, 2);
+        execl(kTool.c_str(), kTool.c_str(), "report", cat.c_str(), "--runs", "50", "--jobs", "3", "--out", out.c_str(),
+              nullptr);
+        _exit(127);
+    }
+    ASSERT_GT(pid, 0);
+    setpgid(pid, pid);
+    std::this_thread::sleep_for(std::chrono::milliseconds(1500));
+    ASSERT_EQ(kill(-pid, SIGINT), 0);  // as a terminal sends it: to the whole group
+    int status = 0;
+    auto t0 = std::chrono::steady_clock::now();
+    while (waitpid(pid, &status, WNOHANG) == 0) {
+        ASSERT_LT(std::chrono::steady_clock::now() - t0, std::chrono::seconds(20)) << "the report did not stop";
+        std::this_thread::sleep_for(std::chrono::milliseconds(20));
+    }
+    ASSERT_TRUE(WIFEXITED(status));
+    EXPECT_EQ(WEXITSTATUS(status), 130);
+    EXPECT_TRUE(fs::is_directory(out));
+    for (auto& e : fs::directory_iterator(out)) ADD_FAILURE() << "left behind: " << e.path();
+    // No worker or run of the group lives on.
+    std::this_thread::sleep_for(std::chrono::milliseconds(200));
+    int alive = 0;
+    for (auto& e : fs::directory_iterator("/proc")) {
+        std::string name = e.path().filename().string();
+        if (name.find_first_not_of("0123456789") != std::string::npos) continue;
+        std::string stat = Read(e.path() / "stat");
+        auto close = stat.rfind(')');
+        if (close == std::string::npos) continue;
+        std::stringstream in(stat.substr(close + 2));
+        std::string state;
+        long ppid = 0, pgrp = 0;
+        in >> state >> ppid >> pgrp;
+        if (pgrp == pid && state != "Z") ++alive;
+    }
+    EXPECT_EQ(alive, 0);
+}
+
+TEST_F(ReportTest, BadInputIsOneLineAndStatusTwo) {
+    std::string cat = Catalogue(3);
+    Write(dir / "broken.json", "{\"levels\": [{\"number\": \"one\"}]}");
+    struct Case {
+        std::string args, message;
+    };
+    const Case cases[] = {
+        {At("missing.json") + " --runs 1 --out " + At("o"), "levelgen: " + At("missing.json") + ": cannot be read"},
+        {At("broken.json") + " --runs 1 --out " + At("o"),
+         "levelgen: " + At("broken.json") + ": level 1: needs \"number\", a whole number from 1"},
+        {cat + " --runs 0 --out " + At("o"), "levelgen: report: --runs 0: expected a whole number from 1"},
+        {cat + " --runs 1 --bots greedy,clever --out " + At("o"),
+         "levelgen: report: --bots greedy,clever: unknown bot \"clever\" (greedy or random)"},
+        {cat + " --runs 1 --shard 4/3 --out " + At("o"), "levelgen: report: --shard 4/3: expected K/N with 1 <= K <= N"},
+        {cat + " --runs 1 --levels 9-5 --out " + At("o"), "levelgen: report: --levels 9-5: expected A-B, for example 1-100"},
+        {cat + " --runs 1 --levels 50-60 --out " + At("o"), "levelgen: report: " + cat + ": no level in 50-60"},
+        {cat + " --runs 1", "levelgen: report: --out is missing"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.args);
+        Ran r = Report(c.args);
+        EXPECT_EQ(r.status, 2);
+        EXPECT_EQ(r.out.substr(0, r.out.find('\n')), c.message);
+    }
+    Ran m = RunCmd(kTool + " merge " + At("nowhere"), true);
+    EXPECT_EQ(m.status, 2);
+    EXPECT_EQ(m.out, "levelgen: merge: " + At("nowhere") + ": not a directory\n");
+    // A damaged shard is named and nothing is written.
+    fs::create_directories(dir / "damaged");
+    Write(dir / "damaged/totals-1-of-2.csv", "level,world,bot\n1,1,greedy\n");
+    Ran d = RunCmd(kTool + " merge " + At("damaged"), true);
+    EXPECT_EQ(d.status, 2);
+    EXPECT_EQ(d.out, "levelgen: merge: " + At("damaged/totals-1-of-2.csv") + ": not a totals file of levelgen report\n");
+    EXPECT_FALSE(fs::exists(dir / "damaged/report.csv"));
+}
+
+}  // namespace
+}  // namespace bots_testing

@@ -1,0 +1,101 @@
+// Finding and valuing swaps on boards written out by hand.
+#include <gtest/gtest.h>
+#include <string>
+#include <vector>
+#include "puzzle/bots/swaps.h"
+
+namespace puzzle::bots {
+namespace {
+
+// Rows from the top: '.' empty, '0'-'4' colours, 'B' box, 'c' chained colour 0,
+// 'g' colour 1 over a grid cell. The last string is row 0.
+BoardView Board(const std::vector<std::string>& rows) {
+    BoardView b;
+    int h = static_cast<int>(rows.size());
+    for (int r = 0; r < h; ++r)
+        for (int x = 0; x < kColumns && x < static_cast<int>(rows[r].size()); ++x) {
+            Cell& c = b.at(x, h - 1 - r);
+            char ch = rows[r][x];
+            if (ch == '.') continue;
+            c.movable = true;
+            if (ch >= '0' && ch <= '4') c.kind = ch - '0';
+            if (ch == 'B') c.kind = 6, c.box = true, c.movable = false;
+            if (ch == 'c') c.kind = 0, c.chained = true, c.movable = false;
+            if (ch == 'g') c.kind = 1, c.grid = true;
+        }
+    return b;
+}
+
+TEST(Swaps, LinesAreFoundAlongBothAxes) {
+    struct Case {
+        const char* what;
+        std::vector<std::string> rows;
+        Swap swap;
+        int matched;
+    };
+    const Case cases[] = {
+        {"no line", {"01234012", "12340123"}, {0, 0, 1, 0}, 0},
+        {"a row made by a swap upward", {"3043", "0102"}, {1, 0, 0, 1}, 3},
+        {"a column made by a swap sideways", {"12", "12", "31"}, {0, 0, 1, 0}, 3},
+        {"both figures make a line", {"01", "01", "10"}, {0, 0, 1, 0}, 6},
+        {"a swap onto an empty cell", {"0.0", "101"}, {1, 0, 0, 1}, 0},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        EXPECT_EQ(Evaluate(Board(c.rows), c.swap).matched, c.matched);
+    }
+}
+
+TEST(Swaps, ABoxOrAChainedFigureIsNeverSwapped) {
+    BoardView b = Board({"0B00", "c100"});
+    std::vector<Swap> legal;
+    LegalSwaps(b, legal);
+    for (const Swap& s : legal) {
+        EXPECT_TRUE(b.at(s.x, s.y).movable);
+        EXPECT_TRUE(b.at(s.x + s.dx, s.y + s.dy).movable);
+        EXPECT_TRUE((s.dx == 1 && s.dy == 0) || (s.dx == 0 && s.dy == 1));
+    }
+    EXPECT_EQ(Evaluate(b, {0, 1, 1, 0}).matched, 0);  // its neighbour is a box
+    EXPECT_EQ(Evaluate(b, {0, 0, 1, 0}).matched, 0);  // a chained figure
+}
+
+TEST(Swaps, TargetsLongLinesAndCascadesAreWorthMore) {
+    // Two swaps each make a row of three: one of colour 0, one of colour 2.
+    BoardView b = Board({"00144122", "33033233"});
+    Swap zeros{2, 1, 0, -1}, twos{5, 1, 0, -1};
+    ASSERT_EQ(Evaluate(b, zeros).matched, 3);
+    ASSERT_EQ(Evaluate(b, twos).matched, 3);
+    b.need[2] = 10;
+    EXPECT_GT(Evaluate(b, twos).value, Evaluate(b, zeros).value);
+    b.need[2] = 0;
+    b.need[0] = 10;
+    EXPECT_GT(Evaluate(b, zeros).value, Evaluate(b, twos).value);
+
+    // A row of five beats a row of three.
+    BoardView five = Board({"00100", "33033"});
+    BoardView three = Board({"00144", "33033"});
+    EXPECT_EQ(Evaluate(five, {2, 0, 0, 1}).matched, 5);
+    EXPECT_GT(Evaluate(five, {2, 0, 0, 1}).value, Evaluate(three, {2, 0, 0, 1}).value);
+
+    // A special figure in the line fires its blast.
+    BoardView special = three;
+    special.at(0, 1).special = true;
+    EXPECT_GT(Evaluate(special, {2, 0, 0, 1}).value, Evaluate(three, {2, 0, 0, 1}).value);
+
+    // The same line, but after it the fallen 4 4 meet the resting 4: a cascade.
+    BoardView cascade = Board({"5445", "1204", "0031"});
+    BoardView none = Board({"5445", "1202", "0031"});
+    ASSERT_EQ(Evaluate(cascade, {2, 0, 0, 1}).matched, 3);
+    ASSERT_EQ(Evaluate(none, {2, 0, 0, 1}).matched, 3);
+    EXPECT_GT(Evaluate(cascade, {2, 0, 0, 1}).value, Evaluate(none, {2, 0, 0, 1}).value);
+
+    // A grid cell under the line counts when the level asks for grid cells.
+    BoardView grid = Board({"11011", "22122"});
+    grid.at(0, 1).grid = true;
+    int before = Evaluate(grid, {2, 0, 0, 1}).value;
+    grid.need[5] = 3;
+    EXPECT_GT(Evaluate(grid, {2, 0, 0, 1}).value, before);
+}
+
+}  // namespace
+}  // namespace puzzle::bots

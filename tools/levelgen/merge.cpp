@@ -1,0 +1,92 @@
+#include "tools/levelgen/merge.h"
+#include <cstdio>
+#include <filesystem>
+#include <fstream>
+#include <map>
+#include <regex>
+#include <sstream>
+#include "tools/levelgen/report_output.h"
+#include "tools/levelgen/report_table.h"
+
+namespace levelgen {
+namespace {
+
+int Fail(const std::string& why) {
+    std::fprintf(stderr, "levelgen: merge: %s\n", why.c_str());
+    return 2;
+}
+
+bool ReadFile(const std::string& path, std::string& text) {
+    std::ifstream in(path, std::ios::binary);
+    if (!in) return false;
+    std::stringstream ss;
+    ss << in.rdbuf();
+    text = ss.str();
+    return true;
+}
+
+}  // namespace
+
+int MergeVerb(const std::vector<std::string>& args) {
+    std::vector<std::string> dirs;
+    std::string out;
+    for (size_t i = 0; i < args.size(); ++i) {
+        if (args[i] == "--out") {
+            if (i + 1 >= args.size()) return Fail("--out needs a value");
+            out = args[++i];
+        } else if (args[i].rfind("--", 0) == 0) {
+            return Fail(args[i] + ": unknown option (usage: levelgen merge DIR... [--out DIR])");
+        } else {
+            dirs.push_back(args[i]);
+        }
+    }
+    if (dirs.empty()) return Fail("no directory given (usage: levelgen merge DIR... [--out DIR])");
+    if (out.empty()) out = dirs.front();
+
+    static const std::regex kShardFile(R"(totals-([0-9]+)-of-([0-9]+)\.csv)");
+    std::vector<std::string> files;
+    for (const std::string& d : dirs) {
+        std::error_code ec;
+        if (!std::filesystem::is_directory(d, ec)) return Fail(d + ": not a directory");
+        std::vector<std::string> here;
+        for (auto& e : std::filesystem::directory_iterator(d, ec))
+            if (std::regex_match(e.path().filename().string(), kShardFile)) here.push_back(e.path().string());
+        std::sort(here.begin(), here.end());
+        files.insert(files.end(), here.begin(), here.end());
+    }
+    if (files.empty()) return Fail("no totals-K-of-N.csv in " + dirs.front() + (dirs.size() > 1 ? " and the others" : ""));
+
+    ReportTable sum;
+    std::map<int, std::string> seen;  // shard -> file
+    std::string key;
+    for (const std::string& f : files) {
+        std::string text, err;
+        if (!ReadFile(f, text)) return Fail(f + ": cannot be read");
+        ReportTable t;
+        if (!ParseTotals(text, f, t, err)) return Fail(err);
+        if (seen.empty()) {
+            sum = t;
+            for (auto& r : sum.rows) r = Totals{};
+            key = SettingsKey(t.settings);
+        } else if (SettingsKey(t.settings) != key || t.settings.shards != sum.settings.shards ||
+                   t.settings.levels != sum.settings.levels) {
+            return Fail(f + ": made with other settings than " + seen.begin()->second);
+        }
+        if (seen.count(t.settings.shard))
+            return Fail(f + ": shard " + std::to_string(t.settings.shard) + " also in " + seen[t.settings.shard]);
+        seen[t.settings.shard] = f;
+        for (size_t i = 0; i < t.rows.size(); ++i) sum.rows[i].Add(t.rows[i]);
+    }
+    std::string missing;
+    for (int k = 1; k <= sum.settings.shards; ++k)
+        if (!seen.count(k)) missing += (missing.empty() ? "" : ", ") + std::to_string(k);
+    if (!missing.empty())
+        return Fail("shards missing of " + std::to_string(sum.settings.shards) + ": " + missing);
+
+    sum.settings.shard = sum.settings.shards = 1;
+    std::string err;
+    if (!PrepareDirectory(out, err)) return Fail(err);
+    return WriteReport(sum, out);
+}
+
+}  // namespace levelgen

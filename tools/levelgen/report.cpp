@@ -1,0 +1,144 @@
+#include "tools/levelgen/report.h"
+#include <unistd.h>
+#include <cstdio>
+#include <sstream>
+#include "puzzle/register.h"
+#include "engine/run/boot.h"
+#include "engine/core/input.h"
+#include "engine/core/log.h"
+#include "levels/catalogue.h"
+#include "puzzle/bots/bot.h"
+#include "tools/levelgen/report_output.h"
+#include "tools/levelgen/report_workers.h"
+
+namespace levelgen {
+namespace {
+
+// Frames a run may take before it counts as a frame-cap hit: ten minutes of play.
+constexpr long kFrameCap = 60L * 60 * 10;
+
+int Usage(const std::string& why) {
+    std::fprintf(stderr, "levelgen: report: %s\n", why.c_str());
+    std::fprintf(stderr,
+                 "usage: levelgen report CATALOGUE --runs N [--bots greedy,random] --out DIR [--levels A-B] "
+                 "[--seed S] [--shard K/N] [--jobs J] [--frames F]\n");
+    return 2;
+}
+
+bool WholeNumber(const std::string& s, long long lo, long long& v) {
+    if (s.empty() || s.find_first_not_of("0123456789") != std::string::npos || s.size() > 18) return false;
+    v = std::stoll(s);
+    return v >= lo;
+}
+
+bool Pair(const std::string& s, char sep, long long& a, long long& b) {
+    auto at = s.find(sep);
+    return at != std::string::npos && WholeNumber(s.substr(0, at), 1, a) && WholeNumber(s.substr(at + 1), 1, b);
+}
+
+}  // namespace
+
+int ReportVerb(const std::vector<std::string>& args) {
+    ReportSettings s;
+    s.frameCap = kFrameCap;
+    s.levelRange = "all";
+    std::string out, bots = "greedy,random";
+    long long from = 0, to = 0, jobs = CoreCount(), v = 0;
+    bool runsGiven = false;
+    for (size_t i = 0; i < args.size(); ++i) {
+        const std::string& a = args[i];
+        if (a.rfind("--", 0) != 0) {
+            if (!s.catalogue.empty()) return Usage(a + ": one catalogue only");
+            s.catalogue = a;
+            continue;
+        }
+        if (i + 1 >= args.size()) return Usage(a + ": needs a value");
+        const std::string& val = args[++i];
+        if (a == "--runs") {
+            if (!WholeNumber(val, 1, v) || v > 1000000) return Usage("--runs " + val + ": expected a whole number from 1");
+            s.runs = static_cast<int>(v);
+            runsGiven = true;
+        } else if (a == "--bots") {
+            bots = val;
+        } else if (a == "--out") {
+            out = val;
+        } else if (a == "--levels") {
+            if (!Pair(val, '-', from, to) || from > to) return Usage("--levels " + val + ": expected A-B, for example 1-100");
+            s.levelRange = val;
+        } else if (a == "--seed") {
+            if (!WholeNumber(val, 0, v)) return Usage("--seed " + val + ": expected a whole number");
+            s.seed = static_cast<uint64_t>(v);
+        } else if (a == "--shard") {
+            long long k = 0, n = 0;
+            if (!Pair(val, '/', k, n) || k > n || n > 100000) return Usage("--shard " + val + ": expected K/N with 1 <= K <= N");
+            s.shard = static_cast<int>(k);
+            s.shards = static_cast<int>(n);
+        } else if (a == "--jobs") {
+            if (!WholeNumber(val, 1, jobs) || jobs > 4096) return Usage("--jobs " + val + ": expected a whole number from 1");
+        } else if (a == "--frames") {
+            if (!WholeNumber(val, 1, v)) return Usage("--frames " + val + ": expected a whole number from 1");
+            s.frameCap = static_cast<long>(v);
+        } else {
+            return Usage(a + ": unknown option");
+        }
+    }
+    if (s.catalogue.empty()) return Usage("no catalogue given");
+    if (!runsGiven) return Usage("--runs is missing");
+    if (out.empty()) return Usage("--out is missing");
+    std::stringstream bs(bots);
+    for (std::string b; std::getline(bs, b, ',');) {
+        if (!puzzle::bots::MakeBot(b, 0)) return Usage("--bots " + bots + ": unknown bot \"" + b + "\" (greedy or random)");
+        for (auto& x : s.bots)
+            if (x == b) return Usage("--bots " + bots + ": \"" + b + "\" given twice");
+        s.bots.push_back(b);
+    }
+    if (s.bots.empty()) return Usage("--bots: no bot given");
+
+    std::vector<puzzle::LevelM3> all, records;
+    std::string err;
+    if (!puzzle::LoadCatalogue(s.catalogue, all, err)) {
+        std::fprintf(stderr, "levelgen: %s\n", err.c_str());
+        return 2;
+    }
+    for (auto& r : all)
+        if (s.levelRange == "all" || (r.levelGame >= from && r.levelGame <= to)) {
+            records.push_back(r);
+            s.levels.push_back(r.levelGame);
+        }
+    if (records.empty()) return Usage(s.catalogue + ": no level " + (s.levelRange == "all" ? "in it" : "in " + s.levelRange));
+    if (!PrepareDirectory(out, err)) {
+        std::fprintf(stderr, "levelgen: %s\n", err.c_str());
+        return 2;
+    }
+
+    // One engine for every run: each run's child starts from it as it is now.
+    engine::SetLogEcho(false);
+    engine::Input::SetScreenSize({720, 1280});
+    engine::BootOptions bo;
+    bo.headless = true;
+    bo.memorySettings = true;
+    engine::Boot(bo);
+    puzzle::RegisterScenes();
+
+    ReportTable table;
+    table.settings = s;
+    table.rows.assign(s.levels.size() * s.bots.size(), Totals{});
+    std::vector<RunTask> tasks = AllTasks(s);
+    int64_t begin = 0, end = 0;
+    ShardRange(static_cast<int64_t>(tasks.size()), s.shard, s.shards, begin, end);
+    PlayOptions po;
+    po.jobs = static_cast<int>(jobs);
+    po.progress = isatty(2) != 0;
+    PlayEnd e = PlayTasks(records, tasks, begin, end, po, table);
+    if (e == PlayEnd::Interrupted) {
+        std::fprintf(stderr, "levelgen: report: interrupted; nothing written\n");
+        return 130;
+    }
+    if (e == PlayEnd::Failed) {
+        std::fprintf(stderr, "levelgen: report: the workers stopped before the work was done; nothing written\n");
+        return 1;
+    }
+    return WriteReport(table, out);
+}
+
+}  // namespace levelgen

@@ -1,0 +1,64 @@
+#pragma once
+// The numbers of a difficulty report: the work (every level, bot and run in a
+// fixed order), the seed of each run, and the integer totals per level and
+// bot that the report's table is made from. Totals only ever add up, so the
+// totals of shards summed are exactly the totals of one run over all the work.
+#include <cstdint>
+#include <string>
+#include <vector>
+
+namespace levelgen {
+
+// What was asked for: the same settings give the same work and the same seeds.
+struct ReportSettings {
+    std::string catalogue;
+    std::vector<int> levels;         // level numbers, in catalogue order
+    std::vector<std::string> bots;
+    int runs = 1;
+    uint64_t seed = 1;
+    long frameCap = 0;
+    int shard = 1, shards = 1;       // this shard (1..shards)
+    std::string levelRange;          // "A-B" or "all", as given
+};
+
+struct RunTask {
+    int level = 0;       // index into ReportSettings::levels
+    int bot = 0;         // index into ReportSettings::bots
+    int run = 0;
+};
+
+// One row of totals: what the runs of one level and one bot added up to.
+struct Totals {
+    int64_t runs = 0, wins = 0, stars = 0, movesLeft = 0, score = 0, frames = 0, errors = 0, capHits = 0;
+    void Add(const Totals& o);
+};
+
+// The whole work, level by level, bot by bot, run by run.
+std::vector<RunTask> AllTasks(const ReportSettings& s);
+// The share [begin, end) of `count` tasks that shard k of n plays.
+void ShardRange(int64_t count, int k, int n, int64_t& begin, int64_t& end);
+// The seed of run `run` of a level: the same for every bot, so the bots meet the same boards.
+uint64_t RunSeed(uint64_t reportSeed, int level, int run);
+// World of a level, counted from 0 as the catalogue counts them: 0 for
+// levels 1-100, 1 for 101-200, ...
+int WorldOf(int level);
+
+// Rows are indexed level * bots + bot.
+struct ReportTable {
+    ReportSettings settings;
+    std::vector<Totals> rows;
+};
+
+// report.csv: one line per level and bot with rates and means.
+std::string ReportCsv(const ReportTable& t);
+// totals.csv: the settings in a first comment line, then the raw totals.
+std::string TotalsCsv(const ReportTable& t);
+// Reads a totals.csv written by TotalsCsv; false with `error` ("FILE: why").
+bool ParseTotals(const std::string& text, const std::string& file, ReportTable& out, std::string& error);
+// Levels whose greedy bot never won: "level 7: greedy won 0 of 100 runs".
+std::vector<std::string> Warnings(const ReportTable& t);
+
+// Settings that must agree between shards to be merged (everything but the shard).
+std::string SettingsKey(const ReportSettings& s);
+
+}  // namespace levelgen

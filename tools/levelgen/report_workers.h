@@ -1,0 +1,33 @@
+#pragma once
+// Playing the report's runs on every core. The engine's worlds belong to the
+// whole process, so the runs go to worker processes, not threads: the parent
+// starts the engine once, forks one worker per core, and every worker forks a
+// fresh child for each run, so each run starts from the same pristine engine
+// as a new `gamebox --headless` process. Results are added into totals in
+// memory shared by all of them.
+#include <cstdint>
+#include <vector>
+#include "levels/level_m3.h"
+#include "tools/levelgen/report_table.h"
+
+namespace levelgen {
+
+struct PlayOptions {
+    int jobs = 1;
+    bool progress = false;   // draw the progress bar on standard error
+    int runTimeoutSeconds = 600;
+};
+
+enum class PlayEnd { Done, Interrupted, Failed };
+
+// Plays tasks [begin, end) of `tasks` on the records of `records` (one per
+// level of `table.settings`), adding into `table.rows`. Interrupted (SIGINT
+// or SIGTERM) or Failed (workers could not be started or stopped early): the
+// workers are stopped and the rows are left as they were.
+PlayEnd PlayTasks(const std::vector<puzzle::LevelM3>& records, const std::vector<RunTask>& tasks, int64_t begin,
+               int64_t end, const PlayOptions& options, ReportTable& table);
+
+// Cores this process may run on.
+int CoreCount();
+
+}  // namespace levelgen
