@@ -1,13 +1,10 @@
 #include "app/bot_option.h"
 #include <fmt/format.h>
 #include "engine/run/script.h"
-#if GAMEBOX_HAS_PUZZLE
 #include "puzzle/bots/bot.h"
-#endif
 
 namespace app {
 namespace {
-#if GAMEBOX_HAS_PUZZLE
 class PuzzleBotOption : public HeadlessBot {
  public:
     PuzzleBotOption(const Options& o) : bot_(puzzle::bots::MakeBot(o.bot, o.seed)), level_(o.level), seed_(o.seed) {}
@@ -29,16 +26,11 @@ class PuzzleBotOption : public HeadlessBot {
     int level_;
     uint64_t seed_;
 };
-#endif
 }  // namespace
 
 std::string CheckBotName(const std::string& name) {
-#if GAMEBOX_HAS_PUZZLE
     if (puzzle::bots::MakeBot(name, 0)) return "";
     return "--bot " + name + ": unknown bot (greedy or random)";
-#else
-    return "--bot " + name + ": the puzzle is not part of this build";
-#endif
 }
 
 std::unique_ptr<HeadlessBot> MakeHeadlessBot(const Options& o, const std::string& scene, std::string& error) {
@@ -50,11 +42,7 @@ std::unique_ptr<HeadlessBot> MakeHeadlessBot(const Options& o, const std::string
         error = "--bot " + o.bot + ": bots play the puzzle (scene puzzle/Game), not " + scene;
         return nullptr;
     }
-#if GAMEBOX_HAS_PUZZLE
     return std::make_unique<PuzzleBotOption>(o);
-#else
-    return nullptr;
-#endif
 }
 
 std::string StartRecordOption(const Options& o, const std::string& scene) {

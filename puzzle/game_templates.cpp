@@ -1,5 +1,6 @@
 #include "puzzle/game_templates.h"
 #include "engine/audio/audio.h"
+#include "engine/kit/layout_marks.h"
 #include "engine/physics/physics2d.h"
 #include "engine/render/text.h"
 #include "levels/sound_play_m3.h"
@@ -130,6 +131,7 @@ GameTemplates MakeGameTemplates() {
     });
     t.popup = MakeTemplate("ScorePopup", [](Object& root) {
         root.AddComponent<ScorePopup>();
+        root.AddComponent<engine::kit::Effect>();  // rises and fades over the board
         Object* text = Child(root, "Text");
         auto* label = text->AddComponent<engine::TextLabel>();
         label->bold = true;
