@@ -66,12 +66,21 @@ void RegisterAllGames() {
 #endif
 }
 
-void ApplyLevelOption(int level) {
+std::string ApplyLevelOption(int level) {
 #if GAMEBOX_HAS_PUZZLE
-    puzzle::ApplyCommandLineLevel(level);
+    return puzzle::ApplyCommandLineLevel(level);
 #else
-    engine::Log("--level: the puzzle is not part of this build");
     (void)level;
+    return "--level: the puzzle is not part of this build";
+#endif
+}
+
+std::string ApplyAdsOption(const std::string& mode) {
+#if GAMEBOX_HAS_PUZZLE
+    return puzzle::ApplyAdsMode(mode);
+#else
+    (void)mode;
+    return "--ads: the puzzle is not part of this build";
 #endif
 }
 

@@ -10,7 +10,6 @@
 #include "engine/scene.h"
 #include "engine/settings.h"
 #include "engine/world.h"
-#include "levels/stand_in_catalogue.h"
 #include "puzzle/global_m.h"
 #include "puzzle/match_gm.h"
 #include "puzzle/register.h"

@@ -1,22 +1,68 @@
 #pragma once
-// The level select screen's manager. Minimal for now: the two operations the
-// level manager calls, storing results and starting a level at once; the
-// screen itself comes later.
+// The level select screen's manager: scrolls the screen by dragging, taps
+// level buttons and world groups, keeps the player's progress in the
+// settings store ("Win", "Stars", "Score" + level number) and starts a level
+// handed to it before the screen loads (replay and next level).
+#include <vector>
+#include "engine/audio/audio.h"
+#include "engine/camera.h"
+#include "engine/input.h"
 #include "engine/object.h"
+#include "levels/level_m3.h"
 
 namespace puzzle {
 
+class LevelStart;
+class WorldSelectM3;
+class LoadObM3;
+
 class LeveSelectlManager : public engine::Behaviour {
  public:
-    // Level to start as soon as the screen runs; <= 0 for none.
+    // Level to start as soon as the screen runs; <= 0 for none. Survives scene changes.
     static int loadOnStart;
 
-    // Stores progress by best-of rules: "Win"+lvl, "Stars"+lvl, "Score"+lvl.
-    static void SaveLevel(int lvl, bool win, int stars, int score);
-    // Starts level `ln` at once. Until the level select screen exists the
-    // level is taken from the stand-in catalogue (the level being played
-    // when it is asked for again) and the game scene is loaded directly.
+    std::vector<engine::Ref<LevelStart>> levels;
+    engine::Vec3 pointStart;
+    float ymin = 0;
+    float oneLine = 1;
+    float speedLine = 1;
+    float sensLine = 1;
+    engine::Ref<engine::Camera> eye;
+    engine::Vec3 goalCam;
+    engine::Vec3 pointCamStart;
+    float offCamY = 0;
+    float oneWorldY = 2;
+    engine::Ref<WorldSelectM3> worldNow;
+    std::vector<engine::Ref<LoadObM3>> loads;
+    engine::Ref<engine::AudioSource> source;
+    engine::Touch touch;
+    bool movi = false;
+    // Shown while a world is chosen: the control bound to ClickBack.
+    engine::Ref<engine::Object> backGO;
+
+    // Starts level `ln` at once: the level select screen comes up and starts it.
     static void LoadLevelNow(int ln);
+    // Stores progress by best-of rules: nothing is ever lowered.
+    static void SaveLevel(int lvl, bool win, int stars, int score);
+    // Starts a level from its record.
+    static void LoadLevel(const LevelM3& level);
+
+    void SetNewWorld(WorldSelectM3* world);
+    void SetNewWorldNot();
+    void CamReboot();
+    void ClickBack();
+    void PlayClip();
+    // Leaves the screen for the main menu.
+    void ClickMenu();
+
+    void Start() override;
+    void Update() override;
+    void LateUpdate() override;
+    void Visit(engine::Inspector& v) override;
+
+ private:
+    void StartPending();
+    bool TapEnded() const;
 };
 
 }  // namespace puzzle

@@ -14,6 +14,9 @@ namespace {
 
 class ToolsTest : public BoardTest {
  protected:
+    // Adverts report at once (the placeholder advert's own paths are tested with the service).
+    ToolsTest() { AdService::startMode = AdMode::Instant; }
+    ~ToolsTest() override { AdService::startMode.reset(); }
     // Opens the board again, so the controller reads the settings store anew.
     void Reopen() {
         harness::Load("puzzletest/Board");
