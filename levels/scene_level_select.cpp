@@ -32,7 +32,7 @@ constexpr float kButton = 1.1f;
 constexpr float kCardW = 3.7f, kCardH = 0.95f;
 // The card is drawn centred on the screen; the group's own point is where the
 // generator's grid starts (the button grid is then centred too).
-float CardShift(float offRight) { return 0.25f - offRight; }
+float CardShift(float offRight) { return offRight - 0.25f; }
 
 // One hue per world.
 Color WorldColour(int w) {
@@ -97,16 +97,16 @@ engine::TemplateRef WorldTemplate(const Catalogue* cat, int w) {
         const int first = 100 * w + 1;
         const int last = std::min(cat->count(), 100 * w + 100);
         parts::WorldText(&root, {.name = "Title", .pos = {shift - 0.88f, 0.15f, 0}, .text = "World " + std::to_string(w + 1),
-                                 .fontSize = 34, .align = engine::TextAlign::Left, .bold = true, .order = 6});
+                                 .fontSize = 32, .align = engine::TextAlign::Left, .bold = true, .order = 6});
         parts::WorldText(&root, {.name = "Range", .pos = {shift - 0.88f, -0.19f, 0},
                                  .text = "Levels " + std::to_string(first) + "\u2013" + std::to_string(last),
                                  .fontSize = 24, .color = parts::colour::kDim, .align = engine::TextAlign::Left,
                                  .order = 6});
         for (int s = 0; s < 3; ++s) {
-            Vec3 at{shift + 0.78f + 0.36f * static_cast<float>(s), 0, 0};
-            parts::Sprite(&root, {.name = "StarSlot", .pos = at, .size = {0.32f, 0.32f}, .shape = Shape::Star,
+            Vec3 at{shift + 0.94f + 0.33f * static_cast<float>(s), 0, 0};
+            parts::Sprite(&root, {.name = "StarSlot", .pos = at, .size = {0.3f, 0.3f}, .shape = Shape::Star,
                                   .color = Color::Hex(0x3a4266), .order = 5});
-            Object* star = parts::Sprite(&root, {.name = "Star", .pos = at, .size = {0.32f, 0.32f},
+            Object* star = parts::Sprite(&root, {.name = "Star", .pos = at, .size = {0.3f, 0.3f},
                                                  .shape = Shape::Star, .color = parts::colour::kGold, .order = 6});
             star->SetActive(false);
             world->stars[static_cast<size_t>(s)] = star;
@@ -187,8 +187,8 @@ void BuildLevelSelectScene() {
     band->obj()->GetComponent<engine::UIRect>()->sizeDelta = {0, 160};
     parts::Label(band->obj(), {.name = "Title", .pos = {0, 0}, .size = {360, 70}, .text = "Levels", .fontSize = 52,
                                .bold = true});
-    Object* back = parts::Button(band->obj(), {.name = "Back", .anchor = {0, 0.5f}, .pos = {185, 0},
-                                               .size = {170, 84}, .text = "\u2039 Back", .fontSize = 34,
+    Object* back = parts::Button(band->obj(), {.name = "Back", .anchor = {0, 0.5f}, .pos = {165, 0},
+                                               .size = {150, 84}, .text = "\u2039 Back", .fontSize = 34,
                                                .color = parts::colour::kButtonAlt, .target = manager,
                                                .op = "ClickBack"});
     back->SetActive(false);

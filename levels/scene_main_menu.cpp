@@ -32,7 +32,7 @@ void DriftingFigures() {
         float y = -8.0f + 16.0f * static_cast<float>((i * 7) % 12) / 12.0f;
         float size = 0.7f + 0.35f * static_cast<float>((i * 5) % 4);
         Object* f = parts::Sprite(field, {.name = "Figure", .pos = {xs[i], y, 0}, .size = {size, size},
-                                          .shape = look.shape, .color = look.color.WithAlpha(0.22f), .order = -5});
+                                          .shape = look.shape, .color = look.color.WithAlpha(0.1f), .order = -5});
         drift->figures.push_back(f);
         drift->speeds.push_back(0.25f + 0.12f * static_cast<float>(i % 4));
     }
@@ -72,13 +72,13 @@ void BuildMainMenuScene() {
     for (int i = 0; i < 5; ++i) {
         const KindLook& look = LookOf(i);
         float x = -200.0f + 100.0f * static_cast<float>(i);
-        float y = 400.0f + (i % 2 ? 18.0f : 0.0f);
+        float y = 430.0f + (i % 2 ? 18.0f : 0.0f);
         parts::Image(canvas, {.name = "TitleFigure", .pos = {x, y}, .size = {84, 84}, .shape = look.shape,
                               .color = look.color, .outline = Color::Hex(0xffffff, 0.35f)});
     }
-    parts::Label(canvas, {.name = "Title", .pos = {0, 270}, .size = {680, 130}, .text = "Shape Drop",
-                          .fontSize = 104, .bold = true});
-    parts::Label(canvas, {.name = "Subtitle", .pos = {0, 185}, .size = {640, 50},
+    parts::Label(canvas, {.name = "Title", .pos = {0, 295}, .size = {700, 130}, .text = "Shape Drop",
+                          .fontSize = 88, .bold = true});
+    parts::Label(canvas, {.name = "Subtitle", .pos = {0, 200}, .size = {640, 50},
                           .text = "Swap falling shapes into lines of three", .fontSize = 30,
                           .color = parts::colour::kDim});
 
