@@ -29,9 +29,9 @@ const Verb kVerbs[] = {
     {"dump", "dump FILE                write the catalogue as JSON to standard output", DumpVerb},
 };
 
-void Usage(std::FILE* to) {
-    std::fprintf(to, "usage: levelgen VERB ...\n");
-    for (const Verb& v : kVerbs) std::fprintf(to, "  levelgen %s\n", v.usage);
+void Usage() {
+    std::printf("usage: levelgen VERB ...\n");
+    for (const Verb& v : kVerbs) std::printf("  levelgen %s\n", v.usage);
 }
 
 }  // namespace
@@ -39,13 +39,10 @@ void Usage(std::FILE* to) {
 
 int main(int argc, char** argv) {
     using namespace levelgen;
-    if (argc < 2) {
-        Usage(stderr);
-        return 2;
-    }
+    if (argc < 2) return Fail("usage", "levelgen VERB FILE ... (try levelgen --help)");
     const std::string verb = argv[1];
     if (verb == "--help" || verb == "-h" || verb == "help") {
-        Usage(stdout);
+        Usage();
         return 0;
     }
     std::vector<std::string> args(argv + 2, argv + argc);
