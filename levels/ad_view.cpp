@@ -42,7 +42,7 @@ void AdService::BuildView() {
     parts::Label(c, {.name = "Headline", .pos = {0, -170}, .size = {560, 70}, .text = "Your advert here",
                      .fontSize = 54, .bold = true});
     parts::Label(c, {.name = "Line", .pos = {0, -240}, .size = {560, 50},
-                     .text = "A placeholder: no advertising network in this build", .fontSize = 26,
+                     .text = "A placeholder: this build shows no real adverts", .fontSize = 26,
                      .color = Color::Hex(0xdfe6ff)});
 
     // Countdown: a ring that empties, the seconds left in its middle.

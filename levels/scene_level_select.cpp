@@ -27,6 +27,8 @@ using engine::Vec3;
 
 namespace {
 
+// The world height of the view's top edge.
+constexpr float kViewTop = 4.27f;
 // Button and card sizes, world units.
 constexpr float kButton = 1.1f;
 constexpr float kCardW = 3.7f, kCardH = 0.95f;
@@ -137,7 +139,8 @@ void BuildLevelSelectScene() {
     const float half = ViewHalfHeight();
     Object* camObj = engine::CreateObject("Main Camera");
     camObj->tag = "MainCamera";
-    camObj->SetPosition({0, 0, -10});
+    // The view's top edge stays put on every screen; a taller screen shows more below.
+    camObj->SetPosition({0, kViewTop - half, -10});
     auto* cam = camObj->AddComponent<engine::Camera>();
     cam->orthographic = true;
     cam->orthographicSize = half;
@@ -162,10 +165,10 @@ void BuildLevelSelectScene() {
         // Scroll room for a full world of 100: the last row ends just above the screen's bottom.
         const float lastRow = manager->pointStart.y - 1.8f - cat->offRight * 33.0f;
         const float goal = lastRow - kButton * 0.5f - 0.3f + half;
-        manager->offCamY = goal + manager->oneLine * 34.0f;
+        manager->offCamY = goal - (kViewTop - half) + manager->oneLine * 34.0f;
         // Room to scroll through the closed worlds.
         const float lowest = cat->worlds.back().y - kCardH * 0.5f - 0.3f + half;
-        manager->oneWorldY = std::max(0.0f, -lowest);
+        manager->oneWorldY = std::max(0.0f, (kViewTop - half) - lowest);
         for (int w = 0; w < cat->worldCount() && 100 * w < cat->count(); ++w) {
             Object* l = engine::CreateObject("World" + std::to_string(w + 1) + "Loader");
             l->SetPosition(cat->worlds[static_cast<size_t>(w)]);
@@ -185,10 +188,10 @@ void BuildLevelSelectScene() {
     band->obj()->GetComponent<engine::UIRect>()->anchorMin = {0, 1};
     band->obj()->GetComponent<engine::UIRect>()->anchorMax = {1, 1};
     band->obj()->GetComponent<engine::UIRect>()->sizeDelta = {0, 160};
-    parts::Label(band->obj(), {.name = "Title", .pos = {0, 0}, .size = {360, 70}, .text = "Levels", .fontSize = 52,
+    parts::Label(band->obj(), {.name = "Title", .pos = {0, 0}, .size = {300, 70}, .text = "Levels", .fontSize = 46,
                                .bold = true});
-    Object* back = parts::Button(band->obj(), {.name = "Back", .anchor = {0, 0.5f}, .pos = {165, 0},
-                                               .size = {150, 84}, .text = "\u2039 Back", .fontSize = 34,
+    Object* back = parts::Button(band->obj(), {.name = "Back", .anchor = {0, 0.5f}, .pos = {160, 0},
+                                               .size = {140, 84}, .text = "\u2039 Back", .fontSize = 34,
                                                .color = parts::colour::kButtonAlt, .target = manager,
                                                .op = "ClickBack"});
     back->SetActive(false);

@@ -8,6 +8,7 @@
 #include "puzzle/global_m.h"
 #include "puzzle/match_gm.h"
 #include "puzzle/tool_bar.h"
+#include "levels/monet_match.h"
 
 namespace puzzle {
 
@@ -241,7 +242,11 @@ void BuildGameUI(GlobalM& g, MatchGM& m) {
         TextLabel* count = Label("Count", row, {1, 0.5f}, {-40, 0}, {100, 60}, "0", 44, engine::TextAlign::Right, true);
         tools->windowCounts.push_back(count);
     }
-    Label("Note", toolsW, kCentre, {0, -170}, {480, 50}, "Counts are kept between levels", 26);
+    Label("Note", toolsW, kCentre, {0, -150}, {480, 50}, "Counts are kept between levels", 26);
+    // An advert on request; a finished one grants a tool asked for while none was ready.
+    if (auto* ads = g.GetComponent<MonetMatch>())
+        MakeButton("Advert", toolsW, kBottom, {0, 175}, {400, 80}, "Watch an advert", kButtonAlt, ads,
+                   "ShowInterstitialAd");
     MakeButton("Close", toolsW, kBottom, {0, 70}, {400, 100}, "Close", kButton, &g, "CloseAllWindows");
     AddPopAnimation(toolsW);
     g.monetGO = toolsW;
