@@ -21,6 +21,11 @@ using engine::Vec3;
 
 int LeveSelectlManager::loadOnStart = -1;
 
+namespace {
+// Pixels a held mouse may travel and still tap.
+constexpr float kMouseSlop = 7;
+}  // namespace
+
 void LeveSelectlManager::SaveLevel(int lvl, bool win, int stars, int score) {
     auto& s = engine::Settings();
     const std::string n = std::to_string(lvl);
@@ -75,7 +80,7 @@ void LeveSelectlManager::StartPending() {
 }
 
 bool LeveSelectlManager::TapEnded() const {
-    if (engine::Input::touchCount() == 0) return engine::Input::GetMouseButtonUp(0);
+    if (engine::Input::touchCount() == 0) return engine::Input::GetMouseButtonUp(0) && mouseTravel_ <= kMouseSlop;
     return engine::Input::GetTouch(0).phase == engine::TouchPhase::Ended && !movi;
 }
 
@@ -117,6 +122,16 @@ void LeveSelectlManager::Update() {
         touch = GetTouch(0);
         if (touch.phase == engine::TouchPhase::Moved)
             goalCam.y -= touch.deltaPosition.y * sensLine * 0.3f * engine::Time::deltaTime();
+    } else {
+        const engine::Vec2 at = engine::Input::mousePosition();
+        if (engine::Input::GetMouseButtonDown(0)) mouseTravel_ = 0;
+        if (engine::Input::GetMouseButton(0) && !engine::Input::GetMouseButtonDown(0)) {
+            const engine::Vec2 d = at - mouseLast_;
+            mouseTravel_ += d.Length();
+            if (mouseTravel_ > kMouseSlop) goalCam.y -= d.y * sensLine * 0.3f * engine::Time::deltaTime();
+        }
+        if (engine::Input::GetMouseButtonUp(0)) mouseTravel_ = 0;
+        mouseLast_ = at;
     }
 }
 

@@ -61,6 +61,9 @@ class LeveSelectlManager : public engine::Behaviour {
     void Visit(engine::Inspector& v) override;
 
  private:
+    // A mouse (no touches) scrolls by dragging too; a release after a drag is no tap.
+    engine::Vec2 mouseLast_;
+    float mouseTravel_ = 0;
     void StartPending();
     bool TapEnded() const;
 };

@@ -252,7 +252,7 @@ TEST_F(ProgressTest, TheCameraGoalStaysInItsRange) {
     EXPECT_NEAR(m->eye->obj()->position().y, top, 1e-4f);
 }
 
-TEST_F(ProgressTest, AMovedTouchDoesNotTapButAMouseReleaseDoes) {
+TEST_F(ProgressTest, AMovedTouchOrADraggedMouseDoesNotTapButAMouseClickDoes) {
     Worlds w = MakeWorlds({3});
     harness::Step();
     WorldSelectM3* g = w.groups[0];
@@ -261,6 +261,20 @@ TEST_F(ProgressTest, AMovedTouchDoesNotTapButAMouseReleaseDoes) {
     harness::Step();
     EXPECT_FALSE(g->busy());
     EXPECT_EQ(w.manager->worldNow.get(), nullptr);
+    // A mouse dragged with its button held scrolls, and its release is no tap.
+    const float goal = w.manager->goalCam.y;
+    engine::Input::PointerMove(at);
+    engine::Input::ButtonDown(0);
+    harness::Step();
+    for (int i = 1; i <= 4; ++i) {
+        engine::Input::PointerMove(at + engine::Vec2{0, 15.0f * static_cast<float>(i)});
+        harness::Step();
+    }
+    engine::Input::ButtonUp(0);
+    harness::Step();
+    harness::Step(3);
+    EXPECT_LT(w.manager->goalCam.y, goal);  // dragged up: the camera goal sinks
+    EXPECT_FALSE(g->busy());
     harness::Click(at);
     EXPECT_TRUE(g->busy());
     EXPECT_EQ(w.manager->worldNow.get(), g);
