@@ -40,6 +40,7 @@ void Fresh() {
         engine::Boot(o);
         RegisterScenes();
         AdService::startMode = AdMode::Never;
+        ShippedCatalogue();  // read once per program, while the menu is up
     }
     engine::World::Get().Reset();
     engine::Input::Reset();
@@ -73,6 +74,22 @@ void BM_LevelSelectOpen(benchmark::State& st) {
     st.counters["buttons"] = buttons;
 }
 BENCHMARK(BM_LevelSelectOpen)->Unit(benchmark::kMillisecond)->Iterations(20);
+
+// Reading and checking the shipped catalogue (done once, when the main menu opens).
+void BM_ReadShippedCatalogue(benchmark::State& st) {
+    std::string text;
+    if (!engine::Assets::ReadText("puzzle/catalogue.json", text)) {
+        st.SkipWithError("no catalogue");
+        return;
+    }
+    for (auto _ : st) {
+        Catalogue c;
+        std::string error;
+        if (!ParseCatalogue(text, c, error)) st.SkipWithError(error.c_str());
+        benchmark::DoNotOptimize(c);
+    }
+}
+BENCHMARK(BM_ReadShippedCatalogue)->Unit(benchmark::kMillisecond);
 
 // One frame of the level select screen at rest, every world closed.
 void BM_LevelSelectIdleFrame(benchmark::State& st) {

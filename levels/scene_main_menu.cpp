@@ -6,6 +6,7 @@
 #include "engine/camera.h"
 #include "engine/random.h"
 #include "engine/time.h"
+#include "levels/catalogue.h"
 #include "levels/figure_looks.h"
 #include "levels/load_manager.h"
 #include "levels/menu_m3.h"
@@ -60,6 +61,8 @@ void BuildMainMenuScene() {
     DriftingFigures();
 
     LoadManager::Build();
+    // The level catalogue is read now, so the level select screen opens without that wait.
+    ShippedCatalogue();
 
     Object* canvas = parts::Canvas({.name = "Canvas"});
     Object* menuObj = engine::CreateObject("Menu");

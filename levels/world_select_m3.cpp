@@ -3,6 +3,7 @@
 #include <cmath>
 #include <string>
 #include "engine/log.h"
+#include "engine/scene.h"
 #include "engine/settings.h"
 #include "engine/time.h"
 #include "levels/leve_selectl_manager.h"
@@ -13,6 +14,19 @@ namespace puzzle {
 using engine::Vec3;
 
 int WorldSelectM3::CloseStart(int n) { return std::clamp(n - 1, 0, 25); }
+
+namespace {
+// The active world groups of the loaded scenes. World groups are root objects
+// (cloned without a parent), so the roots are enough: a search of every
+// component would walk all the level buttons too.
+std::vector<WorldSelectM3*> PresentWorlds() {
+    std::vector<WorldSelectM3*> out;
+    for (engine::Scene* s : engine::Scenes::Loaded())
+        for (engine::Object* o : s->GetRootGameObjects())
+            if (auto* w = o->GetComponent<WorldSelectM3>(); w && w->isActiveAndEnabled()) out.push_back(w);
+    return out;
+}
+}  // namespace
 
 void WorldSelectM3::Start() {
     if (levels.empty()) {
@@ -27,7 +41,7 @@ void WorldSelectM3::Start() {
     }
     kStarsAct();
 
-    std::vector<WorldSelectM3*> present = engine::FindObjectsOfType<WorldSelectM3>();
+    std::vector<WorldSelectM3*> present = PresentWorlds();
     for (WorldSelectM3* w : present) worlds.push_back(w);
     for (WorldSelectM3* w : present)
         if (w != this) w->worlds.push_back(this);
