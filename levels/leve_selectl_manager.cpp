@@ -137,9 +137,16 @@ void LeveSelectlManager::Update() {
 
 void LeveSelectlManager::LateUpdate() {
     if (loadOnStart > 0) LoadManager::ShowCurtain(true);
-    if (backGO) {
-        bool on = static_cast<bool>(worldNow);
-        if (backGO->activeSelf() != on) backGO->SetActive(on);
+    const bool chosen = static_cast<bool>(worldNow);
+    if (backGO && backGO->activeSelf() != chosen) backGO->SetActive(chosen);
+    if (titleTxt) {
+        std::string t = "Levels";
+        if (chosen) {
+            std::string name = worldNow->obj()->name;  // "World3(Clone)"
+            name = name.substr(0, name.find('('));
+            t = name.rfind("World", 0) == 0 && name.size() > 5 ? "World " + name.substr(5) : name;
+        }
+        if (titleTxt->text != t) titleTxt->text = t;
     }
 }
 

@@ -8,6 +8,7 @@
 #include "engine/camera.h"
 #include "engine/input.h"
 #include "engine/object.h"
+#include "engine/render/text.h"
 #include "levels/level_m3.h"
 
 namespace puzzle {
@@ -39,6 +40,8 @@ class LeveSelectlManager : public engine::Behaviour {
     bool movi = false;
     // Shown while a world is chosen: the control bound to ClickBack.
     engine::Ref<engine::Object> backGO;
+    // The top band's title: the chosen world's name, or "Levels".
+    engine::Ref<engine::TextLabel> titleTxt;
 
     // Starts level `ln` at once: the level select screen comes up and starts it.
     static void LoadLevelNow(int ln);

@@ -188,7 +188,7 @@ void BuildLevelSelectScene() {
     band->obj()->GetComponent<engine::UIRect>()->anchorMin = {0, 1};
     band->obj()->GetComponent<engine::UIRect>()->anchorMax = {1, 1};
     band->obj()->GetComponent<engine::UIRect>()->sizeDelta = {0, 160};
-    parts::Label(band->obj(), {.name = "Title", .pos = {0, 0}, .size = {300, 70}, .text = "Levels", .fontSize = 46,
+    manager->titleTxt = parts::Label(band->obj(), {.name = "Title", .pos = {0, 0}, .size = {300, 70}, .text = "Levels", .fontSize = 46,
                                .bold = true});
     Object* back = parts::Button(band->obj(), {.name = "Back", .anchor = {0, 0.5f}, .pos = {160, 0},
                                                .size = {140, 84}, .text = "\u2039 Back", .fontSize = 34,
