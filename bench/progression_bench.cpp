@@ -2,6 +2,7 @@
 // select screen with the whole catalogue, its idle frame, a switch between
 // screens once the next one is preloaded, and the generator's two runs.
 #include <benchmark/benchmark.h>
+#include <algorithm>
 #include <chrono>
 #include "engine/assets.h"
 #include "engine/boot.h"
@@ -119,6 +120,30 @@ void BM_LevelSelectIdleFrameWorldOpen(benchmark::State& st) {
     for (auto _ : st) engine::StepFrame(kDt);
 }
 BENCHMARK(BM_LevelSelectIdleFrameWorldOpen)->Unit(benchmark::kMicrosecond);
+
+// A world of 100 buttons opened by a tap: the whole run, and its longest
+// frame (the step that shows positions 25 to 99 at once, each button's first frame).
+void BM_WorldOpenRun(benchmark::State& st) {
+    double worst = 0;
+    for (auto _ : st) {
+        st.PauseTiming();
+        Fresh();
+        engine::Scenes::Load("puzzle/LevelSelect");
+        for (int i = 0; i < 60; ++i) engine::StepFrame(kDt);
+        WorldSelectM3* first = nullptr;
+        for (WorldSelectM3* w : engine::FindObjectsOfType<WorldSelectM3>())
+            if (w->obj()->name == "World1(Clone)") first = w;
+        st.ResumeTiming();
+        first->Click();
+        for (int i = 0; i < 600 && !(first->op && !first->busy()); ++i) {
+            auto t0 = std::chrono::steady_clock::now();
+            engine::StepFrame(kDt);
+            worst = std::max(worst, std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - t0).count());
+        }
+    }
+    st.counters["worst_frame_ms"] = worst;
+}
+BENCHMARK(BM_WorldOpenRun)->Unit(benchmark::kMillisecond)->Iterations(5);
 
 // Menu to level select with "LevelSelect" held at 0.9: the frames from the
 // play control until the new screen is active, all their main-thread work.

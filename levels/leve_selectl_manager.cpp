@@ -34,6 +34,13 @@ void LeveSelectlManager::SaveLevel(int lvl, bool win, int stars, int score) {
     if (s.GetInt("Score" + n) < score) s.SetInt("Score" + n, score);
 }
 
+LeveSelectlManager* LeveSelectlManager::Find() {
+    for (engine::Scene* s : engine::Scenes::Loaded())
+        for (engine::Object* o : s->GetRootGameObjects())
+            if (auto* m = o->GetComponent<LeveSelectlManager>(); m && m->isActiveAndEnabled()) return m;
+    return nullptr;
+}
+
 void LeveSelectlManager::LoadLevelNow(int ln) {
     loadOnStart = ln;
     LoadManager::LoadLevelSelect();

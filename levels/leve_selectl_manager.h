@@ -43,6 +43,9 @@ class LeveSelectlManager : public engine::Behaviour {
     // The top band's title: the chosen world's name, or "Levels".
     engine::Ref<engine::TextLabel> titleTxt;
 
+    // The screen's manager: found among the root objects of the loaded scenes
+    // (quicker than a search of every component, which walks the level buttons too).
+    static LeveSelectlManager* Find();
     // Starts level `ln` at once: the level select screen comes up and starts it.
     static void LoadLevelNow(int ln);
     // Stores progress by best-of rules: nothing is ever lowered.

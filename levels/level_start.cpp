@@ -8,7 +8,7 @@ namespace puzzle {
 
 void LevelStart::Start() {
     if (numTxt) numTxt->text = std::to_string(level.levelGame);
-    if (!manager) manager = engine::FindObjectOfType<LeveSelectlManager>();
+    if (!manager) manager = LeveSelectlManager::Find();
     auto& s = engine::Settings();
     kStarsAct(s.GetInt("Stars" + std::to_string(numLvl)));
     if (numLvl == 1 || s.GetInt("Win" + std::to_string(numLvl - 1)) == 1) {
@@ -27,7 +27,7 @@ void LevelStart::kStarsAct(int kstars) {
 void LevelStart::ClickMe(bool ignore) {
     if (disabled && !ignore) return;
     LoadManager::ShowCurtain(true);
-    if (!manager) manager = engine::FindObjectOfType<LeveSelectlManager>();
+    if (!manager) manager = LeveSelectlManager::Find();
     if (manager) manager->PlayClip();
     LeveSelectlManager::LoadLevel(LevelM3(level));
 }

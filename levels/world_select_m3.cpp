@@ -47,7 +47,7 @@ void WorldSelectM3::Start() {
         if (w != this) w->worlds.push_back(this);
 
     startPos = obj()->position();
-    if (!manager) manager = engine::FindObjectOfType<LeveSelectlManager>();
+    if (!manager) manager = LeveSelectlManager::Find();
 }
 
 void WorldSelectM3::Update() {
@@ -126,8 +126,10 @@ engine::Seq WorldSelectM3::CloseAll() {
 
 void WorldSelectM3::ShowButton(int i, bool on) {
     if (i < 0 || i >= static_cast<int>(levels.size())) return;
-    if (LevelStart* b = levels[static_cast<size_t>(i)].get())
+    if (LevelStart* b = levels[static_cast<size_t>(i)].get()) {
+        if (!b->manager) b->manager = manager;  // spares every button its own search
         if (b->obj()->activeSelf() != on) b->obj()->SetActive(on);
+    }
 }
 
 engine::Seq WorldSelectM3::OpenCloseStart(bool bl, float wait, int i) {
