@@ -27,6 +27,11 @@ TEST_F(FlowTest, MenuToLevelSelectToGameAndBackKeepsOneScreenAndAWipedScratchSce
     EXPECT_FALSE(LoadManager::async->allowSceneActivation);  // the game waits, held back
 
     ASSERT_TRUE(OpenWorld(0));
+    ASSERT_EQ(World(0)->levels.size(), 100u);
+    for (size_t i = 0; i < 100; ++i) {
+        ASSERT_EQ(World(0)->levels[i]->numLvl, static_cast<int>(i) + 1);
+        ASSERT_EQ(World(0)->levels[i]->level.levelGame, static_cast<int>(i) + 1);
+    }
     LevelStart* first = World(0)->levels[0].get();
     ASSERT_FALSE(first->disabled);
     EXPECT_TRUE(World(0)->levels[1]->disabled);
