@@ -34,7 +34,10 @@ class AdvertTest : public ::testing::Test {
         glue = o->AddComponent<MonetMatch>();
         harness::Step();
     }
-    void TearDown() override { AdService::startMode.reset(); }
+    void TearDown() override {
+        AdService::startMode.reset();
+        harness::Reset();
+    }
     static AdService& Ads() { return AdService::Get(); }
     static void WaitForEnd() {
         for (int i = 0; i < 60 * 20 && Ads().showing(); ++i) harness::Step();

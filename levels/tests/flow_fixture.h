@@ -33,7 +33,10 @@ class FlowTest : public ::testing::Test {
         AdService::startMode = AdMode::Never;
         RegisterScenes();
     }
-    void TearDown() override { AdService::startMode.reset(); }
+    void TearDown() override {
+        AdService::startMode.reset();
+        harness::Reset();
+    }
 
     // The loaded scenes other than the survivors, in load order.
     static std::vector<std::string> Screens() {

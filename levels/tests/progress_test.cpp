@@ -10,6 +10,7 @@ namespace {
 class ProgressTest : public ::testing::Test {
  protected:
     void SetUp() override { harness::Reset(3); }
+    void TearDown() override { harness::Reset(); }
 };
 
 TEST_F(ProgressTest, SaveLevelKeepsTheBestOfEverything) {

@@ -19,7 +19,10 @@ class SoundTest : public ::testing::Test {
         master = engine::CreateObject("SoundMaster")->AddComponent<SoundMasterM3>();
         engine::Audio::ClearPlayedLog();
     }
-    void TearDown() override { MenuM3::sound = true; }
+    void TearDown() override {
+        MenuM3::sound = true;
+        harness::Reset();  // plays still waiting are freed with the world
+    }
     // A request object with a main clip and alternatives; it asks the sequencer itself before its first frame.
     SoundPlayM3* Request(const std::string& main, std::vector<std::string> alternatives = {}, float wait = 0.5f) {
         engine::Object* o = engine::CreateObject("Sound");
