@@ -1,4 +1,4 @@
-// The placeholder advert the stand-in service shows: an opaque full-screen
+// The placeholder advert the service shows: an opaque full-screen
 // card over everything, a countdown ring and a skip control.
 #include "levels/ad_service.h"
 #include "levels/ui_parts.h"

@@ -80,8 +80,8 @@ TEST_F(GameSceneTest, OpenedWithoutALevelPlaysTheFirstOneAndSettles) {
 }
 
 TEST_F(GameSceneTest, CommandLineLevelBuildsItsBoard) {
-    // Level 2 of the stand-in list has grid cells, level 6 chained figures, level 4 boxes.
-    for (int level : {2, 4, 6}) {
+    // In the catalogue level 2 has grid cells, level 9 grid cells and boxes, level 46 boxes and chained figures.
+    for (int level : {2, 9, 46}) {
         SCOPED_TRACE(level);
         SetUp();
         LevelM3 rec;
