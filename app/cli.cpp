@@ -2,8 +2,8 @@
 #include <CLI/CLI.hpp>
 #include <cstdio>
 #include "app/games.h"
-#include "engine/log.h"
-#include "engine/scene.h"
+#include "engine/core/log.h"
+#include "engine/core/scene.h"
 
 namespace app {
 

@@ -1,6 +1,6 @@
 #include "app/games.h"
 #include "app/demo_scene.h"
-#include "engine/log.h"
+#include "engine/core/log.h"
 
 #if GAMEBOX_HAS_HUB
 #include "app/hub/register.h"

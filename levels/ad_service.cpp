@@ -1,9 +1,9 @@
 #include "levels/ad_service.h"
 #include <algorithm>
 #include <cmath>
-#include "engine/log.h"
-#include "engine/settings.h"
-#include "engine/time.h"
+#include "engine/core/log.h"
+#include "engine/core/settings.h"
+#include "engine/core/time.h"
 
 namespace puzzle {
 

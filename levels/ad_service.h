@@ -15,7 +15,7 @@
 #include <optional>
 #include <string>
 #include <vector>
-#include "engine/object.h"
+#include "engine/core/object.h"
 #include "engine/render/text.h"
 #include "engine/ui/ui.h"
 

@@ -1,8 +1,8 @@
 #include "levels/catalogue.h"
 #include <fstream>
 #include <sstream>
-#include "engine/assets.h"
-#include "engine/log.h"
+#include "engine/core/assets.h"
+#include "engine/core/log.h"
 #include "levels/level_generate.h"
 
 namespace puzzle {

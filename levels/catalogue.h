@@ -8,7 +8,7 @@
 #include <cstdint>
 #include <string>
 #include <vector>
-#include "engine/math.h"
+#include "engine/core/math.h"
 #include "levels/level_m3.h"
 
 namespace puzzle {

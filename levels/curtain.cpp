@@ -1,7 +1,7 @@
 // The scene loader's object: a canvas over every screen holding the curtain.
 #include "levels/curtain.h"
 #include <cmath>
-#include "engine/time.h"
+#include "engine/core/time.h"
 #include "levels/figure_looks.h"
 #include "levels/load_manager.h"
 #include "levels/ui_parts.h"

@@ -1,7 +1,7 @@
 #pragma once
 // The loading curtain's moving part: three dots that brighten in turn.
 #include <array>
-#include "engine/object.h"
+#include "engine/core/object.h"
 #include "engine/ui/ui.h"
 
 namespace puzzle {

@@ -1,11 +1,11 @@
 #include "levels/leve_selectl_manager.h"
 #include <algorithm>
 #include <string>
-#include "engine/log.h"
+#include "engine/core/log.h"
 #include "engine/physics/physics2d.h"
-#include "engine/scene.h"
-#include "engine/settings.h"
-#include "engine/time.h"
+#include "engine/core/scene.h"
+#include "engine/core/settings.h"
+#include "engine/core/time.h"
 #include "engine/ui/ui.h"
 #include "levels/level_handoff.h"
 #include "levels/level_start.h"

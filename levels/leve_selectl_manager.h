@@ -5,9 +5,9 @@
 // handed to it before the screen loads (replay and next level).
 #include <vector>
 #include "engine/audio/audio.h"
-#include "engine/camera.h"
-#include "engine/input.h"
-#include "engine/object.h"
+#include "engine/core/camera.h"
+#include "engine/core/input.h"
+#include "engine/core/object.h"
 #include "engine/render/text.h"
 #include "levels/level_m3.h"
 

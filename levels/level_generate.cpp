@@ -1,6 +1,6 @@
 #include "levels/level_generate.h"
-#include "engine/input.h"
-#include "engine/log.h"
+#include "engine/core/input.h"
+#include "engine/core/log.h"
 #include "levels/catalogue.h"
 #include "levels/level_random.h"
 

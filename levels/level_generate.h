@@ -9,7 +9,7 @@
 #include <functional>
 #include <string>
 #include <vector>
-#include "engine/object.h"
+#include "engine/core/object.h"
 #include "levels/level_m3.h"
 
 namespace puzzle {

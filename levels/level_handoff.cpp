@@ -1,5 +1,5 @@
 #include "levels/level_handoff.h"
-#include "engine/log.h"
+#include "engine/core/log.h"
 
 namespace puzzle {
 namespace {

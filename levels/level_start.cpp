@@ -1,6 +1,6 @@
 #include "levels/level_start.h"
 #include <string>
-#include "engine/settings.h"
+#include "engine/core/settings.h"
 #include "levels/leve_selectl_manager.h"
 #include "levels/load_manager.h"
 

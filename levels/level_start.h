@@ -3,7 +3,7 @@
 // shows its number and its best stars, and is locked until the level before
 // it has been won.
 #include <array>
-#include "engine/object.h"
+#include "engine/core/object.h"
 #include "engine/render/text.h"
 #include "levels/level_m3.h"
 

@@ -1,7 +1,7 @@
 #include "levels/load_manager.h"
 #include <algorithm>
-#include "engine/log.h"
-#include "engine/world.h"
+#include "engine/core/log.h"
+#include "engine/core/world.h"
 #include "levels/scenes.h"
 
 namespace puzzle {

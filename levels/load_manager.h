@@ -6,8 +6,8 @@
 // scene "Empty" as the active scene, where everything cloned at run time
 // without a parent goes, and wipes it at every switch.
 #include <string>
-#include "engine/object.h"
-#include "engine/scene.h"
+#include "engine/core/object.h"
+#include "engine/core/scene.h"
 
 namespace puzzle {
 

@@ -2,8 +2,8 @@
 // A delayed cloner: clones its template at its own position and rotation
 // after `wait` seconds (or at once when asked). The level select screen
 // spawns each world group through one.
-#include "engine/object.h"
-#include "engine/template.h"
+#include "engine/core/object.h"
+#include "engine/core/template.h"
 
 namespace puzzle {
 

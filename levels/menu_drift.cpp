@@ -1,5 +1,5 @@
 #include "levels/menu_drift.h"
-#include "engine/time.h"
+#include "engine/core/time.h"
 
 namespace puzzle {
 

@@ -1,5 +1,5 @@
 #include "levels/menu_m3.h"
-#include "engine/scene.h"
+#include "engine/core/scene.h"
 #include "levels/load_manager.h"
 #include "levels/scenes.h"
 

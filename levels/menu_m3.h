@@ -1,7 +1,7 @@
 #pragma once
 // The puzzle's main menu, with the program-wide sound and music flags.
 #include "engine/audio/audio.h"
-#include "engine/object.h"
+#include "engine/core/object.h"
 #include "engine/render/sprite.h"
 #include "engine/ui/ui.h"
 

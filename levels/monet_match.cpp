@@ -1,5 +1,5 @@
 #include "levels/monet_match.h"
-#include "engine/log.h"
+#include "engine/core/log.h"
 
 namespace puzzle {
 

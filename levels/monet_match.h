@@ -3,7 +3,7 @@
 // shows an advert on request and, when one has been watched to its end,
 // grants the pending booster charge to the board controller.
 #include <string>
-#include "engine/object.h"
+#include "engine/core/object.h"
 #include "levels/ad_service.h"
 #include "levels/booster_store.h"
 

@@ -4,11 +4,11 @@
 #include <algorithm>
 #include <string>
 #include "engine/audio/audio.h"
-#include "engine/camera.h"
-#include "engine/input.h"
-#include "engine/log.h"
+#include "engine/core/camera.h"
+#include "engine/core/input.h"
+#include "engine/core/log.h"
 #include "engine/physics/physics2d.h"
-#include "engine/template.h"
+#include "engine/core/template.h"
 #include "levels/catalogue.h"
 #include "levels/leve_selectl_manager.h"
 #include "levels/level_generate.h"

@@ -3,9 +3,9 @@
 // loader comes with it (the first one stays for the whole program).
 #include <cmath>
 #include "engine/audio/audio.h"
-#include "engine/camera.h"
-#include "engine/random.h"
-#include "engine/time.h"
+#include "engine/core/camera.h"
+#include "engine/core/random.h"
+#include "engine/core/time.h"
 #include "levels/catalogue.h"
 #include "levels/figure_looks.h"
 #include "levels/load_manager.h"

@@ -5,7 +5,7 @@
 //
 //   parts::Label(panel, {.name = "Title", .pos = {0, -80}, .text = "Worlds", .fontSize = 60, .bold = true});
 #include <string>
-#include "engine/object.h"
+#include "engine/core/object.h"
 #include "engine/render/sprite.h"
 #include "engine/render/text.h"
 #include "engine/ui/ui.h"

@@ -2,10 +2,10 @@
 #include <algorithm>
 #include <cmath>
 #include <string>
-#include "engine/log.h"
-#include "engine/scene.h"
-#include "engine/settings.h"
-#include "engine/time.h"
+#include "engine/core/log.h"
+#include "engine/core/scene.h"
+#include "engine/core/settings.h"
+#include "engine/core/time.h"
 #include "levels/leve_selectl_manager.h"
 #include "levels/level_start.h"
 

@@ -6,7 +6,7 @@
 // hides them one after another and brings every world home.
 #include <array>
 #include <vector>
-#include "engine/object.h"
+#include "engine/core/object.h"
 
 namespace puzzle {
 

@@ -3,7 +3,7 @@
 // effects, score popup and sound requests.
 #include <vector>
 #include "engine/render/sprite.h"
-#include "engine/template.h"
+#include "engine/core/template.h"
 #include "levels/figure_looks.h"
 
 namespace puzzle {

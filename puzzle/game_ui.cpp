@@ -2,7 +2,7 @@
 #include <string>
 #include "engine/anim/animator.h"
 #include "engine/render/text.h"
-#include "engine/tween.h"
+#include "engine/core/tween.h"
 #include "engine/ui/ui.h"
 #include "puzzle/game_templates.h"
 #include "puzzle/global_m.h"

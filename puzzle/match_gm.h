@@ -5,12 +5,12 @@
 // rest, reverts a swap that made no line, creates new figures (and the rings
 // a level asks for) and turns removed figures into score and score popups.
 #include <vector>
-#include "engine/camera.h"
-#include "engine/input.h"
-#include "engine/object.h"
+#include "engine/core/camera.h"
+#include "engine/core/input.h"
+#include "engine/core/object.h"
 #include "engine/physics/physics2d.h"
 #include "engine/render/text.h"
-#include "engine/template.h"
+#include "engine/core/template.h"
 #include "levels/booster_store.h"
 #include "puzzle/curve.h"
 

@@ -1,5 +1,5 @@
 #include "puzzle/register.h"
-#include "engine/scene.h"
+#include "engine/core/scene.h"
 #include "levels/ad_service.h"
 #include "levels/catalogue.h"
 #include "levels/level_handoff.h"

@@ -2,8 +2,8 @@
 // placeholder service's readiness, countdown, skip control and modes.
 #include <gtest/gtest.h>
 #include <array>
-#include "engine/log.h"
-#include "engine/settings.h"
+#include "engine/core/log.h"
+#include "engine/core/settings.h"
 #include "engine/ui/ui.h"
 #include "levels/ad_service.h"
 #include "levels/booster_store.h"

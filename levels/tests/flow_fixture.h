@@ -4,8 +4,8 @@
 #include <gtest/gtest.h>
 #include <string>
 #include <vector>
-#include "engine/scene.h"
-#include "engine/settings.h"
+#include "engine/core/scene.h"
+#include "engine/core/settings.h"
 #include "engine/ui/ui.h"
 #include "levels/ad_service.h"
 #include "levels/leve_selectl_manager.h"

@@ -7,7 +7,7 @@
 #include <filesystem>
 #include <fstream>
 #include <sstream>
-#include "engine/inspect.h"
+#include "engine/core/inspect.h"
 
 namespace {
 

@@ -8,7 +8,7 @@
 #include <sstream>
 #include <unistd.h>
 #include <algorithm>
-#include "engine/inspect.h"
+#include "engine/core/inspect.h"
 
 namespace {
 

@@ -1,7 +1,7 @@
 // Progress on the level select screen: best-of saving, the unlock rule, the
 // worlds' star averages, the button-by-button runs and the scroll range.
 #include <cmath>
-#include "engine/settings.h"
+#include "engine/core/settings.h"
 #include "levels/tests/world_fixture.h"
 
 namespace puzzle::testing {

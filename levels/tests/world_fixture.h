@@ -3,7 +3,7 @@
 // groups of a given number of buttons, each button with its level number.
 #include <gtest/gtest.h>
 #include <vector>
-#include "engine/camera.h"
+#include "engine/core/camera.h"
 #include "engine/physics/physics2d.h"
 #include "levels/leve_selectl_manager.h"
 #include "levels/level_start.h"

@@ -1,8 +1,8 @@
 // The real game scene: starting levels, its controls, whole levels played.
 #include <cmath>
 #include "engine/anim/animator.h"
-#include "engine/dump.h"
-#include "engine/random.h"
+#include "engine/run/dump.h"
+#include "engine/core/random.h"
 #include "engine/ui/ui.h"
 #include "levels/catalogue.h"
 #include "puzzle/fig_gen.h"

@@ -3,7 +3,7 @@
 #include <cmath>
 #include <set>
 #include <utility>
-#include "engine/log.h"
+#include "engine/core/log.h"
 #include "levels/ad_service.h"
 #include "levels/monet_match.h"
 #include "puzzle/register.h"
