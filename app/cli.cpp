@@ -39,6 +39,8 @@ int ParseOptions(int argc, char** argv, Options& o) {
     std::string size;
     cli.add_option("--size", size, "Screen size WxH (default 720x1280)");
     cli.add_option("--level", o.level, "Puzzle level to play")->check(CLI::PositiveNumber);
+    cli.add_option("--ads", o.ads, "Puzzle adverts: normal, never (never ready), fail, instant")
+        ->check(CLI::IsMember({"normal", "never", "fail", "instant"}));
     cli.add_option("--set", o.sets, "Set a field after loading: Path:Type.field=JSON (repeatable)");
     cli.add_option("--bot", o.bot, "Puzzle bot that plays the level headless: greedy or random");
     cli.add_option("--record", o.record, "Write the run's input to FILE as an input script");

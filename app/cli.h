@@ -21,6 +21,7 @@ struct Options {
     float dt = 1.0f / 60.0f;
     int width = 720, height = 1280;
     int level = 0;  // 0: none
+    std::string ads;  // the puzzle's advert service: normal, never, fail, instant (empty: the setting)
     std::vector<std::string> sets;  // "Path:Type.field=json"
     std::string bot;     // --bot greedy|random: a puzzle bot plays (headless)
     std::string record;  // --record FILE: the run's input as an input script

@@ -12,6 +12,8 @@ void RegisterAllGames() {
     RegisterListedGames();
 }
 
-void ApplyLevelOption(int level) { puzzle::ApplyCommandLineLevel(level); }
+std::string ApplyLevelOption(int level) { return puzzle::ApplyCommandLineLevel(level); }
+
+std::string ApplyAdsOption(const std::string& mode) { return puzzle::ApplyAdsMode(mode); }
 
 }  // namespace app

@@ -62,7 +62,10 @@ int RunHeadless(const Options& o) {
     bo.dataDir = o.dataDir;
     bo.memorySettings = bot && o.dataDir.empty();  // a bot never touches the player's progress
     engine::Boot(bo);
-    if (o.level > 0) ApplyLevelOption(o.level);
+    if (o.level > 0)
+        if (std::string why = ApplyLevelOption(o.level); !why.empty()) return Fail(why);
+    if (!o.ads.empty())
+        if (std::string why = ApplyAdsOption(o.ads); !why.empty()) return Fail(why);
     if (!engine::Scenes::Load(full)) return Fail("scene \"" + full + "\" could not be loaded");
     err = ApplySets(o);
     if (!err.empty()) return Fail(err);
@@ -116,7 +119,10 @@ int RunWindowed(const Options& o) {
     bo.seed = o.seed;
     bo.dataDir = o.dataDir;
     engine::Boot(bo);
-    if (o.level > 0) ApplyLevelOption(o.level);
+    if (o.level > 0)
+        if (std::string why = ApplyLevelOption(o.level); !why.empty()) return Fail(why);
+    if (!o.ads.empty())
+        if (std::string why = ApplyAdsOption(o.ads); !why.empty()) return Fail(why);
     err = StartRecordOption(o, full);
     if (!err.empty()) return Fail(err);
     int status = engine::platform::RunWindow(wo);

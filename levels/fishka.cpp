@@ -20,4 +20,13 @@ const char* FishkaName(Fishka f) {
     return "unknown";
 }
 
+bool FishkaFromName(const std::string& name, Fishka& out) {
+    for (int i = 0; i <= static_cast<int>(Fishka::Ops); ++i)
+        if (name == FishkaName(static_cast<Fishka>(i))) {
+            out = static_cast<Fishka>(i);
+            return true;
+        }
+    return false;
+}
+
 }  // namespace puzzle

@@ -21,5 +21,7 @@ enum class Fishka : int32_t {
 };
 
 const char* FishkaName(Fishka f);
+// The feature named `name` ("Figur1", ...); false when there is none.
+bool FishkaFromName(const std::string& name, Fishka& out);
 
 }  // namespace puzzle

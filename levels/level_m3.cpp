@@ -204,6 +204,7 @@ engine::Json JsonOf(const LevelM3& l) {
     j["levelGame"] = l.levelGame;
     j["movesStart"] = l.movesStart;
     j["scoreToWinStart"] = l.scoreToWinStart;
+    j["scoreToWinOnlyStart"] = l.scoreToWinOnlyStart;
     j["winScoreStart"] = l.winScoreStart;
     j["needFigureStart"] = JsonOf(l.needFigureStart);
     j["ringsStart"] = l.ringsStart;

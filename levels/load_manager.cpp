@@ -1,12 +1,15 @@
 #include "levels/load_manager.h"
-#include "engine/render/sprite.h"
-#include "engine/ui/ui.h"
+#include <algorithm>
+#include "engine/core/log.h"
+#include "engine/core/world.h"
+#include "levels/scenes.h"
 
 namespace puzzle {
 
 engine::Ref<LoadManager> LoadManager::single;
 engine::AsyncOp LoadManager::async;
 engine::AsyncOp LoadManager::async2;
+int LoadManager::ns = 0;
 
 void LoadManager::Awake() {
     engine::DontDestroyOnLoad(obj());
@@ -14,6 +17,7 @@ void LoadManager::Awake() {
 }
 
 void LoadManager::Start() {
+    // A second loader that came with a reloaded menu removes itself.
     if (single && single.get() != this) {
         engine::Destroy(obj());
         return;
@@ -25,25 +29,59 @@ void LoadManager::OnDestroy() {
     if (single.get() == this) single = nullptr;
 }
 
+void LoadManager::ResetStatics() {
+    single = nullptr;
+    async = nullptr;
+    async2 = nullptr;
+    ns = 0;
+}
+
 LoadManager* LoadManager::Get() {
     if (single) return single.get();
-    engine::Object* root = engine::CreateObject("LoadManager");
-    auto* canvas = root->AddComponent<engine::Canvas>();
-    canvas->sortingOrder = 1000;
-    engine::Object* curtain = engine::ui::CreateElement("Curtain", root, {0.5f, 0.5f}, {0, 0}, {0, 0});
-    curtain->GetComponent<engine::UIRect>()->Stretch();
-    auto* img = curtain->AddComponent<engine::Image>();
-    img->sprite = engine::Sprite{engine::Shape::Rect};
-    img->color = engine::Color::Hex(0x141b2d);
-    curtain->SetActive(false);
-    auto* lm = root->AddComponent<LoadManager>();
-    lm->fon = curtain;
+    LoadManager* lm = Build();
     single = lm;
     return lm;
 }
 
 void LoadManager::ShowCurtain(bool on) {
-    if (fon) fon->SetActive(on);
+    LoadManager* lm = Get();
+    if (lm->fon && lm->fon->activeSelf() != on) lm->fon->SetActive(on);
+}
+
+void LoadManager::PreloadLevelSelect() {
+    async2 = engine::Scenes::LoadAsync(kLevelSelectScene, engine::LoadMode::Additive);
+    async2->allowSceneActivation = false;
+}
+
+void LoadManager::PreloadGame() {
+    async = engine::Scenes::LoadAsync(kGameScene, engine::LoadMode::Additive);
+    async->allowSceneActivation = false;
+}
+
+namespace {
+// A background load still under way (one from before a reset of the world is not).
+bool Pending(const engine::AsyncOp& op) {
+    if (!op || op->isDone) return false;
+    const auto& ops = engine::World::Get().asyncOps();
+    return std::find(ops.begin(), ops.end(), op) != ops.end();
+}
+}  // namespace
+
+void LoadManager::LoadLevelSelect() {
+    // Without a held load (the game opened directly) the screen is loaded now.
+    if (!Pending(async2)) PreloadLevelSelect();
+    async2->allowSceneActivation = true;
+    PreloadGame();
+    ReworkNS();
+}
+
+void LoadManager::LoadGame() {
+    if (!Pending(async)) PreloadGame();
+    LoadManager* lm = Get();
+    lm->StartSequence(lm->LoadEnd(async));
+    async->allowSceneActivation = true;
+    ReworkNS();
+    PreloadLevelSelect();
 }
 
 void LoadManager::PauseStart(engine::AsyncOp operation) {
@@ -51,20 +89,43 @@ void LoadManager::PauseStart(engine::AsyncOp operation) {
     lm->StartSequence(lm->LoadEnd(std::move(operation)));
 }
 
+engine::Scene* LoadManager::Scratch() {
+    if (ns == 0) return nullptr;
+    for (engine::Scene* s : engine::Scenes::Loaded())
+        if (s->handle == ns) return s;
+    return nullptr;
+}
+
+void LoadManager::ReworkNS() {
+    engine::Scene* s = Scratch();
+    if (!s || s->name != kScratchScene) {
+        s = engine::Scenes::Create(kScratchScene);
+        ns = s->handle;
+        engine::Scenes::SetActive(s);
+    }
+    RedelNS();
+}
+
+void LoadManager::RedelNS() {
+    if (engine::Scene* s = Scratch())
+        for (engine::Object* o : s->GetRootGameObjects()) engine::Destroy(o);
+}
+
 void LoadManager::ClearManager() {
+    ReworkNS();
     async = nullptr;
     async2 = nullptr;
 }
 
 engine::Seq LoadManager::LoadEnd(engine::AsyncOp operation) {
-    ShowCurtain(true);
-    while (operation && !operation->isDone) co_await engine::NextFrame();
-    ShowCurtain(false);
-}
-
-std::string LoadManager::MenuScene() {
-    if (!engine::Scenes::Resolve("puzzle/MainMenu").empty()) return "puzzle/MainMenu";
-    return "hub/Hub";
+    for (;;) {
+        if (fon) fon->SetActive(true);
+        if (!operation || operation->isDone) {
+            if (fon) fon->SetActive(false);
+            co_return;
+        }
+        co_await engine::NextFrame();
+    }
 }
 
 }  // namespace puzzle

@@ -9,8 +9,10 @@ void MonetMatch::Start() {
     ads.Initialize(gameId, testMode);
     ads.AddListener(this, this);
     listening_ = true;
-    match = GetComponent<MatchGM>();
+    if (auto* store = GetComponent<BoosterStore>()) match = dynamic_cast<engine::Behaviour*>(store);
 }
+
+BoosterStore* MonetMatch::Store() const { return dynamic_cast<BoosterStore*>(match.get()); }
 
 void MonetMatch::OnDestroy() {
     if (!listening_) return;
@@ -46,7 +48,8 @@ void MonetMatch::OnAdsDidFinish(const std::string&, AdResult result) {
         case AdResult::Failed: engine::Log("The ad did not finish due to an error."); break;
         case AdResult::Skipped: engine::Log("Do not reward the user for skipping the ad."); break;
         case AdResult::Finished:
-            if (nres != -1 && match) match->AddResurce(nres);
+            if (nres != -1)
+                if (BoosterStore* store = Store()) store->AddResurce(nres);
             break;
     }
     nres = -1;

@@ -6,17 +6,17 @@
 #include "engine/core/inspect.h"
 #include "engine/core/object.h"
 #include "levels/ad_service.h"
+#include "levels/booster_store.h"
 
 namespace puzzle {
-
-class MatchGM;
 
 class MonetMatch : public engine::Behaviour, public AdListener {
  public:
     std::string gameId = "3412687";
     bool testMode = true;
     std::string myPlacementId = "rewardedVideo";
-    engine::Ref<MatchGM> match;
+    // The board controller on the same object (anything that keeps booster counts).
+    engine::Ref<engine::Behaviour> match;
     // Booster index to grant when an advert finishes; -1 for none.
     int nres = 0;
 
@@ -37,6 +37,7 @@ class MonetMatch : public engine::Behaviour, public AdListener {
 
  private:
     bool listening_ = false;
+    BoosterStore* Store() const;
 };
 
 }  // namespace puzzle

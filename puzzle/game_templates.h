@@ -4,16 +4,9 @@
 #include <vector>
 #include "engine/render/sprite.h"
 #include "engine/core/template.h"
+#include "levels/figure_looks.h"
 
 namespace puzzle {
-
-// What each figure kind looks like: colour-blind safe, every colour has its own shape.
-struct KindLook {
-    engine::Shape shape;
-    engine::Color color;
-};
-// Kinds 0-4 the colours, 5 the grid cell, 6 the box, 7 the ring.
-const KindLook& LookOf(int kind);
 
 struct GameTemplates {
     std::vector<engine::TemplateRef> colours;  // kinds 0-4

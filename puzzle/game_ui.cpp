@@ -9,6 +9,7 @@
 #include "puzzle/global_m.h"
 #include "puzzle/match_gm.h"
 #include "puzzle/tool_bar.h"
+#include "levels/monet_match.h"
 
 namespace puzzle {
 
@@ -223,11 +224,11 @@ void BuildGameUI(GlobalM& g, MatchGM& m) {
     // Both end windows leave room for the score lines under their stars.
     g.hiscoreTxt = Label("ScoreLines", canvas, kCentre, {0, 60}, {520, 130}, "", 40);
 
-    Object* toolsW = Window("ResourceWindow", canvas, "Tools", {560, 640});
+    Object* toolsW = Window("ResourceWindow", canvas, "Tools", {560, 780});
     const char* const* names = kToolNames;
     const Shape* shapes = kToolShapes;
     for (int i = 0; i < 4; ++i) {
-        float y = 150 - 85.0f * i;
+        float y = 200 - 85.0f * i;
         Object* row = Element(names[i], toolsW, kCentre, {0, y}, {440, 70});
         Object* icon = Element("Icon", row, {0, 0.5f}, {35, 0}, {56, 56});
         AddImage(icon, shapes[i], kGold);
@@ -235,7 +236,11 @@ void BuildGameUI(GlobalM& g, MatchGM& m) {
         TextLabel* count = Label("Count", row, {1, 0.5f}, {-40, 0}, {100, 60}, "0", 44, engine::TextAlign::Right, true);
         tools->windowCounts.push_back(count);
     }
-    Label("Note", toolsW, kCentre, {0, -170}, {480, 50}, "Counts are kept between levels", 26);
+    Label("Note", toolsW, kCentre, {0, -110}, {480, 50}, "Counts are kept between levels", 26);
+    // An advert on request; a finished one grants a tool asked for while none was ready.
+    if (auto* ads = g.GetComponent<MonetMatch>())
+        MakeButton("Advert", toolsW, kBottom, {0, 190}, {400, 90}, "Watch an advert", kButtonAlt, ads,
+                   "ShowInterstitialAd");
     MakeButton("Close", toolsW, kBottom, {0, 70}, {400, 100}, "Close", kButton, &g, "CloseAllWindows");
     AddPopAnimation(toolsW);
     g.monetGO = toolsW;

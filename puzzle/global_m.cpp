@@ -6,7 +6,7 @@
 #include "engine/core/resets.h"
 #include "engine/core/settings.h"
 #include "levels/leve_selectl_manager.h"
-#include "levels/stand_in_catalogue.h"
+#include "levels/catalogue.h"
 #include "puzzle/match_gm.h"
 
 namespace puzzle {
@@ -79,7 +79,13 @@ void GlobalM::Start() {
         if (creUpsStart.none() && solidDownsStart.none()) {
             // The scene was opened without a chosen level: play the first one.
             engine::Log("GlobalM: no level chosen, playing level 1");
-            SetNextLevel(StandInLevel(1));
+            LevelM3 first;
+            if (!CatalogueLevel(1, first)) {
+                // No catalogue: a plain score level.
+                first = LevelM3(1);
+                first.DoFishkas({Fishka::Zoner}, {}, {}, {}, {});
+            }
+            SetNextLevel(first);
         }
         _startFigure = startFigure.view();
         _startFigureChain = startFigureChain.view();

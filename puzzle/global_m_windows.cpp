@@ -4,6 +4,7 @@
 #include "levels/leve_selectl_manager.h"
 #include "levels/load_manager.h"
 #include "levels/menu_m3.h"
+#include "levels/scenes.h"
 #include "puzzle/global_m.h"
 
 namespace puzzle {
@@ -68,7 +69,7 @@ engine::Seq GlobalM::MenuSequence() {
     if (engine::Scenes::Find("LevelSelect")) engine::Scenes::Unload("LevelSelect");
     LoadManager::ClearManager();
     engine::AsyncOp unload = engine::Scenes::UnloadAsync("Game");
-    LoadManager::async = engine::Scenes::LoadAsync(LoadManager::MenuScene(), engine::LoadMode::Single);
+    LoadManager::async = engine::Scenes::LoadAsync(kMenuScene, engine::LoadMode::Single);
     LoadManager::PauseStart(LoadManager::async);
     for (;;) {
         if (!unload || unload->isDone) {

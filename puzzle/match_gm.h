@@ -12,6 +12,7 @@
 #include "engine/physics/physics2d.h"
 #include "engine/render/text.h"
 #include "engine/core/template.h"
+#include "levels/booster_store.h"
 #include "puzzle/curve.h"
 
 namespace puzzle {
@@ -20,7 +21,7 @@ class FigureM;
 class GlobalM;
 class MonetMatch;
 
-class MatchGM : public engine::Behaviour {
+class MatchGM : public engine::Behaviour, public BoosterStore {
  public:
     // Shared by every controller and kept across game scenes.
     // The moving list: figures that are falling or travelling.
@@ -75,7 +76,7 @@ class MatchGM : public engine::Behaviour {
     void ClickMover();
     void ClickDelite();
     // One more charge of tool n (0 bomb, 1 randomize, 2 mover, 3 delete).
-    void AddResurce(int n);
+    void AddResurce(int n) override;
 
     bool moverArmed() const { return moverAct; }
     bool deliteArmed() const { return deliteAct; }

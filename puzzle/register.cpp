@@ -1,24 +1,39 @@
 #include "puzzle/register.h"
 #include "engine/core/log.h"
 #include "engine/core/scene.h"
-#include "levels/stand_in_catalogue.h"
+#include "levels/ad_service.h"
+#include "levels/catalogue.h"
+#include "levels/level_handoff.h"
+#include "levels/scenes.h"
 #include "puzzle/global_m.h"
 #include "puzzle/scene_game.h"
 
 namespace puzzle {
 
 void RegisterScenes() {
+    SetLevelTaker(&GlobalM::SetNextLevel);
+    RegisterFlowScenes();
     engine::Scenes::Register("puzzle", "Game", [](engine::Scene&) { BuildGameScene(); });
-    engine::Scenes::RegisterGame({"puzzle", "Shape Drop", "puzzle/Game",
+    engine::Scenes::RegisterGame({"puzzle", "Shape Drop", "puzzle/MainMenu",
                                   "Swap falling shapes into lines of three", engine::Color::Hex(0x3c6df0)});
 }
 
-void ApplyCommandLineLevel(int n) {
-    if (n < 1) {
-        engine::Logf("--level {0}: levels start at 1", n);
-        return;
-    }
-    GlobalM::SetNextLevel(StandInLevel(n));
+std::string ApplyCommandLineLevel(int n) {
+    std::string why;
+    const Catalogue* c = ShippedCatalogue(&why);
+    if (!c) return "--level " + std::to_string(n) + ": no level catalogue (" + why + ")";
+    LevelM3 level;
+    if (!CatalogueLevel(n, level))
+        return "--level " + std::to_string(n) + ": the catalogue has levels 1 to " + std::to_string(c->count());
+    GlobalM::SetNextLevel(level);
+    return "";
+}
+
+std::string ApplyAdsMode(const std::string& mode) {
+    AdMode m;
+    if (!AdModeFromName(mode, m)) return "--ads " + mode + ": expected normal, never, fail or instant";
+    AdService::startMode = m;
+    return "";
 }
 
 }  // namespace puzzle

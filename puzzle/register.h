@@ -1,11 +1,17 @@
 #pragma once
 // The physics match puzzle's scenes and its command-line level option.
+#include <string>
+
 namespace puzzle {
 
-// Registers scene "Game" of game "puzzle" and the game itself for the hub.
+// Registers the scenes "MainMenu", "LevelSelect" and "Game" of game "puzzle"
+// and the game itself for the hub (which opens it at the main menu).
 void RegisterScenes();
-// The command line's --level N: level N (a fixed feature list and a fixed
-// seed per N) becomes the next level the game scene builds.
-void ApplyCommandLineLevel(int n);
+// The command line's --level N: level N of the shipped catalogue becomes the
+// next level the game scene builds. Returns why it cannot ("" when it can).
+std::string ApplyCommandLineLevel(int n);
+// The command line's --ads MODE: how the advert service behaves this run
+// ("normal", "never", "fail", "instant"). Returns why it cannot ("" when it can).
+std::string ApplyAdsMode(const std::string& mode);
 
 }  // namespace puzzle

@@ -3,7 +3,6 @@
 #include <vector>
 #include "levels/level_m3.h"
 #include "levels/remove_repeats.h"
-#include "levels/stand_in_catalogue.h"
 #include "levels/tests/scripted_random.h"
 
 namespace puzzle {
@@ -161,17 +160,6 @@ TEST(LevelM3, CopiesShareArraysUntilTheNextDerivation) {
     EXPECT_EQ(a.needFigureStart[0], 1);
     b.DoFishkas(kGrid, kBox, kChain, {});
     EXPECT_FALSE(b.needFigureStart.SharesWith(a.needFigureStart));
-}
-
-TEST(StandInCatalogue, LevelNIsTheSameEveryTime) {
-    for (int n : {1, 2, 7, 13, 150, 1000}) {
-        LevelM3 a = StandInLevel(n), b = StandInLevel(n);
-        EXPECT_EQ(a.levelGame, n);
-        EXPECT_EQ(JsonOf(a), JsonOf(b)) << "level " << n;
-        EXPECT_EQ(a.needFigureStart.size(), 7u);
-        EXPECT_EQ(a.creUpsStart.size(), 8u);
-    }
-    EXPECT_NE(JsonOf(StandInLevel(1)), JsonOf(StandInLevel(2)));
 }
 
 }  // namespace

@@ -4,7 +4,7 @@
 #include "engine/run/dump.h"
 #include "engine/core/random.h"
 #include "engine/ui/ui.h"
-#include "levels/stand_in_catalogue.h"
+#include "levels/catalogue.h"
 #include "puzzle/fig_gen.h"
 #include "puzzle/register.h"
 #include "puzzle/tests/board_fixture.h"
@@ -32,6 +32,14 @@ class GameSceneTest : public ::testing::Test {
         harness::Step(2);
         for (int i = 0; i < limit && !Idle(); ++i) harness::Step();
         return Idle();
+    }
+    // Steps until the level manager `old` has been replaced by a new one.
+    static void StepUntilNewManager(const engine::Ref<GlobalM>& old) {
+        for (int i = 0; i < 60; ++i) {
+            harness::Step();
+            GlobalM* now = harness::Find<GlobalM>();
+            if (now && now != old.get() && now->started()) return;
+        }
     }
     static std::vector<FigureM*> Figures() { return engine::FindObjectsOfType<FigureM>(); }
     // Taps the interface element named `path` (under the canvas).
@@ -70,11 +78,12 @@ TEST_F(GameSceneTest, OpenedWithoutALevelPlaysTheFirstOneAndSettles) {
 }
 
 TEST_F(GameSceneTest, CommandLineLevelBuildsItsBoard) {
-    // Level 2 of the stand-in list has grid cells, level 6 chained figures, level 4 boxes.
-    for (int level : {2, 4, 6}) {
+    // In the catalogue level 2 has grid cells, level 9 grid cells and boxes, level 46 boxes and chained figures.
+    for (int level : {2, 9, 46}) {
         SCOPED_TRACE(level);
         SetUp();
-        LevelM3 rec = StandInLevel(level);
+        LevelM3 rec;
+        ASSERT_TRUE(CatalogueLevel(level, rec));
         Open(level);
         EXPECT_EQ(GlobalM::lvl, level);
         EXPECT_EQ(g->moves, rec.movesStart);
@@ -137,23 +146,26 @@ TEST_F(GameSceneTest, NextLevelAndReplayStartTheLevelAgainFromTheEndWindows) {
     g->Win();
     engine::Ref<GlobalM> old(g);
     TapUI("WinWindow/Next");
-    harness::Step(5);
+    // Through the level select screen, which starts the next level at once.
+    StepUntilNewManager(old);
     EXPECT_EQ(GlobalM::lvl, 2);
     ASSERT_EQ(engine::FindObjectsOfType<GlobalM>().size(), 1u);
     GlobalM* next = harness::Find<GlobalM>();
     EXPECT_TRUE(old == nullptr);  // the old manager is gone (its memory may be reused)
     ASSERT_NE(next, nullptr);
-    EXPECT_EQ(engine::Scenes::Active()->name, "Game");
+    EXPECT_NE(engine::Scenes::Find("puzzle/Game"), nullptr);
+    EXPECT_EQ(engine::Scenes::Active()->name, "Empty");  // run-time clones go to the scratch scene
     g = next;
     m = harness::Find<MatchGM>();
     EXPECT_EQ(g->match.get(), m);
-    EXPECT_GE(m->figursList.size(), 64u);  // the new board belongs to the new controller
     int moves = g->moves;
     ASSERT_TRUE(Settle());
+    EXPECT_GE(m->figursList.size(), 64u);  // the new board belongs to the new controller
     for (FigureM* f : Figures()) EXPECT_LT(f->CheckLines().size(), 3u);
     g->Lose();
+    engine::Ref<GlobalM> before(g);
     TapUI("LoseWindow/Replay");
-    harness::Step(5);
+    StepUntilNewManager(before);
     EXPECT_EQ(GlobalM::lvl, 2);
     g = harness::Find<GlobalM>();
     EXPECT_EQ(g->moves, moves);

@@ -15,6 +15,9 @@ namespace {
 
 class ToolsTest : public BoardTest {
  protected:
+    // Adverts report at once (the placeholder advert's own paths are tested with the service).
+    ToolsTest() { AdService::startMode = AdMode::Instant; }
+    ~ToolsTest() override { AdService::startMode.reset(); }
     // Opens the board again, so the controller reads the settings store anew.
     void Reopen() {
         harness::Load("puzzletest/Board");
@@ -248,7 +251,7 @@ TEST_F(ToolsTest, ToolButtonsOnTheGameScreenReachTheTools) {
 // On the real scene, with spawn points, boxes and chains: after each bomb and
 // shuffle the board comes to rest with every figure alone in a cell.
 TEST(ToolsOnTheGameScene, BoardSettlesOnTheGridAfterBombsAndShuffles) {
-    for (int level : {1, 4, 6}) {
+    for (int level : {1, 9, 46}) {  // catalogue levels: plain, boxes, boxes and chains
         SCOPED_TRACE(level);
         harness::Reset(static_cast<uint64_t>(20 + level));
         RegisterScenes();

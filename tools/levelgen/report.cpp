@@ -97,7 +97,7 @@ int ReportVerb(const std::vector<std::string>& args) {
     std::vector<puzzle::LevelM3> all, records;
     std::string err;
     if (!puzzle::LoadCatalogue(s.catalogue, all, err)) {
-        std::fprintf(stderr, "levelgen: %s\n", err.c_str());
+        std::fprintf(stderr, "levelgen: %s: %s\n", s.catalogue.c_str(), err.c_str());
         return 2;
     }
     for (auto& r : all)

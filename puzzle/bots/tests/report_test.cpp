@@ -7,8 +7,8 @@
 #include <regex>
 #include <set>
 #include <thread>
+#include "levels/catalogue.h"
 #include "puzzle/bots/tests/run_tools.h"
-#include "levels/stand_in_catalogue.h"
 #include "tools/levelgen/report_table.h"
 
 namespace bots_testing {
@@ -19,13 +19,15 @@ const std::string kGamebox = GAMEBOX_BIN;
 
 class ReportTest : public ScratchTest {
  protected:
-    // A catalogue file of the levels 1 to `levels` as the game derives them.
+    // A catalogue file of the shipped levels 1 to `levels`.
     std::string Catalogue(int levels) {
-        nlohmann::json j;
-        for (int n = 1; n <= levels; ++n)
-            j["levels"].push_back({{"number", n}, {"world", (n - 1) / 100}, {"record", puzzle::JsonOf(puzzle::StandInLevel(n))}});
+        const puzzle::Catalogue* shipped = puzzle::ShippedCatalogue();
+        EXPECT_NE(shipped, nullptr);
+        if (!shipped) return "";
+        puzzle::Catalogue c = *shipped;
+        c.levels.resize(levels);
         std::string path = At("catalogue.json");
-        Write(path, j.dump());
+        Write(path, puzzle::CatalogueText(c));
         return path;
     }
     Ran Report(const std::string& args) { return RunCmd(kTool + " report " + args, true); }
@@ -207,9 +209,9 @@ TEST_F(ReportTest, BadInputIsOneLineAndStatusTwo) {
         std::string args, message;
     };
     const Case cases[] = {
-        {At("missing.json") + " --runs 1 --out " + At("o"), "levelgen: " + At("missing.json") + ": cannot be read"},
+        {At("missing.json") + " --runs 1 --out " + At("o"), "levelgen: " + At("missing.json") + ": cannot be read (missing?)"},
         {At("broken.json") + " --runs 1 --out " + At("o"),
-         "levelgen: " + At("broken.json") + ": level 1: needs \"number\", a whole number from 1"},
+         "levelgen: " + At("broken.json") + ": not a level catalogue (no \"format\": \"gamebox level catalogue 1\")"},
         {cat + " --runs 0 --out " + At("o"), "levelgen: report: --runs 0: expected a whole number from 1"},
         {cat + " --runs 1 --bots greedy,clever --out " + At("o"),
          "levelgen: report: --bots greedy,clever: unknown bot \"clever\" (greedy or random)"},

@@ -1,5 +1,5 @@
 #pragma once
-// Running gamebox and levelgen_report as a user does: the real binaries in
+// Running gamebox and levelgen as a user does: the real binaries in
 // child processes, in a scratch directory of the test's own.
 #include <gtest/gtest.h>
 #include <sys/wait.h>

@@ -1,0 +1,45 @@
+// The scene loader's object: a canvas over every screen holding the curtain.
+#include "levels/curtain.h"
+#include <cmath>
+#include "engine/core/time.h"
+#include "levels/figure_looks.h"
+#include "levels/load_manager.h"
+#include "levels/ui_parts.h"
+
+namespace puzzle {
+
+using engine::Color;
+using engine::Object;
+
+void CurtainDots::Update() {
+    t_ += engine::Time::unscaledDeltaTime();
+    for (int i = 0; i < 3; ++i) {
+        if (!dots[static_cast<size_t>(i)]) continue;
+        float phase = t_ * 3.0f - static_cast<float>(i) * 0.7f;
+        float a = 0.35f + 0.65f * (0.5f + 0.5f * std::sin(phase));
+        dots[static_cast<size_t>(i)]->color = dots[static_cast<size_t>(i)]->color.WithAlpha(a);
+    }
+}
+
+LoadManager* LoadManager::Build() {
+    Object* root = parts::Canvas({.name = "LoadManager", .sortingOrder = 1000});
+    // The curtain is the first child: opaque, and it takes every tap while shown.
+    engine::Image* curtain = parts::Image(root, {.name = "Curtain", .stretch = true, .shape = engine::Shape::Rect,
+                                                 .color = parts::colour::kNight, .raycast = true});
+    Object* c = curtain->obj();
+    parts::Label(c, {.name = "Text", .pos = {0, 40}, .size = {500, 70}, .text = "Loading", .fontSize = 48,
+                     .bold = true});
+    auto* spin = c->AddComponent<CurtainDots>();
+    for (int i = 0; i < 3; ++i) {
+        const KindLook& look = LookOf(i);
+        spin->dots[static_cast<size_t>(i)] =
+            parts::Image(c, {.name = "Dot", .pos = {-70.0f + 70.0f * static_cast<float>(i), -50}, .size = {44, 44},
+                             .shape = look.shape, .color = look.color});
+    }
+    c->SetActive(false);
+    auto* lm = root->AddComponent<LoadManager>();
+    lm->fon = c;
+    return lm;
+}
+
+}  // namespace puzzle

@@ -1,0 +1,22 @@
+#include "levels/load_ob_m3.h"
+
+namespace puzzle {
+
+void LoadObM3::Start() { StartSequence(Cre()); }
+
+void LoadObM3::Update() {
+    // The editor's request to see the clone in place.
+    if (genNow) {
+        genNow = false;
+        CreNow();
+    }
+}
+
+void LoadObM3::CreNow() { ngo = engine::Instantiate(pref, obj()->position(), obj()->rotation()); }
+
+engine::Seq LoadObM3::Cre() {
+    co_await engine::WaitSeconds(wait);
+    CreNow();
+}
+
+}  // namespace puzzle

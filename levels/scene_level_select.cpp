@@ -1,0 +1,209 @@
+// Scene "LevelSelect": the worlds of the shipped catalogue as world groups,
+// each with its level buttons, spawned one after another by delayed cloners;
+// a camera that scrolls by dragging; a top band with the back and menu controls.
+#include <algorithm>
+#include <string>
+#include "engine/audio/audio.h"
+#include "engine/core/camera.h"
+#include "engine/core/input.h"
+#include "engine/core/log.h"
+#include "engine/physics/physics2d.h"
+#include "engine/core/template.h"
+#include "levels/catalogue.h"
+#include "levels/leve_selectl_manager.h"
+#include "levels/level_generate.h"
+#include "levels/level_start.h"
+#include "levels/load_ob_m3.h"
+#include "levels/scenes.h"
+#include "levels/ui_parts.h"
+#include "levels/world_select_m3.h"
+
+namespace puzzle {
+
+using engine::Color;
+using engine::Object;
+using engine::Shape;
+using engine::Vec3;
+
+namespace {
+
+// The world height of the view's top edge.
+constexpr float kViewTop = 4.27f;
+// Button and card sizes, world units.
+constexpr float kButton = 1.1f;
+constexpr float kCardW = 3.7f, kCardH = 0.95f;
+// The card is drawn centred on the screen; the group's own point is where the
+// generator's grid starts (the button grid is then centred too).
+float CardShift(float offRight) { return offRight - 0.25f; }
+
+// One hue per world.
+Color WorldColour(int w) {
+    static const unsigned hues[] = {0x3c6df0, 0x2bb58a, 0xe8603c, 0xc77cc0, 0x56b4e9,
+                                    0xf0a030, 0x4fc3a1, 0xe84a7f, 0x8c7cf0, 0x7fb03c};
+    return Color::Hex(hues[w % 10]);
+}
+
+// Screen-space sizes follow the camera: the view keeps at least 4.8 units across.
+float ViewHalfHeight() {
+    engine::Vec2 s = engine::Input::screenSize();
+    float aspect = s.y > 0 ? s.x / s.y : 0.5625f;
+    return std::max(4.2f, 2.4f / std::max(aspect, 0.1f));
+}
+
+void BuildButton(Object& world, const LevelM3& level, int index, Vec3 local, Color hue) {
+    Object* b = engine::CreateObject("Level" + std::to_string(index + 1), &world);
+    b->SetLocalPosition(local);
+    auto* start = b->AddComponent<LevelStart>();
+    start->level = level;
+    start->numLvl = index + 1;
+    b->AddComponent<engine::BoxCollider2D>()->size = {kButton, kButton};
+    parts::AddSprite(b, {.size = {kButton, kButton}, .color = Color::Hex(0x262d4a), .order = 10, .outline = 0.03f,
+                         .outlineColor = Color::Hex(0x3a4470)});
+    start->numTxt = parts::AddWorldText(b, {.text = std::to_string(index + 1), .fontSize = 44, .bold = true,
+                                            .order = 13});
+    Object* green = parts::Sprite(b, {.name = "Open", .size = {kButton, kButton}, .color = hue, .order = 11,
+                                      .outline = 0.04f, .outlineColor = Color::Hex(0xffffff, 0.35f)});
+    green->SetActive(false);
+    start->green = green;
+    for (int s = 0; s < 3; ++s) {
+        Object* star = parts::Sprite(b, {.name = "Star", .pos = {-0.3f + 0.3f * static_cast<float>(s), -0.36f, 0},
+                                         .size = {0.26f, 0.26f}, .shape = Shape::Star,
+                                         .color = parts::colour::kGold, .order = 12});
+        star->SetActive(false);
+        start->starts[static_cast<size_t>(s)] = star;
+    }
+    b->SetActive(false);
+}
+
+engine::TemplateRef WorldTemplate(const Catalogue* cat, int w) {
+    const std::string name = "World" + std::to_string(w + 1);
+    return engine::MakeTemplate(name, [cat, w](Object& root) {
+        const float shift = CardShift(cat->offRight);
+        const Color hue = WorldColour(w);
+        auto* world = root.AddComponent<WorldSelectM3>();
+        world->openWait = 0.02f;
+        world->closeWait = 0.012f;
+        world->offectPos = 7;
+        world->speedMove = 14;
+        auto* col = root.AddComponent<engine::BoxCollider2D>();
+        col->size = {kCardW, kCardH};
+        col->offset = {shift, 0};
+
+        parts::Sprite(&root, {.name = "Card", .pos = {shift, 0, 0}, .size = {kCardW, kCardH},
+                              .color = Color::Hex(0x1c2442), .order = 4, .outline = 0.035f,
+                              .outlineColor = hue.WithAlpha(0.9f)});
+        parts::Sprite(&root, {.name = "Badge", .pos = {shift - 1.38f, 0, 0}, .size = {0.7f, 0.7f},
+                              .shape = Shape::Circle, .color = hue, .order = 5});
+        parts::WorldText(&root, {.name = "Number", .pos = {shift - 1.38f, 0, 0}, .text = std::to_string(w + 1),
+                                 .fontSize = 40, .bold = true, .order = 6});
+        const int first = 100 * w + 1;
+        const int last = std::min(cat->count(), 100 * w + 100);
+        parts::WorldText(&root, {.name = "Title", .pos = {shift - 0.88f, 0.15f, 0}, .text = "World " + std::to_string(w + 1),
+                                 .fontSize = 32, .align = engine::TextAlign::Left, .bold = true, .order = 6});
+        parts::WorldText(&root, {.name = "Range", .pos = {shift - 0.88f, -0.19f, 0},
+                                 .text = "Levels " + std::to_string(first) + "\u2013" + std::to_string(last),
+                                 .fontSize = 24, .color = parts::colour::kDim, .align = engine::TextAlign::Left,
+                                 .order = 6});
+        for (int s = 0; s < 3; ++s) {
+            Vec3 at{shift + 0.94f + 0.33f * static_cast<float>(s), 0, 0};
+            parts::Sprite(&root, {.name = "StarSlot", .pos = at, .size = {0.3f, 0.3f}, .shape = Shape::Star,
+                                  .color = Color::Hex(0x3a4266), .order = 5});
+            Object* star = parts::Sprite(&root, {.name = "Star", .pos = at, .size = {0.3f, 0.3f},
+                                                 .shape = Shape::Star, .color = parts::colour::kGold, .order = 6});
+            star->SetActive(false);
+            world->stars[static_cast<size_t>(s)] = star;
+        }
+        for (int i = 100 * w; i < last; ++i) {
+            Vec3 local = LevelGenerate::GridOffset(i, cat->offRight, cat->k_offRight);
+            BuildButton(root, cat->levels[static_cast<size_t>(i)], i, local, hue);
+            world->levels.push_back(root.GetChild(root.childCount() - 1)->GetComponent<LevelStart>());
+        }
+    });
+}
+
+void Backdrop(Object* camera, float half) {
+    const struct {
+        float x, y, size;
+        unsigned colour;
+        float alpha;
+    } blobs[] = {{-2.4f, 2.8f, 5.5f, 0x3c6df0, 0.10f}, {2.6f, -1.0f, 6.5f, 0xc77cc0, 0.08f},
+                 {-1.5f, -3.8f, 5.0f, 0x2bb58a, 0.07f}};
+    for (const auto& b : blobs)
+        parts::Sprite(camera, {.name = "Glow", .pos = {b.x, b.y * half / 4.27f, 10}, .size = {b.size, b.size},
+                               .shape = Shape::Circle, .color = Color::Hex(b.colour, b.alpha), .order = -20});
+}
+
+}  // namespace
+
+void BuildLevelSelectScene() {
+    const float half = ViewHalfHeight();
+    Object* camObj = engine::CreateObject("Main Camera");
+    camObj->tag = "MainCamera";
+    // The view's top edge stays put on every screen; a taller screen shows more below.
+    camObj->SetPosition({0, kViewTop - half, -10});
+    auto* cam = camObj->AddComponent<engine::Camera>();
+    cam->orthographic = true;
+    cam->orthographicSize = half;
+    cam->backgroundColor = parts::colour::kNight;
+    Backdrop(camObj, half);
+
+    Object* managerObj = engine::CreateObject("LevelSelect");
+    auto* manager = managerObj->AddComponent<LeveSelectlManager>();
+    managerObj->AddComponent<LevelGenerate>();
+    auto* click = managerObj->AddComponent<engine::AudioSource>();
+    click->clip = engine::Audio::Clip("click");
+    manager->source = click;
+    manager->eye = cam;
+    manager->speedLine = 16;
+    manager->sensLine = 1.2f;
+
+    std::string why;
+    const Catalogue* cat = ShippedCatalogue(&why);
+    if (cat && cat->worldCount() > 0) {
+        manager->oneLine = cat->offRight;
+        manager->pointStart = cat->worlds.front();
+        // Scroll room for a full world of 100: the last row ends just above the screen's bottom.
+        const float lastRow = manager->pointStart.y - 1.8f - cat->offRight * 33.0f;
+        const float goal = lastRow - kButton * 0.5f - 0.3f + half;
+        manager->offCamY = goal - (kViewTop - half) + manager->oneLine * 34.0f;
+        // Room to scroll through the closed worlds.
+        const float lowest = cat->worlds.back().y - kCardH * 0.5f - 0.3f + half;
+        manager->oneWorldY = std::max(0.0f, (kViewTop - half) - lowest);
+        for (int w = 0; w < cat->worldCount() && 100 * w < cat->count(); ++w) {
+            Object* l = engine::CreateObject("World" + std::to_string(w + 1) + "Loader");
+            l->SetPosition(cat->worlds[static_cast<size_t>(w)]);
+            auto* loader = l->AddComponent<LoadObM3>();
+            loader->pref = WorldTemplate(cat, w);
+            loader->wait = 0.03f + 0.03f * static_cast<float>(w);
+            manager->loads.push_back(loader);
+        }
+    } else {
+        engine::Logf("LevelSelect: no levels ({0})", why);
+    }
+
+    Object* canvas = parts::Canvas({.name = "Canvas"});
+    engine::Image* band = parts::Image(canvas, {.name = "Top", .anchor = {0.5f, 1}, .pos = {0, -80},
+                                                .size = {720, 160}, .shape = Shape::Rect,
+                                                .color = parts::colour::kPanel, .raycast = true});
+    band->obj()->GetComponent<engine::UIRect>()->anchorMin = {0, 1};
+    band->obj()->GetComponent<engine::UIRect>()->anchorMax = {1, 1};
+    band->obj()->GetComponent<engine::UIRect>()->sizeDelta = {0, 160};
+    manager->titleTxt = parts::Label(band->obj(), {.name = "Title", .pos = {0, 0}, .size = {300, 70}, .text = "Levels", .fontSize = 46,
+                               .bold = true});
+    Object* back = parts::Button(band->obj(), {.name = "Back", .anchor = {0, 0.5f}, .pos = {160, 0},
+                                               .size = {140, 84}, .text = "\u2039 Back", .fontSize = 34,
+                                               .color = parts::colour::kButtonAlt, .target = manager,
+                                               .op = "ClickBack"});
+    back->SetActive(false);
+    manager->backGO = back;
+    parts::Button(band->obj(), {.name = "Menu", .anchor = {1, 0.5f}, .pos = {-110, 0}, .size = {170, 84},
+                                .text = "Menu", .fontSize = 34, .color = parts::colour::kButtonAlt, .target = manager,
+                                .op = "ClickMenu"});
+}
+
+void RegisterFlowScenes() {
+    engine::Scenes::Register("puzzle", "MainMenu", [](engine::Scene&) { BuildMainMenuScene(); });
+    engine::Scenes::Register("puzzle", "LevelSelect", [](engine::Scene&) { BuildLevelSelectScene(); });
+}
+
+}  // namespace puzzle

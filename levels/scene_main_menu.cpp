@@ -1,0 +1,107 @@
+// Scene "MainMenu": the title, the play control, the sound and music toggles
+// and the way back to the hub, over slowly drifting figures. The scene
+// loader comes with it (the first one stays for the whole program).
+#include <cmath>
+#include "engine/audio/audio.h"
+#include "engine/core/camera.h"
+#include "engine/core/random.h"
+#include "engine/core/time.h"
+#include "levels/catalogue.h"
+#include "levels/figure_looks.h"
+#include "levels/load_manager.h"
+#include "levels/menu_m3.h"
+#include "levels/menu_drift.h"
+#include "levels/scenes.h"
+#include "levels/ui_parts.h"
+
+namespace puzzle {
+
+using engine::Color;
+using engine::Object;
+using engine::Shape;
+using engine::Vec2;
+
+namespace {
+
+void DriftingFigures() {
+    Object* field = engine::CreateObject("Figures");
+    auto* drift = field->AddComponent<MenuDrift>();
+    // A fixed scatter, so every visit looks the same.
+    const float xs[] = {-3.6f, -1.2f, 1.5f, 3.4f, -2.6f, 0.3f, 2.6f, -0.8f, 3.9f, -3.9f, 1.0f, -2.0f};
+    for (int i = 0; i < 12; ++i) {
+        const KindLook& look = LookOf(i % 5);
+        float y = -8.0f + 16.0f * static_cast<float>((i * 7) % 12) / 12.0f;
+        float size = 0.7f + 0.35f * static_cast<float>((i * 5) % 4);
+        Object* f = parts::Sprite(field, {.name = "Figure", .pos = {xs[i], y, 0}, .size = {size, size},
+                                          .shape = look.shape, .color = look.color.WithAlpha(0.1f), .order = -5});
+        drift->figures.push_back(f);
+        drift->speeds.push_back(0.25f + 0.12f * static_cast<float>(i % 4));
+    }
+}
+
+engine::Image* Toggle(Object* parent, const char* name, Vec2 pos, const char* caption, MenuM3* menu,
+                      const char* op) {
+    Object* b = parts::Button(parent, {.name = name, .pos = pos, .size = {130, 130}, .color = parts::colour::kButtonAlt,
+                                       .shape = Shape::Circle, .target = menu, .op = op});
+    parts::Label(parent, {.name = std::string(name) + "Caption", .pos = {pos.x, pos.y - 100}, .size = {200, 40},
+                          .text = caption, .fontSize = 28, .color = parts::colour::kDim});
+    return b->GetComponent<engine::Image>();
+}
+
+}  // namespace
+
+void BuildMainMenuScene() {
+    Object* camObj = engine::CreateObject("Main Camera");
+    camObj->tag = "MainCamera";
+    camObj->SetPosition({0, 0, -10});
+    auto* cam = camObj->AddComponent<engine::Camera>();
+    cam->orthographic = true;
+    cam->orthographicSize = 8;
+    cam->backgroundColor = parts::colour::kNight;
+    DriftingFigures();
+
+    LoadManager::Build();
+    // The level catalogue is read now, so the level select screen opens without that wait.
+    ShippedCatalogue();
+
+    Object* canvas = parts::Canvas({.name = "Canvas"});
+    Object* menuObj = engine::CreateObject("Menu");
+    auto* menu = menuObj->AddComponent<MenuM3>();
+    auto* click = menuObj->AddComponent<engine::AudioSource>();
+    click->clip = engine::Audio::Clip("click");
+    menu->source = click;
+
+    // Title: the five figures over the name.
+    for (int i = 0; i < 5; ++i) {
+        const KindLook& look = LookOf(i);
+        float x = -200.0f + 100.0f * static_cast<float>(i);
+        float y = 430.0f + (i % 2 ? 18.0f : 0.0f);
+        parts::Image(canvas, {.name = "TitleFigure", .pos = {x, y}, .size = {84, 84}, .shape = look.shape,
+                              .color = look.color, .outline = Color::Hex(0xffffff, 0.35f)});
+    }
+    parts::Label(canvas, {.name = "Title", .pos = {0, 295}, .size = {700, 130}, .text = "Shape Drop",
+                          .fontSize = 88, .bold = true});
+    parts::Label(canvas, {.name = "Subtitle", .pos = {0, 200}, .size = {640, 50},
+                          .text = "Swap falling shapes into lines of three", .fontSize = 30,
+                          .color = parts::colour::kDim});
+
+    parts::Button(canvas, {.name = "Play", .pos = {0, 10}, .size = {460, 140}, .text = "Play", .fontSize = 64,
+                           .target = menu, .op = "PlayGame"});
+
+    menu->soundOn = engine::Sprite{Shape::Circle, "", "\u266A", parts::colour::kText};
+    menu->soundOn.name = "soundOn";
+    menu->soundOff = engine::Sprite{Shape::Circle, "", "\u2715", Color::Hex(0xff8080)};
+    menu->soundOff.name = "soundOff";
+    menu->musicOn = engine::Sprite{Shape::Circle, "", "\u266B", parts::colour::kText};
+    menu->musicOn.name = "musicOn";
+    menu->musicOff = engine::Sprite{Shape::Circle, "", "\u2715", Color::Hex(0xff8080)};
+    menu->musicOff.name = "musicOff";
+    menu->soundUI = Toggle(canvas, "Sound", {-110, -210}, "Sound", menu, "SoundOffOn");
+    menu->musicUI = Toggle(canvas, "Music", {110, -210}, "Music", menu, "MusicOffOn");
+
+    parts::Button(canvas, {.name = "Back", .anchor = {0.5f, 0}, .pos = {0, 110}, .size = {360, 90},
+                           .text = "All games", .fontSize = 36, .color = parts::colour::kButtonAlt, .target = menu,
+                           .op = "BackToHub"});
+}
+
+}  // namespace puzzle

@@ -1,0 +1,135 @@
+// The levelgen tool as a shell runs it: its verbs, and bad input refused with
+// one line and status 2, leaving the catalogue file as it was.
+#include <gtest/gtest.h>
+#include <sys/wait.h>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+#include <unistd.h>
+#include <algorithm>
+#include "engine/core/inspect.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+
+struct Outcome {
+    int status;
+    std::string out, err;
+};
+
+std::string Slurp(const fs::path& p) {
+    std::ifstream in(p, std::ios::binary);
+    std::ostringstream s;
+    s << in.rdbuf();
+    return s.str();
+}
+
+class LevelgenTest : public ::testing::Test {
+ protected:
+    fs::path dir;
+    void SetUp() override {
+        dir = fs::temp_directory_path() / ("levelgen-test-" + std::to_string(::getpid()));
+        fs::remove_all(dir);
+        fs::create_directories(dir);
+        const fs::path assets = fs::path(GAMEBOX_SOURCE_DIR) / "assets" / "puzzle";
+        for (const char* f : {"generator.json", "grid_presets.json", "box_presets.json", "chain_presets.json",
+                              "updown_presets.json"})
+            fs::copy_file(assets / f, dir / f);
+    }
+    void TearDown() override { fs::remove_all(dir); }
+
+    Outcome Levelgen(const std::string& args) {
+        const fs::path out = dir / "stdout.txt", err = dir / "stderr.txt";
+        std::string cmd = std::string(LEVELGEN_BIN) + " " + args + " >" + out.string() + " 2>" + err.string();
+        int rc = std::system(cmd.c_str());
+        Outcome r{WIFEXITED(rc) ? WEXITSTATUS(rc) : -1, Slurp(out), Slurp(err)};
+        fs::remove(out);
+        fs::remove(err);
+        return r;
+    }
+    std::string File(const char* name) { return (dir / name).string(); }
+    void Write(const char* name, const std::string& text) { std::ofstream(dir / name, std::ios::binary) << text; }
+};
+
+TEST_F(LevelgenTest, GenerateTopUpListAndDump) {
+    const std::string cat = File("catalogue.json");
+    ASSERT_EQ(Levelgen("generate " + cat + " --seed 5").status, 0);
+    const std::string once = Slurp(cat);
+    ASSERT_EQ(Levelgen("generate " + cat + " --seed 5").status, 0);
+    EXPECT_EQ(Slurp(cat), once);  // the same seed gives the same bytes
+    ASSERT_EQ(Levelgen("top-up " + cat + " --seed 6").status, 0);
+
+    Outcome dump = Levelgen("dump " + cat);
+    ASSERT_EQ(dump.status, 0) << dump.err;
+    engine::Json j = engine::Json::parse(dump.out);
+    const engine::Json& levels = j["levels"];
+    ASSERT_EQ(levels.size(), 1000u);  // the ten worlds of the data files hold a thousand
+    for (size_t i = 0; i < levels.size(); ++i) {
+        ASSERT_EQ(levels[i]["number"], i + 1);
+        ASSERT_EQ(levels[i]["world"], i / 100);
+        ASSERT_EQ(levels[i]["record"]["levelGame"], i + 1);
+        ASSERT_EQ(levels[i]["features"], levels[i]["record"]["fishkas"]);
+    }
+    EXPECT_TRUE(levels[0]["record"].contains("scoreToWinOnlyStart"));
+
+    Outcome list = Levelgen("list " + cat);
+    ASSERT_EQ(list.status, 0);
+    EXPECT_EQ(list.out.rfind("listTest: ", 0), 0u);
+    EXPECT_NE(list.out.find("\nlevels: 1000\n1 "), std::string::npos);
+    EXPECT_TRUE(list.err.empty());
+}
+
+TEST_F(LevelgenTest, BadInputIsRefusedAndLeavesTheFileAlone) {
+    struct Case {
+        const char* name;
+        std::string args;
+        const char* why;
+    };
+    const std::string cat = File("catalogue.json");
+    const std::vector<Case> cases{
+        {"unknown verb", "frobnicate " + cat, "unknown verb"},
+        {"no verb", "", "usage"},
+        {"missing file", "list " + File("missing.json"), "cannot be read"},
+        {"missing file to top up", "top-up " + File("missing.json") + " --seed 1", "cannot be read"},
+        {"truncated catalogue", "top-up " + cat + " --seed 1", "truncated"},
+        {"truncated catalogue to dump", "dump " + cat, "truncated"},
+        {"seed not a number", "generate " + cat + " --seed abc", "--seed abc"},
+        {"negative seed", "generate " + cat + " --seed -3", "--seed -3"},
+        {"seed too large", "generate " + cat + " --seed 99999999999999999999999", "--seed"},
+        {"no seed", "generate " + cat, "usage"},
+        {"seed without value", "generate " + cat + " --seed", "needs a value"},
+        {"two files", "list " + cat + " " + cat, "usage"},
+        {"unknown option", "generate " + cat + " --seed 1 --fast", "unknown option"},
+        {"no data beside the file", "generate " + File("sub/catalogue.json") + " --seed 1", "generator.json"},
+    };
+    const std::string truncated = "{\n\"format\": \"gamebox level catalogue 1\",\n\"seed\": 1,\n\"levels\": [\n{\"le";
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        Write("catalogue.json", truncated);
+        fs::create_directories(dir / "sub");
+        Write("sub/catalogue.json", "keep me");
+        Outcome r = Levelgen(c.args);
+        EXPECT_EQ(r.status, 2);
+        EXPECT_EQ(r.err.rfind("levelgen: ", 0), 0u) << r.err;
+        EXPECT_EQ(std::count(r.err.begin(), r.err.end(), '\n'), 1) << r.err;
+        EXPECT_NE(r.err.find(c.why), std::string::npos) << r.err;
+        EXPECT_TRUE(r.out.empty());
+        EXPECT_EQ(Slurp(cat), truncated);
+        EXPECT_EQ(Slurp(dir / "sub/catalogue.json"), "keep me");
+        EXPECT_FALSE(fs::exists(dir / "missing.json"));
+    }
+    // A bad preset is refused too, naming the file.
+    Write("box_presets.json", "{\"presets\": [{\"name\": \"x\", \"rows\": [\"..#\"]}]}");
+    Write("catalogue.json", "keep");
+    Outcome r = Levelgen("generate " + cat + " --seed 1");
+    EXPECT_EQ(r.status, 2);
+    EXPECT_NE(r.err.find("box_presets.json: preset 1: expected 8 rows"), std::string::npos) << r.err;
+    EXPECT_EQ(Slurp(cat), "keep");
+    // No temporary file is left behind.
+    for (const auto& e : fs::directory_iterator(dir))
+        EXPECT_EQ(e.path().filename().string().find(".tmp-"), std::string::npos) << e.path();
+}
+
+}  // namespace

@@ -1,0 +1,42 @@
+#pragma once
+// What the levelgen verbs share: the one-line failure, the seed option, the
+// catalogue written through a temporary file, the progress bar.
+#include <cstdint>
+#include <string>
+#include <vector>
+#include "levels/catalogue.h"
+
+namespace levelgen {
+
+// Prints "levelgen: what: why" to standard error; returns the exit status 2.
+int Fail(const std::string& what, const std::string& why);
+
+// Splits `args` into the file and a --seed S; false (after Fail) on anything else.
+struct FileAndSeed {
+    std::string file;
+    uint64_t seed = 0;
+};
+bool ParseFileAndSeed(const std::string& verb, const std::vector<std::string>& args, FileAndSeed& out, int& status);
+// The single FILE argument of a verb.
+bool ParseFile(const std::string& verb, const std::vector<std::string>& args, std::string& file, int& status);
+
+// The folder a file sits in ("." for a bare name).
+std::string FolderOf(const std::string& file);
+// Writes `text` to `file` through a temporary file beside it and a rename;
+// false with `error` when that fails (the old file is then untouched).
+bool WriteFileAtomically(const std::string& file, const std::string& text, std::string& error);
+
+// A bar on standard error while it is a terminal; silent otherwise.
+class Progress {
+ public:
+    explicit Progress(std::string label);
+    ~Progress();
+    void operator()(int done, int total);
+
+ private:
+    std::string label_;
+    bool tty_;
+    int shown_ = -1;
+};
+
+}  // namespace levelgen

@@ -1,0 +1,57 @@
+// levelgen: makes and reads the puzzle's level catalogue.
+//
+//   levelgen generate FILE --seed S   generate the catalogue from scratch
+//   levelgen top-up FILE --seed S     top it up to 1000 levels
+//   levelgen list FILE                the debug listing
+//   levelgen dump FILE                the catalogue as JSON on standard output
+//
+// The generator's data files (feature order, presets, grid) sit beside FILE.
+#include <cstdio>
+#include <string>
+#include <vector>
+#include "tools/levelgen/common.h"
+#include "tools/levelgen/report.h"
+#include "tools/levelgen/verbs.h"
+
+namespace levelgen {
+namespace {
+
+struct Verb {
+    const char* name;
+    const char* usage;
+    int (*run)(const std::vector<std::string>& args);
+};
+
+// One line per verb.
+const Verb kVerbs[] = {
+    {"generate", "generate FILE --seed S   generate the catalogue from scratch", GenerateVerb},
+    {"top-up", "top-up FILE --seed S     top the catalogue up to 1000 levels", TopUpVerb},
+    {"list", "list FILE                print the debug listing", ListVerb},
+    {"dump", "dump FILE                write the catalogue as JSON to standard output", DumpVerb},
+    {"report", "report CATALOGUE --runs N --bots greedy,random --out DIR [--levels A-B] [--seed S] [--shard K/N]\n"
+               "                           play the levels with the bots; report.csv and difficulty.png",
+     ReportVerb},
+    {"merge", "merge DIR...             join the shards' outputs of a report into one", MergeVerb},
+};
+
+void Usage() {
+    std::printf("usage: levelgen VERB ...\n");
+    for (const Verb& v : kVerbs) std::printf("  levelgen %s\n", v.usage);
+}
+
+}  // namespace
+}  // namespace levelgen
+
+int main(int argc, char** argv) {
+    using namespace levelgen;
+    if (argc < 2) return Fail("usage", "levelgen VERB FILE ... (try levelgen --help)");
+    const std::string verb = argv[1];
+    if (verb == "--help" || verb == "-h" || verb == "help") {
+        Usage();
+        return 0;
+    }
+    std::vector<std::string> args(argv + 2, argv + argc);
+    for (const Verb& v : kVerbs)
+        if (verb == v.name) return v.run(args);
+    return Fail(verb, "unknown verb (try levelgen --help)");
+}
