@@ -4,8 +4,8 @@
 // sees must stay the same to the bit. GAMEBOX_RECORD_GOLDEN=1 rewrites them.
 #include <gtest/gtest.h>
 #include <random>
-#include "engine/camera.h"
-#include "engine/input.h"
+#include "engine/core/camera.h"
+#include "engine/core/input.h"
 #include "levels/menu_m3.h"
 #include "puzzle/figure_m.h"
 #include "puzzle/global_m.h"
@@ -81,10 +81,11 @@ struct GoldenGame {
 };
 
 TEST(PuzzleGoldenTrace, ScriptedGamesPlayAsRecorded) {
-    // Level 1; level 10 has rings and boxes; level 30 is a late level with two features.
+    // Level 1; level 21 has rings and boxes; level 22 grid cells and rings; level 848 is a
+    // late level with chains, boxes, rings and grid cells together.
     const GoldenGame games[] = {{1, 11, "puzzle_level1.trace"},        {1, 14, "puzzle_level1_seed14.trace"},
-                                {10, 12, "puzzle_level10.trace"},      {10, 15, "puzzle_level10_seed15.trace"},
-                                {30, 13, "puzzle_level30.trace"},      {22, 16, "puzzle_level22.trace"}};
+                                {21, 12, "puzzle_level21.trace"},      {21, 15, "puzzle_level21_seed15.trace"},
+                                {848, 13, "puzzle_level848.trace"},    {22, 16, "puzzle_level22.trace"}};
     for (const auto& gg : games) {
         SCOPED_TRACE(gg.file);
         golden::Trace t = PlayLevel(gg.level, gg.seed);
