@@ -1,6 +1,8 @@
 #include "engine/object.h"
 #include <cxxabi.h>
+#include <typeindex>
 #include <typeinfo>
+#include <unordered_map>
 #include "engine/log.h"
 #include "engine/scene.h"
 #include "engine/world.h"
@@ -22,6 +24,7 @@ std::string Component::TypeName() const {
 
 void Component::SetEnabled(bool e) {
     if (enabled_ == e) return;
+    World::Get().Changed();
     bool was = isActiveAndEnabled();
     enabled_ = e;
     if (!object_ || !object_->activeInHierarchy()) return;
@@ -34,6 +37,7 @@ bool Component::isActiveAndEnabled() const { return enabled_ && object_ && objec
 Object::~Object() = default;
 
 void Object::Touch() { version_ = ++g_transformClock; }
+uint64_t Object::transformClock() { return g_transformClock; }
 
 uint64_t Object::transformVersion() const {
     uint64_t v = 0;
@@ -95,6 +99,7 @@ void Object::PropagateActive(bool wasActive) {
 
 void Object::SetActive(bool a) {
     if (active_ == a) return;
+    World::Get().Changed();
     bool was = activeInHierarchy();
     active_ = a;
     PropagateActive(was);
@@ -102,6 +107,7 @@ void Object::SetActive(bool a) {
 
 void Object::SetParent(Object* p, bool worldPositionStays) {
     if (p == parent_ || p == this || (p && p->IsChildOf(this))) return;
+    World::Get().Changed();
     Vec3 wp = position(), ws = lossyScale();
     Quat wr = rotation();
     bool was = activeInHierarchy();
@@ -193,7 +199,15 @@ void DontDestroyOnLoad(Object* o) {
     World::Get().MoveToScene(o->root(), World::Get().survivors());
 }
 
-std::vector<Component*> AllComponentsRaw() { return World::Get().components(); }
+const std::vector<Component*>& AllComponentsRaw() { return World::Get().components(); }
+
+namespace detail {
+int ClassIndexOf(const std::type_info& t) {
+    static std::unordered_map<std::type_index, int> indices;
+    auto [it, added] = indices.emplace(std::type_index(t), static_cast<int>(indices.size()));
+    return it->second;
+}
+}  // namespace detail
 
 Object* FindObjectByName(const std::string& name) {
     for (auto& o : World::Get().objects())

@@ -30,6 +30,7 @@ Scene* World::survivors() {
 }
 
 Object* World::NewObject(const std::string& name, Object* parent, Scene* scene) {
+    Changed();
     auto up = std::make_unique<Object>();
     Object* o = up.get();
     o->name = name;
@@ -57,6 +58,7 @@ Object* World::NewObject(const std::string& name, Object* parent, Scene* scene) 
 
 void World::MoveToScene(Object* r, Scene* s) {
     if (!r || !s || r->parent_ || r->scene_ == s) return;
+    Changed();
     if (r->scene_) {
         auto& v = r->scene_->roots_;
         v.erase(std::remove(v.begin(), v.end(), r), v.end());
@@ -72,8 +74,9 @@ void World::MoveToScene(Object* r, Scene* s) {
 }
 
 void World::ComponentAttached(Component* c) {
+    Changed();
     components_.push_back(c);
-    if (auto* b = dynamic_cast<Behaviour*>(c)) {
+    if (auto* b = As<Behaviour>(c)) {
         b->listIndex_ = behaviours_.size();
         behaviours_.push_back(b);
     }
@@ -95,12 +98,13 @@ void World::EndBuild() {
 }
 
 void World::ActivateComponent(Component* c) {
+    Changed();
     if (buildDepth > 0) {
         if (std::find(awakeQueue_.begin(), awakeQueue_.end(), c) == awakeQueue_.end()) awakeQueue_.push_back(c);
         return;
     }
     Ref<Component> alive(c);
-    if (auto* b = dynamic_cast<Behaviour*>(c)) {
+    if (auto* b = As<Behaviour>(c)) {
         if (!b->awoken_) {
             b->awoken_ = true;
             b->Awake();
@@ -120,7 +124,8 @@ void World::ActivateComponent(Component* c) {
 }
 
 void World::DeactivateComponent(Component* c) {
-    if (auto* b = dynamic_cast<Behaviour*>(c)) {
+    Changed();
+    if (auto* b = As<Behaviour>(c)) {
         if (b->enableCalled_) {
             b->enableCalled_ = false;
             b->OnDisable();
@@ -147,6 +152,7 @@ void World::RunStarts() {
 
 void World::MarkDestroy(Object* o) {
     if (!o || o->pendingDestroy_) return;
+    Changed();
     std::vector<Object*> stack{o};
     while (!stack.empty()) {
         Object* x = stack.back();
@@ -159,6 +165,7 @@ void World::MarkDestroy(Object* o) {
 
 void World::MarkDestroy(Component* c) {
     if (!c || c->pendingDestroy_) return;
+    Changed();
     c->pendingDestroy_ = true;
     destroyComponents_.push_back(c);
 }
@@ -182,6 +189,7 @@ void World::DropScene(Scene* s) {
 }
 
 void World::FlushDestroyed() {
+    if (!destroyQueue_.empty() || !destroyComponents_.empty()) Changed();
     for (int guard = 0; guard < 64 && (!destroyQueue_.empty() || !destroyComponents_.empty()); ++guard) {
         // Components removed on their own.
         std::vector<Ref<Component>> comps(destroyComponents_.begin(), destroyComponents_.end());
@@ -190,14 +198,14 @@ void World::FlushDestroyed() {
             Component* c = r.get();
             if (!c || c->object_->pendingDestroy_) continue;
             if (c->isActiveAndEnabled()) DeactivateComponent(c);
-            if (auto* b = dynamic_cast<Behaviour*>(c)) {
+            if (auto* b = As<Behaviour>(c)) {
                 b->StopAllSequences();
                 if (b->awoken_) b->OnDestroy();
             }
             c->OnDetach();
             // Unregister.
             components_.erase(std::remove(components_.begin(), components_.end(), c), components_.end());
-            if (auto* b = dynamic_cast<Behaviour*>(c)) {
+            if (auto* b = As<Behaviour>(c)) {
                 size_t i = b->listIndex_;
                 if (i < behaviours_.size() && behaviours_[i] == b) {
                     behaviours_[i] = behaviours_.back();
@@ -234,7 +242,7 @@ void World::FlushDestroyed() {
             for (size_t i = 0; i < o->components_.size(); ++i) {
                 Component* c = o->components_[i].get();
                 if (active && c->enabled_) DeactivateComponent(c);
-                if (auto* b = dynamic_cast<Behaviour*>(c)) {
+                if (auto* b = As<Behaviour>(c)) {
                     b->StopAllSequences();
                     if (b->awoken_) b->OnDestroy();
                 }
@@ -382,6 +390,7 @@ void World::Reset() {
     activeScene = nullptr;
     quit = false;
     fixedAccum_ = 0;
+    Changed();
     Sequences::Clear();
     Invokes::Clear();
     Tweens::Clear();

@@ -53,6 +53,13 @@ class World {
     int buildDepth = 0;
     void EndBuild();
 
+    // Counts changes of what exists and how it hangs together: objects and
+    // components added, enabled, disabled, activated, re-parented, marked
+    // for destruction or destroyed. With Object::transformClock() it lets
+    // systems see cheaply that nothing changed since they last looked.
+    uint64_t structureVersion() const { return structure_; }
+    void Changed() { ++structure_; }
+
     std::vector<Component*>& components() { return components_; }
     std::vector<Behaviour*>& behaviours() { return behaviours_; }
     size_t objectCount() const { return objects_.size(); }
@@ -88,6 +95,7 @@ class World {
     std::vector<Scene*> dropScenes_;
     std::vector<AsyncOp> asyncOps_;
     float fixedAccum_ = 0;
+    uint64_t structure_ = 0;
 };
 
 }  // namespace engine

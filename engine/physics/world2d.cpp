@@ -3,6 +3,7 @@
 #include <cmath>
 #include "engine/log.h"
 #include "engine/physics/contact_calls.h"
+#include "engine/time.h"
 
 namespace engine::phys {
 namespace {
@@ -34,15 +35,18 @@ bool Finite(const Shape2D& s) {
            std::isfinite(s.axis.y) && std::isfinite(s.half.x) && std::isfinite(s.half.y) && std::isfinite(s.radius);
 }
 
-// Nothing to do for this collider: the common case of every query, kept cheap.
-inline bool Current(const Collider2DState& s) {
-    if (!s.fixture || s.obj->transformVersion() != s.version) return false;
+// The collider's own fields and its object's layer are as last synced.
+inline bool FieldsCurrent(const Collider2DState& s) {
+    if (!s.fixture || s.obj->layer != s.layer) return false;
     const Collider2D* c = s.c;
     const Collider2DKey& k = s.key;
     if (c->offset.x != k.offset[0] || c->offset.y != k.offset[1] || uint32_t(c->isTrigger) != k.trigger) return false;
     if (s.box) return s.box->size.x == k.size[0] && s.box->size.y == k.size[1];
     return s.circle && s.circle->radius == k.radius;
 }
+
+// Nothing to do for this collider: the common case of every query, kept cheap.
+inline bool Current(const Collider2DState& s) { return s.obj->transformVersion() == s.version && FieldsCurrent(s); }
 
 // `s` seen from a frame at `p` turned by `a` radians.
 Shape2D ToFrame(const Shape2D& s, Vec2 p, float a) {
@@ -114,6 +118,7 @@ void World2D::SetActive(Collider2D* c, bool on) {
     if (it == colliders_.end() || it->second->active == on) return;
     Collider2DState& s = *it->second;
     s.active = on;
+    ++state_;
     if (on) {
         auto pos = std::lower_bound(active_.begin(), active_.end(), &s,
                                     [](auto* a, auto* b) { return a->c->serial() < b->c->serial(); });
@@ -150,6 +155,7 @@ void World2D::SetActive(Rigidbody2D* rb, bool on) {
     if (!b || b->active == on) return;
     b->active = on;
     rehome_ = true;
+    ++state_;
     if (on) {
         b2BodyDef def;
         def.type = TypeOf(rb->bodyType);
@@ -190,7 +196,7 @@ Rigidbody2D* World2D::BodyOf(const Collider2D* c) const {
 Body2D* World2D::CarrierOf(Object* o) const {
     for (Object* x = o; x; x = x->parent())
         for (auto& comp : x->components())
-            if (auto* rb = dynamic_cast<Rigidbody2D*>(comp.get())) {
+            if (auto* rb = As<Rigidbody2D>(comp.get())) {
                 auto it = bodies_.find(rb);
                 if (it != bodies_.end() && it->second->active) return it->second.get();
             }
@@ -200,13 +206,32 @@ Body2D* World2D::CarrierOf(Object* o) const {
 // ---- sync ------------------------------------------------------------------------
 
 void World2D::Sync() {
+    const uint64_t clock = Object::transformClock(), structure = World::Get().structureVersion();
+    fieldsFrame_ = Time::frameCount();
+    if (!rehome_ && clock == syncedClock_ && structure == syncedStructure_) {
+        // No object moved and nothing changed: only the fields may differ.
+        for (auto* b : activeBodies_) SyncBody(*b, false);
+        for (auto* s : active_)
+            if (!FieldsCurrent(*s)) SyncCollider(*s);
+        return;
+    }
+    if (structure != syncedStructure_) ++state_;
     if (rehome_) {
         rehome_ = false;
         Rehome();
     }
-    for (auto* b : activeBodies_) SyncBody(*b);
+    for (auto* b : activeBodies_) SyncBody(*b, true);
     for (auto* s : active_)
         if (!Current(*s)) SyncCollider(*s);
+    syncedClock_ = clock;
+    syncedStructure_ = structure;
+}
+
+uint64_t World2D::recentStateVersion() {
+    if (rehome_ || Object::transformClock() != syncedClock_ || World::Get().structureVersion() != syncedStructure_ ||
+        Time::frameCount() != fieldsFrame_)
+        Sync();
+    return state_;
 }
 
 void World2D::Rehome() {
@@ -219,10 +244,11 @@ void World2D::Rehome() {
     }
 }
 
-void World2D::SyncBody(Body2D& b) {
+void World2D::SyncBody(Body2D& b, bool moved) {
     Rigidbody2D* rb = b.rb;
     b2Body* body = b.body;
     if (rb->bodyType != b.type) {
+        ++state_;
         b.type = rb->bodyType;
         body->SetType(TypeOf(b.type));
         b.mass = -1;
@@ -230,10 +256,14 @@ void World2D::SyncBody(Body2D& b) {
     if (rb->gravityScale != b.gravityScale) body->SetGravityScale(b.gravityScale = rb->gravityScale);
     if (rb->drag != b.drag) body->SetLinearDamping(b.drag = std::max(0.0f, rb->drag));
     if (rb->freezeRotation != b.freezeRotation) body->SetFixedRotation(b.freezeRotation = rb->freezeRotation);
-    if (rb->simulated != b.simulated) body->SetEnabled(b.simulated = rb->simulated);
+    if (rb->simulated != b.simulated) {
+        ++state_;
+        body->SetEnabled(b.simulated = rb->simulated);
+    }
     if (rb->mass != b.mass) UpdateMass(b);
-    uint64_t v = b.obj->transformVersion();
+    uint64_t v = moved ? b.obj->transformVersion() : b.version;
     if (v != b.version) {
+        ++state_;
         b.version = v;
         Vec3 p = b.obj->position();
         float a = AngleZ(b.obj);
@@ -253,7 +283,9 @@ void World2D::SyncBody(Body2D& b) {
 void World2D::SyncCollider(Collider2DState& s) {
     Collider2DKey key = KeyOf(s);
     uint64_t v = s.obj->transformVersion();
-    if (v == s.version && key == s.key && s.fixture) return;
+    if (v == s.version && key == s.key && s.fixture && s.layer == s.obj->layer) return;
+    ++state_;
+    s.layer = s.obj->layer;
     bool rebuild = !(key == s.key) || !s.fixture;
     s.version = v;
     s.key = key;
@@ -453,8 +485,10 @@ void World2D::CheckContacts() {
 
 void World2D::CheckTriggers() {
     if (checking_) return;
+    // Nothing that decides which trigger pairs overlap has changed since the
+    // last check: the same pairs overlap, and nothing enters or leaves.
+    if (stateVersion() == triggersCheckedAt_) return;
     checking_ = true;
-    Sync();
     std::vector<std::pair<Collider2D*, Collider2D*>> now;
     for (auto* t : active_) {
         if (!t->key.trigger || !t->fixture || !t->fixture->GetBody()->IsEnabled()) continue;
@@ -464,6 +498,7 @@ void World2D::CheckTriggers() {
             if (Overlaps(t->shape, o->shape)) now.emplace_back(t->c, o->c);
         });
     }
+    triggersCheckedAt_ = state_;
     triggers_.Update(
         now, [](Collider2D* a, Collider2D* b) { TriggerCall(a, b, true); },
         [](Collider2D* a, Collider2D* b) { TriggerCall(a, b, false); });
@@ -479,6 +514,10 @@ void World2D::Reset() {
     bodies_.clear();
     rehome_ = false;
     checking_ = false;
+    syncedClock_ = syncedStructure_ = ~0ull;
+    fieldsFrame_ = -1;
+    ++state_;
+    triggersCheckedAt_ = ~0ull;
     world_.reset();
     gravity_ = {0, -9.81f};
     Create();

@@ -41,6 +41,7 @@ struct Collider2DState {
     Body2D* body = nullptr;     // the rigid body carrying the fixture
     uint64_t version = ~0ull;
     Collider2DKey key;
+    int layer = 0;
     Shape2D shape;              // world space
     Shape2D local;              // in the carrying body's frame, as the fixture has it
     bool badLogged = false;     // a non-finite size or place was reported
@@ -77,8 +78,22 @@ class World2D : public System {
     Body2D* Find(const Rigidbody2D* rb);
 
     // Brings every collider and body up to date with its object's transform
-    // and fields. Runs no game code.
+    // and fields. Runs no game code. When no object moved and nothing was
+    // added, switched or re-parented since the last sync, it only compares
+    // the colliders' and bodies' own fields (sizes, offsets, layers, body
+    // settings) with what it saw.
     void Sync();
+    // Changes whenever a query or a trigger check could answer differently:
+    // a collider's shape, place, layer or activity, a body's kind or
+    // simulation, or anything the world counts as a change of structure.
+    uint64_t stateVersion() {
+        Sync();
+        return state_;
+    }
+    // The same, except that a change of a collider's or body's own fields
+    // alone (nothing moved, added or switched) may show only from the next
+    // frame on: for code that checks every frame whether anything changed.
+    uint64_t recentStateVersion();
     // Broad phase, then `fn(state)` for each active collider whose fixture's
     // bounds meet `box`.
     template <class F> void Query(const b2AABB& box, F fn);
@@ -99,7 +114,7 @@ class World2D : public System {
  private:
     World2D();
     void Create();
-    void SyncBody(Body2D& b);
+    void SyncBody(Body2D& b, bool moved);
     void SyncCollider(Collider2DState& s);
     void Rehome();
     void RebuildFixture(Collider2DState& s);
@@ -119,6 +134,11 @@ class World2D : public System {
     bool rehome_ = false;
     PairTracker<Collider2D> triggers_, contacts_;
     bool checking_ = false;
+    // What the last full sync saw; see Sync().
+    uint64_t syncedClock_ = ~0ull, syncedStructure_ = ~0ull;
+    long fieldsFrame_ = -1;  // frame of the last sync
+    uint64_t state_ = 0;
+    uint64_t triggersCheckedAt_ = ~0ull;  // state_ at the last trigger check
 };
 
 template <class F> void World2D::Query(const b2AABB& box, F fn) {

@@ -236,7 +236,7 @@ Rigidbody* World3D::BodyOf(const Collider* c) const {
 Body3D* World3D::CarrierOf(Object* o) const {
     for (Object* x = o; x; x = x->parent())
         for (auto& comp : x->components())
-            if (auto* rb = dynamic_cast<Rigidbody*>(comp.get())) {
+            if (auto* rb = As<Rigidbody>(comp.get())) {
                 auto it = bodies_.find(rb);
                 if (it != bodies_.end() && it->second->active) return it->second.get();
             }

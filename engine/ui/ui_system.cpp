@@ -25,7 +25,7 @@ struct Target {
 std::vector<Canvas*> TopCanvases() {
     std::vector<Canvas*> out;
     for (Component* c : World::Get().components()) {
-        auto* cv = dynamic_cast<Canvas*>(c);
+        auto* cv = As<Canvas>(c);
         if (!cv || !cv->isActiveAndEnabled()) continue;
         Object* p = cv->gameObject()->parent();
         if (!p || !p->GetComponentInParent<Canvas>()) out.push_back(cv);
@@ -63,9 +63,41 @@ void Collect(Object* o, const Frame& f, bool clipped, Rect clip, const Object* e
     }
 }
 
-Object* TopmostAt(Vec2 p, const Object* exclude) {
+// What the interface's layout depends on, besides the elements' own fields:
+// while it stays the same, the targets and their rectangles stay the same.
+struct LayoutStamp {
+    uint64_t transforms = ~0ull, structure = ~0ull;
+    long frame = -1;
+    Vec2 screen;
+    bool operator==(const LayoutStamp&) const = default;
+};
+LayoutStamp StampNow() {
+    return {Object::transformClock(), World::Get().structureVersion(), Time::frameCount(), Input::screenSize()};
+}
+
+// The targets of every canvas in drawing order, rebuilt when the stamp changes.
+struct TargetCache {
+    LayoutStamp stamp;
     std::vector<Target> all;
-    for (Canvas* c : TopCanvases()) Collect(c->gameObject(), CanvasFrame(c), false, {}, exclude, all);
+};
+TargetCache& Cache() { static TargetCache c; return c; }
+
+Object* TopmostAt(Vec2 p, const Object* exclude) {
+    std::vector<Target> fresh;
+    const std::vector<Target>* list = &fresh;
+    if (!exclude) {
+        TargetCache& c = Cache();
+        LayoutStamp now = StampNow();
+        if (!(c.stamp == now)) {
+            c.all.clear();
+            for (Canvas* cv : TopCanvases()) Collect(cv->gameObject(), CanvasFrame(cv), false, {}, nullptr, c.all);
+            c.stamp = now;
+        }
+        list = &c.all;
+    } else {
+        for (Canvas* c : TopCanvases()) Collect(c->gameObject(), CanvasFrame(c), false, {}, exclude, fresh);
+    }
+    const std::vector<Target>& all = *list;
     for (auto it = all.rbegin(); it != all.rend(); ++it)
         if (it->rect.Contains(p) && (!it->clipped || it->clip.Contains(p))) return it->obj;
     return nullptr;
@@ -75,9 +107,10 @@ std::vector<PointerHandler*> HandlersOn(Object* o) {
     std::vector<PointerHandler*> out;
     if (!o) return out;
     for (auto& c : o->components()) {
-        auto* b = dynamic_cast<Behaviour*>(c.get());
-        if (!b || !b->isActiveAndEnabled()) continue;
-        if (auto* h = dynamic_cast<PointerHandler*>(b)) out.push_back(h);
+        auto* h = As<PointerHandler>(c.get());
+        if (!h) continue;
+        auto* b = As<Behaviour>(c.get());
+        if (b && b->isActiveAndEnabled()) out.push_back(h);
     }
     return out;
 }
@@ -161,6 +194,11 @@ struct PointerState {
     bool dragging = false, eligible = false, pressOnUI = false, releasedThisFrame = false;
     Ref<ScrollRect> fling;
     Vec2 velocity;
+    // The layout and pointer position of the last full pass: with no button
+    // held or changed, no fling, the pointer where it was and the layout
+    // unchanged, a pass would change nothing.
+    LayoutStamp lastStamp;
+    Vec2 lastPointer{-1e30f, -1e30f};
 };
 PointerState& P() { static PointerState s; return s; }
 
@@ -191,6 +229,10 @@ void Dispatch() {
     auto& s = P();
     Vec2 pos = Input::mousePosition();
     bool down = Input::GetMouseButtonDown(0), up = Input::GetMouseButtonUp(0), held = Input::GetMouseButton(0);
+    LayoutStamp stamp = StampNow();
+    stamp.frame = 0;  // the frame alone changes nothing
+    if (!down && !up && !held && !s.releasedThisFrame && !s.fling && pos == s.lastPointer && stamp == s.lastStamp)
+        return;
     if (s.releasedThisFrame) {
         s.pressOnUI = false;
         s.releasedThisFrame = false;
@@ -287,6 +329,9 @@ void Dispatch() {
     }
     // Touch 0 drives the pointer, so this covers touches too.
     Input::SetPointerOverUI(TopmostAt(Input::mousePosition(), nullptr) != nullptr || s.pressOnUI);
+    s.lastPointer = Input::mousePosition();
+    s.lastStamp = StampNow();
+    s.lastStamp.frame = 0;
 }
 
 class UISystem : public System {
@@ -294,6 +339,7 @@ class UISystem : public System {
     void BeforeUpdate() override { Dispatch(); }
     void Reset() override {
         P() = PointerState{};
+        Cache() = TargetCache{};
         Input::SetPointerOverUI(false);
     }
 };
