@@ -95,6 +95,12 @@ constexpr float kInfinity = std::numeric_limits<float>::infinity();
 constexpr float kTouchTolerance = 1e-4f;
 Vec2 gravity();
 void SetGravity(Vec2 g);
+// Changes whenever a query could answer differently: a collider moved,
+// resized, added, removed, switched, re-layered or re-parented. A change of
+// a collider's own fields alone (nothing moved or added) may show only from
+// the next frame on. Code that repeats the same probes every frame can skip
+// them while this and its own inputs stay the same.
+uint64_t StateVersion();
 // `ignore`: colliders on this object (and its children) are never reported,
 // so a probe does not find the object that runs it.
 Collider2D* OverlapBox(Vec2 centre, Vec2 size, float angleDeg, LayerMask mask = kAllLayers,
