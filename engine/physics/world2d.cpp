@@ -118,7 +118,8 @@ void World2D::SetActive(Collider2D* c, bool on) {
     if (it == colliders_.end() || it->second->active == on) return;
     Collider2DState& s = *it->second;
     s.active = on;
-    ++state_;
+    s.changedAt = ++state_;
+    s.testedValid = false;
     if (on) {
         auto pos = std::lower_bound(active_.begin(), active_.end(), &s,
                                     [](auto* a, auto* b) { return a->c->serial() < b->c->serial(); });
@@ -284,7 +285,7 @@ void World2D::SyncCollider(Collider2DState& s) {
     Collider2DKey key = KeyOf(s);
     uint64_t v = s.obj->transformVersion();
     if (v == s.version && key == s.key && s.fixture && s.layer == s.obj->layer) return;
-    ++state_;
+    s.changedAt = ++state_;
     s.layer = s.obj->layer;
     bool rebuild = !(key == s.key) || !s.fixture;
     s.version = v;
@@ -489,14 +490,32 @@ void World2D::CheckTriggers() {
     // last check: the same pairs overlap, and nothing enters or leaves.
     if (stateVersion() == triggersCheckedAt_) return;
     checking_ = true;
+    // Exact tests of pairs in which neither shape changed since the last
+    // check are taken from that check: the same shapes overlap the same way.
+    const uint64_t last = triggersCheckedAt_;
     std::vector<std::pair<Collider2D*, Collider2D*>> now;
+    std::vector<std::pair<const Collider2DState*, bool>> tested;
     for (auto* t : active_) {
-        if (!t->key.trigger || !t->fixture || !t->fixture->GetBody()->IsEnabled()) continue;
+        if (!t->key.trigger || !t->fixture || !t->fixture->GetBody()->IsEnabled()) {
+            t->testedValid = false;
+            continue;
+        }
+        const bool reuse = t->testedValid && last != ~0ull && t->changedAt <= last;
+        tested.clear();
         Query(t->shape.Bounds(), [&](Collider2DState* o) {
             if (o == t || o->obj == t->obj || (t->body && o->body == t->body)) return;
             if (o->obj->IsChildOf(t->obj) || t->obj->IsChildOf(o->obj)) return;  // parts of one thing
-            if (Overlaps(t->shape, o->shape)) now.emplace_back(t->c, o->c);
+            bool hit;
+            auto known = reuse && o->changedAt <= last
+                             ? std::find_if(t->tested.begin(), t->tested.end(), [o](auto& e) { return e.first == o; })
+                             : t->tested.end();
+            if (known != t->tested.end()) hit = known->second;
+            else hit = Overlaps(t->shape, o->shape);
+            tested.emplace_back(o, hit);
+            if (hit) now.emplace_back(t->c, o->c);
         });
+        t->tested.swap(tested);
+        t->testedValid = true;
     }
     triggersCheckedAt_ = state_;
     triggers_.Update(

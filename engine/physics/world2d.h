@@ -42,6 +42,11 @@ struct Collider2DState {
     uint64_t version = ~0ull;
     Collider2DKey key;
     int layer = 0;
+    uint64_t changedAt = 0;     // World2D's state version when its shape or activity last changed
+    // A trigger's exact tests at the last trigger check: each candidate and
+    // whether it overlapped. Reused for candidates that have not changed.
+    std::vector<std::pair<const Collider2DState*, bool>> tested;
+    bool testedValid = false;
     Shape2D shape;              // world space
     Shape2D local;              // in the carrying body's frame, as the fixture has it
     bool badLogged = false;     // a non-finite size or place was reported
