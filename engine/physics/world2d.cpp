@@ -120,6 +120,7 @@ void World2D::SetActive(Collider2D* c, bool on) {
     s.active = on;
     s.changedAt = ++state_;
     s.testedValid = false;
+    if (!on) unsettledAt_ = state_;
     if (on) {
         auto pos = std::lower_bound(active_.begin(), active_.end(), &s,
                                     [](auto* a, auto* b) { return a->c->serial() < b->c->serial(); });
@@ -156,7 +157,7 @@ void World2D::SetActive(Rigidbody2D* rb, bool on) {
     if (!b || b->active == on) return;
     b->active = on;
     rehome_ = true;
-    ++state_;
+    unsettledAt_ = ++state_;
     if (on) {
         b2BodyDef def;
         def.type = TypeOf(rb->bodyType);
@@ -249,7 +250,7 @@ void World2D::SyncBody(Body2D& b, bool moved) {
     Rigidbody2D* rb = b.rb;
     b2Body* body = b.body;
     if (rb->bodyType != b.type) {
-        ++state_;
+        unsettledAt_ = ++state_;
         b.type = rb->bodyType;
         body->SetType(TypeOf(b.type));
         b.mass = -1;
@@ -258,7 +259,7 @@ void World2D::SyncBody(Body2D& b, bool moved) {
     if (rb->drag != b.drag) body->SetLinearDamping(b.drag = std::max(0.0f, rb->drag));
     if (rb->freezeRotation != b.freezeRotation) body->SetFixedRotation(b.freezeRotation = rb->freezeRotation);
     if (rb->simulated != b.simulated) {
-        ++state_;
+        unsettledAt_ = ++state_;
         body->SetEnabled(b.simulated = rb->simulated);
     }
     if (rb->mass != b.mass) UpdateMass(b);
@@ -492,7 +493,22 @@ void World2D::CheckTriggers() {
     checking_ = true;
     // Exact tests of pairs in which neither shape changed since the last
     // check are taken from that check: the same shapes overlap the same way.
+    // A trigger that did not change keeps its tests of the colliders that did
+    // not change either, and only tests the ones that did: any pair that
+    // overlaps has overlapping bounds, so looking at the changed colliders'
+    // bounds finds every pair the broad phase would.
     const uint64_t last = triggersCheckedAt_;
+    const bool settled = last != ~0ull && unsettledAt_ <= last;
+    std::vector<Collider2DState*> changed;
+    if (settled) {
+        for (auto* s : active_)
+            if (s->changedAt > last && s->fixture && s->fixture->GetBody()->IsEnabled()) changed.push_back(s);
+    }
+    const bool incremental = settled && changed.size() <= 32;
+    auto parts = [](const Collider2DState* t, const Collider2DState* o) {
+        if (o == t || o->obj == t->obj || (t->body && o->body == t->body)) return true;
+        return o->obj->IsChildOf(t->obj) || t->obj->IsChildOf(o->obj);  // parts of one thing
+    };
     std::vector<std::pair<Collider2D*, Collider2D*>> now;
     std::vector<std::pair<const Collider2DState*, bool>> tested;
     for (auto* t : active_) {
@@ -500,11 +516,26 @@ void World2D::CheckTriggers() {
             t->testedValid = false;
             continue;
         }
-        const bool reuse = t->testedValid && last != ~0ull && t->changedAt <= last;
+        const bool reuse = settled && t->testedValid && t->changedAt <= last;
         tested.clear();
+        if (reuse && incremental) {
+            for (auto& e : t->tested) {
+                if (e.first->changedAt > last) continue;
+                tested.push_back(e);
+                if (e.second) now.emplace_back(t->c, e.first->c);
+            }
+            const b2AABB box = t->shape.Bounds();
+            for (auto* o : changed) {
+                if (!b2TestOverlap(box, o->shape.Bounds()) || parts(t, o)) continue;
+                bool hit = Overlaps(t->shape, o->shape);
+                tested.emplace_back(o, hit);
+                if (hit) now.emplace_back(t->c, o->c);
+            }
+            t->tested.swap(tested);
+            continue;
+        }
         Query(t->shape.Bounds(), [&](Collider2DState* o) {
-            if (o == t || o->obj == t->obj || (t->body && o->body == t->body)) return;
-            if (o->obj->IsChildOf(t->obj) || t->obj->IsChildOf(o->obj)) return;  // parts of one thing
+            if (parts(t, o)) return;
             bool hit;
             auto known = reuse && o->changedAt <= last
                              ? std::find_if(t->tested.begin(), t->tested.end(), [o](auto& e) { return e.first == o; })

@@ -144,6 +144,9 @@ class World2D : public System {
     long fieldsFrame_ = -1;  // frame of the last sync
     uint64_t state_ = 0;
     uint64_t triggersCheckedAt_ = ~0ull;  // state_ at the last trigger check
+    // state_ when a collider last went away or a body's kind or simulation
+    // changed: then no earlier trigger test is trusted.
+    uint64_t unsettledAt_ = 0;
 };
 
 template <class F> void World2D::Query(const b2AABB& box, F fn) {
