@@ -22,11 +22,23 @@ struct Target {
     Rect clip;
 };
 
+// Every canvas component, found again only when components come or go.
+const std::vector<Canvas*>& AllCanvases() {
+    static std::vector<Canvas*> all;
+    static uint64_t at = ~0ull;
+    if (at != World::Get().structureVersion()) {
+        all.clear();
+        for (Component* c : World::Get().components())
+            if (auto* cv = As<Canvas>(c)) all.push_back(cv);
+        at = World::Get().structureVersion();
+    }
+    return all;
+}
+
 std::vector<Canvas*> TopCanvases() {
     std::vector<Canvas*> out;
-    for (Component* c : World::Get().components()) {
-        auto* cv = As<Canvas>(c);
-        if (!cv || !cv->isActiveAndEnabled()) continue;
+    for (Canvas* cv : AllCanvases()) {
+        if (!cv->isActiveAndEnabled()) continue;
         Object* p = cv->gameObject()->parent();
         if (!p || !p->GetComponentInParent<Canvas>()) out.push_back(cv);
     }
