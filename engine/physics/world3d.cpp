@@ -188,6 +188,9 @@ void World3D::Reset() {
     Destroy();
     gravity_ = {0, -9.81f, 0};
     rehome_ = checking_ = false;
+    syncedClock_ = syncedStructure_ = ~0ull;
+    unsettledAt_ = ++state_;
+    triggersCheckedAt_ = ~0ull;
     Create();
 }
 
@@ -247,6 +250,9 @@ void World3D::SetActive(Collider* c, bool on) {
     Collider3DState* s = Find(c);
     if (!s || s->active == on) return;
     s->active = on;
+    s->changedAt = ++state_;
+    s->foundValid = false;
+    if (!on) unsettledAt_ = state_;
     if (on) {
         auto pos = std::lower_bound(active_.begin(), active_.end(), s,
                                     [](auto* a, auto* b) { return a->c->serial() < b->c->serial(); });
@@ -286,6 +292,7 @@ void World3D::SetActive(Rigidbody* rb, bool on) {
     if (!b || b->active == on) return;
     b->active = on;
     rehome_ = true;
+    unsettledAt_ = ++state_;
     if (on) {
         b->dirty = true;
         b->version = ~0ull;
@@ -308,12 +315,18 @@ void World3D::SetActive(Rigidbody* rb, bool on) {
 // ---- sync ------------------------------------------------------------------------
 
 void World3D::Sync() {
+    const uint64_t clock = Object::transformClock(), structure = World::Get().structureVersion();
+    const bool moved = rehome_ || clock != syncedClock_ || structure != syncedStructure_;
     if (rehome_) {
         rehome_ = false;
         Rehome();
     }
-    for (auto* b : activeBodies_) SyncBody(*b);
-    for (auto* s : active_) SyncCollider(*s);
+    for (auto* b : activeBodies_) SyncBody(*b, moved);
+    for (auto* s : active_) SyncCollider(*s, moved);
+    if (moved) {
+        syncedClock_ = clock;
+        syncedStructure_ = structure;
+    }
     for (auto* b : activeBodies_)
         if (b->dirty) RebuildBody(*b);
     retired_.clear();
@@ -331,7 +344,7 @@ void World3D::Rehome() {
     }
 }
 
-void World3D::SyncBody(Body3D& b) {
+void World3D::SyncBody(Body3D& b, bool moved) {
     Rigidbody* rb = b.rb;
     if (rb->mass != b.mass || rb->isKinematic != b.kinematic || rb->useGravity != b.useGravity ||
         rb->freezeRotation != b.freezeRotation || rb->drag != b.drag) {
@@ -343,7 +356,7 @@ void World3D::SyncBody(Body3D& b) {
         b.dirty = true;
     }
     if (!b.body) return;
-    uint64_t v = b.obj->transformVersion();
+    uint64_t v = moved ? b.obj->transformVersion() : b.version;
     if (v != b.version) {
         b.version = v;
         btTransform t = TransformOf(b.obj);
@@ -378,11 +391,12 @@ void World3D::PlaceStatic(Collider3DState& s) {
                                   btBroadphaseProxy::AllFilter ^ btBroadphaseProxy::StaticFilter);
 }
 
-void World3D::SyncCollider(Collider3DState& s) {
+void World3D::SyncCollider(Collider3DState& s, bool moved) {
     if (s.kind < 0) return;  // a collider class this world has no shape for
     Collider3DKey key = KeyOf(s);
-    uint64_t v = s.obj->transformVersion();
+    uint64_t v = moved ? s.obj->transformVersion() : s.version;
     if (v == s.version && key == s.key && s.queryObj) return;
+    s.changedAt = ++state_;
     bool keyChanged = !(key == s.key);
     s.version = v;
     s.key = key;
@@ -631,17 +645,48 @@ void World3D::CheckContacts() {
 
 void World3D::CheckTriggers() {
     if (checking_) return;
-    checking_ = true;
     Sync();
+    if (state_ == triggersCheckedAt_) return;  // nothing changed: the same pairs, no calls
+    checking_ = true;
+    // A trigger keeps its finds while it did not change and no changed
+    // collider was inside it before or has bounds meeting its bounds now
+    // (the broad phase would not offer it any other).
+    const uint64_t last = triggersCheckedAt_;
+    const bool settled = last != ~0ull && unsettledAt_ <= last;
+    std::vector<Collider3DState*> changed;
+    if (settled)
+        for (auto* s : active_)
+            if (s->changedAt > last) changed.push_back(s);
+    auto boundsMeet = [](const btCollisionObject* a, const btCollisionObject* b) {
+        const btBroadphaseProxy* pa = a->getBroadphaseHandle();
+        const btBroadphaseProxy* pb = b->getBroadphaseHandle();
+        if (!pa || !pb) return true;
+        return TestAabbAgainstAabb2(pa->m_aabbMin, pa->m_aabbMax, pb->m_aabbMin, pb->m_aabbMax);
+    };
     std::vector<std::pair<Collider*, Collider*>> now;
     for (auto* t : active_) {
-        if (!t->key.trigger || !t->queryObj) continue;
-        OverlapCB cb;
-        cb.probe = t->queryObj.get();
-        cb.self = t;
-        query_->contactTest(t->queryObj.get(), cb);
-        for (auto* o : cb.found) now.emplace_back(t->c, o->c);
+        if (!t->key.trigger || !t->queryObj) {
+            t->foundValid = false;
+            continue;
+        }
+        bool keep = settled && t->foundValid && t->changedAt <= last;
+        for (size_t i = 0; keep && i < changed.size(); ++i) {
+            Collider3DState* o = changed[i];
+            if (o == t) continue;
+            if (std::find(t->found.begin(), t->found.end(), o) != t->found.end()) keep = false;
+            else if (o->queryObj && boundsMeet(t->queryObj.get(), o->queryObj.get())) keep = false;
+        }
+        if (!keep) {
+            OverlapCB cb;
+            cb.probe = t->queryObj.get();
+            cb.self = t;
+            query_->contactTest(t->queryObj.get(), cb);
+            t->found = std::move(cb.found);
+            t->foundValid = true;
+        }
+        for (auto* o : t->found) now.emplace_back(t->c, o->c);
     }
+    triggersCheckedAt_ = state_;
     triggers_.Update(
         now, [](Collider* a, Collider* b) { TriggerCall(a, b, true); },
         [](Collider* a, Collider* b) { TriggerCall(a, b, false); });

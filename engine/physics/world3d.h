@@ -47,6 +47,11 @@ struct Collider3DState {
     btTransform inBody;  // placement in the carrying body's frame
     bool badLogged = false;  // a non-finite size or place was reported
     bool solid() const { return !key.trigger; }
+    uint64_t changedAt = 0;  // World3D's state count when its shape, place or activity last changed
+    // A trigger's finds at the last trigger check, trusted while neither it
+    // nor anything that was or could now be inside it changed.
+    std::vector<Collider3DState*> found;
+    bool foundValid = false;
 };
 
 struct Body3D {
@@ -86,6 +91,9 @@ class World3D : public System {
     Collider3DState* Find(const Collider* c);
     Rigidbody* BodyOf(const Collider* c) const;
 
+    // Brings colliders and bodies up to date; when no object moved and
+    // nothing was added, switched or re-parented since the last sync, only
+    // their own fields are compared.
     void Sync();
     const std::vector<Collider3DState*>& active() const { return active_; }
     btCollisionWorld& queryWorld() { return *query_; }
@@ -112,8 +120,8 @@ class World3D : public System {
     World3D();
     void Create();
     void Destroy();
-    void SyncCollider(Collider3DState& s);
-    void SyncBody(Body3D& b);
+    void SyncCollider(Collider3DState& s, bool moved = true);
+    void SyncBody(Body3D& b, bool moved = true);
     void RebuildBody(Body3D& b);
     void PlaceStatic(Collider3DState& s);
     void RemoveStatic(Collider3DState& s);
@@ -130,6 +138,10 @@ class World3D : public System {
     std::vector<Collider3DState*> active_;  // by creation serial
     std::vector<Body3D*> activeBodies_;
     bool rehome_ = false, checking_ = false;
+    // What the last sync saw (see Sync), changes counted for the trigger
+    // checks, and when a collider last went away or a body came or went.
+    uint64_t syncedClock_ = ~0ull, syncedStructure_ = ~0ull;
+    uint64_t state_ = 0, triggersCheckedAt_ = ~0ull, unsettledAt_ = 0;
     PairTracker<Collider> triggers_, contacts_;
     Vec3 gravity_{0, -9.81f, 0};
 
