@@ -1,5 +1,6 @@
 #include "engine/object.h"
 #include <cxxabi.h>
+#include <cstring>
 #include <typeindex>
 #include <typeinfo>
 #include <unordered_map>
@@ -45,9 +46,27 @@ uint64_t Object::transformVersion() const {
     return v;
 }
 
-void Object::SetLocalPosition(Vec3 p) { lpos_ = p; Touch(); }
-void Object::SetLocalRotation(Quat q) { lrot_ = q; Touch(); }
-void Object::SetLocalScale(Vec3 s) { lscale_ = s; Touch(); }
+namespace {
+// Setting a transform part to the value it has, bit for bit, changes
+// nothing, so it does not count as a change either.
+template <class T> bool Same(const T& a, const T& b) { return std::memcmp(&a, &b, sizeof(T)) == 0; }
+}  // namespace
+
+void Object::SetLocalPosition(Vec3 p) {
+    if (Same(lpos_, p)) return;
+    lpos_ = p;
+    Touch();
+}
+void Object::SetLocalRotation(Quat q) {
+    if (Same(lrot_, q)) return;
+    lrot_ = q;
+    Touch();
+}
+void Object::SetLocalScale(Vec3 s) {
+    if (Same(lscale_, s)) return;
+    lscale_ = s;
+    Touch();
+}
 
 Vec3 Object::lossyScale() const {
     return parent_ ? Vec3::Scale(parent_->lossyScale(), lscale_) : lscale_;
@@ -64,14 +83,8 @@ Vec3 Object::InverseTransformPoint(Vec3 world) const {
     auto safe = [](float v, float d) { return std::fabs(d) > 1e-9f ? v / d : 0.0f; };
     return {safe(l.x, s.x), safe(l.y, s.y), safe(l.z, s.z)};
 }
-void Object::SetPosition(Vec3 p) {
-    lpos_ = parent_ ? parent_->InverseTransformPoint(p) : p;
-    Touch();
-}
-void Object::SetRotation(Quat q) {
-    lrot_ = parent_ ? (parent_->rotation().Inverse() * q).Normalized() : q;
-    Touch();
-}
+void Object::SetPosition(Vec3 p) { SetLocalPosition(parent_ ? parent_->InverseTransformPoint(p) : p); }
+void Object::SetRotation(Quat q) { SetLocalRotation(parent_ ? (parent_->rotation().Inverse() * q).Normalized() : q); }
 
 bool Object::activeInHierarchy() const {
     for (const Object* o = this; o; o = o->parent_)
