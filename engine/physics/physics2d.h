@@ -22,10 +22,58 @@ inline constexpr LayerMask LayerBit(int layer) { return layer >= 0 && layer < 32
 
 class Rigidbody2D;
 
+namespace detail {
+// Counts writes to the collider fields below, so the 2D world sees at once
+// that a shape may have changed without comparing every collider's fields.
+inline uint64_t shapeFieldWrites = 0;
+}  // namespace detail
+
+// A collider field: reads like a T, and every assignment of a whole value is
+// counted. (A vector's parts assigned one by one are not counted; the world
+// still notices them at the next frame.)
+template <class T, bool = std::is_class_v<T>> class ShapeField;
+template <class T> class ShapeField<T, false> {
+ public:
+    ShapeField() = default;
+    ShapeField(const T& v) : v_(v) {}
+    ShapeField(const ShapeField&) = default;
+    ShapeField& operator=(const T& v) {
+        v_ = v;
+        ++detail::shapeFieldWrites;
+        return *this;
+    }
+    ShapeField& operator=(const ShapeField& o) { return *this = o.v_; }
+    operator T() const { return v_; }
+    T value() const { return v_; }
+
+ private:
+    T v_{};
+};
+template <class T> class ShapeField<T, true> : public T {
+ public:
+    ShapeField() = default;
+    ShapeField(const T& v) : T(v) {}
+    ShapeField(const ShapeField&) = default;
+    ShapeField& operator=(const T& v) {
+        T::operator=(v);
+        ++detail::shapeFieldWrites;
+        return *this;
+    }
+    ShapeField& operator=(const ShapeField& o) { return *this = o.value(); }
+    const T& value() const { return *this; }
+};
+template <class T> Json JsonOf(const ShapeField<T>& f) { return ToJson(f.value()); }
+template <class T> bool JsonTo(const Json& j, ShapeField<T>& f) {
+    T v = f.value();
+    if (!FromJson(j, v)) return false;
+    f = v;
+    return true;
+}
+
 class Collider2D : public Component {
  public:
-    Vec2 offset;
-    bool isTrigger = false;
+    ShapeField<Vec2> offset;
+    ShapeField<bool> isTrigger = false;
     Rigidbody2D* attachedRigidbody() const;
     // Engine side.
     uint64_t serial() const { return serial_; }
@@ -40,13 +88,13 @@ class Collider2D : public Component {
 
 class BoxCollider2D : public Collider2D {
  public:
-    Vec2 size{1, 1};
+    ShapeField<Vec2> size{Vec2{1, 1}};
     void Visit(Inspector& v) override { FIELD(size); FIELD(offset); FIELD(isTrigger); }
 };
 
 class CircleCollider2D : public Collider2D {
  public:
-    float radius = 0.5f;
+    ShapeField<float> radius = 0.5f;
     void Visit(Inspector& v) override { FIELD(radius); FIELD(offset); FIELD(isTrigger); }
 };
 
@@ -96,10 +144,10 @@ constexpr float kTouchTolerance = 1e-4f;
 Vec2 gravity();
 void SetGravity(Vec2 g);
 // Changes whenever a query could answer differently: a collider moved,
-// resized, added, removed, switched, re-layered or re-parented. A change of
-// a collider's own fields alone (nothing moved or added) may show only from
-// the next frame on. Code that repeats the same probes every frame can skip
-// them while this and its own inputs stay the same.
+// resized, added, removed, switched, re-layered or re-parented. A layer
+// changed alone, or a part of a collider's size or offset assigned alone,
+// shows from the next frame on. Code that repeats the same probes every
+// frame can skip them while this and its own inputs stay the same.
 uint64_t StateVersion();
 // `ignore`: colliders on this object (and its children) are never reported,
 // so a probe does not find the object that runs it.

@@ -25,7 +25,7 @@ Collider2DKey KeyOf(const Collider2DState& s) {
         k.size[1] = s.box->size.y;
     } else {
         k.kind = 1;
-        k.radius = s.circle ? s.circle->radius : 0;
+        k.radius = s.circle ? s.circle->radius.value() : 0.0f;
     }
     return k;
 }
@@ -209,10 +209,18 @@ Body2D* World2D::CarrierOf(Object* o) const {
 
 void World2D::Sync() {
     const uint64_t clock = Object::transformClock(), structure = World::Get().structureVersion();
-    fieldsFrame_ = Time::frameCount();
+    const long frame = Time::frameCount();
+    const uint64_t writes = detail::shapeFieldWrites;
     if (!rehome_ && clock == syncedClock_ && structure == syncedStructure_) {
         // No object moved and nothing changed: only the fields may differ.
-        for (auto* b : activeBodies_) SyncBody(*b, false);
+        // Collider shape fields count their assignments; everything else
+        // (body settings, layers, parts of vectors) is compared once a frame.
+        const bool bodies = frame != fieldsFrame_;
+        if (!bodies && writes == syncedWrites_) return;
+        fieldsFrame_ = frame;
+        syncedWrites_ = writes;
+        if (bodies)
+            for (auto* b : activeBodies_) SyncBody(*b, false);
         for (auto* s : active_)
             if (!FieldsCurrent(*s)) SyncCollider(*s);
         return;
@@ -227,14 +235,11 @@ void World2D::Sync() {
         if (!Current(*s)) SyncCollider(*s);
     syncedClock_ = clock;
     syncedStructure_ = structure;
+    syncedWrites_ = writes;
+    fieldsFrame_ = frame;
 }
 
-uint64_t World2D::recentStateVersion() {
-    if (rehome_ || Object::transformClock() != syncedClock_ || World::Get().structureVersion() != syncedStructure_ ||
-        Time::frameCount() != fieldsFrame_)
-        Sync();
-    return state_;
-}
+
 
 void World2D::Rehome() {
     for (auto* s : active_) {

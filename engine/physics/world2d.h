@@ -83,22 +83,20 @@ class World2D : public System {
     Body2D* Find(const Rigidbody2D* rb);
 
     // Brings every collider and body up to date with its object's transform
-    // and fields. Runs no game code. When no object moved and nothing was
-    // added, switched or re-parented since the last sync, it only compares
-    // the colliders' and bodies' own fields (sizes, offsets, layers, body
-    // settings) with what it saw.
+    // and fields. Runs no game code. Costs nothing when no object moved,
+    // nothing was added, switched or re-parented and no collider shape field
+    // was assigned since the last sync of this frame; layers, body settings
+    // and parts of vectors assigned one by one are compared at the first
+    // sync of every frame.
     void Sync();
     // Changes whenever a query or a trigger check could answer differently:
     // a collider's shape, place, layer or activity, a body's kind or
-    // simulation, or anything the world counts as a change of structure.
+    // simulation, or anything the world counts as a change of structure
+    // (as far as Sync sees them).
     uint64_t stateVersion() {
         Sync();
         return state_;
     }
-    // The same, except that a change of a collider's or body's own fields
-    // alone (nothing moved, added or switched) may show only from the next
-    // frame on: for code that checks every frame whether anything changed.
-    uint64_t recentStateVersion();
     // Broad phase, then `fn(state)` for each active collider whose fixture's
     // bounds meet `box`.
     template <class F> void Query(const b2AABB& box, F fn);
@@ -141,7 +139,8 @@ class World2D : public System {
     bool checking_ = false;
     // What the last full sync saw; see Sync().
     uint64_t syncedClock_ = ~0ull, syncedStructure_ = ~0ull;
-    long fieldsFrame_ = -1;  // frame of the last sync
+    long fieldsFrame_ = -1;  // frame of the last full comparison of fields
+    uint64_t syncedWrites_ = ~0ull;  // detail::shapeFieldWrites then
     uint64_t state_ = 0;
     uint64_t triggersCheckedAt_ = ~0ull;  // state_ at the last trigger check
     // state_ when a collider last went away or a body's kind or simulation
