@@ -86,10 +86,16 @@ Vec3 Object::InverseTransformPoint(Vec3 world) const {
 void Object::SetPosition(Vec3 p) { SetLocalPosition(parent_ ? parent_->InverseTransformPoint(p) : p); }
 void Object::SetRotation(Quat q) { SetLocalRotation(parent_ ? (parent_->rotation().Inverse() * q).Normalized() : q); }
 
-bool Object::activeInHierarchy() const {
-    for (const Object* o = this; o; o = o->parent_)
-        if (!o->active_) return false;
-    return true;
+void Object::RefreshHierarchyActive() {
+    std::vector<Object*> stack{this};
+    while (!stack.empty()) {
+        Object* o = stack.back();
+        stack.pop_back();
+        bool on = o->active_ && (!o->parent_ || o->parent_->activeInHierarchy_);
+        if (o != this && on == o->activeInHierarchy_) continue;  // its subtree is right already
+        o->activeInHierarchy_ = on;
+        for (auto* ch : o->children_) stack.push_back(ch);
+    }
 }
 
 void Object::PropagateActive(bool wasActive) {
@@ -115,6 +121,7 @@ void Object::SetActive(bool a) {
     World::Get().Changed();
     bool was = activeInHierarchy();
     active_ = a;
+    RefreshHierarchyActive();
     PropagateActive(was);
 }
 
@@ -158,6 +165,7 @@ void Object::SetParent(Object* p, bool worldPositionStays) {
         }
     }
     Touch();
+    RefreshHierarchyActive();
     PropagateActive(was);
 }
 

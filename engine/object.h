@@ -177,7 +177,7 @@ class Object : public Alive {
 
     // ---- activity -------------------------------------------------------------
     bool activeSelf() const { return active_; }
-    bool activeInHierarchy() const;
+    bool activeInHierarchy() const { return activeInHierarchy_; }
     void SetActive(bool a);
     // True from Destroy() until the destruction takes effect at the frame's end.
     bool destroyPending() const { return pendingDestroy_; }
@@ -232,6 +232,8 @@ class Object : public Alive {
     void Attach(std::unique_ptr<Component> c);
     void Touch();
     void PropagateActive(bool wasActive);
+    // Recomputes activeInHierarchy_ of this object and its descendants.
+    void RefreshHierarchyActive();
 
     Vec3 lpos_{}, lscale_{1, 1, 1};
     Quat lrot_{};
@@ -240,6 +242,7 @@ class Object : public Alive {
     std::vector<Object*> children_;
     Scene* scene_ = nullptr;
     bool active_ = true;
+    bool activeInHierarchy_ = true;  // this and every ancestor active; kept by SetActive and SetParent
     bool pendingDestroy_ = false;
     size_t worldIndex_ = SIZE_MAX;
     std::vector<std::unique_ptr<Component>> components_;

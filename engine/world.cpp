@@ -38,6 +38,7 @@ Object* World::NewObject(const std::string& name, Object* parent, Scene* scene) 
     objects_.push_back(std::move(up));
     if (parent) {
         o->parent_ = parent;
+        o->activeInHierarchy_ = parent->activeInHierarchy_;
         o->scene_ = parent->scene_;
         parent->children_.push_back(o);
     } else {
@@ -296,6 +297,7 @@ void World::FlushDestroyed() {
             objects_.pop_back();
             // Clear links before freeing so destructors see no dangling parents.
             keep->parent_ = nullptr;
+            keep->activeInHierarchy_ = keep->active_;
             keep->children_.clear();
             keep->components_.clear();
         }
