@@ -162,6 +162,8 @@ class Object : public Alive {
     uint64_t transformVersion() const;
     // The latest transform version of any object: unchanged while nothing moves.
     static uint64_t transformClock();
+    // The version of this object's own transform, not counting its ancestors.
+    uint64_t ownTransformVersion() const { return version_; }
 
     // ---- hierarchy ----------------------------------------------------------
     Object* parent() const { return parent_; }

@@ -83,8 +83,39 @@ struct LayoutStamp {
     Vec2 screen;
     bool operator==(const LayoutStamp&) const = default;
 };
+
+// The latest transform version among the canvases and their elements (as
+// far as the layout walks them); objects outside the interface moving does
+// not change it.
+uint64_t InterfaceTransforms() {
+    uint64_t v = 0;
+    std::vector<const Object*> stack;
+    for (Canvas* cv : AllCanvases()) {
+        if (!cv->isActiveAndEnabled()) continue;
+        const Object* root = cv->gameObject();
+        v = std::max(v, root->transformVersion());
+        stack.push_back(root);
+        while (!stack.empty()) {
+            const Object* o = stack.back();
+            stack.pop_back();
+            v = std::max(v, o->ownTransformVersion());
+            for (const Object* ch : o->children())
+                if (ch->activeSelf()) stack.push_back(ch);
+        }
+    }
+    return v;
+}
+
 LayoutStamp StampNow() {
-    return {Object::transformClock(), World::Get().structureVersion(), Time::frameCount(), Input::screenSize()};
+    const uint64_t structure = World::Get().structureVersion();
+    // Nothing moved at all since the last look: the interface did not either.
+    static uint64_t clockSeen = ~0ull, structureSeen = ~0ull, transforms = 0;
+    if (Object::transformClock() != clockSeen || structure != structureSeen) {
+        transforms = InterfaceTransforms();
+        clockSeen = Object::transformClock();
+        structureSeen = structure;
+    }
+    return {transforms, structure, Time::frameCount(), Input::screenSize()};
 }
 
 // The targets of every canvas in drawing order, rebuilt when the stamp changes.
