@@ -125,10 +125,12 @@ struct TargetCache {
 };
 TargetCache& Cache() { static TargetCache c; return c; }
 
-Object* TopmostAt(Vec2 p, const Object* exclude) {
+// `cached`: the pointer pass, which may reuse the targets while the layout
+// stamp holds; other callers look afresh.
+Object* TopmostAt(Vec2 p, const Object* exclude, bool cached = false) {
     std::vector<Target> fresh;
     const std::vector<Target>* list = &fresh;
-    if (!exclude) {
+    if (cached && !exclude) {
         TargetCache& c = Cache();
         LayoutStamp now = StampNow();
         if (!(c.stamp == now)) {
@@ -281,7 +283,7 @@ void Dispatch() {
         s.releasedThisFrame = false;
     }
     Fling(Time::unscaledDeltaTime());
-    Object* hit = TopmostAt(pos, nullptr);
+    Object* hit = TopmostAt(pos, nullptr, true);
 
     // Enter and exit.
     Object* hov = HandlerTarget(hit);
@@ -371,7 +373,7 @@ void Dispatch() {
         s.releasedThisFrame = true;
     }
     // Touch 0 drives the pointer, so this covers touches too.
-    Input::SetPointerOverUI(TopmostAt(Input::mousePosition(), nullptr) != nullptr || s.pressOnUI);
+    Input::SetPointerOverUI(TopmostAt(Input::mousePosition(), nullptr, true) != nullptr || s.pressOnUI);
     s.lastPointer = Input::mousePosition();
     s.lastStamp = StampNow();
     s.lastStamp.frame = 0;
