@@ -404,7 +404,9 @@ void World2D::FixedStep(float dt) {
         rb->pendingForce = {};
         rb->pendingImpulse = {};
     }
-    world_->Step(dt, 8, 3);
+    // Without a rigid body every Box2D body is static: a step would move
+    // nothing and make no contact.
+    if (!activeBodies_.empty()) world_->Step(dt, 8, 3);
     WriteBack();
     CheckContacts();
     CheckTriggers();

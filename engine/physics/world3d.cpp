@@ -499,7 +499,9 @@ void World3D::RebuildBody(Body3D& b) {
 
 void World3D::FixedStep(float dt) {
     Sync();
-    dynamics_->stepSimulation(dt, 0);
+    // Without a rigid body nothing moves and no pair needs a contact (static
+    // and kinematic objects do not collide with each other).
+    if (!activeBodies_.empty()) dynamics_->stepSimulation(dt, 0);
     WriteBack();
     CheckContacts();
     CheckTriggers();
