@@ -523,6 +523,33 @@ void World3D::WriteBack() {
     }
 }
 
+namespace {
+bool BoundsMeet(const btCollisionObject* o, const btVector3& lo, const btVector3& hi) {
+    const btBroadphaseProxy* p = o ? o->getBroadphaseHandle() : nullptr;
+    return !p || TestAabbAgainstAabb2(p->m_aabbMin, p->m_aabbMax, lo, hi);
+}
+}  // namespace
+
+std::vector<const Collider3DState*> World3D::Near(const Collider3DState& self, const btVector3& lo,
+                                                  const btVector3& hi) const {
+    std::vector<const Collider3DState*> out;
+    for (auto* s : active_)
+        if (s != &self && s->queryObj && BoundsMeet(s->queryObj.get(), lo, hi)) out.push_back(s);
+    return out;
+}
+
+bool World3D::QuietSince(uint64_t since, const Collider3DState& self, const btVector3& lo, const btVector3& hi,
+                         const std::vector<const Collider3DState*>& near) const {
+    if (unsettledAt_ > since || self.changedAt > since) return false;
+    if (state_ == since) return true;
+    for (auto* s : active_) {
+        if (s->changedAt <= since || s == &self) continue;
+        if (std::find(near.begin(), near.end(), s) != near.end()) return false;
+        if (!s->queryObj || BoundsMeet(s->queryObj.get(), lo, hi)) return false;
+    }
+    return true;
+}
+
 bool World3D::Sweep(const Collider3DState& s, Vec3 from, Vec3 dir, float length, SweepHit3D& hit) {
     struct CB : btCollisionWorld::ConvexResultCallback {
         const Collider3DState* self;

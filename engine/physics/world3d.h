@@ -31,6 +31,19 @@ struct Collider3DKey {
     bool operator==(const Collider3DKey&) const = default;
 };
 
+// What a character controller's last move that went nowhere saw, so the
+// same move from the same place in unchanged surroundings need not sweep.
+struct StillMove {
+    bool valid = false;
+    Vec3 displacement, start;
+    bool groundedBefore = false;
+    float skin = 0, slope = 0, step = 0;
+    uint64_t at = 0;                      // the world's state count then
+    btVector3 lo, hi;                     // every sweep of the move stays inside
+    std::vector<const struct Collider3DState*> near;  // colliders whose bounds met that box
+    bool touched = false, grounded = false;
+};
+
 struct Collider3DState {
     Collider* c = nullptr;
     Object* obj = nullptr;
@@ -52,6 +65,7 @@ struct Collider3DState {
     // nor anything that was or could now be inside it changed.
     std::vector<Collider3DState*> found;
     bool foundValid = false;
+    StillMove still;
 };
 
 struct Body3D {
@@ -103,6 +117,14 @@ class World3D : public System {
     std::vector<Collider3DState*> Overlapping(btCollisionObject& probe);
     // Re-reads one collider (after the controller moved its object).
     void SyncOne(Collider3DState& s) { SyncCollider(s); }
+    uint64_t stateCount() const { return state_; }
+    // Colliders other than `self` whose broad-phase bounds meet [lo, hi].
+    std::vector<const Collider3DState*> Near(const Collider3DState& self, const btVector3& lo, const btVector3& hi) const;
+    // True when, since state count `since`, no collider went away, `self` did
+    // not change, and no collider changed that was on `near` or whose bounds
+    // now meet [lo, hi].
+    bool QuietSince(uint64_t since, const Collider3DState& self, const btVector3& lo, const btVector3& hi,
+                    const std::vector<const Collider3DState*>& near) const;
     // Nearest solid collider met by `s`'s shape moved from `from` along the
     // unit `dir` for `length`, skipping `s`, its object's own colliders and
     // surfaces that the move leaves rather than approaches.
