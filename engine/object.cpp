@@ -37,7 +37,10 @@ bool Component::isActiveAndEnabled() const { return enabled_ && object_ && objec
 
 Object::~Object() = default;
 
-void Object::Touch() { version_ = ++g_transformClock; }
+void Object::Touch() {
+    version_ = ++g_transformClock;
+    for (Object* o = this; o; o = o->parent_) o->subtreeVersion_ = version_;
+}
 uint64_t Object::transformClock() { return g_transformClock; }
 
 uint64_t Object::transformVersion() const {

@@ -240,6 +240,7 @@ class Object : public Alive {
     Vec3 lpos_{}, lscale_{1, 1, 1};
     Quat lrot_{};
     uint64_t version_ = 0;
+    uint64_t subtreeVersion_ = 0;  // the latest version_ of this object or any object below it
     Object* parent_ = nullptr;
     std::vector<Object*> children_;
     Scene* scene_ = nullptr;

@@ -13,6 +13,7 @@
 #include <limits>
 #include <vector>
 #include "engine/object.h"
+#include "engine/physics/shape_field.h"
 
 namespace engine {
 
@@ -21,54 +22,6 @@ constexpr LayerMask kAllLayers = 0xffffffffu;
 inline constexpr LayerMask LayerBit(int layer) { return layer >= 0 && layer < 32 ? (1u << layer) : 0u; }
 
 class Rigidbody2D;
-
-namespace detail {
-// Counts writes to the collider fields below, so the 2D world sees at once
-// that a shape may have changed without comparing every collider's fields.
-inline uint64_t shapeFieldWrites = 0;
-}  // namespace detail
-
-// A collider field: reads like a T, and every assignment of a whole value is
-// counted. (A vector's parts assigned one by one are not counted; the world
-// still notices them at the next frame.)
-template <class T, bool = std::is_class_v<T>> class ShapeField;
-template <class T> class ShapeField<T, false> {
- public:
-    ShapeField() = default;
-    ShapeField(const T& v) : v_(v) {}
-    ShapeField(const ShapeField&) = default;
-    ShapeField& operator=(const T& v) {
-        v_ = v;
-        ++detail::shapeFieldWrites;
-        return *this;
-    }
-    ShapeField& operator=(const ShapeField& o) { return *this = o.v_; }
-    operator T() const { return v_; }
-    T value() const { return v_; }
-
- private:
-    T v_{};
-};
-template <class T> class ShapeField<T, true> : public T {
- public:
-    ShapeField() = default;
-    ShapeField(const T& v) : T(v) {}
-    ShapeField(const ShapeField&) = default;
-    ShapeField& operator=(const T& v) {
-        T::operator=(v);
-        ++detail::shapeFieldWrites;
-        return *this;
-    }
-    ShapeField& operator=(const ShapeField& o) { return *this = o.value(); }
-    const T& value() const { return *this; }
-};
-template <class T> Json JsonOf(const ShapeField<T>& f) { return ToJson(f.value()); }
-template <class T> bool JsonTo(const Json& j, ShapeField<T>& f) {
-    T v = f.value();
-    if (!FromJson(j, v)) return false;
-    f = v;
-    return true;
-}
 
 class Collider2D : public Component {
  public:

@@ -225,6 +225,39 @@ void World2D::Sync() {
             if (!FieldsCurrent(*s)) SyncCollider(*s);
         return;
     }
+    if (!rehome_ && structure == syncedStructure_) {
+        // Only objects moved: visit the colliders on them, in creation
+        // order, and compare the fields of the others when they may differ.
+        const bool fields = frame != fieldsFrame_ || writes != syncedWrites_;
+        for (auto* b : activeBodies_) SyncBody(*b, true);
+        std::vector<Collider2DState*>& moved = movedScratch_;
+        moved.clear();
+        World::Get().ForEachMovedSince(syncedClock_, [&](Object* o) {
+            for (auto& comp : o->components())
+                if (auto* col = As<Collider2D>(comp.get()))
+                    if (auto* s = static_cast<Collider2DState*>(col->impl); s && s->active) {
+                        s->moved = true;
+                        moved.push_back(s);
+                    }
+        });
+        if (fields) {
+            for (auto* s : active_) {
+                if (s->moved ? !Current(*s) : !FieldsCurrent(*s)) SyncCollider(*s);
+                s->moved = false;
+            }
+        } else {
+            std::sort(moved.begin(), moved.end(), [](auto* a, auto* b) { return a->c->serial() < b->c->serial(); });
+            for (auto* s : moved) {
+                if (s->moved && !Current(*s)) SyncCollider(*s);
+                s->moved = false;
+            }
+        }
+        for (auto* s : moved) s->moved = false;
+        syncedClock_ = clock;
+        syncedWrites_ = writes;
+        fieldsFrame_ = frame;
+        return;
+    }
     if (structure != syncedStructure_) ++state_;
     if (rehome_) {
         rehome_ = false;

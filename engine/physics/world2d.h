@@ -47,6 +47,7 @@ struct Collider2DState {
     // whether it overlapped. Reused for candidates that have not changed.
     std::vector<std::pair<const Collider2DState*, bool>> tested;
     bool testedValid = false;
+    bool moved = false;         // scratch of Sync
     Shape2D shape;              // world space
     Shape2D local;              // in the carrying body's frame, as the fixture has it
     bool badLogged = false;     // a non-finite size or place was reported
@@ -141,6 +142,7 @@ class World2D : public System {
     uint64_t syncedClock_ = ~0ull, syncedStructure_ = ~0ull;
     long fieldsFrame_ = -1;  // frame of the last full comparison of fields
     uint64_t syncedWrites_ = ~0ull;  // detail::shapeFieldWrites then
+    std::vector<Collider2DState*> movedScratch_;
     uint64_t state_ = 0;
     uint64_t triggersCheckedAt_ = ~0ull;  // state_ at the last trigger check
     // state_ when a collider last went away or a body's kind or simulation

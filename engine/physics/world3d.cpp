@@ -1,4 +1,5 @@
 #include "engine/physics/world3d.h"
+#include "engine/time.h"
 #include <algorithm>
 #include <cmath>
 #include "engine/log.h"
@@ -188,7 +189,8 @@ void World3D::Reset() {
     Destroy();
     gravity_ = {0, -9.81f, 0};
     rehome_ = checking_ = false;
-    syncedClock_ = syncedStructure_ = ~0ull;
+    syncedClock_ = syncedStructure_ = syncedWrites_ = ~0ull;
+    fieldsFrame_ = -1;
     unsettledAt_ = ++state_;
     triggersCheckedAt_ = ~0ull;
     Create();
@@ -316,17 +318,45 @@ void World3D::SetActive(Rigidbody* rb, bool on) {
 
 void World3D::Sync() {
     const uint64_t clock = Object::transformClock(), structure = World::Get().structureVersion();
-    const bool moved = rehome_ || clock != syncedClock_ || structure != syncedStructure_;
+    const uint64_t writes = detail::shapeFieldWrites;
+    const long frame = Time::frameCount();
+    const bool all = rehome_ || structure != syncedStructure_;
+    const bool moved = all || clock != syncedClock_;
+    // Collider fields count their assignments; the parts of vectors assigned
+    // one by one are compared at the first sync of every frame.
+    const bool fields = all || writes != syncedWrites_ || frame != fieldsFrame_;
     if (rehome_) {
         rehome_ = false;
         Rehome();
     }
     for (auto* b : activeBodies_) SyncBody(*b, moved);
-    for (auto* s : active_) SyncCollider(*s, moved);
-    if (moved) {
-        syncedClock_ = clock;
-        syncedStructure_ = structure;
+    if (all) {
+        for (auto* s : active_) SyncCollider(*s, true);
+    } else if (moved || fields) {
+        // Only the colliders on moved objects can have moved.
+        std::vector<Collider3DState*>& list = movedScratch_;
+        list.clear();
+        if (moved)
+            World::Get().ForEachMovedSince(syncedClock_, [&](Object* o) {
+                for (auto& comp : o->components())
+                    if (auto* col = As<Collider>(comp.get()))
+                        if (auto* s = static_cast<Collider3DState*>(col->impl); s && s->active) {
+                            s->moved = true;
+                            list.push_back(s);
+                        }
+            });
+        if (fields) {
+            for (auto* s : active_) SyncCollider(*s, s->moved);
+        } else {
+            std::sort(list.begin(), list.end(), [](auto* a, auto* b) { return a->c->serial() < b->c->serial(); });
+            for (auto* s : list) SyncCollider(*s, true);
+        }
+        for (auto* s : list) s->moved = false;
     }
+    syncedClock_ = clock;
+    syncedStructure_ = structure;
+    syncedWrites_ = writes;
+    fieldsFrame_ = frame;
     for (auto* b : activeBodies_)
         if (b->dirty) RebuildBody(*b);
     retired_.clear();

@@ -66,6 +66,7 @@ struct Collider3DState {
     std::vector<Collider3DState*> found;
     bool foundValid = false;
     StillMove still;
+    bool moved = false;  // scratch of Sync
 };
 
 struct Body3D {
@@ -164,6 +165,9 @@ class World3D : public System {
     // checks, and when a collider last went away or a body came or went.
     uint64_t syncedClock_ = ~0ull, syncedStructure_ = ~0ull;
     uint64_t state_ = 0, triggersCheckedAt_ = ~0ull, unsettledAt_ = 0;
+    uint64_t syncedWrites_ = ~0ull;
+    long fieldsFrame_ = -1;
+    std::vector<Collider3DState*> movedScratch_;
     PairTracker<Collider> triggers_, contacts_;
     Vec3 gravity_{0, -9.81f, 0};
 
