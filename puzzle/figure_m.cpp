@@ -53,8 +53,26 @@ void FigureM::Update() {
             strong = false;
         }
     } else if (MatchGM::act == 0) {
-        Downli();
+        if (rest_.valid && rest_ == RestNow()) {
+            moveDown = false;
+            strong = false;
+        } else {
+            Downli();
+        }
     }
+}
+
+FigureM::Rest FigureM::RestNow() const {
+    Rest r;
+    r.valid = true;
+    r.physics = engine::Physics2D::StateVersion();
+    r.transform = obj()->transformVersion();
+    r.sizeOffColl = sizeOffColl;
+    r.kOffCollDist = kOffCollDist;
+    r.kOffCollDistStop = kOffCollDistStop;
+    r.ll = ll;
+    r.ring = ring;
+    return r;
 }
 
 Object* FigureM::OffCollCheckRet(Vec2 offset, engine::LayerMask mask, bool alawas) {
@@ -86,10 +104,14 @@ std::vector<engine::Ref<Object>> FigureM::GetFigRound() {
 }
 
 void FigureM::Downli() {
+    rest_.valid = false;
     if (OffCollCheck({0, -1})) {
         moveDown = false;
         strong = false;
+        const uint64_t before = obj()->transformVersion();
         SetPosOff({0, -1}, obj()->position());
+        // Unmoved and still here: the next check would see just the same.
+        if (!removed_ && !obj()->destroyPending() && obj()->transformVersion() == before) rest_ = RestNow();
         return;
     }
     moveDown = true;

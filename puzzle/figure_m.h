@@ -91,6 +91,20 @@ class FigureM : public engine::Behaviour {
     SoundMasterM3* Sound();
     void MoveToward(engine::Vec3 goal);
     bool removed_ = false;
+    // The fall check of a figure at rest gives the same answer, with no side
+    // effect but clearing moveDown and strong, while nothing it probes or
+    // probes with has changed: what it saw last time.
+    struct Rest {
+        bool valid = false;
+        uint64_t physics = 0, transform = 0;
+        engine::Vec2 sizeOffColl;
+        float kOffCollDist = 0, kOffCollDistStop = 0;
+        engine::LayerMask ll = 0;
+        bool ring = false;
+        bool operator==(const Rest&) const = default;
+    };
+    Rest RestNow() const;
+    Rest rest_;
 };
 
 // Longest line walk and blast walk, in probe steps: a guard, no board comes near it.

@@ -1,6 +1,9 @@
 #include "engine/core/object.h"
 #include <cxxabi.h>
+#include <cstring>
+#include <typeindex>
 #include <typeinfo>
+#include <unordered_map>
 #include "engine/core/log.h"
 #include "engine/core/scene.h"
 #include "engine/core/world.h"
@@ -22,6 +25,7 @@ std::string Component::TypeName() const {
 
 void Component::SetEnabled(bool e) {
     if (enabled_ == e) return;
+    World::Get().Changed();
     bool was = isActiveAndEnabled();
     enabled_ = e;
     if (!object_ || !object_->activeInHierarchy()) return;
@@ -33,7 +37,11 @@ bool Component::isActiveAndEnabled() const { return enabled_ && object_ && objec
 
 Object::~Object() = default;
 
-void Object::Touch() { version_ = ++g_transformClock; }
+void Object::Touch() {
+    version_ = ++g_transformClock;
+    for (Object* o = this; o; o = o->parent_) o->subtreeVersion_ = version_;
+}
+uint64_t Object::transformClock() { return g_transformClock; }
 
 uint64_t Object::transformVersion() const {
     uint64_t v = 0;
@@ -41,9 +49,27 @@ uint64_t Object::transformVersion() const {
     return v;
 }
 
-void Object::SetLocalPosition(Vec3 p) { lpos_ = p; Touch(); }
-void Object::SetLocalRotation(Quat q) { lrot_ = q; Touch(); }
-void Object::SetLocalScale(Vec3 s) { lscale_ = s; Touch(); }
+namespace {
+// Setting a transform part to the value it has, bit for bit, changes
+// nothing, so it does not count as a change either.
+template <class T> bool Same(const T& a, const T& b) { return std::memcmp(&a, &b, sizeof(T)) == 0; }
+}  // namespace
+
+void Object::SetLocalPosition(Vec3 p) {
+    if (Same(lpos_, p)) return;
+    lpos_ = p;
+    Touch();
+}
+void Object::SetLocalRotation(Quat q) {
+    if (Same(lrot_, q)) return;
+    lrot_ = q;
+    Touch();
+}
+void Object::SetLocalScale(Vec3 s) {
+    if (Same(lscale_, s)) return;
+    lscale_ = s;
+    Touch();
+}
 
 Vec3 Object::lossyScale() const {
     return parent_ ? Vec3::Scale(parent_->lossyScale(), lscale_) : lscale_;
@@ -60,19 +86,19 @@ Vec3 Object::InverseTransformPoint(Vec3 world) const {
     auto safe = [](float v, float d) { return std::fabs(d) > 1e-9f ? v / d : 0.0f; };
     return {safe(l.x, s.x), safe(l.y, s.y), safe(l.z, s.z)};
 }
-void Object::SetPosition(Vec3 p) {
-    lpos_ = parent_ ? parent_->InverseTransformPoint(p) : p;
-    Touch();
-}
-void Object::SetRotation(Quat q) {
-    lrot_ = parent_ ? (parent_->rotation().Inverse() * q).Normalized() : q;
-    Touch();
-}
+void Object::SetPosition(Vec3 p) { SetLocalPosition(parent_ ? parent_->InverseTransformPoint(p) : p); }
+void Object::SetRotation(Quat q) { SetLocalRotation(parent_ ? (parent_->rotation().Inverse() * q).Normalized() : q); }
 
-bool Object::activeInHierarchy() const {
-    for (const Object* o = this; o; o = o->parent_)
-        if (!o->active_) return false;
-    return true;
+void Object::RefreshHierarchyActive() {
+    std::vector<Object*> stack{this};
+    while (!stack.empty()) {
+        Object* o = stack.back();
+        stack.pop_back();
+        bool on = o->active_ && (!o->parent_ || o->parent_->activeInHierarchy_);
+        if (o != this && on == o->activeInHierarchy_) continue;  // its subtree is right already
+        o->activeInHierarchy_ = on;
+        for (auto* ch : o->children_) stack.push_back(ch);
+    }
 }
 
 void Object::PropagateActive(bool wasActive) {
@@ -95,13 +121,16 @@ void Object::PropagateActive(bool wasActive) {
 
 void Object::SetActive(bool a) {
     if (active_ == a) return;
+    World::Get().Changed();
     bool was = activeInHierarchy();
     active_ = a;
+    RefreshHierarchyActive();
     PropagateActive(was);
 }
 
 void Object::SetParent(Object* p, bool worldPositionStays) {
     if (p == parent_ || p == this || (p && p->IsChildOf(this))) return;
+    World::Get().Changed();
     Vec3 wp = position(), ws = lossyScale();
     Quat wr = rotation();
     bool was = activeInHierarchy();
@@ -139,6 +168,7 @@ void Object::SetParent(Object* p, bool worldPositionStays) {
         }
     }
     Touch();
+    RefreshHierarchyActive();
     PropagateActive(was);
 }
 
@@ -193,7 +223,15 @@ void DontDestroyOnLoad(Object* o) {
     World::Get().MoveToScene(o->root(), World::Get().survivors());
 }
 
-std::vector<Component*> AllComponentsRaw() { return World::Get().components(); }
+const std::vector<Component*>& AllComponentsRaw() { return World::Get().components(); }
+
+namespace detail {
+int ClassIndexOf(const std::type_info& t) {
+    static std::unordered_map<std::type_index, int> indices;
+    auto [it, added] = indices.emplace(std::type_index(t), static_cast<int>(indices.size()));
+    return it->second;
+}
+}  // namespace detail
 
 Object* FindObjectByName(const std::string& name) {
     for (auto& o : World::Get().objects())

@@ -7,6 +7,7 @@
 #include <memory>
 #include <string>
 #include <type_traits>
+#include <typeinfo>
 #include <vector>
 #include "engine/core/inspect.h"
 #include "engine/core/math.h"
@@ -31,6 +32,17 @@ class Collider;
 struct Collision2D;
 struct Collision;
 
+// Component lookups by type remember, per concrete class, whether a class is
+// a T, so finding a component costs an index and a compare instead of a
+// dynamic_cast (whose failures compare type names).
+namespace detail {
+// A small number for the concrete class `t`, the same for every object of it.
+int ClassIndexOf(const std::type_info& t);
+template <class T> struct IsA {
+    static inline std::vector<int8_t> verdicts;  // by class index: 0 not asked yet, 1 yes, 2 no
+};
+}  // namespace detail
+
 class Component : public Alive {
  public:
     ~Component() override = default;
@@ -44,6 +56,11 @@ class Component : public Alive {
     void SetEnabled(bool e);
     bool isActiveAndEnabled() const;
     template <class T> T* GetComponent() const;
+    // The concrete class's index (see detail::ClassIndexOf).
+    int classIndex() const {
+        if (classIndex_ < 0) classIndex_ = detail::ClassIndexOf(typeid(*this));
+        return classIndex_;
+    }
 
     // Called when attached / just before removal, and when the enabled-in-hierarchy
     // state changes. Engine systems (physics, drawing) hook in here.
@@ -57,8 +74,23 @@ class Component : public Alive {
     Object* object_ = nullptr;
     bool enabled_ = true;
     bool pendingDestroy_ = false;
+    mutable int classIndex_ = -1;
     virtual bool IsBehaviour() const { return false; }
 };
+
+// `c` as a T, or null: what dynamic_cast<T*>(c) gives, asked once per class.
+template <class T> T* As(Component* c) {
+    if (!c) return nullptr;
+    const size_t k = static_cast<size_t>(c->classIndex());
+    auto& v = detail::IsA<T>::verdicts;
+    if (k >= v.size()) v.resize(k + 1, 0);
+    int8_t& r = v[k];
+    if (r == 0) r = dynamic_cast<T*>(c) ? 1 : 2;
+    if (r == 2) return nullptr;
+    if constexpr (requires { static_cast<T*>(c); }) return static_cast<T*>(c);
+    else return dynamic_cast<T*>(c);
+}
+template <class T> const T* As(const Component* c) { return As<T>(const_cast<Component*>(c)); }
 
 class Behaviour : public Component {
  public:
@@ -138,6 +170,10 @@ class Object : public Alive {
     // Incremented on every transform change of this object or an ancestor's
     // change seen through it; systems use it to notice movement cheaply.
     uint64_t transformVersion() const;
+    // The latest transform version of any object: unchanged while nothing moves.
+    static uint64_t transformClock();
+    // The version of this object's own transform, not counting its ancestors.
+    uint64_t ownTransformVersion() const { return version_; }
 
     // ---- hierarchy ----------------------------------------------------------
     Object* parent() const { return parent_; }
@@ -153,7 +189,7 @@ class Object : public Alive {
 
     // ---- activity -------------------------------------------------------------
     bool activeSelf() const { return active_; }
-    bool activeInHierarchy() const;
+    bool activeInHierarchy() const { return activeInHierarchy_; }
     void SetActive(bool a);
     // True from Destroy() until the destruction takes effect at the frame's end.
     bool destroyPending() const { return pendingDestroy_; }
@@ -168,13 +204,13 @@ class Object : public Alive {
     }
     template <class T> T* GetComponent() const {
         for (auto& c : components_)
-            if (auto* t = dynamic_cast<T*>(c.get()); t && !c->pendingDestroy_) return t;
+            if (auto* t = As<T>(c.get()); t && !c->pendingDestroy_) return t;
         return nullptr;
     }
     template <class T> std::vector<T*> GetComponents() const {
         std::vector<T*> out;
         for (auto& c : components_)
-            if (auto* t = dynamic_cast<T*>(c.get())) out.push_back(t);
+            if (auto* t = As<T>(c.get())) out.push_back(t);
         return out;
     }
     template <class T> T* GetComponentInChildren(bool includeInactive = false) const {
@@ -202,20 +238,24 @@ class Object : public Alive {
     template <class T> void CollectInChildren(std::vector<T*>& out, bool inc) const {
         if (!inc && !activeInHierarchy()) return;
         for (auto& c : components_)
-            if (auto* t = dynamic_cast<T*>(c.get())) out.push_back(t);
+            if (auto* t = As<T>(c.get())) out.push_back(t);
         for (auto* ch : children_) ch->CollectInChildren<T>(out, inc);
     }
     void Attach(std::unique_ptr<Component> c);
     void Touch();
     void PropagateActive(bool wasActive);
+    // Recomputes activeInHierarchy_ of this object and its descendants.
+    void RefreshHierarchyActive();
 
     Vec3 lpos_{}, lscale_{1, 1, 1};
     Quat lrot_{};
     uint64_t version_ = 0;
+    uint64_t subtreeVersion_ = 0;  // the latest version_ of this object or any object below it
     Object* parent_ = nullptr;
     std::vector<Object*> children_;
     Scene* scene_ = nullptr;
     bool active_ = true;
+    bool activeInHierarchy_ = true;  // this and every ancestor active; kept by SetActive and SetParent
     bool pendingDestroy_ = false;
     size_t worldIndex_ = SIZE_MAX;
     std::vector<std::unique_ptr<Component>> components_;
@@ -235,16 +275,16 @@ void DontDestroyOnLoad(Object* o);
 
 // ---- finding ------------------------------------------------------------------
 // Every behaviour of type T on an active object in the loaded scenes.
-std::vector<Component*> AllComponentsRaw();
+const std::vector<Component*>& AllComponentsRaw();
 template <class T> T* FindObjectOfType(bool includeInactive = false) {
     for (auto* c : AllComponentsRaw())
-        if (auto* t = dynamic_cast<T*>(c); t && (includeInactive || c->isActiveAndEnabled())) return t;
+        if (auto* t = As<T>(c); t && (includeInactive || c->isActiveAndEnabled())) return t;
     return nullptr;
 }
 template <class T> std::vector<T*> FindObjectsOfType(bool includeInactive = false) {
     std::vector<T*> out;
     for (auto* c : AllComponentsRaw())
-        if (auto* t = dynamic_cast<T*>(c); t && (includeInactive || c->isActiveAndEnabled())) out.push_back(t);
+        if (auto* t = As<T>(c); t && (includeInactive || c->isActiveAndEnabled())) out.push_back(t);
     return out;
 }
 Object* FindObjectByName(const std::string& name);

@@ -33,6 +33,7 @@ Scene* World::survivors() {
 }
 
 Object* World::NewObject(const std::string& name, Object* parent, Scene* scene) {
+    Changed();
     auto up = std::make_unique<Object>();
     Object* o = up.get();
     o->name = name;
@@ -40,6 +41,7 @@ Object* World::NewObject(const std::string& name, Object* parent, Scene* scene) 
     objects_.push_back(std::move(up));
     if (parent) {
         o->parent_ = parent;
+        o->activeInHierarchy_ = parent->activeInHierarchy_;
         o->scene_ = parent->scene_;
         parent->children_.push_back(o);
     } else {
@@ -60,6 +62,7 @@ Object* World::NewObject(const std::string& name, Object* parent, Scene* scene) 
 
 void World::MoveToScene(Object* r, Scene* s) {
     if (!r || !s || r->parent_ || r->scene_ == s) return;
+    Changed();
     if (r->scene_) {
         auto& v = r->scene_->roots_;
         v.erase(std::remove(v.begin(), v.end(), r), v.end());
@@ -75,8 +78,9 @@ void World::MoveToScene(Object* r, Scene* s) {
 }
 
 void World::ComponentAttached(Component* c) {
+    Changed();
     components_.push_back(c);
-    if (auto* b = dynamic_cast<Behaviour*>(c)) {
+    if (auto* b = As<Behaviour>(c)) {
         b->listIndex_ = behaviours_.size();
         behaviours_.push_back(b);
     }
@@ -98,12 +102,13 @@ void World::EndBuild() {
 }
 
 void World::ActivateComponent(Component* c) {
+    Changed();
     if (buildDepth > 0) {
         if (std::find(awakeQueue_.begin(), awakeQueue_.end(), c) == awakeQueue_.end()) awakeQueue_.push_back(c);
         return;
     }
     Ref<Component> alive(c);
-    if (auto* b = dynamic_cast<Behaviour*>(c)) {
+    if (auto* b = As<Behaviour>(c)) {
         if (!b->awoken_) {
             b->awoken_ = true;
             b->Awake();
@@ -123,7 +128,8 @@ void World::ActivateComponent(Component* c) {
 }
 
 void World::DeactivateComponent(Component* c) {
-    if (auto* b = dynamic_cast<Behaviour*>(c)) {
+    Changed();
+    if (auto* b = As<Behaviour>(c)) {
         if (b->enableCalled_) {
             b->enableCalled_ = false;
             b->OnDisable();
@@ -150,6 +156,7 @@ void World::RunStarts() {
 
 void World::MarkDestroy(Object* o) {
     if (!o || o->pendingDestroy_) return;
+    Changed();
     std::vector<Object*> stack{o};
     while (!stack.empty()) {
         Object* x = stack.back();
@@ -162,6 +169,7 @@ void World::MarkDestroy(Object* o) {
 
 void World::MarkDestroy(Component* c) {
     if (!c || c->pendingDestroy_) return;
+    Changed();
     c->pendingDestroy_ = true;
     destroyComponents_.push_back(c);
 }
@@ -185,6 +193,7 @@ void World::DropScene(Scene* s) {
 }
 
 void World::FlushDestroyed() {
+    if (!destroyQueue_.empty() || !destroyComponents_.empty()) Changed();
     for (int guard = 0; guard < 64 && (!destroyQueue_.empty() || !destroyComponents_.empty()); ++guard) {
         // Components removed on their own.
         std::vector<Ref<Component>> comps(destroyComponents_.begin(), destroyComponents_.end());
@@ -193,14 +202,14 @@ void World::FlushDestroyed() {
             Component* c = r.get();
             if (!c || c->object_->pendingDestroy_) continue;
             if (c->isActiveAndEnabled()) DeactivateComponent(c);
-            if (auto* b = dynamic_cast<Behaviour*>(c)) {
+            if (auto* b = As<Behaviour>(c)) {
                 b->StopAllSequences();
                 if (b->awoken_) b->OnDestroy();
             }
             c->OnDetach();
             // Unregister.
             components_.erase(std::remove(components_.begin(), components_.end(), c), components_.end());
-            if (auto* b = dynamic_cast<Behaviour*>(c)) {
+            if (auto* b = As<Behaviour>(c)) {
                 size_t i = b->listIndex_;
                 if (i < behaviours_.size() && behaviours_[i] == b) {
                     behaviours_[i] = behaviours_.back();
@@ -237,7 +246,7 @@ void World::FlushDestroyed() {
             for (size_t i = 0; i < o->components_.size(); ++i) {
                 Component* c = o->components_[i].get();
                 if (active && c->enabled_) DeactivateComponent(c);
-                if (auto* b = dynamic_cast<Behaviour*>(c)) {
+                if (auto* b = As<Behaviour>(c)) {
                     b->StopAllSequences();
                     if (b->awoken_) b->OnDestroy();
                 }
@@ -291,6 +300,7 @@ void World::FlushDestroyed() {
             objects_.pop_back();
             // Clear links before freeing so destructors see no dangling parents.
             keep->parent_ = nullptr;
+            keep->activeInHierarchy_ = keep->active_;
             keep->children_.clear();
             keep->components_.clear();
         }
@@ -385,6 +395,7 @@ void World::Reset() {
     activeScene = nullptr;
     quit = false;
     fixedAccum_ = 0;
+    Changed();
     Sequences::Clear();
     Invokes::Clear();
     Tweens::Clear();

@@ -54,6 +54,13 @@ class World {
     int buildDepth = 0;
     void EndBuild();
 
+    // Counts changes of what exists and how it hangs together: objects and
+    // components added, enabled, disabled, activated, re-parented, marked
+    // for destruction or destroyed. With Object::transformClock() it lets
+    // systems see cheaply that nothing changed since they last looked.
+    uint64_t structureVersion() const { return structure_; }
+    void Changed() { ++structure_; }
+
     std::vector<Component*>& components() { return components_; }
     std::vector<Behaviour*>& behaviours() { return behaviours_; }
     size_t objectCount() const { return objects_.size(); }
@@ -68,6 +75,10 @@ class World {
     void DropScene(Scene* s);
     // Moves a root object (with its children) into scene `s`.
     void MoveToScene(Object* root, Scene* s);
+    // Calls fn(o) for every object whose transformVersion() is above `since`
+    // (it or an ancestor moved since), looking only into parts of the
+    // hierarchy where something moved.
+    template <class F> void ForEachMovedSince(uint64_t since, F fn);
 
  private:
     World() = default;
@@ -89,6 +100,22 @@ class World {
     std::vector<Scene*> dropScenes_;
     std::vector<AsyncOp> asyncOps_;
     float fixedAccum_ = 0;
+    uint64_t structure_ = 0;
 };
+
+template <class F> void World::ForEachMovedSince(uint64_t since, F fn) {
+    static std::vector<std::pair<Object*, bool>> stack;  // object, an ancestor moved
+    stack.clear();
+    for (auto& s : scenes_)
+        for (Object* r : s->roots_) stack.push_back({r, false});
+    while (!stack.empty()) {
+        auto [o, above] = stack.back();
+        stack.pop_back();
+        if (!above && o->subtreeVersion_ <= since) continue;
+        const bool moved = above || o->version_ > since;
+        if (moved) fn(o);
+        for (Object* ch : o->children_) stack.push_back({ch, moved});
+    }
+}
 
 }  // namespace engine

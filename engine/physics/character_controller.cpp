@@ -15,6 +15,7 @@
 // Surfaces the capsule moves away from never block it, so a capsule that
 // something has pushed into still moves out freely.
 #include <cmath>
+#include <cstring>
 #include "engine/core/log.h"
 #include "engine/physics/world3d.h"
 #include "engine/core/time.h"
@@ -81,8 +82,21 @@ bool CharacterController::Move(Vec3 displacement) {
         velocity_ = {};
         return false;
     }
-    Mover m{w, *s, std::max(skinWidth, 1e-4f), std::cos(std::clamp(slopeLimit, 0.0f, 90.0f) * kDeg2Rad) - 1e-4f};
     Vec3 start = s->shape.centre, pos = start;
+    // The same move from the same place, with nothing changed around it,
+    // goes nowhere again.
+    phys::StillMove& still = s->still;
+    auto same = [](const Vec3& a, const Vec3& b) { return std::memcmp(&a, &b, sizeof(Vec3)) == 0; };
+    if (still.valid && same(still.displacement, displacement) && same(still.start, start) &&
+        still.groundedBefore == grounded_ && still.skin == skinWidth && still.slope == slopeLimit &&
+        still.step == stepOffset && w.QuietSince(still.at, *s, still.lo, still.hi, still.near)) {
+        grounded_ = still.grounded;
+        velocity_ = {};
+        return still.touched;
+    }
+    still.valid = false;
+    const bool groundedBefore = grounded_;
+    Mover m{w, *s, std::max(skinWidth, 1e-4f), std::cos(std::clamp(slopeLimit, 0.0f, 90.0f) * kDeg2Rad) - 1e-4f};
     if (displacement.y > 0) pos = m.Slide(pos, {0, displacement.y, 0}, Pass::Up, 0);
     pos = m.Slide(pos, {displacement.x, 0, displacement.z}, Pass::Side, 0);
     if (displacement.y < 0) {
@@ -95,6 +109,25 @@ bool CharacterController::Move(Vec3 displacement) {
     float dt = Time::deltaTime();
     velocity_ = dt > 0 ? (pos - start) / dt : Vec3{};
     grounded_ = m.grounded;
+    if (same(pos, start) && same(s->shape.centre, start) && s->queryObj && s->queryObj->getBroadphaseHandle()) {
+        // Every sweep of this move started within the travel of the
+        // displacement's parts and ran at most a part, the snap and the skin further.
+        const float reach = 3 * displacement.Length() + 2 * (std::max(skinWidth, 1e-4f) + std::max(stepOffset, 0.0f)) + 0.1f;
+        const btBroadphaseProxy* p = s->queryObj->getBroadphaseHandle();
+        still.lo = p->m_aabbMin - btVector3(reach, reach, reach);
+        still.hi = p->m_aabbMax + btVector3(reach, reach, reach);
+        still.near = w.Near(*s, still.lo, still.hi);
+        still.displacement = displacement;
+        still.start = start;
+        still.groundedBefore = groundedBefore;
+        still.skin = skinWidth;
+        still.slope = slopeLimit;
+        still.step = stepOffset;
+        still.at = w.stateCount();
+        still.touched = m.touched;
+        still.grounded = m.grounded;
+        still.valid = true;
+    }
     return m.touched;
 }
 

@@ -15,7 +15,7 @@ void CallBehaviours(Object* o, Object* bodyObject, F fn) {
     for (Object* x : {o, bodyObject == o ? nullptr : bodyObject}) {
         if (!x || x->destroyPending()) continue;
         for (auto& c : x->components())
-            if (auto* b = dynamic_cast<Behaviour*>(c.get())) list.emplace_back(b);
+            if (auto* b = As<Behaviour>(c.get())) list.emplace_back(b);
     }
     for (auto& r : list) {
         Behaviour* b = r.get();

@@ -14,6 +14,7 @@
 #include <vector>
 #include "engine/core/inspect.h"
 #include "engine/core/object.h"
+#include "engine/physics/shape_field.h"
 
 namespace engine {
 
@@ -25,8 +26,8 @@ class Rigidbody2D;
 
 class Collider2D : public Component {
  public:
-    Vec2 offset;
-    bool isTrigger = false;
+    ShapeField<Vec2> offset;
+    ShapeField<bool> isTrigger = false;
     Rigidbody2D* attachedRigidbody() const;
     // Engine side.
     uint64_t serial() const { return serial_; }
@@ -41,13 +42,13 @@ class Collider2D : public Component {
 
 class BoxCollider2D : public Collider2D {
  public:
-    Vec2 size{1, 1};
+    ShapeField<Vec2> size{Vec2{1, 1}};
     void Visit(Inspector& v) override { FIELD(size); FIELD(offset); FIELD(isTrigger); }
 };
 
 class CircleCollider2D : public Collider2D {
  public:
-    float radius = 0.5f;
+    ShapeField<float> radius = 0.5f;
     void Visit(Inspector& v) override { FIELD(radius); FIELD(offset); FIELD(isTrigger); }
 };
 
@@ -96,6 +97,12 @@ constexpr float kInfinity = std::numeric_limits<float>::infinity();
 constexpr float kTouchTolerance = 1e-4f;
 Vec2 gravity();
 void SetGravity(Vec2 g);
+// Changes whenever a query could answer differently: a collider moved,
+// resized, added, removed, switched, re-layered or re-parented. A layer
+// changed alone, or a part of a collider's size or offset assigned alone,
+// shows from the next frame on. Code that repeats the same probes every
+// frame can skip them while this and its own inputs stay the same.
+uint64_t StateVersion();
 // `ignore`: colliders on this object (and its children) are never reported,
 // so a probe does not find the object that runs it.
 Collider2D* OverlapBox(Vec2 centre, Vec2 size, float angleDeg, LayerMask mask = kAllLayers,

@@ -104,6 +104,7 @@ std::vector<RaycastHit2D> Cast(Vec2 origin, Vec2 direction, float distance, Laye
 }  // namespace
 
 Vec2 gravity() { return World2D::Get().gravity(); }
+uint64_t StateVersion() { return World2D::Get().stateVersion(); }
 void SetGravity(Vec2 g) { World2D::Get().SetGravity(g); }
 
 Collider2D* OverlapBox(Vec2 centre, Vec2 size, float angleDeg, LayerMask mask, const Object* ignore) {

@@ -14,8 +14,8 @@ class Rigidbody;
 
 class Collider : public Component {
  public:
-    Vec3 center;
-    bool isTrigger = false;
+    ShapeField<Vec3> center;
+    ShapeField<bool> isTrigger = false;
     Rigidbody* attachedRigidbody() const;
     void OnAttach() override;
     void OnDetach() override;
@@ -29,18 +29,18 @@ class Collider : public Component {
 
 class BoxCollider : public Collider {
  public:
-    Vec3 size{1, 1, 1};
+    ShapeField<Vec3> size{Vec3{1, 1, 1}};
     void Visit(Inspector& v) override { FIELD(size); FIELD(center); FIELD(isTrigger); }
 };
 class SphereCollider : public Collider {
  public:
-    float radius = 0.5f;
+    ShapeField<float> radius = 0.5f;
     void Visit(Inspector& v) override { FIELD(radius); FIELD(center); FIELD(isTrigger); }
 };
 class CapsuleCollider : public Collider {
  public:
-    float radius = 0.5f;
-    float height = 2;
+    ShapeField<float> radius = 0.5f;
+    ShapeField<float> height = 2.0f;
     void Visit(Inspector& v) override { FIELD(radius); FIELD(height); FIELD(center); FIELD(isTrigger); }
 };
 
@@ -72,8 +72,8 @@ class Rigidbody : public Component {
 // collider. Move() does not push rigid bodies.
 class CharacterController : public Collider {
  public:
-    float radius = 0.5f;
-    float height = 2;
+    ShapeField<float> radius = 0.5f;
+    ShapeField<float> height = 2.0f;
     // A grounded capsule moving down follows the ground this far below it
     // (down slopes and steps). It does not climb steps.
     float stepOffset = 0.3f;

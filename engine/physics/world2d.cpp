@@ -3,6 +3,7 @@
 #include <cmath>
 #include "engine/core/log.h"
 #include "engine/physics/contact_calls.h"
+#include "engine/core/time.h"
 
 namespace engine::phys {
 namespace {
@@ -24,7 +25,7 @@ Collider2DKey KeyOf(const Collider2DState& s) {
         k.size[1] = s.box->size.y;
     } else {
         k.kind = 1;
-        k.radius = s.circle ? s.circle->radius : 0;
+        k.radius = s.circle ? s.circle->radius.value() : 0.0f;
     }
     return k;
 }
@@ -34,15 +35,18 @@ bool Finite(const Shape2D& s) {
            std::isfinite(s.axis.y) && std::isfinite(s.half.x) && std::isfinite(s.half.y) && std::isfinite(s.radius);
 }
 
-// Nothing to do for this collider: the common case of every query, kept cheap.
-inline bool Current(const Collider2DState& s) {
-    if (!s.fixture || s.obj->transformVersion() != s.version) return false;
+// The collider's own fields and its object's layer are as last synced.
+inline bool FieldsCurrent(const Collider2DState& s) {
+    if (!s.fixture || s.obj->layer != s.layer) return false;
     const Collider2D* c = s.c;
     const Collider2DKey& k = s.key;
     if (c->offset.x != k.offset[0] || c->offset.y != k.offset[1] || uint32_t(c->isTrigger) != k.trigger) return false;
     if (s.box) return s.box->size.x == k.size[0] && s.box->size.y == k.size[1];
     return s.circle && s.circle->radius == k.radius;
 }
+
+// Nothing to do for this collider: the common case of every query, kept cheap.
+inline bool Current(const Collider2DState& s) { return s.obj->transformVersion() == s.version && FieldsCurrent(s); }
 
 // `s` seen from a frame at `p` turned by `a` radians.
 Shape2D ToFrame(const Shape2D& s, Vec2 p, float a) {
@@ -114,6 +118,9 @@ void World2D::SetActive(Collider2D* c, bool on) {
     if (it == colliders_.end() || it->second->active == on) return;
     Collider2DState& s = *it->second;
     s.active = on;
+    s.changedAt = ++state_;
+    s.testedValid = false;
+    if (!on) unsettledAt_ = state_;
     if (on) {
         auto pos = std::lower_bound(active_.begin(), active_.end(), &s,
                                     [](auto* a, auto* b) { return a->c->serial() < b->c->serial(); });
@@ -150,6 +157,7 @@ void World2D::SetActive(Rigidbody2D* rb, bool on) {
     if (!b || b->active == on) return;
     b->active = on;
     rehome_ = true;
+    unsettledAt_ = ++state_;
     if (on) {
         b2BodyDef def;
         def.type = TypeOf(rb->bodyType);
@@ -190,7 +198,7 @@ Rigidbody2D* World2D::BodyOf(const Collider2D* c) const {
 Body2D* World2D::CarrierOf(Object* o) const {
     for (Object* x = o; x; x = x->parent())
         for (auto& comp : x->components())
-            if (auto* rb = dynamic_cast<Rigidbody2D*>(comp.get())) {
+            if (auto* rb = As<Rigidbody2D>(comp.get())) {
                 auto it = bodies_.find(rb);
                 if (it != bodies_.end() && it->second->active) return it->second.get();
             }
@@ -200,14 +208,71 @@ Body2D* World2D::CarrierOf(Object* o) const {
 // ---- sync ------------------------------------------------------------------------
 
 void World2D::Sync() {
+    const uint64_t clock = Object::transformClock(), structure = World::Get().structureVersion();
+    const long frame = Time::frameCount();
+    const uint64_t writes = detail::shapeFieldWrites;
+    if (!rehome_ && clock == syncedClock_ && structure == syncedStructure_) {
+        // No object moved and nothing changed: only the fields may differ.
+        // Collider shape fields count their assignments; everything else
+        // (body settings, layers, parts of vectors) is compared once a frame.
+        const bool bodies = frame != fieldsFrame_;
+        if (!bodies && writes == syncedWrites_) return;
+        fieldsFrame_ = frame;
+        syncedWrites_ = writes;
+        if (bodies)
+            for (auto* b : activeBodies_) SyncBody(*b, false);
+        for (auto* s : active_)
+            if (!FieldsCurrent(*s)) SyncCollider(*s);
+        return;
+    }
+    if (!rehome_ && structure == syncedStructure_) {
+        // Only objects moved: visit the colliders on them, in creation
+        // order, and compare the fields of the others when they may differ.
+        const bool fields = frame != fieldsFrame_ || writes != syncedWrites_;
+        for (auto* b : activeBodies_) SyncBody(*b, true);
+        std::vector<Collider2DState*>& moved = movedScratch_;
+        moved.clear();
+        World::Get().ForEachMovedSince(syncedClock_, [&](Object* o) {
+            for (auto& comp : o->components())
+                if (auto* col = As<Collider2D>(comp.get()))
+                    if (auto* s = static_cast<Collider2DState*>(col->impl); s && s->active) {
+                        s->moved = true;
+                        moved.push_back(s);
+                    }
+        });
+        if (fields) {
+            for (auto* s : active_) {
+                if (s->moved ? !Current(*s) : !FieldsCurrent(*s)) SyncCollider(*s);
+                s->moved = false;
+            }
+        } else {
+            std::sort(moved.begin(), moved.end(), [](auto* a, auto* b) { return a->c->serial() < b->c->serial(); });
+            for (auto* s : moved) {
+                if (s->moved && !Current(*s)) SyncCollider(*s);
+                s->moved = false;
+            }
+        }
+        for (auto* s : moved) s->moved = false;
+        syncedClock_ = clock;
+        syncedWrites_ = writes;
+        fieldsFrame_ = frame;
+        return;
+    }
+    if (structure != syncedStructure_) ++state_;
     if (rehome_) {
         rehome_ = false;
         Rehome();
     }
-    for (auto* b : activeBodies_) SyncBody(*b);
+    for (auto* b : activeBodies_) SyncBody(*b, true);
     for (auto* s : active_)
         if (!Current(*s)) SyncCollider(*s);
+    syncedClock_ = clock;
+    syncedStructure_ = structure;
+    syncedWrites_ = writes;
+    fieldsFrame_ = frame;
 }
+
+
 
 void World2D::Rehome() {
     for (auto* s : active_) {
@@ -219,10 +284,11 @@ void World2D::Rehome() {
     }
 }
 
-void World2D::SyncBody(Body2D& b) {
+void World2D::SyncBody(Body2D& b, bool moved) {
     Rigidbody2D* rb = b.rb;
     b2Body* body = b.body;
     if (rb->bodyType != b.type) {
+        unsettledAt_ = ++state_;
         b.type = rb->bodyType;
         body->SetType(TypeOf(b.type));
         b.mass = -1;
@@ -230,10 +296,14 @@ void World2D::SyncBody(Body2D& b) {
     if (rb->gravityScale != b.gravityScale) body->SetGravityScale(b.gravityScale = rb->gravityScale);
     if (rb->drag != b.drag) body->SetLinearDamping(b.drag = std::max(0.0f, rb->drag));
     if (rb->freezeRotation != b.freezeRotation) body->SetFixedRotation(b.freezeRotation = rb->freezeRotation);
-    if (rb->simulated != b.simulated) body->SetEnabled(b.simulated = rb->simulated);
+    if (rb->simulated != b.simulated) {
+        unsettledAt_ = ++state_;
+        body->SetEnabled(b.simulated = rb->simulated);
+    }
     if (rb->mass != b.mass) UpdateMass(b);
-    uint64_t v = b.obj->transformVersion();
+    uint64_t v = moved ? b.obj->transformVersion() : b.version;
     if (v != b.version) {
+        ++state_;
         b.version = v;
         Vec3 p = b.obj->position();
         float a = AngleZ(b.obj);
@@ -253,7 +323,9 @@ void World2D::SyncBody(Body2D& b) {
 void World2D::SyncCollider(Collider2DState& s) {
     Collider2DKey key = KeyOf(s);
     uint64_t v = s.obj->transformVersion();
-    if (v == s.version && key == s.key && s.fixture) return;
+    if (v == s.version && key == s.key && s.fixture && s.layer == s.obj->layer) return;
+    s.changedAt = ++state_;
+    s.layer = s.obj->layer;
     bool rebuild = !(key == s.key) || !s.fixture;
     s.version = v;
     s.key = key;
@@ -365,7 +437,9 @@ void World2D::FixedStep(float dt) {
         rb->pendingForce = {};
         rb->pendingImpulse = {};
     }
-    world_->Step(dt, 8, 3);
+    // Without a rigid body every Box2D body is static: a step would move
+    // nothing and make no contact.
+    if (!activeBodies_.empty()) world_->Step(dt, 8, 3);
     WriteBack();
     CheckContacts();
     CheckTriggers();
@@ -453,17 +527,68 @@ void World2D::CheckContacts() {
 
 void World2D::CheckTriggers() {
     if (checking_) return;
+    // Nothing that decides which trigger pairs overlap has changed since the
+    // last check: the same pairs overlap, and nothing enters or leaves.
+    if (stateVersion() == triggersCheckedAt_) return;
     checking_ = true;
-    Sync();
-    std::vector<std::pair<Collider2D*, Collider2D*>> now;
-    for (auto* t : active_) {
-        if (!t->key.trigger || !t->fixture || !t->fixture->GetBody()->IsEnabled()) continue;
-        Query(t->shape.Bounds(), [&](Collider2DState* o) {
-            if (o == t || o->obj == t->obj || (t->body && o->body == t->body)) return;
-            if (o->obj->IsChildOf(t->obj) || t->obj->IsChildOf(o->obj)) return;  // parts of one thing
-            if (Overlaps(t->shape, o->shape)) now.emplace_back(t->c, o->c);
-        });
+    // Exact tests of pairs in which neither shape changed since the last
+    // check are taken from that check: the same shapes overlap the same way.
+    // A trigger that did not change keeps its tests of the colliders that did
+    // not change either, and only tests the ones that did: any pair that
+    // overlaps has overlapping bounds, so looking at the changed colliders'
+    // bounds finds every pair the broad phase would.
+    const uint64_t last = triggersCheckedAt_;
+    const bool settled = last != ~0ull && unsettledAt_ <= last;
+    std::vector<Collider2DState*> changed;
+    if (settled) {
+        for (auto* s : active_)
+            if (s->changedAt > last && s->fixture && s->fixture->GetBody()->IsEnabled()) changed.push_back(s);
     }
+    const bool incremental = settled && changed.size() <= 32;
+    auto parts = [](const Collider2DState* t, const Collider2DState* o) {
+        if (o == t || o->obj == t->obj || (t->body && o->body == t->body)) return true;
+        return o->obj->IsChildOf(t->obj) || t->obj->IsChildOf(o->obj);  // parts of one thing
+    };
+    std::vector<std::pair<Collider2D*, Collider2D*>> now;
+    std::vector<std::pair<const Collider2DState*, bool>> tested;
+    for (auto* t : active_) {
+        if (!t->key.trigger || !t->fixture || !t->fixture->GetBody()->IsEnabled()) {
+            t->testedValid = false;
+            continue;
+        }
+        const bool reuse = settled && t->testedValid && t->changedAt <= last;
+        tested.clear();
+        if (reuse && incremental) {
+            for (auto& e : t->tested) {
+                if (e.first->changedAt > last) continue;
+                tested.push_back(e);
+                if (e.second) now.emplace_back(t->c, e.first->c);
+            }
+            const b2AABB box = t->shape.Bounds();
+            for (auto* o : changed) {
+                if (!b2TestOverlap(box, o->shape.Bounds()) || parts(t, o)) continue;
+                bool hit = Overlaps(t->shape, o->shape);
+                tested.emplace_back(o, hit);
+                if (hit) now.emplace_back(t->c, o->c);
+            }
+            t->tested.swap(tested);
+            continue;
+        }
+        Query(t->shape.Bounds(), [&](Collider2DState* o) {
+            if (parts(t, o)) return;
+            bool hit;
+            auto known = reuse && o->changedAt <= last
+                             ? std::find_if(t->tested.begin(), t->tested.end(), [o](auto& e) { return e.first == o; })
+                             : t->tested.end();
+            if (known != t->tested.end()) hit = known->second;
+            else hit = Overlaps(t->shape, o->shape);
+            tested.emplace_back(o, hit);
+            if (hit) now.emplace_back(t->c, o->c);
+        });
+        t->tested.swap(tested);
+        t->testedValid = true;
+    }
+    triggersCheckedAt_ = state_;
     triggers_.Update(
         now, [](Collider2D* a, Collider2D* b) { TriggerCall(a, b, true); },
         [](Collider2D* a, Collider2D* b) { TriggerCall(a, b, false); });
@@ -479,6 +604,10 @@ void World2D::Reset() {
     bodies_.clear();
     rehome_ = false;
     checking_ = false;
+    syncedClock_ = syncedStructure_ = ~0ull;
+    fieldsFrame_ = -1;
+    ++state_;
+    triggersCheckedAt_ = ~0ull;
     world_.reset();
     gravity_ = {0, -9.81f};
     Create();

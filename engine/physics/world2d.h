@@ -41,6 +41,13 @@ struct Collider2DState {
     Body2D* body = nullptr;     // the rigid body carrying the fixture
     uint64_t version = ~0ull;
     Collider2DKey key;
+    int layer = 0;
+    uint64_t changedAt = 0;     // World2D's state version when its shape or activity last changed
+    // A trigger's exact tests at the last trigger check: each candidate and
+    // whether it overlapped. Reused for candidates that have not changed.
+    std::vector<std::pair<const Collider2DState*, bool>> tested;
+    bool testedValid = false;
+    bool moved = false;         // scratch of Sync
     Shape2D shape;              // world space
     Shape2D local;              // in the carrying body's frame, as the fixture has it
     bool badLogged = false;     // a non-finite size or place was reported
@@ -77,8 +84,20 @@ class World2D : public System {
     Body2D* Find(const Rigidbody2D* rb);
 
     // Brings every collider and body up to date with its object's transform
-    // and fields. Runs no game code.
+    // and fields. Runs no game code. Costs nothing when no object moved,
+    // nothing was added, switched or re-parented and no collider shape field
+    // was assigned since the last sync of this frame; layers, body settings
+    // and parts of vectors assigned one by one are compared at the first
+    // sync of every frame.
     void Sync();
+    // Changes whenever a query or a trigger check could answer differently:
+    // a collider's shape, place, layer or activity, a body's kind or
+    // simulation, or anything the world counts as a change of structure
+    // (as far as Sync sees them).
+    uint64_t stateVersion() {
+        Sync();
+        return state_;
+    }
     // Broad phase, then `fn(state)` for each active collider whose fixture's
     // bounds meet `box`.
     template <class F> void Query(const b2AABB& box, F fn);
@@ -99,7 +118,7 @@ class World2D : public System {
  private:
     World2D();
     void Create();
-    void SyncBody(Body2D& b);
+    void SyncBody(Body2D& b, bool moved);
     void SyncCollider(Collider2DState& s);
     void Rehome();
     void RebuildFixture(Collider2DState& s);
@@ -119,6 +138,16 @@ class World2D : public System {
     bool rehome_ = false;
     PairTracker<Collider2D> triggers_, contacts_;
     bool checking_ = false;
+    // What the last full sync saw; see Sync().
+    uint64_t syncedClock_ = ~0ull, syncedStructure_ = ~0ull;
+    long fieldsFrame_ = -1;  // frame of the last full comparison of fields
+    uint64_t syncedWrites_ = ~0ull;  // detail::shapeFieldWrites then
+    std::vector<Collider2DState*> movedScratch_;
+    uint64_t state_ = 0;
+    uint64_t triggersCheckedAt_ = ~0ull;  // state_ at the last trigger check
+    // state_ when a collider last went away or a body's kind or simulation
+    // changed: then no earlier trigger test is trusted.
+    uint64_t unsettledAt_ = 0;
 };
 
 template <class F> void World2D::Query(const b2AABB& box, F fn) {

@@ -1,4 +1,5 @@
 #include "engine/physics/world3d.h"
+#include "engine/core/time.h"
 #include <algorithm>
 #include <cmath>
 #include "engine/core/log.h"
@@ -188,6 +189,10 @@ void World3D::Reset() {
     Destroy();
     gravity_ = {0, -9.81f, 0};
     rehome_ = checking_ = false;
+    syncedClock_ = syncedStructure_ = syncedWrites_ = ~0ull;
+    fieldsFrame_ = -1;
+    unsettledAt_ = ++state_;
+    triggersCheckedAt_ = ~0ull;
     Create();
 }
 
@@ -236,7 +241,7 @@ Rigidbody* World3D::BodyOf(const Collider* c) const {
 Body3D* World3D::CarrierOf(Object* o) const {
     for (Object* x = o; x; x = x->parent())
         for (auto& comp : x->components())
-            if (auto* rb = dynamic_cast<Rigidbody*>(comp.get())) {
+            if (auto* rb = As<Rigidbody>(comp.get())) {
                 auto it = bodies_.find(rb);
                 if (it != bodies_.end() && it->second->active) return it->second.get();
             }
@@ -247,6 +252,9 @@ void World3D::SetActive(Collider* c, bool on) {
     Collider3DState* s = Find(c);
     if (!s || s->active == on) return;
     s->active = on;
+    s->changedAt = ++state_;
+    s->foundValid = false;
+    if (!on) unsettledAt_ = state_;
     if (on) {
         auto pos = std::lower_bound(active_.begin(), active_.end(), s,
                                     [](auto* a, auto* b) { return a->c->serial() < b->c->serial(); });
@@ -286,6 +294,7 @@ void World3D::SetActive(Rigidbody* rb, bool on) {
     if (!b || b->active == on) return;
     b->active = on;
     rehome_ = true;
+    unsettledAt_ = ++state_;
     if (on) {
         b->dirty = true;
         b->version = ~0ull;
@@ -308,12 +317,46 @@ void World3D::SetActive(Rigidbody* rb, bool on) {
 // ---- sync ------------------------------------------------------------------------
 
 void World3D::Sync() {
+    const uint64_t clock = Object::transformClock(), structure = World::Get().structureVersion();
+    const uint64_t writes = detail::shapeFieldWrites;
+    const long frame = Time::frameCount();
+    const bool all = rehome_ || structure != syncedStructure_;
+    const bool moved = all || clock != syncedClock_;
+    // Collider fields count their assignments; the parts of vectors assigned
+    // one by one are compared at the first sync of every frame.
+    const bool fields = all || writes != syncedWrites_ || frame != fieldsFrame_;
     if (rehome_) {
         rehome_ = false;
         Rehome();
     }
-    for (auto* b : activeBodies_) SyncBody(*b);
-    for (auto* s : active_) SyncCollider(*s);
+    for (auto* b : activeBodies_) SyncBody(*b, moved);
+    if (all) {
+        for (auto* s : active_) SyncCollider(*s, true);
+    } else if (moved || fields) {
+        // Only the colliders on moved objects can have moved.
+        std::vector<Collider3DState*>& list = movedScratch_;
+        list.clear();
+        if (moved)
+            World::Get().ForEachMovedSince(syncedClock_, [&](Object* o) {
+                for (auto& comp : o->components())
+                    if (auto* col = As<Collider>(comp.get()))
+                        if (auto* s = static_cast<Collider3DState*>(col->impl); s && s->active) {
+                            s->moved = true;
+                            list.push_back(s);
+                        }
+            });
+        if (fields) {
+            for (auto* s : active_) SyncCollider(*s, s->moved);
+        } else {
+            std::sort(list.begin(), list.end(), [](auto* a, auto* b) { return a->c->serial() < b->c->serial(); });
+            for (auto* s : list) SyncCollider(*s, true);
+        }
+        for (auto* s : list) s->moved = false;
+    }
+    syncedClock_ = clock;
+    syncedStructure_ = structure;
+    syncedWrites_ = writes;
+    fieldsFrame_ = frame;
     for (auto* b : activeBodies_)
         if (b->dirty) RebuildBody(*b);
     retired_.clear();
@@ -331,7 +374,7 @@ void World3D::Rehome() {
     }
 }
 
-void World3D::SyncBody(Body3D& b) {
+void World3D::SyncBody(Body3D& b, bool moved) {
     Rigidbody* rb = b.rb;
     if (rb->mass != b.mass || rb->isKinematic != b.kinematic || rb->useGravity != b.useGravity ||
         rb->freezeRotation != b.freezeRotation || rb->drag != b.drag) {
@@ -343,7 +386,7 @@ void World3D::SyncBody(Body3D& b) {
         b.dirty = true;
     }
     if (!b.body) return;
-    uint64_t v = b.obj->transformVersion();
+    uint64_t v = moved ? b.obj->transformVersion() : b.version;
     if (v != b.version) {
         b.version = v;
         btTransform t = TransformOf(b.obj);
@@ -378,11 +421,12 @@ void World3D::PlaceStatic(Collider3DState& s) {
                                   btBroadphaseProxy::AllFilter ^ btBroadphaseProxy::StaticFilter);
 }
 
-void World3D::SyncCollider(Collider3DState& s) {
+void World3D::SyncCollider(Collider3DState& s, bool moved) {
     if (s.kind < 0) return;  // a collider class this world has no shape for
     Collider3DKey key = KeyOf(s);
-    uint64_t v = s.obj->transformVersion();
+    uint64_t v = moved ? s.obj->transformVersion() : s.version;
     if (v == s.version && key == s.key && s.queryObj) return;
+    s.changedAt = ++state_;
     bool keyChanged = !(key == s.key);
     s.version = v;
     s.key = key;
@@ -485,7 +529,9 @@ void World3D::RebuildBody(Body3D& b) {
 
 void World3D::FixedStep(float dt) {
     Sync();
-    dynamics_->stepSimulation(dt, 0);
+    // Without a rigid body nothing moves and no pair needs a contact (static
+    // and kinematic objects do not collide with each other).
+    if (!activeBodies_.empty()) dynamics_->stepSimulation(dt, 0);
     WriteBack();
     CheckContacts();
     CheckTriggers();
@@ -505,6 +551,33 @@ void World3D::WriteBack() {
         if (std::fabs(std::fabs(cur.x * q.x + cur.y * q.y + cur.z * q.z + cur.w * q.w) - 1) > 1e-7f) o->SetRotation(q);
         b->version = o->transformVersion();
     }
+}
+
+namespace {
+bool BoundsMeet(const btCollisionObject* o, const btVector3& lo, const btVector3& hi) {
+    const btBroadphaseProxy* p = o ? o->getBroadphaseHandle() : nullptr;
+    return !p || TestAabbAgainstAabb2(p->m_aabbMin, p->m_aabbMax, lo, hi);
+}
+}  // namespace
+
+std::vector<const Collider3DState*> World3D::Near(const Collider3DState& self, const btVector3& lo,
+                                                  const btVector3& hi) const {
+    std::vector<const Collider3DState*> out;
+    for (auto* s : active_)
+        if (s != &self && s->queryObj && BoundsMeet(s->queryObj.get(), lo, hi)) out.push_back(s);
+    return out;
+}
+
+bool World3D::QuietSince(uint64_t since, const Collider3DState& self, const btVector3& lo, const btVector3& hi,
+                         const std::vector<const Collider3DState*>& near) const {
+    if (unsettledAt_ > since || self.changedAt > since) return false;
+    if (state_ == since) return true;
+    for (auto* s : active_) {
+        if (s->changedAt <= since || s == &self) continue;
+        if (std::find(near.begin(), near.end(), s) != near.end()) return false;
+        if (!s->queryObj || BoundsMeet(s->queryObj.get(), lo, hi)) return false;
+    }
+    return true;
 }
 
 bool World3D::Sweep(const Collider3DState& s, Vec3 from, Vec3 dir, float length, SweepHit3D& hit) {
@@ -631,17 +704,48 @@ void World3D::CheckContacts() {
 
 void World3D::CheckTriggers() {
     if (checking_) return;
-    checking_ = true;
     Sync();
+    if (state_ == triggersCheckedAt_) return;  // nothing changed: the same pairs, no calls
+    checking_ = true;
+    // A trigger keeps its finds while it did not change and no changed
+    // collider was inside it before or has bounds meeting its bounds now
+    // (the broad phase would not offer it any other).
+    const uint64_t last = triggersCheckedAt_;
+    const bool settled = last != ~0ull && unsettledAt_ <= last;
+    std::vector<Collider3DState*> changed;
+    if (settled)
+        for (auto* s : active_)
+            if (s->changedAt > last) changed.push_back(s);
+    auto boundsMeet = [](const btCollisionObject* a, const btCollisionObject* b) {
+        const btBroadphaseProxy* pa = a->getBroadphaseHandle();
+        const btBroadphaseProxy* pb = b->getBroadphaseHandle();
+        if (!pa || !pb) return true;
+        return TestAabbAgainstAabb2(pa->m_aabbMin, pa->m_aabbMax, pb->m_aabbMin, pb->m_aabbMax);
+    };
     std::vector<std::pair<Collider*, Collider*>> now;
     for (auto* t : active_) {
-        if (!t->key.trigger || !t->queryObj) continue;
-        OverlapCB cb;
-        cb.probe = t->queryObj.get();
-        cb.self = t;
-        query_->contactTest(t->queryObj.get(), cb);
-        for (auto* o : cb.found) now.emplace_back(t->c, o->c);
+        if (!t->key.trigger || !t->queryObj) {
+            t->foundValid = false;
+            continue;
+        }
+        bool keep = settled && t->foundValid && t->changedAt <= last;
+        for (size_t i = 0; keep && i < changed.size(); ++i) {
+            Collider3DState* o = changed[i];
+            if (o == t) continue;
+            if (std::find(t->found.begin(), t->found.end(), o) != t->found.end()) keep = false;
+            else if (o->queryObj && boundsMeet(t->queryObj.get(), o->queryObj.get())) keep = false;
+        }
+        if (!keep) {
+            OverlapCB cb;
+            cb.probe = t->queryObj.get();
+            cb.self = t;
+            query_->contactTest(t->queryObj.get(), cb);
+            t->found = std::move(cb.found);
+            t->foundValid = true;
+        }
+        for (auto* o : t->found) now.emplace_back(t->c, o->c);
     }
+    triggersCheckedAt_ = state_;
     triggers_.Update(
         now, [](Collider* a, Collider* b) { TriggerCall(a, b, true); },
         [](Collider* a, Collider* b) { TriggerCall(a, b, false); });

@@ -31,6 +31,19 @@ struct Collider3DKey {
     bool operator==(const Collider3DKey&) const = default;
 };
 
+// What a character controller's last move that went nowhere saw, so the
+// same move from the same place in unchanged surroundings need not sweep.
+struct StillMove {
+    bool valid = false;
+    Vec3 displacement, start;
+    bool groundedBefore = false;
+    float skin = 0, slope = 0, step = 0;
+    uint64_t at = 0;                      // the world's state count then
+    btVector3 lo, hi;                     // every sweep of the move stays inside
+    std::vector<const struct Collider3DState*> near;  // colliders whose bounds met that box
+    bool touched = false, grounded = false;
+};
+
 struct Collider3DState {
     Collider* c = nullptr;
     Object* obj = nullptr;
@@ -47,6 +60,13 @@ struct Collider3DState {
     btTransform inBody;  // placement in the carrying body's frame
     bool badLogged = false;  // a non-finite size or place was reported
     bool solid() const { return !key.trigger; }
+    uint64_t changedAt = 0;  // World3D's state count when its shape, place or activity last changed
+    // A trigger's finds at the last trigger check, trusted while neither it
+    // nor anything that was or could now be inside it changed.
+    std::vector<Collider3DState*> found;
+    bool foundValid = false;
+    StillMove still;
+    bool moved = false;  // scratch of Sync
 };
 
 struct Body3D {
@@ -86,6 +106,9 @@ class World3D : public System {
     Collider3DState* Find(const Collider* c);
     Rigidbody* BodyOf(const Collider* c) const;
 
+    // Brings colliders and bodies up to date; when no object moved and
+    // nothing was added, switched or re-parented since the last sync, only
+    // their own fields are compared.
     void Sync();
     const std::vector<Collider3DState*>& active() const { return active_; }
     btCollisionWorld& queryWorld() { return *query_; }
@@ -95,6 +118,14 @@ class World3D : public System {
     std::vector<Collider3DState*> Overlapping(btCollisionObject& probe);
     // Re-reads one collider (after the controller moved its object).
     void SyncOne(Collider3DState& s) { SyncCollider(s); }
+    uint64_t stateCount() const { return state_; }
+    // Colliders other than `self` whose broad-phase bounds meet [lo, hi].
+    std::vector<const Collider3DState*> Near(const Collider3DState& self, const btVector3& lo, const btVector3& hi) const;
+    // True when, since state count `since`, no collider went away, `self` did
+    // not change, and no collider changed that was on `near` or whose bounds
+    // now meet [lo, hi].
+    bool QuietSince(uint64_t since, const Collider3DState& self, const btVector3& lo, const btVector3& hi,
+                    const std::vector<const Collider3DState*>& near) const;
     // Nearest solid collider met by `s`'s shape moved from `from` along the
     // unit `dir` for `length`, skipping `s`, its object's own colliders and
     // surfaces that the move leaves rather than approaches.
@@ -112,8 +143,8 @@ class World3D : public System {
     World3D();
     void Create();
     void Destroy();
-    void SyncCollider(Collider3DState& s);
-    void SyncBody(Body3D& b);
+    void SyncCollider(Collider3DState& s, bool moved = true);
+    void SyncBody(Body3D& b, bool moved = true);
     void RebuildBody(Body3D& b);
     void PlaceStatic(Collider3DState& s);
     void RemoveStatic(Collider3DState& s);
@@ -130,6 +161,13 @@ class World3D : public System {
     std::vector<Collider3DState*> active_;  // by creation serial
     std::vector<Body3D*> activeBodies_;
     bool rehome_ = false, checking_ = false;
+    // What the last sync saw (see Sync), changes counted for the trigger
+    // checks, and when a collider last went away or a body came or went.
+    uint64_t syncedClock_ = ~0ull, syncedStructure_ = ~0ull;
+    uint64_t state_ = 0, triggersCheckedAt_ = ~0ull, unsettledAt_ = 0;
+    uint64_t syncedWrites_ = ~0ull;
+    long fieldsFrame_ = -1;
+    std::vector<Collider3DState*> movedScratch_;
     PairTracker<Collider> triggers_, contacts_;
     Vec3 gravity_{0, -9.81f, 0};
 

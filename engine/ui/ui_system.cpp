@@ -3,6 +3,7 @@
 // Runs at the start of every frame, after the frame's input is in.
 #include <algorithm>
 #include <cmath>
+#include "engine/run/boot.h"
 #include "engine/core/input.h"
 #include "engine/core/time.h"
 #include "engine/ui/layout.h"
@@ -21,11 +22,23 @@ struct Target {
     Rect clip;
 };
 
+// Every canvas component, found again only when components come or go.
+const std::vector<Canvas*>& AllCanvases() {
+    static std::vector<Canvas*> all;
+    static uint64_t at = ~0ull;
+    if (at != World::Get().structureVersion()) {
+        all.clear();
+        for (Component* c : World::Get().components())
+            if (auto* cv = As<Canvas>(c)) all.push_back(cv);
+        at = World::Get().structureVersion();
+    }
+    return all;
+}
+
 std::vector<Canvas*> TopCanvases() {
     std::vector<Canvas*> out;
-    for (Component* c : World::Get().components()) {
-        auto* cv = dynamic_cast<Canvas*>(c);
-        if (!cv || !cv->isActiveAndEnabled()) continue;
+    for (Canvas* cv : AllCanvases()) {
+        if (!cv->isActiveAndEnabled()) continue;
         Object* p = cv->gameObject()->parent();
         if (!p || !p->GetComponentInParent<Canvas>()) out.push_back(cv);
     }
@@ -62,9 +75,74 @@ void Collect(Object* o, const Frame& f, bool clipped, Rect clip, const Object* e
     }
 }
 
-Object* TopmostAt(Vec2 p, const Object* exclude) {
+// What the interface's layout depends on, besides the elements' own fields:
+// while it stays the same, the targets and their rectangles stay the same.
+struct LayoutStamp {
+    uint64_t transforms = ~0ull, structure = ~0ull;
+    long frame = -1;
+    Vec2 screen;
+    bool operator==(const LayoutStamp&) const = default;
+};
+
+// The latest transform version among the canvases and their elements (as
+// far as the layout walks them); objects outside the interface moving does
+// not change it.
+uint64_t InterfaceTransforms() {
+    uint64_t v = 0;
+    std::vector<const Object*> stack;
+    for (Canvas* cv : AllCanvases()) {
+        if (!cv->isActiveAndEnabled()) continue;
+        const Object* root = cv->gameObject();
+        v = std::max(v, root->transformVersion());
+        stack.push_back(root);
+        while (!stack.empty()) {
+            const Object* o = stack.back();
+            stack.pop_back();
+            v = std::max(v, o->ownTransformVersion());
+            for (const Object* ch : o->children())
+                if (ch->activeSelf()) stack.push_back(ch);
+        }
+    }
+    return v;
+}
+
+LayoutStamp StampNow() {
+    const uint64_t structure = World::Get().structureVersion();
+    // Nothing moved at all since the last look: the interface did not either.
+    static uint64_t clockSeen = ~0ull, structureSeen = ~0ull, transforms = 0;
+    if (Object::transformClock() != clockSeen || structure != structureSeen) {
+        transforms = InterfaceTransforms();
+        clockSeen = Object::transformClock();
+        structureSeen = structure;
+    }
+    return {transforms, structure, Time::frameCount(), Input::screenSize()};
+}
+
+// The targets of every canvas in drawing order, rebuilt when the stamp changes.
+struct TargetCache {
+    LayoutStamp stamp;
     std::vector<Target> all;
-    for (Canvas* c : TopCanvases()) Collect(c->gameObject(), CanvasFrame(c), false, {}, exclude, all);
+};
+TargetCache& Cache() { static TargetCache c; return c; }
+
+// `cached`: the pointer pass, which may reuse the targets while the layout
+// stamp holds; other callers look afresh.
+Object* TopmostAt(Vec2 p, const Object* exclude, bool cached = false) {
+    std::vector<Target> fresh;
+    const std::vector<Target>* list = &fresh;
+    if (cached && !exclude) {
+        TargetCache& c = Cache();
+        LayoutStamp now = StampNow();
+        if (!(c.stamp == now)) {
+            c.all.clear();
+            for (Canvas* cv : TopCanvases()) Collect(cv->gameObject(), CanvasFrame(cv), false, {}, nullptr, c.all);
+            c.stamp = now;
+        }
+        list = &c.all;
+    } else {
+        for (Canvas* c : TopCanvases()) Collect(c->gameObject(), CanvasFrame(c), false, {}, exclude, fresh);
+    }
+    const std::vector<Target>& all = *list;
     for (auto it = all.rbegin(); it != all.rend(); ++it)
         if (it->rect.Contains(p) && (!it->clipped || it->clip.Contains(p))) return it->obj;
     return nullptr;
@@ -74,9 +152,10 @@ std::vector<PointerHandler*> HandlersOn(Object* o) {
     std::vector<PointerHandler*> out;
     if (!o) return out;
     for (auto& c : o->components()) {
-        auto* b = dynamic_cast<Behaviour*>(c.get());
-        if (!b || !b->isActiveAndEnabled()) continue;
-        if (auto* h = dynamic_cast<PointerHandler*>(b)) out.push_back(h);
+        auto* h = As<PointerHandler>(c.get());
+        if (!h) continue;
+        auto* b = As<Behaviour>(c.get());
+        if (b && b->isActiveAndEnabled()) out.push_back(h);
     }
     return out;
 }
@@ -160,6 +239,11 @@ struct PointerState {
     bool dragging = false, eligible = false, pressOnUI = false, releasedThisFrame = false;
     Ref<ScrollRect> fling;
     Vec2 velocity;
+    // The layout and pointer position of the last full pass: with no button
+    // held or changed, no fling, the pointer where it was and the layout
+    // unchanged, a pass would change nothing.
+    LayoutStamp lastStamp;
+    Vec2 lastPointer{-1e30f, -1e30f};
 };
 PointerState& P() { static PointerState s; return s; }
 
@@ -190,12 +274,16 @@ void Dispatch() {
     auto& s = P();
     Vec2 pos = Input::mousePosition();
     bool down = Input::GetMouseButtonDown(0), up = Input::GetMouseButtonUp(0), held = Input::GetMouseButton(0);
+    LayoutStamp stamp = StampNow();
+    stamp.frame = 0;  // the frame alone changes nothing
+    if (!down && !up && !held && !s.releasedThisFrame && !s.fling && pos == s.lastPointer && stamp == s.lastStamp)
+        return;
     if (s.releasedThisFrame) {
         s.pressOnUI = false;
         s.releasedThisFrame = false;
     }
     Fling(Time::unscaledDeltaTime());
-    Object* hit = TopmostAt(pos, nullptr);
+    Object* hit = TopmostAt(pos, nullptr, true);
 
     // Enter and exit.
     Object* hov = HandlerTarget(hit);
@@ -285,7 +373,10 @@ void Dispatch() {
         s.releasedThisFrame = true;
     }
     // Touch 0 drives the pointer, so this covers touches too.
-    Input::SetPointerOverUI(TopmostAt(Input::mousePosition(), nullptr) != nullptr || s.pressOnUI);
+    Input::SetPointerOverUI(TopmostAt(Input::mousePosition(), nullptr, true) != nullptr || s.pressOnUI);
+    s.lastPointer = Input::mousePosition();
+    s.lastStamp = StampNow();
+    s.lastStamp.frame = 0;
 }
 
 class UISystem : public System {
@@ -293,6 +384,7 @@ class UISystem : public System {
     void BeforeUpdate() override { Dispatch(); }
     void Reset() override {
         P() = PointerState{};
+        Cache() = TargetCache{};
         Input::SetPointerOverUI(false);
     }
 };

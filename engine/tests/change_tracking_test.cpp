@@ -1,0 +1,203 @@
+// The work skipped while nothing changed: component lookups by class index,
+// cached hierarchy activity, physics syncs and trigger passes that reuse
+// what they saw, and a character controller's still move. Each case changes
+// one thing after the engine has settled and checks the change is seen.
+#include <gtest/gtest.h>
+#include <string>
+#include <vector>
+#include "engine/physics/physics2d.h"
+#include "engine/physics/physics3d.h"
+#include "engine/ui/ui.h"
+#include "support/harness.h"
+
+using namespace engine;
+
+namespace {
+
+class Base : public Behaviour {};
+class Derived : public Base {};
+class Handler : public Behaviour, public PointerHandler {};
+
+class TriggerLog : public Behaviour {
+ public:
+    std::vector<std::string> calls;
+    void OnTriggerEnter2D(Collider2D* c) override { calls.push_back("enter:" + c->gameObject()->name); }
+    void OnTriggerExit2D(Collider2D* c) override { calls.push_back("exit:" + c->gameObject()->name); }
+    void OnTriggerEnter(Collider* c) override { calls.push_back("enter:" + c->gameObject()->name); }
+    void OnTriggerExit(Collider* c) override { calls.push_back("exit:" + c->gameObject()->name); }
+};
+
+using Calls = std::vector<std::string>;
+
+class ChangeTrackingTest : public ::testing::Test {
+ protected:
+    void SetUp() override { harness::Reset(); }
+
+    static BoxCollider2D* Box2(const std::string& name, Vec2 pos, Vec2 size = {1, 1}) {
+        Object* o = CreateObject(name);
+        o->SetPosition(Vec3(pos, 0));
+        auto* c = o->AddComponent<BoxCollider2D>();
+        c->size = size;
+        return c;
+    }
+};
+
+TEST_F(ChangeTrackingTest, LookupsByTypeFindBasesAndMixinsAndSkipOthers) {
+    Object* o = CreateObject("O");
+    auto* d = o->AddComponent<Derived>();
+    auto* h = o->AddComponent<Handler>();
+    // Asked twice: the second answer comes from the remembered verdict.
+    for (int i = 0; i < 2; ++i) {
+        EXPECT_EQ(o->GetComponent<Base>(), d);
+        EXPECT_EQ(o->GetComponent<Derived>(), d);
+        EXPECT_EQ(o->GetComponent<PointerHandler>(), static_cast<PointerHandler*>(h));
+        EXPECT_EQ(o->GetComponent<Collider2D>(), nullptr);
+        EXPECT_EQ(o->GetComponents<Behaviour>().size(), 2u);
+        EXPECT_EQ(FindObjectOfType<Handler>(), h);
+    }
+    Destroy(d);
+    EXPECT_EQ(o->GetComponent<Base>(), nullptr) << "a component waiting for destruction is not found";
+}
+
+TEST_F(ChangeTrackingTest, HierarchyActivityFollowsEveryChange) {
+    Object* a = CreateObject("A");
+    Object* b = CreateObject("B", a);
+    Object* c = CreateObject("C", b);
+    Object* other = CreateObject("Other");
+    struct Step {
+        std::function<void()> change;
+        bool b, c;
+    };
+    const Step steps[] = {
+        {[&] { a->SetActive(false); }, false, false},
+        {[&] { c->SetActive(false); }, false, false},
+        {[&] { a->SetActive(true); }, true, false},
+        {[&] { c->SetActive(true); }, true, true},
+        {[&] { other->SetActive(false); }, true, true},
+        {[&] { b->SetParent(other); }, false, false},
+        {[&] { other->SetActive(true); }, true, true},
+        {[&] { b->SetActive(false); }, false, false},
+        {[&] { c->SetParent(a); }, false, true},
+    };
+    int i = 0;
+    for (const auto& s : steps) {
+        s.change();
+        EXPECT_EQ(b->activeInHierarchy(), s.b) << "step " << i;
+        EXPECT_EQ(c->activeInHierarchy(), s.c) << "step " << i;
+        ++i;
+    }
+    Object* child = CreateObject("Late", b);
+    EXPECT_FALSE(child->activeInHierarchy()) << "created under an inactive parent";
+}
+
+TEST_F(ChangeTrackingTest, SettledQueriesSeeEveryLaterChange) {
+    auto* box = Box2("Box", {0, 0});
+    harness::Step(3);
+    auto found = [] { return Physics2D::OverlapPoint({0.8f, 0}) != nullptr; };
+    EXPECT_FALSE(found());
+    box->size = {2, 1};
+    EXPECT_TRUE(found()) << "a whole new size at once";
+    box->size = {1, 1};
+    harness::Step();
+    EXPECT_FALSE(found());
+    box->size.x = 2;  // a part alone: seen from the next frame on
+    harness::Step();
+    EXPECT_TRUE(found());
+    box->gameObject()->SetPosition({5, 0, 0});
+    EXPECT_FALSE(found()) << "moved away";
+    box->gameObject()->SetPosition({0, 0, 0});
+    Object* holder = CreateObject("Holder");
+    box->gameObject()->SetParent(holder);
+    holder->SetPosition({10, 0, 0});
+    EXPECT_FALSE(found()) << "carried away by a new parent";
+    const uint64_t v = Physics2D::StateVersion();
+    EXPECT_EQ(Physics2D::StateVersion(), v) << "nothing changed in between";
+    holder->SetPosition({10, 0, 0});
+    EXPECT_EQ(Physics2D::StateVersion(), v) << "set to where it was: no change";
+    holder->SetPosition({0, 0, 0});
+    EXPECT_NE(Physics2D::StateVersion(), v);
+}
+
+TEST_F(ChangeTrackingTest, TriggerPairsFollowMovesAmongManyStillColliders) {
+    // A row of still colliders beside a still trigger: the passes reuse
+    // their tests while only the mover changes.
+    auto* area = Box2("Area", {0, 0}, {3, 1});
+    area->isTrigger = true;
+    auto* log = area->gameObject()->AddComponent<TriggerLog>();
+    for (int i = 0; i < 6; ++i) Box2("Still" + std::to_string(i), {-5.0f + 2.0f * static_cast<float>(i), 3});
+    auto* mover = Box2("Mover", {-6, 0}, {0.5f, 0.5f});
+    harness::Step(3);
+    EXPECT_EQ(log->calls, Calls{});
+    const float path[] = {-3, -1.6f, 0, 1.6f, 3, 6};
+    for (float x : path) {
+        mover->gameObject()->SetPosition({x, 0, 0});
+        harness::Step(2);
+    }
+    EXPECT_EQ(log->calls, (Calls{"enter:Mover", "exit:Mover"}));
+    // A still collider made to reach into the area, then one removed while inside.
+    auto* still = Box2("Grower", {0, 3});
+    harness::Step(2);
+    still->size = {1, 6};
+    harness::Step(2);
+    Destroy(still->gameObject());
+    harness::Step(2);
+    EXPECT_EQ(log->calls, (Calls{"enter:Mover", "exit:Mover", "enter:Grower", "exit:Grower"}));
+}
+
+TEST_F(ChangeTrackingTest, StillControllerNoticesTheFloorGoing) {
+    Object* floor = CreateObject("Floor");
+    floor->SetPosition({0, -0.5f, 0});
+    floor->AddComponent<BoxCollider>()->size = {10, 1, 10};
+    Object* p = CreateObject("Player");
+    p->SetPosition({0, 0.02f, 0});
+    auto* cc = p->AddComponent<CharacterController>();
+    cc->center = {0, 1, 0};
+    auto* hook = p->AddComponent<harness::FrameHook>();
+    hook->update = [cc] { cc->Move({0, -0.1f, 0}); };
+    harness::Step(30);
+    ASSERT_TRUE(cc->isGrounded());
+    const float rest = p->position().y;
+    harness::Step(10);
+    EXPECT_EQ(p->position().y, rest) << "standing still";
+    // A box far away moving changes nothing; the floor moving down does.
+    Object* far = CreateObject("Far");
+    far->AddComponent<BoxCollider>();
+    far->SetPosition({50, 0, 0});
+    harness::Step(5);
+    EXPECT_EQ(p->position().y, rest);
+    floor->SetPosition({0, -3, 0});
+    harness::Step(5);
+    EXPECT_LT(p->position().y, rest) << "falls once the floor has gone";
+}
+
+TEST_F(ChangeTrackingTest, RestingPointerSeesTheInterfaceChangeUnderIt) {
+    class Hover : public Behaviour, public PointerHandler {
+     public:
+        std::vector<std::string> events;
+        void OnPointerEnter(const PointerEvent&) override { events.push_back("enter"); }
+        void OnPointerExit(const PointerEvent&) override { events.push_back("exit"); }
+    };
+    Object* canvas = CreateObject("Canvas");
+    canvas->AddComponent<Canvas>();
+    Object* el = CreateObject("El", canvas);
+    el->AddComponent<UIRect>()->Size({200, 200});
+    el->AddComponent<Image>();
+    auto* h = el->AddComponent<Hover>();
+    Input::PointerMove({360, 640});
+    harness::Step(3);
+    EXPECT_EQ(h->events, (std::vector<std::string>{"enter"}));
+    EXPECT_TRUE(ui::PointerOverUI());
+    el->SetLocalPosition({400, 0, 0});  // moved from under the resting pointer
+    harness::Step(2);
+    EXPECT_EQ(h->events, (std::vector<std::string>{"enter", "exit"}));
+    EXPECT_FALSE(ui::PointerOverUI());
+    el->SetLocalPosition({0, 0, 0});
+    harness::Step();
+    EXPECT_EQ(h->events, (std::vector<std::string>{"enter", "exit", "enter"}));
+    EXPECT_TRUE(ui::PointerOverUI());
+    el->SetActive(false);  // an inactive element hears nothing, but is no longer under the pointer
+    harness::Step();
+    EXPECT_FALSE(ui::PointerOverUI());
+}
+
+}  // namespace
