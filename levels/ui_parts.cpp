@@ -1,14 +1,11 @@
 #include "levels/ui_parts.h"
+#include "engine/kit/kit.h"
 
 namespace puzzle::parts {
 
 using engine::Object;
 
-Object* Canvas(const CanvasDesc& d) {
-    Object* o = engine::CreateObject(d.name);
-    o->AddComponent<engine::Canvas>()->sortingOrder = d.sortingOrder;
-    return o;
-}
+Object* Canvas(const CanvasDesc& d) { return engine::kit::Canvas({.name = d.name, .sortingOrder = d.sortingOrder}); }
 
 engine::Image* Image(Object* parent, const ImageDesc& d) {
     Object* o = engine::ui::CreateElement(d.name, parent, d.anchor, d.pos, d.size);
