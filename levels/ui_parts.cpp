@@ -8,38 +8,33 @@ using engine::Object;
 Object* Canvas(const CanvasDesc& d) { return engine::kit::Canvas({.name = d.name, .sortingOrder = d.sortingOrder}); }
 
 engine::Image* Image(Object* parent, const ImageDesc& d) {
-    Object* o = engine::ui::CreateElement(d.name, parent, d.anchor, d.pos, d.size);
-    if (d.stretch) o->GetComponent<engine::UIRect>()->Stretch();
-    auto* img = o->AddComponent<engine::Image>();
-    img->sprite = engine::Sprite{d.shape, "", d.glyph, d.glyphColor};
-    img->color = d.color;
-    img->cornerRadius = d.corner;
-    img->outlineColor = d.outline;
-    img->raycastTarget = d.raycast;
+    engine::Image* img = engine::kit::Panel(parent, {.name = d.name, .anchor = d.anchor, .pos = d.pos, .size = d.size,
+                                                     .shape = d.shape, .color = d.color, .glyph = d.glyph,
+                                                     .glyphColor = d.glyphColor, .cornerRadius = d.corner,
+                                                     .outlineColor = d.outline, .raycastTarget = d.raycast});
+    if (d.stretch) img->gameObject()->GetComponent<engine::UIRect>()->Stretch();
     return img;
 }
 
 engine::TextLabel* Label(Object* parent, const LabelDesc& d) {
-    Object* o = engine::ui::CreateElement(d.name, parent, d.anchor, d.pos, d.size);
-    auto* l = o->AddComponent<engine::TextLabel>();
-    l->text = d.text;
-    l->fontSize = d.fontSize;
-    l->color = d.color;
-    l->align = d.align;
-    l->bold = d.bold;
-    return l;
+    return engine::kit::Label(parent, {.name = d.name, .anchor = d.anchor, .pos = {d.pos.x, d.pos.y, 0}, .size = d.size,
+                                       .text = d.text, .fontSize = d.fontSize, .color = d.color, .align = d.align,
+                                       .bold = d.bold});
 }
 
 Object* Button(Object* parent, const ButtonDesc& d) {
-    engine::Image* img = Image(parent, {.name = d.name, .anchor = d.anchor, .pos = d.pos, .size = d.size,
-                                        .shape = d.shape, .color = d.color, .corner = d.corner,
-                                        .outline = engine::Color::Hex(0xffffff, 0.18f), .glyph = d.glyph,
-                                        .glyphColor = colour::kText, .raycast = true});
-    Object* b = img->obj();
-    auto* btn = b->AddComponent<engine::Button>();
+    engine::Button* btn = engine::kit::Button(parent, {.name = d.name, .anchor = d.anchor, .pos = d.pos, .size = d.size,
+                                                       .text = d.text, .fontSize = d.fontSize, .shape = d.shape,
+                                                       .color = d.color, .textColor = colour::kText,
+                                                       .cornerRadius = d.corner,
+                                                       .outlineColor = engine::Color::Hex(0xffffff, 0.18f)});
+    Object* b = btn->gameObject();
+    if (!d.glyph.empty()) {
+        auto* face = b->GetComponent<engine::Image>();
+        face->sprite.glyph = d.glyph;
+        face->sprite.glyphColor = colour::kText;
+    }
     if (d.target && !d.op.empty()) btn->Bind(d.target, d.op);
-    if (!d.text.empty())
-        Label(b, {.name = "Text", .size = d.size, .text = d.text, .fontSize = d.fontSize, .bold = true});
     return b;
 }
 
@@ -55,10 +50,10 @@ engine::SpriteRenderer* AddSprite(Object* o, const SpriteDesc& d) {
 }
 
 Object* Sprite(Object* parent, const SpriteDesc& d) {
-    Object* o = engine::CreateObject(d.name, parent);
-    o->SetLocalPosition(d.pos);
-    AddSprite(o, d);
-    return o;
+    return engine::kit::Sprite(parent, {.name = d.name, .pos = d.pos, .shape = d.shape, .color = d.color, .size = d.size,
+                                        .sortingOrder = d.order, .glyph = d.glyph, .glyphColor = d.glyphColor,
+                                        .outline = d.outline, .outlineColor = d.outlineColor})
+        ->gameObject();
 }
 
 engine::TextLabel* AddWorldText(Object* o, const WorldTextDesc& d) {
@@ -73,7 +68,7 @@ engine::TextLabel* AddWorldText(Object* o, const WorldTextDesc& d) {
 }
 
 Object* WorldText(Object* parent, const WorldTextDesc& d) {
-    Object* o = engine::CreateObject(d.name, parent);
+    engine::Object* o = engine::CreateObject(d.name, parent);  // in the world even under an interface parent
     o->SetLocalPosition(d.pos);
     AddWorldText(o, d);
     return o;
