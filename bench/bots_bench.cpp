@@ -33,8 +33,6 @@ void OpenLevel(int level, uint64_t seed) {
     engine::World::Get().Reset();
     engine::Input::Reset();
     engine::Random::Seed(seed);
-    MatchGM::ResetStatics();
-    GlobalM::ResetStatics();
     ApplyCommandLineLevel(level);
     engine::Scenes::Load("puzzle/Game");
 }

@@ -47,10 +47,6 @@ void Fresh() {
     engine::Input::Reset();
     engine::Input::SetScreenSize({720, 1280});
     engine::Random::Seed(5);
-    MatchGM::ResetStatics();
-    GlobalM::ResetStatics();
-    LoadManager::ResetStatics();
-    LeveSelectlManager::loadOnStart = -1;
     engine::ClearLog();
 }
 

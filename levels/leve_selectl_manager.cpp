@@ -2,6 +2,7 @@
 #include <algorithm>
 #include <string>
 #include "engine/core/log.h"
+#include "engine/core/resets.h"
 #include "engine/core/scene.h"
 #include "engine/core/settings.h"
 #include "engine/physics/physics2d.h"
@@ -20,6 +21,9 @@ namespace puzzle {
 using engine::Vec3;
 
 int LeveSelectlManager::loadOnStart = -1;
+namespace {
+const engine::ResetHook resetLoadOnStart{[] { LeveSelectlManager::loadOnStart = -1; }};
+}  // namespace
 
 namespace {
 // Pixels a held mouse may travel and still tap.

@@ -1,6 +1,7 @@
 #include "levels/load_manager.h"
 #include <algorithm>
 #include "engine/core/log.h"
+#include "engine/core/resets.h"
 #include "engine/core/world.h"
 #include "levels/scenes.h"
 
@@ -28,6 +29,10 @@ void LoadManager::Start() {
 void LoadManager::OnDestroy() {
     if (single.get() == this) single = nullptr;
 }
+
+namespace {
+const engine::ResetHook resetLoadStatics{[] { LoadManager::ResetStatics(); }};
+}  // namespace
 
 void LoadManager::ResetStatics() {
     single = nullptr;

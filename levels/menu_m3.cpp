@@ -1,5 +1,6 @@
 #include "levels/menu_m3.h"
 #include "engine/core/scene.h"
+#include "engine/core/resets.h"
 #include "levels/load_manager.h"
 #include "levels/scenes.h"
 
@@ -7,6 +8,9 @@ namespace puzzle {
 
 bool MenuM3::sound = true;
 bool MenuM3::music = true;
+namespace {
+const engine::ResetHook resetMenuFlags{[] { MenuM3::sound = MenuM3::music = true; }};
+}  // namespace
 
 void MenuM3::Start() {
     ShowIcons();

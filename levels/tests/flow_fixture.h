@@ -24,11 +24,6 @@ class FlowTest : public ::testing::Test {
  protected:
     void SetUp() override {
         harness::Reset(5);
-        MatchGM::ResetStatics();
-        GlobalM::ResetStatics();
-        LoadManager::ResetStatics();
-        LeveSelectlManager::loadOnStart = -1;
-        MenuM3::sound = true;
         MenuM3::music = true;
         AdService::startMode = AdMode::Never;
         RegisterScenes();

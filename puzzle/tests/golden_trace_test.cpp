@@ -28,9 +28,6 @@ bool Idle(MatchGM* m) { return m->control && MatchGM::figuresMove.empty() && Mat
 // disturb the game's random source.
 golden::Trace PlayLevel(int level, uint64_t seed) {
     harness::Reset(seed);
-    MatchGM::ResetStatics();
-    GlobalM::ResetStatics();
-    MenuM3::sound = true;
     RegisterScenes();
     ApplyCommandLineLevel(level);
     harness::Load("puzzle/Game");

@@ -300,8 +300,6 @@ TEST(ToolsOnTheGameScene, BombsAndShufflesNeverLeaveFiguresAboveTheBoard) {
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         harness::Reset(5);
-        MatchGM::ResetStatics();
-        GlobalM::ResetStatics();
         RegisterScenes();
         engine::Settings().SetInt(c.key, 8);
         ApplyCommandLineLevel(1);

@@ -16,8 +16,6 @@ class BotTest : public ::testing::Test {
  protected:
     void Open(int level, uint64_t seed) {
         harness::Reset(seed);
-        MatchGM::ResetStatics();
-        GlobalM::ResetStatics();
         RegisterScenes();
         ApplyCommandLineLevel(level);
         engine::Scenes::Load("puzzle/Game");
