@@ -2,14 +2,14 @@
 // test, and a whole level played headless by random swipes.
 #include <benchmark/benchmark.h>
 #include <chrono>
-#include "engine/boot.h"
-#include "engine/camera.h"
-#include "engine/input.h"
-#include "engine/log.h"
-#include "engine/random.h"
-#include "engine/scene.h"
-#include "engine/settings.h"
-#include "engine/world.h"
+#include "engine/run/boot.h"
+#include "engine/core/camera.h"
+#include "engine/core/input.h"
+#include "engine/core/log.h"
+#include "engine/core/random.h"
+#include "engine/core/scene.h"
+#include "engine/core/settings.h"
+#include "engine/core/world.h"
 #include "levels/stand_in_catalogue.h"
 #include "puzzle/global_m.h"
 #include "puzzle/match_gm.h"

@@ -4,12 +4,12 @@
 #include <benchmark/benchmark.h>
 #include <string>
 #include "app/games.h"
-#include "engine/boot.h"
-#include "engine/input.h"
-#include "engine/log.h"
-#include "engine/scene.h"
-#include "engine/settings.h"
-#include "engine/world.h"
+#include "engine/run/boot.h"
+#include "engine/core/input.h"
+#include "engine/core/log.h"
+#include "engine/core/scene.h"
+#include "engine/core/settings.h"
+#include "engine/core/world.h"
 
 namespace {
 

@@ -1,12 +1,12 @@
-#include "engine/object.h"
+#include "engine/core/object.h"
 #include <cxxabi.h>
 #include <cstring>
 #include <typeindex>
 #include <typeinfo>
 #include <unordered_map>
-#include "engine/log.h"
-#include "engine/scene.h"
-#include "engine/world.h"
+#include "engine/core/log.h"
+#include "engine/core/scene.h"
+#include "engine/core/world.h"
 
 namespace engine {
 namespace {

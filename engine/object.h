@@ -8,10 +8,10 @@
 #include <type_traits>
 #include <typeinfo>
 #include <vector>
-#include "engine/inspect.h"
-#include "engine/math.h"
-#include "engine/ref.h"
-#include "engine/sequence.h"
+#include "engine/core/inspect.h"
+#include "engine/core/math.h"
+#include "engine/core/ref.h"
+#include "engine/core/sequence.h"
 
 namespace engine {
 

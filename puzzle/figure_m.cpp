@@ -1,5 +1,5 @@
 #include "puzzle/figure_m.h"
-#include "engine/time.h"
+#include "engine/core/time.h"
 #include "levels/sound_master_m3.h"
 #include "levels/sound_play_m3.h"
 #include "puzzle/global_m.h"

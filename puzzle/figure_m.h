@@ -7,9 +7,9 @@
 // removal (effect, promotion to a special figure, line blast, grid cell,
 // boxes, chain, score, ring).
 #include <vector>
-#include "engine/object.h"
+#include "engine/core/object.h"
 #include "engine/physics/physics2d.h"
-#include "engine/template.h"
+#include "engine/core/template.h"
 
 namespace puzzle {
 

@@ -16,9 +16,9 @@
 // something has pushed into still moves out freely.
 #include <cmath>
 #include <cstring>
-#include "engine/log.h"
+#include "engine/core/log.h"
 #include "engine/physics/world3d.h"
-#include "engine/time.h"
+#include "engine/core/time.h"
 
 namespace engine {
 namespace {

@@ -1,7 +1,7 @@
 #pragma once
 // Delivering trigger and collision calls to behaviours.
 #include <vector>
-#include "engine/object.h"
+#include "engine/core/object.h"
 
 namespace engine::phys {
 

@@ -12,7 +12,7 @@
 #include <cstdint>
 #include <limits>
 #include <vector>
-#include "engine/object.h"
+#include "engine/core/object.h"
 #include "engine/physics/shape_field.h"
 
 namespace engine {

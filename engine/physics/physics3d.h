@@ -3,8 +3,8 @@
 // controller, ray casts and trigger areas.
 #include <limits>
 #include <vector>
-#include "engine/camera.h"
-#include "engine/object.h"
+#include "engine/core/camera.h"
+#include "engine/core/object.h"
 #include "engine/physics/physics2d.h"  // LayerMask
 
 namespace engine {

@@ -3,7 +3,7 @@
 // once that a shape may have changed without comparing every collider.
 #include <cstdint>
 #include <type_traits>
-#include "engine/inspect.h"
+#include "engine/core/inspect.h"
 
 namespace engine {
 

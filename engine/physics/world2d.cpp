@@ -1,9 +1,9 @@
 #include "engine/physics/world2d.h"
 #include <algorithm>
 #include <cmath>
-#include "engine/log.h"
+#include "engine/core/log.h"
 #include "engine/physics/contact_calls.h"
-#include "engine/time.h"
+#include "engine/core/time.h"
 
 namespace engine::phys {
 namespace {

@@ -15,7 +15,7 @@
 #include "engine/physics/pair_tracker.h"
 #include "engine/physics/physics2d.h"
 #include "engine/physics/shape2d.h"
-#include "engine/world.h"
+#include "engine/core/world.h"
 
 namespace engine::phys {
 

@@ -1,8 +1,8 @@
 #include "engine/physics/world3d.h"
-#include "engine/time.h"
+#include "engine/core/time.h"
 #include <algorithm>
 #include <cmath>
-#include "engine/log.h"
+#include "engine/core/log.h"
 #include "engine/physics/contact_calls.h"
 
 namespace engine::phys {

@@ -17,7 +17,7 @@
 #include "engine/physics/pair_tracker.h"
 #include "engine/physics/physics3d.h"
 #include "engine/physics/shape3d.h"
-#include "engine/world.h"
+#include "engine/core/world.h"
 
 namespace engine::phys {
 

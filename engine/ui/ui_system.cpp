@@ -3,13 +3,13 @@
 // Runs at the start of every frame, after the frame's input is in.
 #include <algorithm>
 #include <cmath>
-#include "engine/boot.h"
-#include "engine/input.h"
-#include "engine/time.h"
+#include "engine/run/boot.h"
+#include "engine/core/input.h"
+#include "engine/core/time.h"
 #include "engine/ui/layout.h"
 #include "engine/ui/pointer_state.h"
 #include "engine/ui/ui.h"
-#include "engine/world.h"
+#include "engine/core/world.h"
 
 namespace engine {
 namespace ui {

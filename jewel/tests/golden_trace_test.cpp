@@ -5,7 +5,7 @@
 // rewrites it.
 #include <gtest/gtest.h>
 #include <random>
-#include "engine/settings.h"
+#include "engine/core/settings.h"
 #include "jewel/layers.h"
 #include "jewel/main.h"
 #include "jewel/register.h"

@@ -4,8 +4,8 @@
 // sees must stay the same to the bit. GAMEBOX_RECORD_GOLDEN=1 rewrites them.
 #include <gtest/gtest.h>
 #include <random>
-#include "engine/camera.h"
-#include "engine/input.h"
+#include "engine/core/camera.h"
+#include "engine/core/input.h"
 #include "levels/menu_m3.h"
 #include "puzzle/figure_m.h"
 #include "puzzle/global_m.h"

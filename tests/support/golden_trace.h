@@ -10,7 +10,7 @@
 #include <map>
 #include <string>
 #include <vector>
-#include "engine/object.h"
+#include "engine/core/object.h"
 
 namespace golden {
 
