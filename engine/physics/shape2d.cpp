@@ -1,5 +1,6 @@
 #include "engine/physics/shape2d.h"
 #include <box2d/b2_distance.h>
+#include <algorithm>
 #include <cmath>
 
 namespace engine::phys {
@@ -89,7 +90,19 @@ Shape2D Shape2D::Shrunk(float d) const {
 bool Overlaps(const Shape2D& a, const Shape2D& b) {
     // Taking the tolerance off one side turns "overlap by more than the
     // tolerance" into "intersect at all", which GJK answers exactly.
-    Points pa = PointsOf(a.Shrunk(kTouchTolerance)), pb = PointsOf(b);
+    const Shape2D sa = a.Shrunk(kTouchTolerance);
+    // Clear cases first: bounds apart by far more than GJK's error cannot
+    // intersect, and two unturned boxes whose bounds overlap by as much do.
+    constexpr float kClear = 1e-3f;
+    const b2AABB ba = sa.Bounds(), bb = b.Bounds();
+    const float gx = std::max(ba.lowerBound.x - bb.upperBound.x, bb.lowerBound.x - ba.upperBound.x);
+    const float gy = std::max(ba.lowerBound.y - bb.upperBound.y, bb.lowerBound.y - ba.upperBound.y);
+    if (gx > kClear || gy > kClear) return false;
+    auto unturnedBox = [](const Shape2D& s) {
+        return s.kind == Shape2D::Box && s.axis.x == 1 && s.axis.y == 0 && s.half.x > 0 && s.half.y > 0;
+    };
+    if (gx < -kClear && gy < -kClear && unturnedBox(sa) && unturnedBox(b)) return true;
+    Points pa = PointsOf(sa), pb = PointsOf(b);
     b2DistanceInput in;
     in.proxyA.Set(pa.v, pa.count, pa.radius);
     in.proxyB.Set(pb.v, pb.count, pb.radius);
