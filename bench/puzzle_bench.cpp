@@ -10,7 +10,6 @@
 #include "engine/core/scene.h"
 #include "engine/core/settings.h"
 #include "engine/core/world.h"
-#include "levels/stand_in_catalogue.h"
 #include "puzzle/global_m.h"
 #include "puzzle/match_gm.h"
 #include "puzzle/register.h"
