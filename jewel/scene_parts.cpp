@@ -1,5 +1,4 @@
 #include "jewel/scene_parts.h"
-#include "engine/core/camera.h"
 #include "engine/kit/layout_marks.h"
 #include "engine/physics/physics2d.h"
 #include "jewel/layers.h"

@@ -2,9 +2,6 @@
 // Building blocks of the jewel scenes beyond the engine's kit: round world
 // buttons and the camera.
 #include <string>
-#include "engine/core/object.h"
-#include "engine/render/sprite.h"
-#include "engine/render/text.h"
 #include "engine/kit/kit.h"
 
 namespace jewel {

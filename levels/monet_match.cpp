@@ -1,6 +1,5 @@
 #include "levels/monet_match.h"
 #include "engine/core/log.h"
-#include "puzzle/match_gm.h"
 
 namespace puzzle {
 

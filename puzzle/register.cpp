@@ -1,5 +1,4 @@
 #include "puzzle/register.h"
-#include "engine/core/log.h"
 #include "engine/core/scene.h"
 #include "levels/ad_service.h"
 #include "levels/catalogue.h"

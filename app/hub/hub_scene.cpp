@@ -5,7 +5,6 @@
 #include "app/hub/hub_pictures.h"
 #include "app/hub/hub_scroll_hint.h"
 #include "app/hub/register.h"
-#include "engine/core/camera.h"
 #include "engine/kit/kit.h"
 #include "engine/core/log.h"
 #include "engine/render/text.h"

@@ -9,8 +9,6 @@
 #include "engine/core/camera.h"
 #include "engine/physics/physics3d.h"
 #include "engine/core/random.h"
-#include "engine/render/sprite.h"
-#include "engine/render/text.h"
 #include "engine/kit/kit.h"
 #include "engine/core/tween.h"
 

@@ -3,9 +3,6 @@
 #include "arcade/blocks/gm_tet.h"
 #include "arcade/blocks/lines_record.h"
 #include "arcade/blocks/piece_shapes.h"
-#include "engine/core/camera.h"
-#include "engine/render/sprite.h"
-#include "engine/render/text.h"
 #include "engine/kit/kit.h"
 
 namespace blocks {

@@ -3,9 +3,6 @@
 #include "arcade/merge/merge_best.h"
 #include "arcade/merge/tile_paint.h"
 #include "arcade/merge/two_gm.h"
-#include "engine/core/camera.h"
-#include "engine/render/sprite.h"
-#include "engine/render/text.h"
 #include "engine/kit/kit.h"
 
 namespace merge {

@@ -1,7 +1,6 @@
 #include "arcade/ships/scene_ships.h"
 #include "arcade/ships/game_start.h"
 #include "engine/audio/audio.h"
-#include "engine/core/camera.h"
 #include "engine/kit/kit.h"
 #include "engine/ui/ui.h"
 

@@ -12,7 +12,6 @@
 #include <vector>
 #include "engine/core/object.h"
 #include "engine/core/sprite.h"
-#include "engine/render/sprite.h"
 
 namespace engine {
 

@@ -3,7 +3,6 @@
 // Runs at the start of every frame, after the frame's input is in.
 #include <algorithm>
 #include <cmath>
-#include "engine/run/boot.h"
 #include "engine/core/input.h"
 #include "engine/core/time.h"
 #include "engine/ui/layout.h"
