@@ -153,10 +153,11 @@ TEST_F(ToolsTest, DeleteOnASpecialFigureFiresItsBlastWithoutCreditOrMove) {
     special->notSpecial = true;
     int moves = g->moves;
     std::vector<int> credited = g->nowFigure;
+    engine::Ref<FigureM> ref(special);
     m->ClickDelite();
     Tap(1, 7);
-    EXPECT_TRUE(special->boom);
     ASSERT_TRUE(Settle());
+    EXPECT_TRUE(ref == nullptr);  // removed by the tool, its blast fired (below)
     EXPECT_EQ(Row(7), "4040....");  // the whole row went, the row above fell in
     EXPECT_EQ(Row(6), "........");
     EXPECT_EQ(g->moves, moves);
