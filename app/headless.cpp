@@ -1,7 +1,8 @@
 #include <cstdio>
-#include <fstream>
 #include "app/cli.h"
 #include "app/games.h"
+#include "app/run_setup.h"
+#include "engine/atomic_file.h"
 #include "engine/boot.h"
 #include "engine/dump.h"
 #include "engine/input.h"
@@ -12,36 +13,6 @@
 #include "engine/world.h"
 
 namespace app {
-namespace {
-int Fail(const std::string& m) {
-    std::fprintf(stderr, "gamebox: %s\n", m.c_str());
-    return 2;
-}
-
-// Resolves a scene name, with a helpful message when it is unknown or ambiguous.
-bool ResolveScene(const std::string& name, std::string& full, std::string& err) {
-    full = engine::Scenes::Resolve(name);
-    if (!full.empty()) return true;
-    std::string matches;
-    for (auto& s : engine::Scenes::Registered())
-        if (s.name == name) matches += " " + s.game + "/" + s.name;
-    err = matches.empty() ? "unknown scene \"" + name + "\" (see --list-scenes)"
-                          : "scene \"" + name + "\" is ambiguous; use one of:" + matches;
-    return false;
-}
-
-std::string ApplySets(const Options& o) {
-    for (auto& s : o.sets) {
-        std::string path, type, field, js;
-        SplitSet(s, path, type, field, js);
-        engine::Json v = engine::Json::parse(js, nullptr, false);
-        if (v.is_discarded()) v = js;  // a bare word is a string
-        std::string err = engine::SetField(path, type, field, v);
-        if (!err.empty()) return "--set " + s + ": " + err;
-    }
-    return "";
-}
-}  // namespace
 
 int RunHeadless(const Options& o) {
     std::string scene = o.scene.empty() ? "demo/Touches" : o.scene;
@@ -49,6 +20,12 @@ int RunHeadless(const Options& o) {
     if (!ResolveScene(scene, full, err)) return Fail(err);
     engine::Script script;
     if (!o.script.empty() && !script.Load(o.script, err)) return Fail(err);
+    // Refuse an output that cannot be written before anything runs.
+    for (const std::string* out : {&o.dump, &o.shot}) {
+        if (out->empty() || *out == "-") continue;
+        std::string why = engine::WhyNotWritable(*out);
+        if (!why.empty()) return Fail(*out + ": cannot be written (" + why + ")");
+    }
 
     engine::Input::SetScreenSize({static_cast<float>(o.width), static_cast<float>(o.height)});
     engine::BootOptions bo;
@@ -56,31 +33,32 @@ int RunHeadless(const Options& o) {
     bo.seed = o.seed;
     bo.dataDir = o.dataDir;
     engine::Boot(bo);
-    if (o.level > 0) ApplyLevelOption(o.level);
+    // From here on every way out tears the world down, so nothing is left behind.
+    WorldTeardown teardown;
+    if (!(err = ApplySceneOptions(o, full)).empty()) return Fail(err);
     if (!engine::Scenes::Load(full)) return Fail("scene \"" + full + "\" could not be loaded");
-    err = ApplySets(o);
-    if (!err.empty()) return Fail(err);
+    CommandLineSets sets(o.sets);
+    if (!(err = sets.BeforeFirstFrame()).empty()) return Fail(err);
 
-    for (long f = 1; f <= o.frames; ++f) {
+    for (long long f = 1; f <= o.frames; ++f) {
+        float dt = script.FrameTime(f, o.dt);
         err = script.Apply(f);
         if (!err.empty()) return Fail(err);
-        engine::StepFrame(o.dt);
+        engine::StepFrame(dt);
+        if (!(err = sets.error()).empty()) return Fail(err);
         if (engine::Scenes::QuitRequested()) break;
     }
 
-    if (!o.shot.empty() && !engine::platform::WriteScreenshot(o.shot)) return Fail(o.shot + ": screenshot failed");
+    if (!o.shot.empty() && !engine::platform::WriteScreenshot(o.shot, &err)) return Fail(err);
     if (!o.dump.empty()) {
-        std::string text = engine::DumpWorld().dump(1);
+        std::string text = engine::DumpWorld().dump(1) + "\n";
         if (o.dump == "-") {
             std::fwrite(text.data(), 1, text.size(), stdout);
-            std::fputc('\n', stdout);
-        } else {
-            std::ofstream out(o.dump, std::ios::binary);
-            if (!out) return Fail(o.dump + ": cannot be written");
-            out << text << '\n';
+            std::fflush(stdout);
+        } else if (!engine::WriteFileAtomic(o.dump, text, err)) {
+            return Fail(o.dump + ": " + err);
         }
     }
-    engine::World::Get().Reset();  // every behaviour's OnDestroy, sequences freed
     return 0;
 }
 
@@ -88,6 +66,7 @@ int RunWindowed(const Options& o) {
     std::string full = "hub/Hub", err;
     if (!o.scene.empty() && !ResolveScene(o.scene, full, err)) return Fail(err);
     if (o.scene.empty() && engine::Scenes::Resolve(full).empty()) full = "demo/Touches";
+    if (!o.sets.empty()) return Fail("--set: takes effect in headless runs only; add --headless");
     if (!engine::platform::HasDisplay())
         return Fail("no display (DISPLAY and WAYLAND_DISPLAY are unset); try --headless");
     engine::platform::WindowOptions wo;
@@ -99,10 +78,9 @@ int RunWindowed(const Options& o) {
     bo.seed = o.seed;
     bo.dataDir = o.dataDir;
     engine::Boot(bo);
-    if (o.level > 0) ApplyLevelOption(o.level);
-    int status = engine::platform::RunWindow(wo);
-    engine::World::Get().Reset();
-    return status;
+    WorldTeardown teardown;
+    if (!(err = ApplySceneOptions(o, full)).empty()) return Fail(err);
+    return engine::platform::RunWindow(wo);
 }
 
 }  // namespace app

@@ -250,14 +250,14 @@ void SettingsStore::Detach() {
 bool SettingsStore::Open(const std::string& file) {
   Close();
   if (file.empty()) {
-    Log("settings: no file given; settings will not be saved this session");
+    LogWarning("settings: no file given; settings will not be saved this session");
     return false;
   }
   std::error_code ec;
   fs::path dir = fs::path(file).parent_path();
   if (!dir.empty()) fs::create_directories(dir, ec);
   if (ec) {
-    Log("settings: cannot create directory " + dir.string() + " (" + ec.message() +
+    LogWarning("settings: cannot create directory " + dir.string() + " (" + ec.message() +
         "); settings will not be saved this session");
     return false;
   }
@@ -273,7 +273,7 @@ bool SettingsStore::Open(const std::string& file) {
     case AttachResult::kFailed:
       break;
   }
-  Log("settings: cannot open " + file + " (" + why + "); settings will not be saved this session");
+  LogWarning("settings: cannot open " + file + " (" + why + "); settings will not be saved this session");
   return false;
 }
 
@@ -287,7 +287,7 @@ bool SettingsStore::StartFresh(std::string file, const std::string& problem, boo
   if (moveAside) {
     std::string dest, err;
     if (!MoveAside(file, &dest, &err)) {
-      Log("settings: " + what + "; could not move it aside (" + err +
+      LogWarning("settings: " + what + "; could not move it aside (" + err +
           "); settings will not be saved this session");
       return false;
     }
@@ -302,12 +302,12 @@ bool SettingsStore::StartFresh(std::string file, const std::string& problem, boo
   if (Attach(file, &ignored, &why) != AttachResult::kOk || (rc = WriteAll()) != SQLITE_OK) {
     if (rc != SQLITE_OK) why = ErrText(db_, rc);
     Detach();
-    Log("settings: " + what + "; cannot make a fresh store (" + why +
+    LogWarning("settings: " + what + "; cannot make a fresh store (" + why +
         "); settings will not be saved this session");
     return false;
   }
   path_ = file;
-  Log("settings: " + what + "; started a fresh store");
+  LogWarning("settings: " + what + "; started a fresh store");
   return true;
 }
 
@@ -410,7 +410,7 @@ void SettingsStore::AfterWrite(int rc) {
     return;
   }
   if (!behind_) {
-    Log("settings: cannot write to " + path_ + " (" + ErrText(db_, rc) +
+    LogWarning("settings: cannot write to " + path_ + " (" + ErrText(db_, rc) +
         "); changes are kept in memory and saved once writing works again");
   }
   behind_ = true;

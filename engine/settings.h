@@ -38,6 +38,9 @@ class SettingsStore {
   std::vector<std::pair<std::string,int>> All() const;           // sorted by key
   // The file behind the store; empty while it works in memory only.
   const std::string& path() const;
+  // True while every change so far is in the file (false in memory only, or
+  // while writing fails).
+  bool saving() const { return db_ != nullptr && !behind_; }
   ~SettingsStore();
 
  private:

@@ -18,7 +18,9 @@ struct WindowOptions {
 int RunWindow(const WindowOptions& o);
 // True when a window can be opened (an X11 or Wayland display is set).
 bool HasDisplay();
-// Draws the current world offscreen at Input::screenSize() and writes a PNG.
-bool WriteScreenshot(const std::string& pngPath);
+// Draws the current world offscreen at Input::screenSize() and writes a PNG
+// (through a temporary file). On failure: false, and the reason in `error`
+// when given, else in the log.
+bool WriteScreenshot(const std::string& pngPath, std::string* error = nullptr);
 
 }  // namespace engine::platform
