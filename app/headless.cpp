@@ -2,6 +2,7 @@
 #include "app/cli.h"
 #include "app/games.h"
 #include "app/run_setup.h"
+#include "app/save_notice.h"
 #include "engine/atomic_file.h"
 #include "engine/boot.h"
 #include "engine/dump.h"
@@ -36,6 +37,7 @@ int RunHeadless(const Options& o) {
     // From here on every way out tears the world down, so nothing is left behind.
     WorldTeardown teardown;
     if (!(err = ApplySceneOptions(o, full)).empty()) return Fail(err);
+    ShowSaveNoticeIfNeeded();
     if (!engine::Scenes::Load(full)) return Fail("scene \"" + full + "\" could not be loaded");
     CommandLineSets sets(o.sets);
     if (!(err = sets.BeforeFirstFrame()).empty()) return Fail(err);
@@ -80,6 +82,7 @@ int RunWindowed(const Options& o) {
     engine::Boot(bo);
     WorldTeardown teardown;
     if (!(err = ApplySceneOptions(o, full)).empty()) return Fail(err);
+    ShowSaveNoticeIfNeeded();
     return engine::platform::RunWindow(wo);
 }
 

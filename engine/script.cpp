@@ -1,6 +1,7 @@
 #include "engine/script.h"
 #include <algorithm>
 #include <cstdlib>
+#include <filesystem>
 #include <fstream>
 #include <set>
 #include <sstream>
@@ -182,13 +183,15 @@ bool Script::Append(const Json& event, const std::string& where, std::string& er
 
 float Script::FrameTime(long frame, float dt) const {
     for (size_t i = next_; i < events_.size() && events_[i].frame <= frame; ++i)
-        if (events_[i].frame == frame && events_[i].type == "pause") return events_[i].value;
+        if (events_[i].frame == frame && events_[i].type == "pause") return std::min(events_[i].value, kMaxFrameTime);
     return dt;
 }
 
 bool Script::Load(const std::string& path, std::string& error) {
-    std::ifstream in(path, std::ios::binary);
-    if (!in) {
+    std::error_code ec;
+    std::ifstream in;
+    if (std::filesystem::is_regular_file(path, ec)) in.open(path, std::ios::binary);
+    if (!in.is_open() || !in) {
         error = path + ": cannot be read";
         return false;
     }

@@ -14,6 +14,9 @@ namespace engine {
 constexpr long kMaxScriptFrame = 1000000000000L;
 constexpr int kMaxSwipeFrames = 100000;
 constexpr int kMaxTouchId = 1000;
+// The longest frame the window loop lets a frame see (after the program was
+// away, the next frame is this long, not the time it was away).
+constexpr float kMaxFrameTime = 0.1f;
 
 // True for the key names the input knows ("space", "escape", "a", "left", "f1", ...).
 bool IsKeyName(const std::string& name);
@@ -42,8 +45,9 @@ class Script {
     bool Load(const std::string& path, std::string& error);
     // Adds one event at the end (random play builds its script as it goes).
     bool Append(const Json& event, const std::string& where, std::string& error);
-    // The frame time of `frame`: a "pause" event's seconds (the program was
-    // away that long), else `dt`. Ask before Apply(frame).
+    // The frame time of `frame`: after a "pause" event (the program was away
+    // that many seconds) what the window loop gives, at most kMaxFrameTime;
+    // else `dt`. Ask before Apply(frame).
     float FrameTime(long frame, float dt) const;
     // Feeds the events of `frame` into the input state (and sets fields / calls
     // operations); frames must come in rising order. Returns an error message

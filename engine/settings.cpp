@@ -249,6 +249,7 @@ void SettingsStore::Detach() {
 
 bool SettingsStore::Open(const std::string& file) {
   Close();
+  wanted_ = true;
   if (file.empty()) {
     LogWarning("settings: no file given; settings will not be saved this session");
     return false;
@@ -313,6 +314,7 @@ bool SettingsStore::StartFresh(std::string file, const std::string& problem, boo
 
 void SettingsStore::Close() {
   Detach();
+  wanted_ = false;
   values_.clear();
   path_.clear();
   behind_ = false;

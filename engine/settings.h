@@ -41,6 +41,9 @@ class SettingsStore {
   // True while every change so far is in the file (false in memory only, or
   // while writing fails).
   bool saving() const { return db_ != nullptr && !behind_; }
+  // True when a file was asked for but changes are not reaching it (the store
+  // could not be opened or made, or writing fails): progress will not be kept.
+  bool notSaving() const { return wanted_ && !saving(); }
   ~SettingsStore();
 
  private:
@@ -60,6 +63,7 @@ class SettingsStore {
   sqlite3_stmt* delAll_ = nullptr;
   // A write failed; the file lags behind memory until a full rewrite works.
   bool behind_ = false;
+  bool wanted_ = false;  // Open() was given a file
 };
 
 // The program's one store. Settings() before any Open() works in memory.

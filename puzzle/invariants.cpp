@@ -1,5 +1,5 @@
 #include "puzzle/invariants.h"
-#include <set>
+#include <map>
 #include "engine/invariants.h"
 #include "engine/object.h"
 #include "puzzle/global_m.h"
@@ -30,16 +30,17 @@ class MovesAndScore : public engine::Invariant {
     int score_ = 0;
 };
 
-// The board controller lists each figure once, and no more figures than the
-// board and the spawn slots hold.
-std::string FiguresListedOnce() {
+// The board list holds a figure at most twice (a spawned figure is added
+// twice by the rules; removal takes one entry, the match test the other), and
+// no more figures than the board, the incoming row and the spawn points hold
+// (while a shuffle or a refill is under way figures are in flight between them).
+std::string FiguresListed() {
     for (MatchGM* m : engine::FindObjectsOfType<MatchGM>(true)) {
-        std::set<const engine::Object*> seen;
-        for (auto& f : m->figursList) {
-            if (!f) continue;
-            if (!seen.insert(f.get()).second) return "a figure listed twice";
-        }
-        if (seen.size() > 8 * 8 + 8) return std::to_string(seen.size()) + " figures for 64 cells and 8 spawn slots";
+        std::map<const engine::Object*, int> seen;
+        for (auto& f : m->figursList)
+            if (f && ++seen[f.get()] > 2) return "a figure listed three times";
+        if (seen.size() > 8 * 8 + 8 + 8)
+            return std::to_string(seen.size()) + " figures for 64 cells, 8 incoming and 8 at the spawn points";
     }
     return "";
 }
@@ -47,7 +48,7 @@ std::string FiguresListedOnce() {
 
 void RegisterInvariants() {
     engine::RegisterInvariant("puzzle", "moves and score", [] { return std::make_unique<MovesAndScore>(); });
-    engine::RegisterCheck("puzzle", "figures listed once", FiguresListedOnce);
+    engine::RegisterCheck("puzzle", "figures on the board list", FiguresListed);
 }
 
 }  // namespace puzzle
