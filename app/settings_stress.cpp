@@ -1,7 +1,9 @@
-// The kill test's writer: sets key "k<i>" to i for i = 1..N as fast as the
-// store allows and prints "ack i" on standard output once the write is in the
-// file. tools/kill-test kills it at random moments and checks that every
-// acknowledged write survived.
+// The kill test's writer and checker. The writer goes on from the store's
+// "count": for each next i it sets key "k<i mod 5000>" to i, then "count" to
+// i, and prints "ack i" once both are in the file. tools/kill-test kills it at
+// random moments and at chosen system calls, then the checker makes sure the
+// store opens cleanly and holds every acknowledged write.
+#include <algorithm>
 #include <cstdio>
 #include "app/cli.h"
 #include "engine/settings.h"
@@ -21,6 +23,28 @@ int RunSettingsStress(const Options& o) {
         std::printf("ack %lld\n", i);
         std::fflush(stdout);
     }
+    store.Close();
+    return 0;
+}
+
+int RunSettingsVerify(const Options& o) {
+    engine::SettingsStore& store = engine::Settings();
+    std::string path = engine::DefaultSettingsPath(o.dataDir);
+    if (!store.Open(path)) return Fail("--settings-verify: " + path + " cannot be opened");
+    long long count = store.GetInt("count", 0);
+    long long acked = o.settingsVerify;
+    // At most the one write after the last acknowledgement may have landed too.
+    if (count < acked || count > acked + 1)
+        return Fail("--settings-verify: count is " + std::to_string(count) + " after ack " + std::to_string(acked));
+    // Each of the last writes is there. (Key k<count + 1> may already hold the
+    // write after the count; it is the one just below the window.)
+    for (long long j = std::max(1LL, count - 4998); j <= count; ++j) {
+        long long got = store.GetInt("k" + std::to_string(j % 5000), -1);
+        if (got != j)
+            return Fail("--settings-verify: k" + std::to_string(j % 5000) + " is " + std::to_string(got) +
+                        ", expected " + std::to_string(j));
+    }
+    std::printf("ok %lld\n", count);
     store.Close();
     return 0;
 }
