@@ -103,7 +103,10 @@ int ParseOptions(int argc, char** argv, Options& o) {
     cli.add_flag("--soak", o.soak, "Random play: --scene NAME or all, --frames N each, --seed S (headless)");
     auto* faultOpt = cli.add_option("--fault-script", o.faultScript, "With --soak: where a failing run's input goes");
     auto* stressOpt = cli.add_option("--settings-stress", stress, "Kill test: write N settings, print \"ack N\" after each");
-    stressOpt->group("");  // a testing tool, not for players
+    std::string verify;
+    auto* verifyOpt = cli.add_option("--settings-verify", verify, "Kill test: check the writes up to \"ack N\"");
+    stressOpt->group("");  // testing tools, not for players
+    verifyOpt->group("");
     try {
         cli.parse(argc, argv);
     } catch (const CLI::CallForHelp& e) {
@@ -139,6 +142,11 @@ int ParseOptions(int argc, char** argv, Options& o) {
         long long n = 0;
         if (!(why = ParseWhole(stress, 1, 1000000000LL, n)).empty()) return bad("--settings-stress", stress, why);
         o.settingsStress = n;
+    }
+    if (verifyOpt->count()) {
+        long long n = 0;
+        if (!(why = ParseWhole(verify, 0, 1000000000LL, n)).empty()) return bad("--settings-verify", verify, why);
+        o.settingsVerify = n;
     }
     for (auto& s : o.sets) {
         std::string p, t, f, j;
@@ -184,6 +192,7 @@ int Main(int argc, char** argv) {
         return 0;
     }
     if (o.settingsStress >= 0) return RunSettingsStress(o);
+    if (o.settingsVerify >= 0) return RunSettingsVerify(o);
     if (o.soak) return RunSoak(o);
     if (o.headless) return RunHeadless(o);
     return RunWindowed(o);

@@ -29,6 +29,8 @@ struct Options {
     std::string faultScript;
     // Kill test: write N settings as fast as possible, printing "ack N" after each.
     long long settingsStress = -1;
+    // Kill test: check that the store holds every write up to "ack N".
+    long long settingsVerify = -1;
 };
 
 // Parses argv; returns -1 to go on, else the exit status (help, bad options).
@@ -38,6 +40,7 @@ int RunHeadless(const Options& o);
 int RunWindowed(const Options& o);
 int RunSoak(const Options& o);
 int RunSettingsStress(const Options& o);
+int RunSettingsVerify(const Options& o);
 // "Path:Type.field=json" -> the parts; false when malformed.
 bool SplitSet(const std::string& s, std::string& path, std::string& type, std::string& field, std::string& json);
 // Prints "gamebox: message" on standard error; returns 2.

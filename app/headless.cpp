@@ -53,7 +53,7 @@ int RunHeadless(const Options& o) {
 
     if (!o.shot.empty() && !engine::platform::WriteScreenshot(o.shot, &err)) return Fail(err);
     if (!o.dump.empty()) {
-        std::string text = engine::DumpWorld().dump(1) + "\n";
+        std::string text = engine::JsonText(engine::DumpWorld(), 1) + "\n";
         if (o.dump == "-") {
             std::fwrite(text.data(), 1, text.size(), stdout);
             std::fflush(stdout);

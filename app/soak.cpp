@@ -153,7 +153,7 @@ std::string ReplayCommand(const Run& r) {
 }
 
 bool WriteFault(const Run& r, std::string& err) {
-    return engine::WriteFileAtomic(r.faultPath, r.events.dump(1) + "\n", err);
+    return engine::WriteFileAtomic(r.faultPath, engine::JsonText(r.events, 1) + "\n", err);
 }
 
 #ifdef GAMEBOX_SOAK_SANITIZED

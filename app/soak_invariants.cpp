@@ -19,6 +19,9 @@
 #if GAMEBOX_HAS_BLOCKS
 #include "arcade/blocks/invariants.h"
 #endif
+#if GAMEBOX_HAS_SANDBOX
+#include "sandbox/invariants.h"
+#endif
 
 namespace app {
 
@@ -40,6 +43,9 @@ void RegisterSoakInvariants() {
 #endif
 #if GAMEBOX_HAS_BLOCKS
     blocks::RegisterInvariants();
+#endif
+#if GAMEBOX_HAS_SANDBOX
+    sandbox::RegisterInvariants();
 #endif
 }
 

@@ -123,15 +123,15 @@ std::string SetField(const std::string& path, const std::string& type, const std
     if (!s.ok) {
         std::string what = "field " + type + "." + field;
         if (s.before.is_number_integer() && value.is_number())
-            return what + ": " + value.dump() + " is out of range or not a whole number";
-        if (s.before.is_number_float() && value.is_number()) return what + ": " + value.dump() + " is out of range";
+            return what + ": " + JsonText(value) + " is out of range or not a whole number";
+        if (s.before.is_number_float() && value.is_number()) return what + ": " + JsonText(value) + " is out of range";
         const char* kind = s.before.is_boolean()  ? "true or false"
                            : s.before.is_number() ? "a number"
                            : s.before.is_string() ? "a string"
                            : s.before.is_array()  ? "a list"
                                                   : nullptr;
-        if (kind) return what + " cannot take " + value.dump() + " (expects " + kind + ")";
-        return what + " cannot take " + value.dump();
+        if (kind) return what + " cannot take " + JsonText(value) + " (expects " + kind + ")";
+        return what + " cannot take " + JsonText(value);
     }
     return "";
 }

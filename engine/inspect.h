@@ -22,6 +22,13 @@ namespace engine {
 
 using Json = nlohmann::json;
 
+// JSON as text for messages and files; bytes that are not UTF-8 (a bare word
+// from the command line, a name read from a file) become U+FFFD instead of
+// throwing.
+inline std::string JsonText(const Json& j, int indent = -1) {
+    return j.dump(indent, ' ', false, Json::error_handler_t::replace);
+}
+
 template <class T> struct IsStdVector : std::false_type {};
 template <class T, class A> struct IsStdVector<std::vector<T, A>> : std::true_type {};
 

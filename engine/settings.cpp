@@ -12,6 +12,7 @@
 #include <cstdlib>
 #include <cstring>
 #include <filesystem>
+#include <iterator>
 #include <system_error>
 
 #include "engine/log.h"
@@ -177,6 +178,24 @@ int StepOnce(sqlite3_stmt* st) {
 SettingsStore::AttachResult SettingsStore::Attach(const std::string& file,
                                                   std::map<std::string, int>* loaded,
                                                   std::string* why) {
+  // Reading a file in WAL mode makes SQLite create "-wal" and "-shm" files
+  // beside it. A file we end up not using (damaged, read-only, busy) must be
+  // left, or moved aside, exactly as it was: without sidecars it never had.
+  bool had[std::size(kSidecars)];
+  for (size_t i = 0; i < std::size(kSidecars); ++i) had[i] = Exists(file + kSidecars[i]);
+  AttachResult r = AttachFile(file, loaded, why);
+  if (r != AttachResult::kOk) {
+    for (size_t i = 0; i < std::size(kSidecars); ++i) {
+      std::error_code ec;
+      if (!had[i]) fs::remove(file + kSidecars[i], ec);
+    }
+  }
+  return r;
+}
+
+SettingsStore::AttachResult SettingsStore::AttachFile(const std::string& file,
+                                                      std::map<std::string, int>* loaded,
+                                                      std::string* why) {
   std::error_code ec;
   const fs::file_type type = fs::status(file, ec).type();
   if (type != fs::file_type::not_found && type != fs::file_type::regular) {

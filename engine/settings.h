@@ -49,6 +49,7 @@ class SettingsStore {
  private:
   enum class AttachResult { kOk, kDamaged, kFailed };
   AttachResult Attach(const std::string& file, std::map<std::string, int>* loaded, std::string* why);
+  AttachResult AttachFile(const std::string& file, std::map<std::string, int>* loaded, std::string* why);
   void Detach();
   int WriteAll();
   void Write(sqlite3_stmt* stmt);
