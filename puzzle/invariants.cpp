@@ -2,6 +2,7 @@
 #include <map>
 #include "engine/invariants.h"
 #include "engine/object.h"
+#include "puzzle/figure_m.h"
 #include "puzzle/global_m.h"
 #include "puzzle/match_gm.h"
 
@@ -44,9 +45,35 @@ std::string FiguresListed() {
     }
     return "";
 }
+// Once the board has settled no figure stands above the spawn points: new
+// figures fall into the board within moments, so one still up there five
+// seconds later is stuck on top of a full column.
+class NothingAboveTheBoard : public engine::Invariant {
+ public:
+    std::string Check() override {
+        GlobalM* g = engine::FindObjectOfType<GlobalM>(true);
+        if (!g || g->creUps.empty() || !g->creUps[0]) {
+            frames_ = 0;
+            return "";
+        }
+        float top = g->creUps[0]->position().y + 0.5f;
+        int above = 0;
+        for (FigureM* f : engine::FindObjectsOfType<FigureM>())
+            if (f->obj()->position().y > top) ++above;
+        frames_ = above > 0 ? frames_ + 1 : 0;
+        if (frames_ > kSettleFrames)
+            return std::to_string(above) + " figures above the spawn points for " + std::to_string(frames_) + " frames";
+        return "";
+    }
+
+ private:
+    static constexpr int kSettleFrames = 300;
+    int frames_ = 0;
+};
 }  // namespace
 
 void RegisterInvariants() {
+    engine::RegisterInvariant("puzzle", "nothing above the board", [] { return std::make_unique<NothingAboveTheBoard>(); });
     engine::RegisterInvariant("puzzle", "moves and score", [] { return std::make_unique<MovesAndScore>(); });
     engine::RegisterCheck("puzzle", "figures on the board list", FiguresListed);
 }
