@@ -6,6 +6,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include "app/games.h"
+#include "engine/inspect.h"
 #include "engine/log.h"
 #include "engine/scene.h"
 #include "engine/scene_options.h"
@@ -62,7 +63,7 @@ std::string ParseSeconds(const std::string& text, float& out) {
 }  // namespace
 
 int Fail(const std::string& m) {
-    std::fprintf(stderr, "gamebox: %s\n", m.c_str());
+    std::fprintf(stderr, "gamebox: %s\n", engine::OneLine(m).c_str());
     return 2;
 }
 

@@ -29,6 +29,27 @@ inline std::string JsonText(const Json& j, int indent = -1) {
     return j.dump(indent, ' ', false, Json::error_handler_t::replace);
 }
 
+// `s` fit for a one-line message: line ends, tabs and other control
+// characters are written as escapes ("\n", "\x01").
+inline std::string OneLine(const std::string& s) {
+    std::string out;
+    out.reserve(s.size());
+    for (unsigned char c : s) {
+        if (c == '\n') out += "\\n";
+        else if (c == '\r') out += "\\r";
+        else if (c == '\t') out += "\\t";
+        else if (c < 0x20 || c == 0x7f) {
+            const char* hex = "0123456789abcdef";
+            out += "\\x";
+            out += hex[c >> 4];
+            out += hex[c & 15];
+        } else {
+            out += static_cast<char>(c);
+        }
+    }
+    return out;
+}
+
 template <class T> struct IsStdVector : std::false_type {};
 template <class T, class A> struct IsStdVector<std::vector<T, A>> : std::true_type {};
 

@@ -83,7 +83,7 @@ Vec2 ToScreen(const ScriptEvent& e, Vec3 p) {
 }  // namespace
 
 static bool ParseEvent(const Json& e, const std::string& where, ScriptEvent& out, std::string& error) {
-    auto fail = [&](const std::string& m) { error = where + ": " + m; return false; };
+    auto fail = [&](const std::string& m) { error = OneLine(where + ": " + m); return false; };
     if (!e.is_object()) return fail("must be an object");
     ScriptEvent ev;
     ev.where = where;
