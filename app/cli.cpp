@@ -101,7 +101,8 @@ int ParseOptions(int argc, char** argv, Options& o) {
     auto* sizeOpt = cli.add_option("--size", size, "Screen size WxH (default 720x1280)");
     auto* levelOpt = cli.add_option("--level", level, "Puzzle level to play");
     cli.add_option("--set", o.sets, "Set a field from the first frame on: Path:Type.field=JSON (repeatable)");
-    cli.add_flag("--soak", o.soak, "Random play: --scene NAME or all, --frames N each, --seed S (headless)");
+    cli.add_flag("--soak", o.soak,
+                 "Random play: --scene NAME or all, --frames N each, --seed S (headless); with --script, replays it");
     auto* faultOpt = cli.add_option("--fault-script", o.faultScript, "With --soak: where a failing run's input goes");
     auto* stressOpt = cli.add_option("--settings-stress", stress, "Kill test: write N settings, print \"ack N\" after each");
     std::string verify;
@@ -154,8 +155,8 @@ int ParseOptions(int argc, char** argv, Options& o) {
         if (!SplitSet(s, p, t, f, j)) return Fail("--set " + s + ": expected Path:Type.field=JSON");
     }
     if (o.soak && !o.headless) return Fail("--soak: runs headless only; add --headless");
-    if (o.soak && (!o.script.empty() || !o.dump.empty() || !o.shot.empty()))
-        return Fail("--soak: makes its own input; --script, --dump and --shot do not go with it");
+    if (o.soak && (!o.dump.empty() || !o.shot.empty()))
+        return Fail("--soak: checks, it does not record; --dump and --shot do not go with it");
     return -1;
 }
 

@@ -148,8 +148,8 @@ void WatchLog(engine::LogLevel level, const std::string& line) {
 }
 
 std::string ReplayCommand(const Run& r) {
-    return "gamebox --headless --scene " + r.scene + " --seed " + std::to_string(r.seed) + " --frames " +
-           std::to_string(r.frame) + " --data-dir EMPTY_DIR --script " + r.faultPath;
+    return "gamebox --headless --soak --scene " + r.scene + " --seed " + std::to_string(r.seed) + " --frames " +
+           std::to_string(r.frame) + " --script " + r.faultPath;
 }
 
 bool WriteFault(const Run& r, std::string& err) {
@@ -187,7 +187,9 @@ void FreshStart(const Options& o) {
 }
 
 // Runs one scene; returns 0 clean, 1 on a fault, 2 when it cannot start.
-int SoakScene(const Options& o, const std::string& scene, bool progress) {
+// With a script (a fault script written earlier) its events replace the
+// random input, so the fault shows again with the same check.
+int SoakScene(const Options& o, const std::string& scene, bool progress, const engine::Script* replay) {
     FreshStart(o);
     Run run;
     run.scene = scene;
@@ -200,6 +202,7 @@ int SoakScene(const Options& o, const std::string& scene, bool progress) {
     engine::SetLogHook(WatchLog);
     engine::InvariantSet invariants = engine::MakeInvariants();
     engine::Script script;
+    if (replay) script = *replay;
     RandomInput input(o.seed ^ std::hash<std::string>{}(scene), static_cast<float>(o.width),
                       static_cast<float>(o.height));
     auto finish = [&](int status) {
@@ -214,7 +217,7 @@ int SoakScene(const Options& o, const std::string& scene, bool progress) {
     for (long long f = 1; f <= o.frames && fault.empty(); ++f) {
         run.frame = f;
         Json now = Json::array();
-        input.Events(f, now);
+        if (!replay) input.Events(f, now);
         for (auto& e : now) {
             if (!script.Append(e, "soak", err)) return finish(Fail("soak: made a bad event: " + err));
             run.events.push_back(e);
@@ -237,6 +240,11 @@ int SoakScene(const Options& o, const std::string& scene, bool progress) {
         return finish(0);
     }
     if (progress) std::fputc('\n', stderr);
+    if (replay) {
+        std::fprintf(stderr, "gamebox: soak: %s seed %llu frame %lld: %s (replayed %s)\n", scene.c_str(),
+                     static_cast<unsigned long long>(o.seed), run.frame, fault.c_str(), o.script.c_str());
+        return finish(1);
+    }
     if (!WriteFault(run, err)) std::fprintf(stderr, "gamebox: soak: %s: %s\n", run.faultPath.c_str(), err.c_str());
     std::fprintf(stderr, "gamebox: soak: %s seed %llu frame %lld: %s\nreplay: %s\n", scene.c_str(),
                  static_cast<unsigned long long>(o.seed), run.frame, fault.c_str(), ReplayCommand(run).c_str());
@@ -263,9 +271,15 @@ int RunSoak(const Options& o) {
 #ifdef GAMEBOX_SOAK_SANITIZED
     __sanitizer_set_death_callback(OnSanitizerDeath);
 #endif
+    engine::Script replay;
+    if (!o.script.empty()) {
+        std::string err;
+        if (scenes.size() != 1) return Fail("--soak --script: replays one scene; name it with --scene");
+        if (!replay.Load(o.script, err)) return Fail(err);
+    }
     bool progress = isatty(2) && o.frames >= 10000;
     for (auto& s : scenes) {
-        int r = SoakScene(o, s, progress);
+        int r = SoakScene(o, s, progress, o.script.empty() ? nullptr : &replay);
         if (r != 0) return r;
     }
     std::fprintf(stderr, "soak: %zu scenes, %lld frames each, seed %llu: clean\n", scenes.size(), o.frames,

@@ -1,4 +1,6 @@
 #include "engine/invariants.h"
+#include <map>
+#include "engine/settings.h"
 
 namespace engine {
 namespace {
@@ -30,6 +32,24 @@ std::string InvariantSet::CheckAll() {
         std::string why = e.inv->Check();
         if (!why.empty()) return e.game + ": " + e.name + ": " + why;
     }
+    return "";
+}
+
+std::string StoredBestsNeverFall::Check() {
+    std::vector<std::pair<std::string, int>> now;
+    for (auto& [k, v] : Settings().All())
+        for (auto& p : prefixes_)
+            if (k.rfind(p, 0) == 0) {
+                now.emplace_back(k, v);
+                break;
+            }
+    std::map<std::string, int> current(now.begin(), now.end());
+    for (auto& [k, v] : last_) {
+        auto it = current.find(k);
+        if (it == current.end()) return "stored " + k + " vanished";
+        if (it->second < v) return "stored " + k + " fell from " + std::to_string(v) + " to " + std::to_string(it->second);
+    }
+    last_ = std::move(now);
     return "";
 }
 

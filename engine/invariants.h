@@ -35,6 +35,18 @@ void RegisterInvariant(const std::string& game, const std::string& name, Invaria
 // Convenience for checks without memory.
 void RegisterCheck(const std::string& game, const std::string& name, std::function<std::string()> check);
 
+// The settings whose key starts with one of `prefixes` (stored bests: stars,
+// high scores) never fall while the game runs, and never vanish.
+class StoredBestsNeverFall : public Invariant {
+ public:
+    explicit StoredBestsNeverFall(std::vector<std::string> prefixes) : prefixes_(std::move(prefixes)) {}
+    std::string Check() override;
+
+ private:
+    std::vector<std::string> prefixes_;
+    std::vector<std::pair<std::string, int>> last_;
+};
+
 struct InvariantSet {
     struct Entry {
         std::string game, name;

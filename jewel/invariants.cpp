@@ -31,6 +31,9 @@ class ScoreNeverFalls : public engine::Invariant {
 
 void RegisterInvariants() {
     engine::RegisterInvariant("jewel", "score never falls", [] { return std::make_unique<ScoreNeverFalls>(); });
+    engine::RegisterInvariant("jewel", "stored bests never fall", [] {
+        return std::make_unique<engine::StoredBestsNeverFall>(std::vector<std::string>{"HighScore", "HighLevel"});
+    });
 }
 
 }  // namespace jewel

@@ -76,6 +76,9 @@ void RegisterInvariants() {
     engine::RegisterInvariant("puzzle", "nothing above the board", [] { return std::make_unique<NothingAboveTheBoard>(); });
     engine::RegisterInvariant("puzzle", "moves and score", [] { return std::make_unique<MovesAndScore>(); });
     engine::RegisterCheck("puzzle", "figures on the board list", FiguresListed);
+    engine::RegisterInvariant("puzzle", "stored stars, wins and scores never fall", [] {
+        return std::make_unique<engine::StoredBestsNeverFall>(std::vector<std::string>{"Stars", "Win", "Score"});
+    });
 }
 
 }  // namespace puzzle
