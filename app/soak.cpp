@@ -177,7 +177,11 @@ void Progress(const std::string& scene, long long done, long long total) {
 
 // Fresh engine state for one scene's run, as a new headless process has it.
 void FreshStart(const Options& o) {
-    engine::World::Get().Reset();
+    // The first scene starts in the world as booted, exactly as a headless
+    // run does, so the fault script replays it frame for frame.
+    static bool first = true;
+    if (!first) engine::World::Get().Reset();
+    first = false;
     engine::Input::Reset();
     engine::Input::SetScreenSize({static_cast<float>(o.width), static_cast<float>(o.height)});
     engine::Time::setTimeScale(1);

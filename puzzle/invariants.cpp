@@ -2,6 +2,7 @@
 #include <map>
 #include "engine/invariants.h"
 #include "engine/object.h"
+#include "engine/ref.h"
 #include "puzzle/figure_m.h"
 #include "puzzle/global_m.h"
 #include "puzzle/match_gm.h"
@@ -13,7 +14,7 @@ class MovesAndScore : public engine::Invariant {
  public:
     std::string Check() override {
         GlobalM* g = engine::FindObjectOfType<GlobalM>(true);
-        if (g != last_) {
+        if (g != last_.get()) {
             last_ = g;
             score_ = g ? g->score : 0;
             return "";
@@ -27,7 +28,7 @@ class MovesAndScore : public engine::Invariant {
     }
 
  private:
-    const GlobalM* last_ = nullptr;
+    engine::Ref<GlobalM> last_;  // a Ref: a new object may take a destroyed one's address
     int score_ = 0;
 };
 

@@ -4,6 +4,7 @@
 #include "arcade/merge/two_gm.h"
 #include "engine/invariants.h"
 #include "engine/object.h"
+#include "engine/ref.h"
 
 namespace merge {
 namespace {
@@ -40,7 +41,7 @@ class SumRisesBySpawns : public engine::Invariant {
         for (auto& col : gm->chislos)
             for (auto& t : col)
                 if (t) sum += t->GetNumber();
-        bool same = gm == last_;
+        bool same = gm == last_.get();
         long long before = sum_;
         last_ = gm;
         sum_ = sum;
@@ -52,7 +53,7 @@ class SumRisesBySpawns : public engine::Invariant {
     }
 
  private:
-    const TwoGM* last_ = nullptr;
+    engine::Ref<TwoGM> last_;  // a Ref: a new object may take a destroyed one's address
     long long sum_ = 0;
 };
 }  // namespace
