@@ -6,11 +6,11 @@
 #include <cstdio>
 #include <cstdlib>
 #include "app/games.h"
-#include "engine/inspect.h"
-#include "engine/log.h"
-#include "engine/scene.h"
+#include "engine/core/inspect.h"
+#include "engine/core/log.h"
+#include "engine/core/scene.h"
 #include "engine/scene_options.h"
-#include "engine/script.h"
+#include "engine/run/script.h"
 
 namespace app {
 namespace {

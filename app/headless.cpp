@@ -4,14 +4,14 @@
 #include "app/run_setup.h"
 #include "app/save_notice.h"
 #include "engine/atomic_file.h"
-#include "engine/boot.h"
-#include "engine/dump.h"
-#include "engine/input.h"
-#include "engine/log.h"
+#include "engine/run/boot.h"
+#include "engine/run/dump.h"
+#include "engine/core/input.h"
+#include "engine/core/log.h"
 #include "engine/platform/platform.h"
-#include "engine/scene.h"
-#include "engine/script.h"
-#include "engine/world.h"
+#include "engine/core/scene.h"
+#include "engine/run/script.h"
+#include "engine/core/world.h"
 
 namespace app {
 

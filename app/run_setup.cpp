@@ -1,6 +1,6 @@
 #include "app/run_setup.h"
 #include "app/cli.h"
-#include "engine/dump.h"
+#include "engine/run/dump.h"
 
 namespace app {
 

@@ -3,7 +3,7 @@
 // out, and the command line's --set fields.
 #include <string>
 #include <vector>
-#include "engine/world.h"
+#include "engine/core/world.h"
 
 namespace app {
 

@@ -6,7 +6,7 @@
 #include <algorithm>
 #include <cstdio>
 #include "app/cli.h"
-#include "engine/settings.h"
+#include "engine/core/settings.h"
 
 namespace app {
 

@@ -2,8 +2,8 @@
 #include <cmath>
 #include <set>
 #include "engine/invariants.h"
-#include "engine/object.h"
-#include "engine/world.h"
+#include "engine/core/object.h"
+#include "engine/core/world.h"
 
 #if GAMEBOX_HAS_PUZZLE
 #include "puzzle/global_m.h"

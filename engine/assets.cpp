@@ -1,10 +1,10 @@
-#include "engine/assets.h"
+#include "engine/core/assets.h"
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <sstream>
 #include <system_error>
-#include "engine/log.h"
+#include "engine/core/log.h"
 
 namespace engine::Assets {
 namespace fs = std::filesystem;

@@ -1,12 +1,12 @@
-#include "engine/dump.h"
+#include "engine/run/dump.h"
 #include "engine/audio/audio.h"
-#include "engine/log.h"
-#include "engine/object.h"
-#include "engine/random.h"
-#include "engine/scene.h"
-#include "engine/settings.h"
-#include "engine/time.h"
-#include "engine/world.h"
+#include "engine/core/log.h"
+#include "engine/core/object.h"
+#include "engine/core/random.h"
+#include "engine/core/scene.h"
+#include "engine/core/settings.h"
+#include "engine/core/time.h"
+#include "engine/core/world.h"
 
 namespace engine {
 namespace {

@@ -15,8 +15,8 @@
 #include <type_traits>
 #include <vector>
 #include <nlohmann/json.hpp>
-#include "engine/math.h"
-#include "engine/ref.h"
+#include "engine/core/math.h"
+#include "engine/core/ref.h"
 
 namespace engine {
 

@@ -1,6 +1,6 @@
 #include "engine/invariants.h"
 #include <map>
-#include "engine/settings.h"
+#include "engine/core/settings.h"
 
 namespace engine {
 namespace {

@@ -1,7 +1,7 @@
-#include "engine/invoke.h"
+#include "engine/core/invoke.h"
 #include <algorithm>
-#include "engine/log.h"
-#include "engine/time.h"
+#include "engine/core/log.h"
+#include "engine/core/time.h"
 
 namespace engine {
 namespace {

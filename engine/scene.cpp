@@ -1,7 +1,7 @@
-#include "engine/scene.h"
+#include "engine/core/scene.h"
 #include <algorithm>
-#include "engine/log.h"
-#include "engine/world.h"
+#include "engine/core/log.h"
+#include "engine/core/world.h"
 
 namespace engine {
 

@@ -1,13 +1,13 @@
-#include "engine/script.h"
+#include "engine/run/script.h"
 #include <algorithm>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <set>
 #include <sstream>
-#include "engine/camera.h"
-#include "engine/dump.h"
-#include "engine/input.h"
+#include "engine/core/camera.h"
+#include "engine/run/dump.h"
+#include "engine/core/input.h"
 
 namespace engine {
 namespace {

@@ -5,7 +5,7 @@
 #include <optional>
 #include <string>
 #include <vector>
-#include "engine/inspect.h"
+#include "engine/core/inspect.h"
 
 namespace engine {
 

@@ -1,9 +1,9 @@
-#include "engine/sequence.h"
+#include "engine/core/sequence.h"
 #include <exception>
-#include "engine/log.h"
-#include "engine/object.h"
-#include "engine/time.h"
-#include "engine/tween.h"
+#include "engine/core/log.h"
+#include "engine/core/object.h"
+#include "engine/core/time.h"
+#include "engine/core/tween.h"
 
 namespace engine {
 namespace {

@@ -1,4 +1,4 @@
-#include "engine/settings.h"
+#include "engine/core/settings.h"
 
 #include <fcntl.h>
 #include <pwd.h>
@@ -15,7 +15,7 @@
 #include <iterator>
 #include <system_error>
 
-#include "engine/log.h"
+#include "engine/core/log.h"
 
 namespace fs = std::filesystem;
 

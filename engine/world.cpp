@@ -1,10 +1,10 @@
-#include "engine/world.h"
+#include "engine/core/world.h"
 #include <algorithm>
 #include <unordered_set>
-#include "engine/invoke.h"
-#include "engine/log.h"
-#include "engine/time.h"
-#include "engine/tween.h"
+#include "engine/core/invoke.h"
+#include "engine/core/log.h"
+#include "engine/core/time.h"
+#include "engine/core/tween.h"
 
 namespace engine {
 

@@ -13,8 +13,8 @@
 #include <memory>
 #include <string>
 #include <vector>
-#include "engine/object.h"
-#include "engine/scene.h"
+#include "engine/core/object.h"
+#include "engine/core/scene.h"
 
 namespace engine {
 

@@ -8,8 +8,8 @@
 #include <filesystem>
 #include <fstream>
 #include <string>
-#include "engine/log.h"
-#include "engine/random.h"
+#include "engine/core/log.h"
+#include "engine/core/random.h"
 #include "levels/level_m3.h"
 #if __has_include("levels/catalogue.h")
 #include "levels/catalogue.h"

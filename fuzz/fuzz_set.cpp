@@ -4,11 +4,11 @@
 #include <cstddef>
 #include <cstdint>
 #include <string>
-#include "engine/boot.h"
-#include "engine/dump.h"
-#include "engine/object.h"
+#include "engine/run/boot.h"
+#include "engine/run/dump.h"
+#include "engine/core/object.h"
 #include "engine/render/sprite.h"
-#include "engine/world.h"
+#include "engine/core/world.h"
 
 namespace {
 enum class Kind { A, B, C };

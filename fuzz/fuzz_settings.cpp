@@ -8,8 +8,8 @@
 #include <fstream>
 #include <sstream>
 #include <string>
-#include "engine/log.h"
-#include "engine/settings.h"
+#include "engine/core/log.h"
+#include "engine/core/settings.h"
 
 namespace fs = std::filesystem;
 

@@ -1,8 +1,8 @@
 #include "jewel/invariants.h"
 #include <cmath>
 #include "engine/invariants.h"
-#include "engine/object.h"
-#include "engine/ref.h"
+#include "engine/core/object.h"
+#include "engine/core/ref.h"
 #include "jewel/main.h"
 
 namespace jewel {

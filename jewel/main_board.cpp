@@ -1,8 +1,8 @@
 // The board: fall and refill, run finding, swaps, removal, ambient sparkles.
-#include "engine/log.h"
+#include "engine/core/log.h"
 #include "engine/physics/physics2d.h"
-#include "engine/random.h"
-#include "engine/tween.h"
+#include "engine/core/random.h"
+#include "engine/core/tween.h"
 #include "jewel/layers.h"
 #include "jewel/main.h"
 

@@ -1,10 +1,10 @@
 // The clock, the score and its bests, levels, and the end of the game.
 #include <charconv>
 #include "engine/audio/audio.h"
-#include "engine/log.h"
+#include "engine/core/log.h"
 #include "engine/render/text.h"
-#include "engine/settings.h"
-#include "engine/tween.h"
+#include "engine/core/settings.h"
+#include "engine/core/tween.h"
 #include "jewel/fade.h"
 #include "jewel/main.h"
 

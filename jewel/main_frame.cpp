@@ -1,12 +1,12 @@
 // The board's start and its frame update: input, selection, swap check,
 // match step, then the clock.
 #include <cmath>
-#include "engine/camera.h"
-#include "engine/input.h"
-#include "engine/log.h"
+#include "engine/core/camera.h"
+#include "engine/core/input.h"
+#include "engine/core/log.h"
 #include "engine/physics/physics2d.h"
-#include "engine/scene.h"
-#include "engine/tween.h"
+#include "engine/core/scene.h"
+#include "engine/core/tween.h"
 #include "jewel/fade.h"
 #include "jewel/layers.h"
 #include "jewel/main.h"

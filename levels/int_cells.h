@@ -1,6 +1,6 @@
 #pragma once
 // Integer board cells: (column, row) and (column, row, figure kind).
-#include "engine/inspect.h"
+#include "engine/core/inspect.h"
 
 namespace puzzle {
 

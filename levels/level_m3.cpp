@@ -1,7 +1,7 @@
 #include "levels/level_m3.h"
 #include <algorithm>
 #include <cmath>
-#include "engine/log.h"
+#include "engine/core/log.h"
 #include "levels/level_random.h"
 #include "levels/remove_repeats.h"
 

@@ -5,7 +5,7 @@
 //
 // Copying a record copies the scalars and shares the arrays and lists.
 #include <vector>
-#include "engine/inspect.h"
+#include "engine/core/inspect.h"
 #include "levels/dlist_v2_int.h"
 #include "levels/fishka.h"
 #include "levels/int_cells.h"

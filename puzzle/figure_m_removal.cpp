@@ -1,5 +1,5 @@
 // Removing a figure: effect, promotion, grid cell, boxes, chain, blast, score.
-#include "engine/log.h"
+#include "engine/core/log.h"
 #include "puzzle/figure_m.h"
 #include "puzzle/global_m.h"
 #include "puzzle/match_gm.h"

@@ -1,9 +1,9 @@
 #include "puzzle/global_m.h"
 #include <array>
 #include <fmt/format.h>
-#include "engine/log.h"
-#include "engine/random.h"
-#include "engine/settings.h"
+#include "engine/core/log.h"
+#include "engine/core/random.h"
+#include "engine/core/settings.h"
 #include "levels/leve_selectl_manager.h"
 #include "levels/stand_in_catalogue.h"
 #include "puzzle/match_gm.h"

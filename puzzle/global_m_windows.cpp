@@ -1,6 +1,6 @@
 // The level manager's windows and the controls that leave the level.
 #include "engine/anim/animator.h"
-#include "engine/log.h"
+#include "engine/core/log.h"
 #include "levels/leve_selectl_manager.h"
 #include "levels/load_manager.h"
 #include "levels/menu_m3.h"

@@ -1,8 +1,8 @@
 #include "puzzle/invariants.h"
 #include <map>
 #include "engine/invariants.h"
-#include "engine/object.h"
-#include "engine/ref.h"
+#include "engine/core/object.h"
+#include "engine/core/ref.h"
 #include "puzzle/figure_m.h"
 #include "puzzle/global_m.h"
 #include "puzzle/match_gm.h"

@@ -3,9 +3,9 @@
 // with no charge left asks the advert glue for a rewarded advert instead.
 #include <algorithm>
 #include <string>
-#include "engine/log.h"
-#include "engine/random.h"
-#include "engine/settings.h"
+#include "engine/core/log.h"
+#include "engine/core/random.h"
+#include "engine/core/settings.h"
 #include "levels/monet_match.h"
 #include "puzzle/figure_m.h"
 #include "puzzle/match_gm.h"

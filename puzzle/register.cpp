@@ -1,6 +1,6 @@
 #include "puzzle/register.h"
-#include "engine/log.h"
-#include "engine/scene.h"
+#include "engine/core/log.h"
+#include "engine/core/scene.h"
 #include "engine/scene_options.h"
 #include "levels/stand_in_catalogue.h"
 #include "puzzle/global_m.h"

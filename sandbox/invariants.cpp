@@ -1,7 +1,7 @@
 #include "sandbox/invariants.h"
 #include <cmath>
 #include "engine/invariants.h"
-#include "engine/object.h"
+#include "engine/core/object.h"
 #include "sandbox/player_controller.h"
 
 namespace sandbox {

@@ -1,6 +1,6 @@
 #include "arcade/asteroids/generator_as.h"
-#include "engine/log.h"
-#include "engine/random.h"
+#include "engine/core/log.h"
+#include "engine/core/random.h"
 
 namespace asteroids {
 

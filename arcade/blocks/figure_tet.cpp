@@ -1,7 +1,7 @@
 #include "arcade/blocks/figure_tet.h"
 #include <algorithm>
 #include "arcade/blocks/gm_tet.h"
-#include "engine/log.h"
+#include "engine/core/log.h"
 
 namespace blocks {
 

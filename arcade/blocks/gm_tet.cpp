@@ -1,10 +1,10 @@
 #include "arcade/blocks/gm_tet.h"
 #include <cmath>
-#include "engine/camera.h"
-#include "engine/input.h"
-#include "engine/log.h"
+#include "engine/core/camera.h"
+#include "engine/core/input.h"
+#include "engine/core/log.h"
 #include "engine/physics/physics3d.h"
-#include "engine/random.h"
+#include "engine/core/random.h"
 
 namespace blocks {
 

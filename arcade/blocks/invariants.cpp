@@ -3,7 +3,7 @@
 #include "arcade/blocks/box_tet.h"
 #include "arcade/blocks/gm_tet.h"
 #include "engine/invariants.h"
-#include "engine/object.h"
+#include "engine/core/object.h"
 
 namespace blocks {
 namespace {

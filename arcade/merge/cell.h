@@ -1,6 +1,6 @@
 #pragma once
 // A board cell of the merge game: x from the left, y from the top.
-#include "engine/inspect.h"
+#include "engine/core/inspect.h"
 
 namespace merge {
 

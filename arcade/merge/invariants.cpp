@@ -3,8 +3,8 @@
 #include "arcade/merge/chislo_two.h"
 #include "arcade/merge/two_gm.h"
 #include "engine/invariants.h"
-#include "engine/object.h"
-#include "engine/ref.h"
+#include "engine/core/object.h"
+#include "engine/core/ref.h"
 
 namespace merge {
 namespace {

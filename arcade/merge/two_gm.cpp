@@ -1,7 +1,7 @@
 #include "arcade/merge/two_gm.h"
-#include "engine/input.h"
-#include "engine/log.h"
-#include "engine/random.h"
+#include "engine/core/input.h"
+#include "engine/core/log.h"
+#include "engine/core/random.h"
 
 namespace merge {
 

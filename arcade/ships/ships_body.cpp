@@ -2,9 +2,9 @@
 #include "arcade/ships/aim.h"
 #include "arcade/ships/bullet_ship.h"
 #include "arcade/ships/ships_ai.h"
-#include "engine/log.h"
-#include "engine/random.h"
-#include "engine/time.h"
+#include "engine/core/log.h"
+#include "engine/core/random.h"
+#include "engine/core/time.h"
 
 namespace ships {
 

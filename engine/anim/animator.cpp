@@ -1,8 +1,8 @@
 // Animation state machines: parameters, states and the transitions between them.
 #include "engine/anim/animator.h"
 #include <cmath>
-#include "engine/log.h"
-#include "engine/time.h"
+#include "engine/core/log.h"
+#include "engine/core/time.h"
 
 namespace engine {
 

@@ -3,7 +3,7 @@
 #include <SDL_mixer.h>
 #include <string_view>
 #include <map>
-#include "engine/log.h"
+#include "engine/core/log.h"
 
 namespace engine {
 namespace {

@@ -3,10 +3,10 @@
 #include <map>
 #include "engine/audio/audio.h"
 #include "engine/audio/audio_device.h"
-#include "engine/boot.h"
-#include "engine/log.h"
-#include "engine/time.h"
-#include "engine/world.h"
+#include "engine/run/boot.h"
+#include "engine/core/log.h"
+#include "engine/core/time.h"
+#include "engine/core/world.h"
 
 namespace engine {
 namespace {

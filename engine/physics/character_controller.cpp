@@ -15,9 +15,9 @@
 // Surfaces the capsule moves away from never block it, so a capsule that
 // something has pushed into still moves out freely.
 #include <cmath>
-#include "engine/log.h"
+#include "engine/core/log.h"
 #include "engine/physics/world3d.h"
-#include "engine/time.h"
+#include "engine/core/time.h"
 
 namespace engine {
 namespace {

@@ -1,7 +1,7 @@
 // Physics2D queries: broad phase through Box2D, then the exact shape test.
 #include <algorithm>
 #include <cmath>
-#include "engine/log.h"
+#include "engine/core/log.h"
 #include "engine/physics/world2d.h"
 
 namespace engine::Physics2D {

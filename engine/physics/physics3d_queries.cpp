@@ -1,7 +1,7 @@
 // Physics (3D) queries: broad phase through Bullet, then the exact test.
 #include <algorithm>
 #include <cmath>
-#include "engine/log.h"
+#include "engine/core/log.h"
 #include "engine/physics/world3d.h"
 
 namespace engine::Physics {

@@ -1,7 +1,7 @@
 #include "engine/physics/world2d.h"
 #include <algorithm>
 #include <cmath>
-#include "engine/log.h"
+#include "engine/core/log.h"
 #include "engine/physics/contact_calls.h"
 
 namespace engine::phys {

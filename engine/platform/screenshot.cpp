@@ -3,8 +3,8 @@
 #include <SDL_image.h>
 #include <cmath>
 #include "engine/atomic_file.h"
-#include "engine/input.h"
-#include "engine/log.h"
+#include "engine/core/input.h"
+#include "engine/core/log.h"
 #include "engine/platform/platform.h"
 #include "engine/platform/screenshot.h"
 #include "engine/render/renderer.h"

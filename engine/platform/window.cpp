@@ -8,14 +8,14 @@
 #include <ctime>
 #include <map>
 #include "engine/audio/audio.h"
-#include "engine/boot.h"
-#include "engine/input.h"
-#include "engine/log.h"
+#include "engine/run/boot.h"
+#include "engine/core/input.h"
+#include "engine/core/log.h"
 #include "engine/platform/home_control.h"
 #include "engine/platform/platform.h"
 #include "engine/platform/screenshot.h"
 #include "engine/render/renderer.h"
-#include "engine/scene.h"
+#include "engine/core/scene.h"
 #include "engine/ui/ui.h"
 
 namespace engine::platform {

@@ -6,7 +6,7 @@
 #include <map>
 #include <string>
 #include <vector>
-#include "engine/log.h"
+#include "engine/core/log.h"
 
 namespace engine::render {
 namespace {

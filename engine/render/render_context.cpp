@@ -2,7 +2,7 @@
 #include <SDL_image.h>
 #include <SDL_ttf.h>
 #include <set>
-#include "engine/log.h"
+#include "engine/core/log.h"
 #include "engine/render/fonts.h"
 
 namespace engine::render {

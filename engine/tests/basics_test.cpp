@@ -1,11 +1,11 @@
 // Random source, input state, camera conversions, inspection and scripts.
 #include <gtest/gtest.h>
 #include <set>
-#include "engine/camera.h"
-#include "engine/dump.h"
-#include "engine/input.h"
-#include "engine/random.h"
-#include "engine/script.h"
+#include "engine/core/camera.h"
+#include "engine/run/dump.h"
+#include "engine/core/input.h"
+#include "engine/core/random.h"
+#include "engine/run/script.h"
 #include "support/harness.h"
 
 using namespace engine;

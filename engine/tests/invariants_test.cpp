@@ -1,6 +1,6 @@
 #include "engine/invariants.h"
 #include <gtest/gtest.h>
-#include "engine/settings.h"
+#include "engine/core/settings.h"
 
 namespace {
 using engine::Settings;

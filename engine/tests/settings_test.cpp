@@ -1,4 +1,4 @@
-#include "engine/settings.h"
+#include "engine/core/settings.h"
 
 #include <gtest/gtest.h>
 #include <poll.h>
@@ -19,7 +19,7 @@
 #include <string>
 #include <vector>
 
-#include "engine/log.h"
+#include "engine/core/log.h"
 
 namespace fs = std::filesystem;
 using engine::SettingsStore;

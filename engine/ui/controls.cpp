@@ -1,6 +1,6 @@
 // Buttons, sliders and toggles: values and listeners (input reaches them through the UI system).
 #include <cmath>
-#include "engine/log.h"
+#include "engine/core/log.h"
 #include "engine/ui/ui.h"
 
 namespace engine {
