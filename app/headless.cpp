@@ -3,6 +3,9 @@
 #include "app/bot_option.h"
 #include "app/cli.h"
 #include "app/games.h"
+#include "app/run_setup.h"
+#include "app/save_notice.h"
+#include "engine/core/atomic_file.h"
 #include "engine/run/boot.h"
 #include "engine/run/dump.h"
 #include "engine/core/input.h"
@@ -13,36 +16,6 @@
 #include "engine/core/world.h"
 
 namespace app {
-namespace {
-int Fail(const std::string& m) {
-    std::fprintf(stderr, "gamebox: %s\n", m.c_str());
-    return 2;
-}
-
-// Resolves a scene name, with a helpful message when it is unknown or ambiguous.
-bool ResolveScene(const std::string& name, std::string& full, std::string& err) {
-    full = engine::Scenes::Resolve(name);
-    if (!full.empty()) return true;
-    std::string matches;
-    for (auto& s : engine::Scenes::Registered())
-        if (s.name == name) matches += " " + s.game + "/" + s.name;
-    err = matches.empty() ? "unknown scene \"" + name + "\" (see --list-scenes)"
-                          : "scene \"" + name + "\" is ambiguous; use one of:" + matches;
-    return false;
-}
-
-std::string ApplySets(const Options& o) {
-    for (auto& s : o.sets) {
-        std::string path, type, field, js;
-        SplitSet(s, path, type, field, js);
-        engine::Json v = engine::Json::parse(js, nullptr, false);
-        if (v.is_discarded()) v = js;  // a bare word is a string
-        std::string err = engine::SetField(path, type, field, v);
-        if (!err.empty()) return "--set " + s + ": " + err;
-    }
-    return "";
-}
-}  // namespace
 
 int RunHeadless(const Options& o) {
     std::string scene = o.scene;
@@ -54,6 +27,12 @@ int RunHeadless(const Options& o) {
     if (!err.empty()) return Fail(err);
     engine::Script script;
     if (!o.script.empty() && !script.Load(o.script, err)) return Fail(err);
+    // Refuse an output that cannot be written before anything runs.
+    for (const std::string* out : {&o.dump, &o.shot}) {
+        if (out->empty() || *out == "-") continue;
+        std::string why = engine::WhyNotWritable(*out);
+        if (!why.empty()) return Fail(*out + ": cannot be written (" + why + ")");
+    }
 
     engine::Input::SetScreenSize({static_cast<float>(o.width), static_cast<float>(o.height)});
     engine::BootOptions bo;
@@ -62,44 +41,45 @@ int RunHeadless(const Options& o) {
     bo.dataDir = o.dataDir;
     bo.memorySettings = bot && o.dataDir.empty();  // a bot never touches the player's progress
     engine::Boot(bo);
-    if (o.level > 0)
-        if (std::string why = ApplyLevelOption(o.level); !why.empty()) return Fail(why);
+    // From here on every way out tears the world down, so nothing is left behind.
+    WorldTeardown teardown;
+    if (!(err = ApplySceneOptions(o, full)).empty()) return Fail(err);
     if (!o.ads.empty())
         if (std::string why = ApplyAdsOption(o.ads); !why.empty()) return Fail(why);
+    ShowSaveNoticeIfNeeded();
     if (!engine::Scenes::Load(full)) return Fail("scene \"" + full + "\" could not be loaded");
-    err = ApplySets(o);
-    if (!err.empty()) return Fail(err);
+    CommandLineSets sets(o.sets);
+    if (!(err = sets.BeforeFirstFrame()).empty()) return Fail(err);
     err = StartRecordOption(o, full);
     if (!err.empty()) return Fail(err);
 
-    long frames = bot && !o.framesGiven ? kBotFrameCap : o.frames, stepped = 0;
-    for (long f = 1; f <= frames; ++f) {
+    long long frames = bot && !o.framesGiven ? kBotFrameCap : o.frames, stepped = 0;
+    for (long long f = 1; f <= frames; ++f) {
+        float dt = script.FrameTime(f, o.dt);
         err = script.Apply(f);
         if (!err.empty()) return Fail(err);
-        if (bot && !bot->BeforeFrame(f)) break;
-        engine::StepFrame(o.dt);
+        if (bot && !bot->BeforeFrame(static_cast<long>(f))) break;
+        engine::StepFrame(dt);
         stepped = f;
+        if (!(err = sets.error()).empty()) return Fail(err);
         if (engine::Scenes::QuitRequested()) break;
     }
     err = FinishRecordOption(o);
     if (!err.empty()) return Fail(err);
 
-    if (!o.shot.empty() && !engine::platform::WriteScreenshot(o.shot)) return Fail(o.shot + ": screenshot failed");
+    if (!o.shot.empty() && !engine::platform::WriteScreenshot(o.shot, &err)) return Fail(err);
     if (!o.dump.empty()) {
         engine::Json dump = engine::DumpWorld();
-        if (bot) dump["bot"] = bot->ResultJson(stepped);
-        std::string text = dump.dump(1);
+        if (bot) dump["bot"] = bot->ResultJson(static_cast<long>(stepped));
+        std::string text = engine::JsonText(dump, 1) + "\n";
         if (o.dump == "-") {
             std::fwrite(text.data(), 1, text.size(), stdout);
-            std::fputc('\n', stdout);
-        } else {
-            std::ofstream out(o.dump, std::ios::binary);
-            if (!out) return Fail(o.dump + ": cannot be written");
-            out << text << '\n';
+            std::fflush(stdout);
+        } else if (!engine::WriteFileAtomic(o.dump, text, err)) {
+            return Fail(o.dump + ": " + err);
         }
     }
-    if (bot && o.dump != "-") std::printf("%s\n", bot->ResultLine(stepped).c_str());
-    engine::World::Get().Reset();  // every behaviour's OnDestroy, sequences freed
+    if (bot && o.dump != "-") std::printf("%s\n", bot->ResultLine(static_cast<long>(stepped)).c_str());
     return 0;
 }
 
@@ -107,6 +87,7 @@ int RunWindowed(const Options& o) {
     std::string full = "hub/Hub", err;
     if (!o.scene.empty() && !ResolveScene(o.scene, full, err)) return Fail(err);
     if (o.scene.empty() && engine::Scenes::Resolve(full).empty()) full = "demo/Touches";
+    if (!o.sets.empty()) return Fail("--set: takes effect in headless runs only; add --headless");
     if (!engine::platform::HasDisplay())
         return Fail("no display (DISPLAY and WAYLAND_DISPLAY are unset); try --headless");
     engine::platform::WindowOptions wo;
@@ -119,10 +100,11 @@ int RunWindowed(const Options& o) {
     bo.seed = o.seed;
     bo.dataDir = o.dataDir;
     engine::Boot(bo);
-    if (o.level > 0)
-        if (std::string why = ApplyLevelOption(o.level); !why.empty()) return Fail(why);
+    WorldTeardown teardown;
+    if (!(err = ApplySceneOptions(o, full)).empty()) return Fail(err);
     if (!o.ads.empty())
         if (std::string why = ApplyAdsOption(o.ads); !why.empty()) return Fail(why);
+    ShowSaveNoticeIfNeeded();
     err = StartRecordOption(o, full);
     if (!err.empty()) return Fail(err);
     int status = engine::platform::RunWindow(wo);
@@ -131,7 +113,6 @@ int RunWindowed(const Options& o) {
         std::fprintf(stderr, "gamebox: %s\n", err.c_str());
         if (status == 0) status = 1;
     }
-    engine::World::Get().Reset();
     return status;
 }
 

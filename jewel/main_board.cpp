@@ -152,7 +152,7 @@ void Main::RemoveListed() {
     for (auto& ref : removalList) {
         Object* o = ref.get();
         if (!o) continue;
-        Log(o->tag);
+        LogDebug(o->tag);
         if (o->tag == "Freeze") continue;
 
         const std::string& tag = o->tag;

@@ -107,7 +107,7 @@ void Main::SetScore(int32_t score) {
     int reached = 0;
     auto [end, ec] = std::from_chars(shown.data(), shown.data() + shown.size(), reached);
     if (ec != std::errc() || end != shown.data() + shown.size()) {
-        Logf("Main: the level label shows \"{}\", not a level number; the best level is kept", shown);
+        LogWarningf("Main: the level label shows \"{}\", not a level number; the best level is kept", shown);
         return;
     }
     if (Settings().GetInt("HighLevel") < reached) Settings().SetInt("HighLevel", reached);

@@ -28,17 +28,17 @@ void Main::Start() {
     SetText(obj(), std::to_string(_scoreTotal));
 
     if (_gridWidth <= 0 || _gridHeight <= 0) {
-        Logf("Main: a board of {}x{} cells cannot be played", _gridWidth, _gridHeight);
+        LogWarningf("Main: a board of {}x{} cells cannot be played", _gridWidth, _gridHeight);
         _arrayOfShapes.clear();
     } else {
-        if (!_emptyGameobject) Log("Main: no empty placeholder template; taps on empty cells do nothing");
+        if (!_emptyGameobject) LogWarning("Main: no empty placeholder template; taps on empty cells do nothing");
         _arrayOfShapes.assign(_gridWidth, std::vector<Ref<Object>>(_gridHeight));
         for (int x = 0; x < _gridWidth; ++x)
             for (int y = 0; y < _gridHeight; ++y)
                 _arrayOfShapes[x][y] =
                     Instantiate(_emptyGameobject, Vec3(float(x), float(y), 0), BoardRotation());
     }
-    if (_listOfGems.empty()) Log("Main: no gem templates; the board stays empty");
+    if (_listOfGems.empty()) LogWarning("Main: no gem templates; the board stays empty");
 
     InvokeRepeating("DoShapeEffect", 1.0f, 0.21f);
     StartSequence(Init());

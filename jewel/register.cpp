@@ -1,4 +1,5 @@
 #include "jewel/register.h"
+#include "jewel/invariants.h"
 #include "engine/core/scene.h"
 #include "jewel/scene_game.h"
 #include "jewel/scene_title.h"
@@ -6,6 +7,7 @@
 namespace jewel {
 
 void RegisterScenes() {
+    RegisterInvariants();
     engine::Scenes::Register("jewel", "MainMenu", BuildTitleScene);
     engine::Scenes::Register("jewel", "Rush", BuildGameScene);
     engine::GameInfo g{"jewel", "Jewel Rush", "jewel/MainMenu", "Swap gems against the clock, set off special gems",

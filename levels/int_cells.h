@@ -18,15 +18,17 @@ inline engine::Json JsonOf(const V2Int& v) { return engine::Json::array({v.x, v.
 inline engine::Json JsonOf(const V3Int& v) { return engine::Json::array({v.x, v.y, v.z}); }
 
 inline bool JsonTo(const engine::Json& j, V2Int& v) {
-    if (!j.is_array() || j.size() != 2 || !j[0].is_number_integer() || !j[1].is_number_integer()) return false;
-    v = {j[0].get<int>(), j[1].get<int>()};
+    int x = 0, y = 0;
+    if (!j.is_array() || j.size() != 2 || !engine::JsonToInteger(j[0], x) || !engine::JsonToInteger(j[1], y)) return false;
+    v = {x, y};
     return true;
 }
 inline bool JsonTo(const engine::Json& j, V3Int& v) {
-    if (!j.is_array() || j.size() != 3) return false;
-    for (auto& e : j)
-        if (!e.is_number_integer()) return false;
-    v = {j[0].get<int>(), j[1].get<int>(), j[2].get<int>()};
+    int x = 0, y = 0, z = 0;
+    if (!j.is_array() || j.size() != 3 || !engine::JsonToInteger(j[0], x) || !engine::JsonToInteger(j[1], y) ||
+        !engine::JsonToInteger(j[2], z))
+        return false;
+    v = {x, y, z};
     return true;
 }
 

@@ -36,7 +36,7 @@ void LevelM3::DoFishkas(const Presets& gridPresets, const Presets& boxPresets, c
 
 void LevelM3::DoFishkas(const std::vector<Fishka>& features, const Presets& gridPresets, const Presets& boxPresets,
                         const Presets& chainPresets, const Presets& upDownPresets) {
-    if (levelGame < 1) engine::Logf("LevelM3: level number {0} is below 1; deriving it as level 1", levelGame);
+    if (levelGame < 1) engine::LogWarningf("LevelM3: level number {0} is below 1; deriving it as level 1", levelGame);
     scoreToWinStart = true;
     scoreToWinOnlyStart = false;
     needFigureStart = SharedList<int>::Filled(7, -1);
@@ -79,7 +79,7 @@ void LevelM3::ScoreDrop() {
 
 const DListV2Int* LevelM3::PickPreset(const Presets& presets, const char* what) {
     if (presets.empty()) {
-        engine::Logf("LevelM3: level {0} has no {1} presets; feature skipped", levelGame, what);
+        engine::LogWarningf("LevelM3: level {0} has no {1} presets; feature skipped", levelGame, what);
         return nullptr;
     }
     int i = RandInt(0, static_cast<int>(presets.size()));
@@ -148,7 +148,7 @@ void LevelM3::DoFishka(Fishka fishka, const Presets& gridPresets, const Presets&
             if (RandInt(0, 10) >= 7) scoreToWinOnlyStart = true;
             break;
         }
-        default: engine::Logf("LevelM3: unknown feature {0} skipped", static_cast<int>(fishka)); break;
+        default: engine::LogWarningf("LevelM3: unknown feature {0} skipped", static_cast<int>(fishka)); break;
     }
 }
 

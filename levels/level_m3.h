@@ -54,8 +54,10 @@ class LevelM3 {
     void AddChainBox(const std::vector<V2Int>& vsChain);
 
  private:
-    // The level number as the formulas use it (they divide by it).
-    int Lvl() const { return levelGame < 1 ? 1 : levelGame; }
+    // The level number as the formulas use it (they divide by it); a number
+    // read from outside is held to a range the formulas cannot overflow in.
+    int Lvl() const { return levelGame < 1 ? 1 : levelGame > kMaxFormulaLevel ? kMaxFormulaLevel : levelGame; }
+    static constexpr int kMaxFormulaLevel = 100000;
     int FigureTarget(int add, int cap) const;
     void ScoreDrop();
     const DListV2Int* PickPreset(const Presets& presets, const char* what);

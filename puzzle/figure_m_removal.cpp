@@ -76,7 +76,7 @@ void FigureM::RemoveFigura() {
         if (g) {
             g->AddFigure(5);
             if (m) m->ScoreFig(self, kof * 4);
-            engine::Logf("{0}", g->nowFigure.size() > 5 ? g->nowFigure[5] : 0);
+            engine::LogDebugf("{0}", g->nowFigure.size() > 5 ? g->nowFigure[5] : 0);
         } else if (m) {
             m->ScoreFig(self, kof * 4);
         }

@@ -176,7 +176,7 @@ void GlobalM::CreateLevel() {
         occ = true;
         create(e, true);
     }
-    if (skipped > 0) engine::Logf("GlobalM: {0} start figures outside the board skipped", skipped);
+    if (skipped > 0) engine::LogWarningf("GlobalM: {0} start figures outside the board skipped", skipped);
 
     if (!startFigurePref.empty()) {
         int kinds = std::min(5, static_cast<int>(startFigurePref.size()));

@@ -73,10 +73,10 @@ engine::Seq GlobalM::MenuSequence() {
     LoadManager::PauseStart(LoadManager::async);
     for (;;) {
         if (!unload || unload->isDone) {
-            engine::Log("End");
+            engine::LogDebug("End");
             co_return;
         }
-        engine::Log("while");
+        engine::LogDebug("while");
         co_await engine::NextFrame();
     }
 }

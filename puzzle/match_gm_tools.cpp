@@ -35,7 +35,7 @@ void MatchGM::LoadToolCounts() {
     for (int n = 0; n < 4; ++n) {
         int v = s.GetInt(kToolKeys[n]);
         if (v < 0) {
-            engine::Logf("MatchGM: stored count {0} of \"{1}\" is negative, using 0", v, kToolKeys[n]);
+            engine::LogWarningf("MatchGM: stored count {0} of \"{1}\" is negative, using 0", v, kToolKeys[n]);
             v = 0;
         }
         *ToolCount(n) = v;
@@ -63,7 +63,7 @@ void MatchGM::SpendTool(int n) {
 void MatchGM::ResurceForAds(int n) {
     if (!monetization) monetization = GetComponent<MonetMatch>();
     if (!monetization) {
-        engine::Log("MatchGM: no advert glue on the board controller");
+        engine::LogWarning("MatchGM: no advert glue on the board controller");
         return;
     }
     monetization->nres = n;

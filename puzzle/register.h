@@ -4,6 +4,9 @@
 
 namespace puzzle {
 
+// The levels the command line may name: the catalogue's thousand.
+constexpr int kLevelCount = 1000;
+
 // Registers the scenes "MainMenu", "LevelSelect" and "Game" of game "puzzle"
 // and the game itself for the hub (which opens it at the main menu).
 void RegisterScenes();

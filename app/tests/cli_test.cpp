@@ -110,3 +110,46 @@ TEST_F(CliTest, SetFieldAndShot) {
     EXPECT_TRUE(fs::exists(shot));
     EXPECT_GT(fs::file_size(shot), 100u);
 }
+
+// A field set from the command line holds from the first frame on, also when
+// the scene's Start() would set it (the puzzle builds its level in Start).
+TEST_F(CliTest, SetFieldHoldsFromTheFirstFrame) {
+    for (const char* v : {"true", "false"}) {
+        Result r = RunGamebox("--headless --scene puzzle/Game --frames 1 --dump - " + Data() +
+                              " --set GameManager:GlobalM.scoreToWin=" + v + " --set GameManager:GlobalM.moves=3");
+        ASSERT_EQ(r.status, 0) << r.out;
+        auto at = r.out.find('{');
+        ASSERT_NE(at, std::string::npos) << r.out;
+        nlohmann::json d = nlohmann::json::parse(r.out.substr(at));
+        nlohmann::json fields;
+        for (auto& s : d["scenes"])
+            for (auto& o : s["objects"])
+                if (o["name"] == "GameManager")
+                    for (auto& c : o["components"])
+                        if (c["type"] == "GlobalM") fields = c["fields"];
+        EXPECT_EQ(fields["scoreToWin"], std::string(v) == "true") << v;
+        EXPECT_EQ(fields["moves"], 3);
+    }
+}
+
+// A headless run says nothing on standard error unless something is wrong;
+// --verbose shows the debug and info lines too. The dump keeps every line.
+TEST_F(CliTest, QuietUnlessVerbose) {
+    std::string script = Write("taps.json", R"([
+        {"frame": 200, "type": "tap", "pos": [360, 640]}, {"frame": 260, "type": "tap", "pos": [360, 640]}])");
+    std::string base = "--headless --frames 400 " + Data() + " --script " + script;
+    for (const char* scene : {"jewel/Rush", "hub/Hub", "merge/Merge", "puzzle/Game", "blocks/Blocks"}) {
+        if (RunGamebox(std::string("--headless --frames 1 --scene ") + scene + " " + Data()).status != 0) continue;
+        std::string cmd = std::string(GAMEBOX_BIN) + " " + base + " --scene " + scene + " 2>&1 >/dev/null";
+        FILE* p = popen(cmd.c_str(), "r");
+        ASSERT_TRUE(p);
+        char buf[4096];
+        std::string err;
+        size_t n;
+        while ((n = fread(buf, 1, sizeof buf, p)) > 0) err.append(buf, n);
+        pclose(p);
+        EXPECT_EQ(err, "") << scene;
+    }
+    Result v = RunGamebox("--headless --frames 2 --scene hub/Hub --verbose " + Data());
+    EXPECT_NE(v.out.find("hub: listing"), std::string::npos) << v.out;
+}

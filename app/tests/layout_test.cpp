@@ -121,7 +121,7 @@ TEST_P(LayoutTest, LabelsAndButtonsAreOnScreenAndApart) {
         }
         std::filesystem::create_directories("layout-failures");
         std::string png = fmt::format("layout-failures/{0}-{1:.0f}x{2:.0f}.png", s.name, size.x, size.y);
-        if (platform::WriteScreenshot(png, outlines)) report += fmt::format("{0}: outlined in {1}\n", at, png);
+        if (platform::WriteScreenshot(png, nullptr, outlines)) report += fmt::format("{0}: outlined in {1}\n", at, png);
     }
     if (report.empty()) return;
     if (s.report) {

@@ -16,7 +16,7 @@ void GeneratorAS::Update() {
 
 void GeneratorAS::Generate() {
     if (!asterPref) {
-        if (!warned_) Log("GeneratorAS: no asteroid template, nothing to spawn");
+        if (!warned_) LogWarning("GeneratorAS: no asteroid template, nothing to spawn");
         warned_ = true;
         return;
     }

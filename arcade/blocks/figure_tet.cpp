@@ -17,7 +17,7 @@ void FigureTet::Start() { GM = FindObjectOfType<GMTet>(); }
 void FigureTet::Drop() {
     if (!GM) GM = FindObjectOfType<GMTet>();
     bool fits = GM != nullptr;
-    if (!GM) Log("FigureTet: no GMTet in the scene");
+    if (!GM) LogWarning("FigureTet: no GMTet in the scene");
     std::vector<Cell> cells;
     for (auto& b : boxes) {
         if (!fits) break;

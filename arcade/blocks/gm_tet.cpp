@@ -88,7 +88,7 @@ void GMTet::FigureDes() {
 }
 
 void GMTet::DealSet() {
-    if (figuresPref.empty()) Log("GMTet: no piece templates to deal");
+    if (figuresPref.empty()) LogWarning("GMTet: no piece templates to deal");
     int dealt = 0;
     for (auto& spawn : figureSpawn) {
         if (!spawn || figuresPref.empty()) continue;
@@ -96,7 +96,7 @@ void GMTet::DealSet() {
         Object* o = Instantiate(t, spawn->position(), spawn->rotation());
         auto* fig = o ? o->GetComponent<FigureTet>() : nullptr;
         if (!fig) {
-            Log("GMTet: a piece template has no FigureTet");
+            LogWarning("GMTet: a piece template has no FigureTet");
             if (o) Destroy(o);
             continue;
         }

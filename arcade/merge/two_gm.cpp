@@ -40,17 +40,17 @@ ChisloTwo* TwoGM::At(int x, int y) const {
 
 ChisloTwo* TwoGM::CreateChislo(int x, int y, int num) {
     if (!OnBoard({x, y})) {
-        Logf("CreateChislo: cell {0}, {1} is off the board", x, y);
+        LogWarningf("CreateChislo: cell {0}, {1} is off the board", x, y);
         return nullptr;
     }
     if (!chisloPref) {
-        Log("CreateChislo: no tile template");
+        LogWarning("CreateChislo: no tile template");
         return nullptr;
     }
     Object* o = Instantiate(chisloPref, obj()->position(), obj()->rotation());
     auto* ch = o ? o->GetComponent<ChisloTwo>() : nullptr;
     if (!ch) {
-        Log("CreateChislo: the tile template has no ChisloTwo");
+        LogWarning("CreateChislo: the tile template has no ChisloTwo");
         if (o) Destroy(o);
         return nullptr;
     }
@@ -76,7 +76,7 @@ void TwoGM::CreateRandomChislo() {
         CreateChislo(x, y, Random::Range(1, 3));
         return;
     }
-    Log("NoCreate");
+    LogDebug("NoCreate");
 }
 
 void TwoGM::DeliteChislo(ChisloTwo* ch) {

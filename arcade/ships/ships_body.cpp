@@ -137,7 +137,7 @@ void ShipsBody::ShootToTarget(Vec3 point, Vec3 fwd, float spd) { Shoot(AimPoint(
 
 void ShipsBody::Shoot(Vec3 point) {
     if (!bulletBS) {
-        if (!warned_) Logf("ShipsBody: ship {0} has no bullet template, it cannot shoot", number);
+        if (!warned_) LogWarningf("ShipsBody: ship {0} has no bullet template, it cannot shoot", number);
         warned_ = true;
         return;
     }

@@ -50,7 +50,7 @@ void Animator::Enter(const std::string& s) {
 
 void Animator::Play(const std::string& state) {
     if (!FindState(states, state)) {
-        Logf("Animator: no state \"{0}\" on {1}", state, gameObject() ? gameObject()->name : "?");
+        LogWarningf("Animator: no state \"{0}\" on {1}", state, gameObject() ? gameObject()->name : "?");
         return;
     }
     Enter(state);
@@ -97,7 +97,7 @@ void Animator::Update() {
         if (!ok) continue;
         if (t.conditions.empty() && !t.hasExitTime) continue;  // would fire every frame
         if (!FindState(states, t.to)) {
-            Logf("Animator: transition to unknown state \"{0}\"", t.to);
+            LogWarningf("Animator: transition to unknown state \"{0}\"", t.to);
             continue;
         }
         for (auto& c : t.conditions)

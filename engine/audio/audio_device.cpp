@@ -38,7 +38,7 @@ Mix_Chunk* ChunkOf(const AudioClip& c) {
     put32(40, static_cast<uint32_t>(c.samples.size() * 2));
     for (size_t i = 0; i < c.samples.size(); ++i) put16(44 + 2 * i, static_cast<uint16_t>(c.samples[i]));
     Mix_Chunk* ch = Mix_LoadWAV_RW(SDL_RWFromConstMem(wav.data(), static_cast<int>(wav.size())), 1);
-    if (!ch) Logf("audio: clip {0} could not be converted: {1}", c.name, Mix_GetError());
+    if (!ch) LogWarningf("audio: clip {0} could not be converted: {1}", c.name, Mix_GetError());
     d.chunks[&c] = ch;  // clips live for the whole program (the synth cache keeps them)
     return ch;
 }
@@ -50,7 +50,7 @@ bool OpenDevice() {
     if (d.open) return true;
     if (d.triedAndFailed) return false;
     if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0 || Mix_OpenAudio(44100, AUDIO_S16SYS, 2, 1024) != 0) {
-        Logf("audio: no sound device ({0}); running silent", SDL_GetError());
+        LogWarningf("audio: no sound device ({0}); running silent", SDL_GetError());
         d.triedAndFailed = true;
         return false;
     }

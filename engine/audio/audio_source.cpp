@@ -58,7 +58,7 @@ void AudioSource::OnDetach() {
 
 void AudioSource::Play() {
     if (!clip) {
-        Logf("AudioSource on {0}: Play without a clip", gameObject() ? gameObject()->name : "?");
+        LogWarningf("AudioSource on {0}: Play without a clip", gameObject() ? gameObject()->name : "?");
         return;
     }
     if (channel >= 0 && Owners()[channel] == this) AudioDevice::Halt(channel);

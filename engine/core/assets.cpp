@@ -70,24 +70,24 @@ std::string Root() {
 
 bool ReadText(const std::string& relativePath, std::string& out) {
     if (Refused(relativePath)) {
-        Logf("assets: refused path \"{0}\"", relativePath);
+        LogWarningf("assets: refused path \"{0}\"", relativePath);
         return false;
     }
     std::string full = Root() + "/" + relativePath;
     std::error_code ec;
     if (!fs::is_regular_file(full, ec)) {
-        Logf("assets: cannot open {0}", full);
+        LogWarningf("assets: cannot open {0}", full);
         return false;
     }
     std::ifstream in(full, std::ios::binary);
     if (!in) {
-        Logf("assets: cannot open {0}", full);
+        LogWarningf("assets: cannot open {0}", full);
         return false;
     }
     std::ostringstream ss;
     ss << in.rdbuf();
     if (in.bad()) {
-        Logf("assets: cannot read {0}", full);
+        LogWarningf("assets: cannot read {0}", full);
         return false;
     }
     out = ss.str();

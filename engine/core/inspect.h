@@ -7,7 +7,9 @@
 //       FIELD(moves); FIELD(score);          // v.Field("moves", moves) ...
 //       OP(ClickReplay);                     // v.Op("ClickReplay", [this]{ ClickReplay(); })
 //   }
+#include <cmath>
 #include <functional>
+#include <limits>
 #include <memory>
 #include <string>
 #include <type_traits>
@@ -19,6 +21,34 @@
 namespace engine {
 
 using Json = nlohmann::json;
+
+// JSON as text for messages and files; bytes that are not UTF-8 (a bare word
+// from the command line, a name read from a file) become U+FFFD instead of
+// throwing.
+inline std::string JsonText(const Json& j, int indent = -1) {
+    return j.dump(indent, ' ', false, Json::error_handler_t::replace);
+}
+
+// `s` fit for a one-line message: line ends, tabs and other control
+// characters are written as escapes ("\n", "\x01").
+inline std::string OneLine(const std::string& s) {
+    std::string out;
+    out.reserve(s.size());
+    for (unsigned char c : s) {
+        if (c == '\n') out += "\\n";
+        else if (c == '\r') out += "\\r";
+        else if (c == '\t') out += "\\t";
+        else if (c < 0x20 || c == 0x7f) {
+            const char* hex = "0123456789abcdef";
+            out += "\\x";
+            out += hex[c >> 4];
+            out += hex[c & 15];
+        } else {
+            out += static_cast<char>(c);
+        }
+    }
+    return out;
+}
 
 template <class T> struct IsStdVector : std::false_type {};
 template <class T, class A> struct IsStdVector<std::vector<T, A>> : std::true_type {};
@@ -50,21 +80,71 @@ Json ToJson(const T& v) {
 }
 
 // ---- JSON -> value (only for plain value types) ----------------------------
+// A list of `lo`..`hi` numbers, each a finite float.
+inline bool JsonFloats(const Json& j, size_t lo, size_t hi, float* out) {
+    if (!j.is_array() || j.size() < lo || j.size() > hi) return false;
+    for (size_t i = 0; i < j.size(); ++i) {
+        if (!j[i].is_number()) return false;
+        double d = j[i].get<double>();
+        if (!std::isfinite(d) || std::fabs(d) > static_cast<double>(std::numeric_limits<float>::max())) return false;
+        out[i] = static_cast<float>(d);
+    }
+    return true;
+}
 inline bool JsonTo(const Json& j, Vec2& v) {
-    if (!j.is_array() || j.size() != 2 || !j[0].is_number() || !j[1].is_number()) return false;
-    v = {j[0].get<float>(), j[1].get<float>()};
+    float f[2];
+    if (!JsonFloats(j, 2, 2, f)) return false;
+    v = {f[0], f[1]};
     return true;
 }
 inline bool JsonTo(const Json& j, Vec3& v) {
-    if (!j.is_array() || j.size() < 2 || j.size() > 3) return false;
-    for (auto& e : j) if (!e.is_number()) return false;
-    v = {j[0].get<float>(), j[1].get<float>(), j.size() == 3 ? j[2].get<float>() : 0.0f};
+    float f[3] = {0, 0, 0};
+    if (!JsonFloats(j, 2, 3, f)) return false;
+    v = {f[0], f[1], f[2]};
     return true;
 }
 inline bool JsonTo(const Json& j, Color& c) {
-    if (!j.is_array() || j.size() < 3 || j.size() > 4) return false;
-    for (auto& e : j) if (!e.is_number()) return false;
-    c = {j[0].get<float>(), j[1].get<float>(), j[2].get<float>(), j.size() == 4 ? j[3].get<float>() : 1.0f};
+    float f[4] = {0, 0, 0, 1};
+    if (!JsonFloats(j, 3, 4, f)) return false;
+    c = {f[0], f[1], f[2], f[3]};
+    return true;
+}
+
+// A whole JSON number that fits integer type T, else false (never wraps).
+template <class T>
+bool JsonToInteger(const Json& j, T& v) {
+    static_assert(std::is_integral_v<T>);
+    if (j.is_number_unsigned()) {
+        auto u = j.get<unsigned long long>();
+        if (u > static_cast<unsigned long long>(std::numeric_limits<T>::max())) return false;
+        v = static_cast<T>(u);
+        return true;
+    }
+    if (!j.is_number_integer()) return false;
+    auto s = j.get<long long>();
+    if constexpr (std::is_signed_v<T>) {
+        if (s < static_cast<long long>(std::numeric_limits<T>::min()) ||
+            s > static_cast<long long>(std::numeric_limits<T>::max()))
+            return false;
+    } else {
+        if (s < 0 || static_cast<unsigned long long>(s) > std::numeric_limits<T>::max()) return false;
+    }
+    v = static_cast<T>(s);
+    return true;
+}
+
+// Enums take their numbers 0 .. EnumCount(T{}) - 1 when the enum declares
+//   constexpr int EnumCount(MyEnum) { return 3; }
+// beside itself; others take any number their underlying type holds.
+template <class T>
+bool JsonToEnum(const Json& j, T& v) {
+    using U = std::underlying_type_t<T>;
+    U u{};
+    if (!JsonToInteger(j, u)) return false;
+    if constexpr (requires { EnumCount(T{}); }) {
+        if (static_cast<long long>(u) < 0 || static_cast<long long>(u) >= EnumCount(T{})) return false;
+    }
+    v = static_cast<T>(u);
     return true;
 }
 
@@ -75,16 +155,14 @@ bool FromJson(const Json& j, T& v) {
         v = j.get<bool>();
         return true;
     } else if constexpr (std::is_enum_v<T>) {
-        if (!j.is_number_integer()) return false;
-        v = static_cast<T>(j.get<long long>());
-        return true;
+        return JsonToEnum(j, v);
     } else if constexpr (std::is_integral_v<T>) {
-        if (!j.is_number_integer()) return false;
-        v = j.get<T>();
-        return true;
+        return JsonToInteger(j, v);
     } else if constexpr (std::is_floating_point_v<T>) {
         if (!j.is_number()) return false;
-        v = j.get<T>();
+        double d = j.get<double>();
+        if (!std::isfinite(d) || std::fabs(d) > static_cast<double>(std::numeric_limits<T>::max())) return false;
+        v = static_cast<T>(d);
         return true;
     } else if constexpr (std::is_same_v<T, std::string>) {
         if (!j.is_string()) return false;

@@ -22,7 +22,7 @@ namespace Invokes {
 void Add(Behaviour* owner, const std::string& op, float delay, float rate) {
     auto fn = FindOperation(*owner, op);
     if (!fn) {
-        Log("Invoke: " + owner->TypeName() + " has no operation " + op);
+        LogWarning("Invoke: " + owner->TypeName() + " has no operation " + op);
         return;
     }
     Pending().push_back({Ref<Behaviour>(owner), op, std::move(fn), delay, rate});
@@ -64,7 +64,7 @@ bool Behaviour::IsInvoking(const std::string& op) const { return Invokes::Has(th
 bool Behaviour::CallOp(const std::string& op) {
     auto fn = FindOperation(*this, op);
     if (!fn) {
-        Log("no operation " + op + " on " + TypeName());
+        LogWarning("no operation " + op + " on " + TypeName());
         return false;
     }
     fn();

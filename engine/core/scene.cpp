@@ -89,7 +89,7 @@ static Scene* DoLoad(const std::string& full, LoadMode mode) {
 Scene* Load(const std::string& name, LoadMode mode) {
     std::string full = Resolve(name);
     if (full.empty()) {
-        Log("scene not found: " + name);
+        LogWarning("scene not found: " + name);
         return nullptr;
     }
     return DoLoad(full, mode);
@@ -100,7 +100,7 @@ AsyncOp LoadAsync(const std::string& name, LoadMode mode) {
     op->target = Resolve(name);
     op->additive = mode == LoadMode::Additive;
     if (op->target.empty()) {
-        Log("scene not found: " + name);
+        LogWarning("scene not found: " + name);
         op->isDone = true;
         op->progress = 1;
         return op;
@@ -114,7 +114,7 @@ AsyncOp UnloadAsync(const std::string& name) {
     op->kind = AsyncOperation::Unload;
     Scene* s = Find(name);
     if (!s) {
-        Log("scene not loaded: " + name);
+        LogWarning("scene not loaded: " + name);
         op->isDone = true;
         op->progress = 1;
         return op;
@@ -128,7 +128,7 @@ AsyncOp UnloadAsync(const std::string& name) {
 void Unload(const std::string& name) {
     Scene* s = Find(name);
     if (!s) {
-        Log("scene not loaded: " + name);
+        LogWarning("scene not loaded: " + name);
         return;
     }
     World::Get().DropScene(s);

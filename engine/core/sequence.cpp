@@ -48,9 +48,9 @@ void Seq::promise_type::unhandled_exception() {
     try {
         throw;
     } catch (const std::exception& e) {
-        Log(std::string("sequence stopped by an exception: ") + e.what());
+        LogError(std::string("sequence stopped by an exception: ") + e.what());
     } catch (...) {
-        Log("sequence stopped by an exception");
+        LogError("sequence stopped by an exception");
     }
 }
 

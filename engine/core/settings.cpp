@@ -12,6 +12,7 @@
 #include <cstdlib>
 #include <cstring>
 #include <filesystem>
+#include <iterator>
 #include <system_error>
 
 #include "engine/core/log.h"
@@ -177,6 +178,24 @@ int StepOnce(sqlite3_stmt* st) {
 SettingsStore::AttachResult SettingsStore::Attach(const std::string& file,
                                                   std::map<std::string, int>* loaded,
                                                   std::string* why) {
+  // Reading a file in WAL mode makes SQLite create "-wal" and "-shm" files
+  // beside it. A file we end up not using (damaged, read-only, busy) must be
+  // left, or moved aside, exactly as it was: without sidecars it never had.
+  bool had[std::size(kSidecars)];
+  for (size_t i = 0; i < std::size(kSidecars); ++i) had[i] = Exists(file + kSidecars[i]);
+  AttachResult r = AttachFile(file, loaded, why);
+  if (r != AttachResult::kOk) {
+    for (size_t i = 0; i < std::size(kSidecars); ++i) {
+      std::error_code ec;
+      if (!had[i]) fs::remove(file + kSidecars[i], ec);
+    }
+  }
+  return r;
+}
+
+SettingsStore::AttachResult SettingsStore::AttachFile(const std::string& file,
+                                                      std::map<std::string, int>* loaded,
+                                                      std::string* why) {
   std::error_code ec;
   const fs::file_type type = fs::status(file, ec).type();
   if (type != fs::file_type::not_found && type != fs::file_type::regular) {
@@ -249,15 +268,16 @@ void SettingsStore::Detach() {
 
 bool SettingsStore::Open(const std::string& file) {
   Close();
+  wanted_ = true;
   if (file.empty()) {
-    Log("settings: no file given; settings will not be saved this session");
+    LogWarning("settings: no file given; settings will not be saved this session");
     return false;
   }
   std::error_code ec;
   fs::path dir = fs::path(file).parent_path();
   if (!dir.empty()) fs::create_directories(dir, ec);
   if (ec) {
-    Log("settings: cannot create directory " + dir.string() + " (" + ec.message() +
+    LogWarning("settings: cannot create directory " + dir.string() + " (" + ec.message() +
         "); settings will not be saved this session");
     return false;
   }
@@ -273,7 +293,7 @@ bool SettingsStore::Open(const std::string& file) {
     case AttachResult::kFailed:
       break;
   }
-  Log("settings: cannot open " + file + " (" + why + "); settings will not be saved this session");
+  LogWarning("settings: cannot open " + file + " (" + why + "); settings will not be saved this session");
   return false;
 }
 
@@ -287,7 +307,7 @@ bool SettingsStore::StartFresh(std::string file, const std::string& problem, boo
   if (moveAside) {
     std::string dest, err;
     if (!MoveAside(file, &dest, &err)) {
-      Log("settings: " + what + "; could not move it aside (" + err +
+      LogWarning("settings: " + what + "; could not move it aside (" + err +
           "); settings will not be saved this session");
       return false;
     }
@@ -302,17 +322,18 @@ bool SettingsStore::StartFresh(std::string file, const std::string& problem, boo
   if (Attach(file, &ignored, &why) != AttachResult::kOk || (rc = WriteAll()) != SQLITE_OK) {
     if (rc != SQLITE_OK) why = ErrText(db_, rc);
     Detach();
-    Log("settings: " + what + "; cannot make a fresh store (" + why +
+    LogWarning("settings: " + what + "; cannot make a fresh store (" + why +
         "); settings will not be saved this session");
     return false;
   }
   path_ = file;
-  Log("settings: " + what + "; started a fresh store");
+  LogWarning("settings: " + what + "; started a fresh store");
   return true;
 }
 
 void SettingsStore::Close() {
   Detach();
+  wanted_ = false;
   values_.clear();
   path_.clear();
   behind_ = false;
@@ -410,7 +431,7 @@ void SettingsStore::AfterWrite(int rc) {
     return;
   }
   if (!behind_) {
-    Log("settings: cannot write to " + path_ + " (" + ErrText(db_, rc) +
+    LogWarning("settings: cannot write to " + path_ + " (" + ErrText(db_, rc) +
         "); changes are kept in memory and saved once writing works again");
   }
   behind_ = true;

@@ -38,11 +38,18 @@ class SettingsStore {
   std::vector<std::pair<std::string,int>> All() const;           // sorted by key
   // The file behind the store; empty while it works in memory only.
   const std::string& path() const;
+  // True while every change so far is in the file (false in memory only, or
+  // while writing fails).
+  bool saving() const { return db_ != nullptr && !behind_; }
+  // True when a file was asked for but changes are not reaching it (the store
+  // could not be opened or made, or writing fails): progress will not be kept.
+  bool notSaving() const { return wanted_ && !saving(); }
   ~SettingsStore();
 
  private:
   enum class AttachResult { kOk, kDamaged, kFailed };
   AttachResult Attach(const std::string& file, std::map<std::string, int>* loaded, std::string* why);
+  AttachResult AttachFile(const std::string& file, std::map<std::string, int>* loaded, std::string* why);
   void Detach();
   int WriteAll();
   void Write(sqlite3_stmt* stmt);
@@ -57,6 +64,7 @@ class SettingsStore {
   sqlite3_stmt* delAll_ = nullptr;
   // A write failed; the file lags behind memory until a full rewrite works.
   bool behind_ = false;
+  bool wanted_ = false;  // Open() was given a file
 };
 
 // The program's one store. Settings() before any Open() works in memory.

@@ -324,6 +324,7 @@ void World::Frame(float realDt) {
     Time::BeginFrame(realDt);
     for (auto* s : systems_) s->BeforeUpdate();
     RunStarts();
+    for (auto* s : systems_) s->AfterStarts();
 
     // Fixed steps on scaled time.
     fixedAccum_ += Time::deltaTime();

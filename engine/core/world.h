@@ -24,6 +24,7 @@ class System {
     virtual ~System() = default;
     virtual void FixedStep(float /*dt*/) {}
     virtual void BeforeUpdate() {}
+    virtual void AfterStarts() {}  // the frame's Start() calls are done, nothing has updated yet
     virtual void AfterLateUpdate() {}
     virtual void ObjectDestroyed(Object*) {}
     virtual void Reset() {}

@@ -11,8 +11,9 @@ struct Cell {
 
 inline Json JsonOf(const Cell& c) { return Json::array({c.x, c.y}); }
 inline bool JsonTo(const Json& j, Cell& c) {
-    if (!j.is_array() || j.size() != 2 || !j[0].is_number_integer() || !j[1].is_number_integer()) return false;
-    c = {j[0].get<int>(), j[1].get<int>()};
+    int x = 0, y = 0;
+    if (!j.is_array() || j.size() != 2 || !JsonToInteger(j[0], x) || !JsonToInteger(j[1], y)) return false;
+    c = {x, y};
     return true;
 }
 

@@ -76,7 +76,7 @@ bool CharacterController::Move(Vec3 displacement) {
     w.Sync();
     phys::Collider3DState* s = w.Find(this);
     bool sane = std::isfinite(displacement.x) && std::isfinite(displacement.y) && std::isfinite(displacement.z);
-    if (!sane) Logf("CharacterController on \"{}\": a move that is not a number; not moved", gameObject()->name);
+    if (!sane) LogWarningf("CharacterController on \"{}\": a move that is not a number; not moved", gameObject()->name);
     if (!sane || !s || !s->active || !s->btShape) {
         grounded_ = false;
         velocity_ = {};

@@ -25,7 +25,7 @@ bool BySerial(const Collider2D* a, const Collider2D* b) { return a->serial() < b
 bool Sane(std::initializer_list<float> values) {
     for (float v : values)
         if (!std::isfinite(v)) {
-            Log("Physics2D: query with a position or size that is not a number; nothing found");
+            LogWarning("Physics2D: query with a position or size that is not a number; nothing found");
             return false;
         }
     return true;

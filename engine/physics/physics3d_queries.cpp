@@ -18,7 +18,7 @@ std::vector<RaycastHit> Cast(Vec3 origin, Vec3 direction, float maxDistance, Lay
     std::vector<RaycastHit> hits;
     for (float v : {origin.x, origin.y, origin.z, direction.x, direction.y, direction.z})
         if (!std::isfinite(v)) {
-            Log("Physics: ray with an origin or direction that is not a number; nothing hit");
+            LogWarning("Physics: ray with an origin or direction that is not a number; nothing hit");
             return hits;
         }
     Vec3 dir = direction.Normalized();
@@ -60,7 +60,7 @@ std::vector<RaycastHit> RaycastAll(Vec3 origin, Vec3 direction, float maxDistanc
 
 std::vector<Collider*> OverlapSphere(Vec3 centre, float radius, LayerMask mask) {
     if (!std::isfinite(centre.x) || !std::isfinite(centre.y) || !std::isfinite(centre.z) || !std::isfinite(radius)) {
-        Log("Physics: sphere with a centre or radius that is not a number; nothing found");
+        LogWarning("Physics: sphere with a centre or radius that is not a number; nothing found");
         return {};
     }
     World3D& w = World3D::Get();

@@ -308,7 +308,7 @@ void World2D::SyncBody(Body2D& b, bool moved) {
         Vec3 p = b.obj->position();
         float a = AngleZ(b.obj);
         if (std::isfinite(p.x) && std::isfinite(p.y) && std::isfinite(a)) body->SetTransform(b2Vec2(p.x, p.y), a);
-        else Logf("Physics2D: rigid body on \"{}\" moved to a position that is not a number; left where it was", b.obj->name);
+        else LogWarningf("Physics2D: rigid body on \"{}\" moved to a position that is not a number; left where it was", b.obj->name);
     }
     if (!(rb->velocity == b.velocity)) {
         b.velocity = rb->velocity;
@@ -343,7 +343,7 @@ void World2D::SyncCollider(Collider2DState& s) {
     float fa = AngleZ(frameObj);
     if (!Finite(s.shape) || !std::isfinite(fp.x) || !std::isfinite(fp.y) || !std::isfinite(fa)) {
         // Kept out of Box2D (it would corrupt the broad phase); found again once sane.
-        if (!s.badLogged) Logf("Physics2D: collider on \"{}\" has a size or position that is not a number; ignored", s.obj->name);
+        if (!s.badLogged) LogWarningf("Physics2D: collider on \"{}\" has a size or position that is not a number; ignored", s.obj->name);
         s.badLogged = true;
         DropFixture(s);
         return;

@@ -391,7 +391,7 @@ void World3D::SyncBody(Body3D& b, bool moved) {
         b.version = v;
         btTransform t = TransformOf(b.obj);
         if (!Finite(t)) {
-            Logf("Physics: rigid body on \"{}\" moved to a position that is not a number; left where it was", b.obj->name);
+            LogWarningf("Physics: rigid body on \"{}\" moved to a position that is not a number; left where it was", b.obj->name);
             return;
         }
         b.body->setWorldTransform(t);
@@ -433,7 +433,7 @@ void World3D::SyncCollider(Collider3DState& s, bool moved) {
     Shape3D shape = ShapeOf(s.obj, key);
     if (!Finite(shape)) {
         // Kept out of Bullet; found again once sane.
-        if (!s.badLogged) Logf("Physics: collider on \"{}\" has a size or position that is not a number; ignored", s.obj->name);
+        if (!s.badLogged) LogWarningf("Physics: collider on \"{}\" has a size or position that is not a number; ignored", s.obj->name);
         s.badLogged = true;
         if (s.queryObj && s.queryObj->getBroadphaseHandle()) query_->removeCollisionObject(s.queryObj.get());
         s.queryObj.reset();

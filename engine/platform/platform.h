@@ -21,8 +21,10 @@ int RunWindow(const WindowOptions& o);
 // True when a window can be opened (an X11 or Wayland display is set).
 bool HasDisplay();
 // Draws the current world offscreen at Input::screenSize(), the home control
-// over it as the window shows it, and writes a PNG. `outlines` (screen pixels,
-// origin lower left) are drawn on top as red frames: what a layout check found.
-bool WriteScreenshot(const std::string& pngPath, const std::vector<Rect>& outlines = {});
+// over it as the window shows it, and writes a PNG (through a temporary file).
+// `outlines` (screen pixels, origin lower left) are drawn on top as red
+// frames: what a layout check found. On failure: false, and the reason in
+// `error` when given, else in the log.
+bool WriteScreenshot(const std::string& pngPath, std::string* error = nullptr, const std::vector<Rect>& outlines = {});
 
 }  // namespace engine::platform

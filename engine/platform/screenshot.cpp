@@ -6,38 +6,58 @@
 #include "engine/core/input.h"
 #include "engine/core/log.h"
 #include "engine/platform/home_control.h"
+#include "engine/core/atomic_file.h"
 #include "engine/platform/platform.h"
 #include "engine/platform/screenshot.h"
 #include "engine/render/renderer.h"
 
 namespace engine::platform {
 
-bool SaveSurfacePNG(SDL_Surface* s, const std::string& path) {
+namespace {
+// Writes the surface as a PNG through a temporary file; false with `error` set.
+bool SavePNG(SDL_Surface* s, const std::string& path, std::string& error) {
     SDL_Surface* rgb = SDL_ConvertSurfaceFormat(s, SDL_PIXELFORMAT_RGB24, 0);
     if (!rgb) {
-        Logf("screenshot: {0}: {1}", path, SDL_GetError());
+        error = std::string("cannot be converted: ") + SDL_GetError();
         return false;
     }
-    bool ok = IMG_SavePNG(rgb, path.c_str()) == 0;
-    if (!ok) Logf("screenshot: {0} could not be written: {1}", path, IMG_GetError());
+    bool ok = WriteViaTemp(
+        path,
+        [&](const std::string& tmp, std::string& err) {
+            if (IMG_SavePNG(rgb, tmp.c_str()) == 0) return true;
+            err = std::string("cannot be written (") + IMG_GetError() + ")";
+            return false;
+        },
+        error);
     SDL_FreeSurface(rgb);
     return ok;
 }
 
-bool WriteScreenshot(const std::string& path, const std::vector<Rect>& outlines) {
+bool Report(bool ok, const std::string& message, std::string* error) {
+    if (ok) return true;
+    if (error) *error = message;
+    else LogErrorf("screenshot: {0}", message);
+    return false;
+}
+}  // namespace
+
+bool SaveSurfacePNG(SDL_Surface* s, const std::string& path) {
+    std::string err;
+    return Report(SavePNG(s, path, err), path + ": " + err, nullptr);
+}
+
+bool WriteScreenshot(const std::string& path, std::string* error, const std::vector<Rect>& outlines) {
     Vec2 size = Input::screenSize();
     int w = std::clamp(static_cast<int>(std::lround(size.x)), 1, 8192);
     int h = std::clamp(static_cast<int>(std::lround(size.y)), 1, 8192);
+    std::string why = WhyNotWritable(path);
+    if (!why.empty()) return Report(false, path + ": cannot be written (" + why + ")", error);
     SDL_Surface* surf = SDL_CreateRGBSurfaceWithFormat(0, w, h, 32, SDL_PIXELFORMAT_ARGB8888);
-    if (!surf) {
-        Logf("screenshot: no surface of {0}x{1}: {2}", w, h, SDL_GetError());
-        return false;
-    }
+    if (!surf) return Report(false, fmt::format("no surface of {0}x{1}: {2}", w, h, SDL_GetError()), error);
     SDL_Renderer* r = SDL_CreateSoftwareRenderer(surf);
     if (!r) {
-        Logf("screenshot: no software renderer: {0}", SDL_GetError());
         SDL_FreeSurface(surf);
-        return false;
+        return Report(false, std::string("no software renderer: ") + SDL_GetError(), error);
     }
     {
         render::RenderContext ctx(r, surf);
@@ -55,10 +75,11 @@ bool WriteScreenshot(const std::string& path, const std::vector<Rect>& outlines)
             }
         SDL_RenderFlush(r);
     }
-    bool ok = SaveSurfacePNG(surf, path);
+    std::string err;
+    bool ok = SavePNG(surf, path, err);
     SDL_DestroyRenderer(r);
     SDL_FreeSurface(surf);
-    return ok;
+    return Report(ok, path + ": " + err, error);
 }
 
 bool SaveRendererPNG(SDL_Renderer* r, const std::string& path) {
@@ -68,7 +89,7 @@ bool SaveRendererPNG(SDL_Renderer* r, const std::string& path) {
     if (!surf) return false;
     bool ok = SDL_RenderReadPixels(r, nullptr, SDL_PIXELFORMAT_ARGB8888, surf->pixels, surf->pitch) == 0 &&
               SaveSurfacePNG(surf, path);
-    if (!ok) Logf("screenshot: {0}: {1}", path, SDL_GetError());
+    if (!ok) LogErrorf("screenshot: {0}: {1}", path, SDL_GetError());
     SDL_FreeSurface(surf);
     return ok;
 }

@@ -193,7 +193,7 @@ int RunWindow(const WindowOptions& o) {
     SDL_SetHint(SDL_HINT_TOUCH_MOUSE_EVENTS, "0");
     SDL_SetHint(SDL_HINT_MOUSE_TOUCH_EVENTS, "0");
     if (SDL_InitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS) != 0) {
-        Logf("window: video could not start: {0}", SDL_GetError());
+        LogErrorf("window: video could not start: {0}", SDL_GetError());
         return 1;
     }
     Window w;
@@ -203,7 +203,7 @@ int RunWindow(const WindowOptions& o) {
     w.win = SDL_CreateWindow(o.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, ww, wh,
                              SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
     if (!w.win) {
-        Logf("window: could not be opened: {0}", SDL_GetError());
+        LogErrorf("window: could not be opened: {0}", SDL_GetError());
         SDL_QuitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS);
         return 1;
     }
@@ -214,7 +214,7 @@ int RunWindow(const WindowOptions& o) {
         w.ren = SDL_CreateRenderer(w.win, -1, SDL_RENDERER_SOFTWARE);
     }
     if (!w.ren) {
-        Logf("window: no renderer: {0}", SDL_GetError());
+        LogErrorf("window: no renderer: {0}", SDL_GetError());
         SDL_DestroyWindow(w.win);
         SDL_QuitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS);
         return 1;
@@ -232,7 +232,7 @@ int RunWindow(const WindowOptions& o) {
     {
         render::RenderContext ctx(w.ren);
         if (!o.startScene.empty() && !Scenes::Load(o.startScene)) {
-            Logf("window: scene \"{0}\" could not be loaded", o.startScene);
+            LogErrorf("window: scene \"{0}\" could not be loaded", o.startScene);
             status = 1;
         }
         std::string lastScene;

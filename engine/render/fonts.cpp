@@ -38,11 +38,11 @@ bool Init() {
     if (s.initTried) return s.ok;
     s.initTried = true;
     if (!TTF_WasInit() && TTF_Init() != 0) {
-        Logf("text: SDL_ttf could not start ({0}); text is not drawn", TTF_GetError());
+        LogWarningf("text: SDL_ttf could not start ({0}); text is not drawn", TTF_GetError());
         return false;
     }
     if (!ReadFile(kRegular, s.regular) || !ReadFile(kBold, s.bold)) {
-        Logf("text: DejaVu fonts missing ({0}); text is not drawn", kRegular);
+        LogWarningf("text: DejaVu fonts missing ({0}); text is not drawn", kRegular);
         return false;
     }
     s.ok = true;
@@ -71,7 +71,7 @@ TTF_Font* Font(bool bold, bool italic, int px) {
     auto& buf = bold ? s.bold : s.regular;
     TTF_Font* f = TTF_OpenFontRW(SDL_RWFromConstMem(buf.data(), static_cast<int>(buf.size())), 1, px);
     if (!f) {
-        Logf("text: font at {0} px could not be opened ({1})", px, TTF_GetError());
+        LogWarningf("text: font at {0} px could not be opened ({1})", px, TTF_GetError());
         return nullptr;
     }
     if (italic) TTF_SetFontStyle(f, TTF_STYLE_ITALIC);

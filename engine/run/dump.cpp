@@ -26,11 +26,13 @@ class FieldSetter : public Inspector {
     std::string field;
     const Json& value;
     bool found = false, ok = false;
+    Json before;
 
  protected:
     void OnField(const char* name, FieldAccess a) override {
         if (found || field != name) return;
         found = true;
+        before = a.get();
         ok = a.set(value);
     }
 };
@@ -118,7 +120,19 @@ std::string SetField(const std::string& path, const std::string& type, const std
     FieldSetter s(field, value);
     c->Visit(s);
     if (!s.found) return "unknown field " + type + "." + field;
-    if (!s.ok) return "field " + type + "." + field + " cannot take " + value.dump();
+    if (!s.ok) {
+        std::string what = "field " + type + "." + field;
+        if (s.before.is_number_integer() && value.is_number())
+            return what + ": " + JsonText(value) + " is out of range or not a whole number";
+        if (s.before.is_number_float() && value.is_number()) return what + ": " + JsonText(value) + " is out of range";
+        const char* kind = s.before.is_boolean()  ? "true or false"
+                           : s.before.is_number() ? "a number"
+                           : s.before.is_string() ? "a string"
+                           : s.before.is_array()  ? "a list"
+                                                  : nullptr;
+        if (kind) return what + " cannot take " + JsonText(value) + " (expects " + kind + ")";
+        return what + " cannot take " + JsonText(value);
+    }
     return "";
 }
 

@@ -9,17 +9,30 @@
 
 namespace engine {
 
+// The largest frame number a script or a headless run may name, the longest
+// swipe and the highest touch id.
+constexpr long kMaxScriptFrame = 1000000000000L;
+constexpr int kMaxSwipeFrames = 100000;
+constexpr int kMaxTouchId = 1000;
+// The longest frame the window loop lets a frame see (after the program was
+// away, the next frame is this long, not the time it was away).
+constexpr float kMaxFrameTime = 0.1f;
+
+// True for the key names the input knows ("space", "escape", "a", "left", "f1", ...).
+bool IsKeyName(const std::string& name);
+
 struct ScriptEvent {
     long frame = 0;
     std::string type;       // touch_begin, touch_move, touch_end, touch_cancel, tap, swipe,
                             // pointer_move, click, button_down, button_up, key_down, key_up,
-                            // axis, set, call
+                            // axis, set, call, pause
     int id = 0;             // touch id or button index
     bool world = false;     // position given as "world": [x, y, z]
     Vec3 pos, to;           // screen pixels (x, y) or a world position
     int frames = 3;         // swipe length
+    int step = 0;           // a swipe under way: the move fed next
     std::string name;       // key or axis name
-    float value = 0;        // axis value
+    float value = 0;        // axis value; pause: seconds
     std::string object, component, field;  // set / call
     Json json;              // set: the new value
     std::string where;      // "file: event N" for messages
@@ -30,8 +43,15 @@ class Script {
     // Parses `text`; on error returns false with `error` naming the file and the event.
     bool Parse(const std::string& text, const std::string& fileName, std::string& error);
     bool Load(const std::string& path, std::string& error);
+    // Adds one event at the end (random play builds its script as it goes).
+    bool Append(const Json& event, const std::string& where, std::string& error);
+    // The frame time of `frame`: after a "pause" event (the program was away
+    // that many seconds) what the window loop gives, at most kMaxFrameTime;
+    // else `dt`. Ask before Apply(frame).
+    float FrameTime(long frame, float dt) const;
     // Feeds the events of `frame` into the input state (and sets fields / calls
-    // operations). Returns an error message for a failed set/call, else "".
+    // operations); frames must come in rising order. Returns an error message
+    // for a failed set/call, else "".
     std::string Apply(long frame);
     // Adds an event made while running (the puzzle bot's swipes); it is fed
     // exactly like a loaded one when its frame comes.
@@ -43,6 +63,7 @@ class Script {
     std::vector<ScriptEvent> events_;
     struct Pending { long frame; ScriptEvent ev; };
     std::vector<Pending> pending_;  // second halves of taps, swipes and clicks
+    size_t next_ = 0;               // the first event not fed yet (events_ is sorted by frame)
     void Feed(const ScriptEvent& e, long frame);
 };
 

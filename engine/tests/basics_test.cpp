@@ -156,10 +156,10 @@ TEST_F(BasicsTest, ScriptErrorsNameTheFileAndEvent) {
              {"{\"a\":1}", "s.json: expected a list of events"},
              {"[{\"frame\":1,\"type\":\"jump\"}]", "s.json: event 1: unknown type \"jump\""},
              {"[{\"frame\":1,\"type\":\"tap\",\"pos\":[1,2]},{\"type\":\"tap\"}]",
-              "s.json: event 2: needs \"frame\": a whole number from 1"},
+              "s.json: event 2: needs \"frame\": a whole number from 1 to 1000000000000"},
              {"[{\"frame\":2,\"type\":\"tap\"}]", "s.json: event 1: needs \"pos\" or \"world\""},
              {"[{\"frame\":2,\"type\":\"tap\",\"world\":[1]}]", "s.json: event 1: \"world\" must be [x, y, z]"},
-             {"[{\"frame\":0,\"type\":\"tap\",\"pos\":[1,1]}]", "s.json: event 1: needs \"frame\": a whole number from 1"},
+             {"[{\"frame\":0,\"type\":\"tap\",\"pos\":[1,1]}]", "s.json: event 1: needs \"frame\": a whole number from 1 to 1000000000000"},
              {"[{\"frame\":3,\"type\":\"key_down\"}]", "s.json: event 1: needs \"name\""},
          }) {
         Script s;

@@ -337,6 +337,30 @@ TEST_F(SettingsTest, UnusableLocationWorksInMemory) {
   EXPECT_EQ(ReadFile(dir_ / "folder" / "inside"), "kept");
 }
 
+// A damaged file in WAL mode goes aside as it was: SQLite's reading it must
+// not leave "-wal" or "-shm" files beside the moved copy or the fresh store.
+TEST_F(SettingsTest, DamagedWalFileGoesAsideWithoutSidecarsItNeverHad) {
+  fs::create_directories(dir_ / "data");
+  RawSql(file_, "PRAGMA page_size=1024; PRAGMA journal_mode=WAL;"
+                "CREATE TABLE settings(key TEXT PRIMARY KEY, value INTEGER);"
+                "INSERT INTO settings VALUES('a', 1); INSERT INTO settings VALUES('b', 2);");
+  ASSERT_FALSE(fs::exists(file_ + "-wal"));
+  std::string bytes = ReadFile(file_);
+  ASSERT_GE(bytes.size(), 2048u);
+  bytes.replace(1024, 1024, RandomBytes(1024, 9));  // the table's page
+  WriteFile(file_, bytes);
+  {
+    SettingsStore store;
+    ASSERT_TRUE(store.Open(file_));
+    EXPECT_TRUE(ReadFile(file_ + ".damaged-1") == bytes);
+    for (const char* s : {"-wal", "-shm"}) EXPECT_FALSE(fs::exists(file_ + ".damaged-1" + s)) << s;
+    store.SetInt("fresh", 3);
+  }
+  SettingsStore again;
+  ASSERT_TRUE(again.Open(file_));
+  EXPECT_EQ(again.GetInt("fresh"), 3);
+}
+
 TEST_F(SettingsTest, ReadOnlyFileIsReadButNeverMovedAside) {
   {
     SettingsStore store;
@@ -356,6 +380,7 @@ TEST_F(SettingsTest, ReadOnlyFileIsReadButNeverMovedAside) {
   EXPECT_EQ(store.GetInt("kept"), 7);
   EXPECT_TRUE(ReadFile(file_) == original);
   EXPECT_FALSE(fs::exists(file_ + ".damaged-1"));
+  for (const char* s : {"-wal", "-shm"}) EXPECT_FALSE(fs::exists(file_ + s)) << s;
 }
 
 TEST(SettingsGlobal, WorksInMemoryBeforeOpen) {

@@ -9,7 +9,7 @@ void Button::Bind(Behaviour* b, const std::string& op) {
     Ref<Behaviour> ref(b);
     AddListener([ref, op] {
         if (ref) ref->CallOp(op);
-        else Logf("Button: the behaviour bound to {0} is gone", op);
+        else LogWarningf("Button: the behaviour bound to {0} is gone", op);
     });
 }
 

@@ -46,7 +46,7 @@ LOG="$WORK/gamebox.log"
 # In sanitizer builds the leak check is off for the window process only: the
 # display's system libraries (D-Bus, the X11 drivers) keep allocations until exit.
 env -u SDL_VIDEODRIVER SDL_AUDIODRIVER=dummy ASAN_OPTIONS="${ASAN_OPTIONS:+$ASAN_OPTIONS:}detect_leaks=0" \
-    "$BIN" --data-dir "$WORK" 2>"$LOG" &
+    "$BIN" --verbose --data-dir "$WORK" 2>"$LOG" &
 GPID=$!
 
 # Waits up to $2 seconds for a line matching $1 in the log.

@@ -22,9 +22,6 @@ bool ParseFile(const std::string& verb, const std::vector<std::string>& args, st
 
 // The folder a file sits in ("." for a bare name).
 std::string FolderOf(const std::string& file);
-// Writes `text` to `file` through a temporary file beside it and a rename;
-// false with `error` when that fails (the old file is then untouched).
-bool WriteFileAtomically(const std::string& file, const std::string& text, std::string& error);
 
 // A bar on standard error while it is a terminal; silent otherwise.
 class Progress {

@@ -1,6 +1,7 @@
 // levelgen generate / top-up: the generator's two requests, run on the data
 // files beside FILE, written back through a temporary file.
 #include "levels/generator_data.h"
+#include "engine/core/atomic_file.h"
 #include "tools/levelgen/common.h"
 #include "tools/levelgen/verbs.h"
 
@@ -20,7 +21,7 @@ int GenerateVerb(const std::vector<std::string>& args) {
     gen.onProgress = [&](int done, int total) { bar(done, total); };
     Catalogue c;
     puzzle::GenerateCatalogue(gen, a.seed, c);
-    if (!WriteFileAtomically(a.file, puzzle::CatalogueText(c), error)) return Fail(a.file, error);
+    if (!engine::WriteFileAtomic(a.file, puzzle::CatalogueText(c), error)) return Fail(a.file, error);
     return 0;
 }
 
@@ -37,7 +38,7 @@ int TopUpVerb(const std::vector<std::string>& args) {
     Progress bar("topping up");
     gen.onProgress = [&](int done, int total) { bar(done, total); };
     puzzle::TopUpCatalogue(gen, a.seed, c);
-    if (!WriteFileAtomically(a.file, puzzle::CatalogueText(c), error)) return Fail(a.file, error);
+    if (!engine::WriteFileAtomic(a.file, puzzle::CatalogueText(c), error)) return Fail(a.file, error);
     return 0;
 }
 

@@ -14,7 +14,7 @@ bool PrepareDirectory(const std::string& dir, std::string& error) {
         return false;
     }
     std::string probe = dir + "/.levelgen-probe";
-    if (!engine::WriteFileAtomically(probe, "", error)) {
+    if (!engine::WriteFileAtomic(probe, "", error)) {
         error = dir + ": cannot be written";
         return false;
     }
@@ -33,14 +33,19 @@ int WriteReport(const ReportTable& t, const std::string& dir) {
         std::fprintf(stderr, "levelgen: %s\n", err.c_str());
         return 1;
     };
+    auto write = [&](const std::string& path, const std::string& text) {
+        if (engine::WriteFileAtomic(path, text, err)) return true;
+        err = path + ": " + err;
+        return false;
+    };
     std::string totals = dir + "/" + TotalsFileName(t.settings);
-    if (!engine::WriteFileAtomically(totals, TotalsCsv(t), err)) return fail();
+    if (!write(totals, TotalsCsv(t))) return fail();
     if (t.settings.shards > 1) {
         std::fprintf(stderr, "levelgen: shard %d of %d written to %s (join the shards with levelgen merge)\n",
                      t.settings.shard, t.settings.shards, totals.c_str());
         return 0;
     }
-    if (!engine::WriteFileAtomically(dir + "/report.csv", ReportCsv(t), err)) return fail();
+    if (!write(dir + "/report.csv", ReportCsv(t))) return fail();
     int status = 0;
     if (!PlotDifficulty(t, dir + "/difficulty.png", err)) status = fail();
     std::fprintf(stderr, "levelgen: report of %zu levels written to %s\n", t.settings.levels.size(), dir.c_str());

@@ -88,8 +88,12 @@ bool PlotDifficulty(const ReportTable& t, const std::string& pngPath, std::strin
                                static_cast<double>(r.stars) / played);
         }
     }
-    bool ok = engine::WriteFileAtomically(data, csv, error) &&
-              engine::WriteFileAtomically(script, Script(t, data, png), error) && RunGnuplot(script, error);
+    auto write = [&](const std::string& path, const std::string& text) {
+        if (engine::WriteFileAtomic(path, text, error)) return true;
+        error = path + ": " + error;
+        return false;
+    };
+    bool ok = write(data, csv) && write(script, Script(t, data, png)) && RunGnuplot(script, error);
     if (ok && std::rename(png.c_str(), pngPath.c_str()) != 0) {
         error = "cannot be written";
         ok = false;
