@@ -131,6 +131,7 @@ void World2D::SetActive(Collider2D* c, bool on) {
         return;
     }
     active_.erase(std::remove(active_.begin(), active_.end(), &s), active_.end());
+    grid_.Remove(&s, s.slot);
     DropFixture(s);
     if (s.ownBody) world_->DestroyBody(s.ownBody);
     s.ownBody = nullptr;
@@ -338,6 +339,7 @@ void World2D::SyncCollider(Collider2DState& s) {
     } else {
         s.shape = Shape2D::MakeCircle(centre, key.radius * std::max(std::fabs(scale.x), std::fabs(scale.y)));
     }
+    s.bounds = s.shape.Bounds();
     Object* frameObj = s.body ? s.body->obj : s.obj;
     Vec2 fp = frameObj->position().xy();
     float fa = AngleZ(frameObj);
@@ -349,6 +351,7 @@ void World2D::SyncCollider(Collider2DState& s) {
         return;
     }
     s.badLogged = false;
+    grid_.Put(&s, s.slot, s.bounds);
     if (!s.body && s.ownBody) s.ownBody->SetTransform(b2Vec2(fp.x, fp.y), fa);
     Shape2D local = ToFrame(s.shape, fp, fa);
     if (rebuild || !Near(local, s.local)) {
@@ -602,6 +605,7 @@ void World2D::Reset() {
     activeBodies_.clear();
     colliders_.clear();
     bodies_.clear();
+    grid_.Clear();
     rehome_ = false;
     checking_ = false;
     syncedClock_ = syncedStructure_ = ~0ull;
