@@ -101,9 +101,11 @@ class FigureM : public engine::Behaviour {
         float kOffCollDist = 0, kOffCollDistStop = 0;
         engine::LayerMask ll = 0;
         bool ring = false;
+        int probes = 0;  // the landing walk's probes, from one below upwards
         bool operator==(const Rest&) const = default;
     };
-    Rest RestNow() const;
+    Rest RestNow(int probes) const;
+    int posOffProbes_ = 0;  // probes of the last SetPosOff
     Rest rest_;
 };
 

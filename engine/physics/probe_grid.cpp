@@ -45,8 +45,38 @@ void ProbeGrid::Put(Collider2DState* s, Slot& slot, const b2AABB& bounds) {
 
 void ProbeGrid::Remove(Collider2DState* s, Slot& slot) { Unfile(s, slot); }
 
+void ProbeGrid::Mark(const Slot& slot, uint64_t version) {
+    if (!slot.filed) return;
+    if (slot.wide) {
+        wideMarked_ = version;
+        return;
+    }
+    for (int y = slot.y0; y <= slot.y1; ++y)
+        for (int x = slot.x0; x <= slot.x1; ++x) marked_[Bucket(x, y)] = version;
+}
+
+bool ProbeGrid::Unchanged(const b2AABB& box, uint64_t version) const {
+    int x0, y0, x1, y1;
+    if (wideMarked_ > version || !Range(box, kMargin, x0, y0, x1, y1)) return false;
+    for (int y = y0; y <= y1; ++y)
+        for (int x = x0; x <= x1; ++x)
+            if (marked_[Bucket(x, y)] > version) return false;
+    return true;
+}
+
+uint64_t ProbeGrid::Latest(const b2AABB& box, uint64_t whole) const {
+    int x0, y0, x1, y1;
+    if (!Range(box, kMargin, x0, y0, x1, y1)) return whole;
+    uint64_t v = wideMarked_;
+    for (int y = y0; y <= y1; ++y)
+        for (int x = x0; x <= x1; ++x) v = std::max(v, marked_[Bucket(x, y)]);
+    return v;
+}
+
 void ProbeGrid::Clear() {
     for (auto& b : buckets_) b.clear();
+    for (auto& m : marked_) m = 0;
+    wideMarked_ = 0;
     wide_.clear();
     stamp_ = 0;
 }

@@ -31,6 +31,12 @@ class ProbeGrid {
     void Put(Collider2DState* s, Slot& slot, const b2AABB& bounds);
     void Remove(Collider2DState* s, Slot& slot);
     void Clear();
+    // Notes that what is filed under `slot` changed at `version`.
+    void Mark(const Slot& slot, uint64_t version);
+    // True when nothing filed where `box` would look was marked after `version`.
+    bool Unchanged(const b2AABB& box, uint64_t version) const;
+    // The latest mark where `box` would look; `whole` when it is too big.
+    uint64_t Latest(const b2AABB& box, uint64_t whole) const;
 
     // `fn(state)` once for every filed collider whose cells meet `box`
     // widened by kMargin; `slot(state)` gives a state's slot. False, having
@@ -70,6 +76,8 @@ class ProbeGrid {
     void Unfile(Collider2DState* s, Slot& slot);
 
     std::vector<Entry> buckets_[kBuckets];
+    uint64_t marked_[kBuckets] = {};
+    uint64_t wideMarked_ = 0;
     std::vector<Collider2DState*> wide_;
     uint64_t stamp_ = 0;
 };

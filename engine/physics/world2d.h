@@ -109,6 +109,14 @@ class World2D : public System {
     // candidates may differ from Query's (a superset of what overlaps), not
     // the colliders the exact test then accepts.
     template <class F> void QueryProbe(const b2AABB& box, F fn);
+    // Every collider whose shape overlaps the probe `probe` (Overlaps), with
+    // a fixture on an enabled body, by creation serial; call after Sync().
+    // The answer of an earlier identical probe is kept while nothing that
+    // probe could have found changed. Null when the probe is too big for
+    // the probe grid (then use QueryProbe).
+    const std::vector<Collider2DState*>* Overlapping(const Shape2D& probe);
+    // Like stateVersion(), for what probes inside `box` can find.
+    uint64_t areaVersion(const b2AABB& box);
     const std::vector<Collider2DState*>& active() const { return active_; }
 
     Vec2 gravity() const { return gravity_; }
@@ -156,6 +164,14 @@ class World2D : public System {
     // changed: then no earlier trigger test is trusted.
     uint64_t unsettledAt_ = 0;
     ProbeGrid grid_;
+    struct MemoEntry {
+        Shape2D probe;
+        uint64_t version = 0;  // state_ when found
+        bool used = false;
+        std::vector<Collider2DState*> found;
+    };
+    static constexpr size_t kMemoSize = 1024;  // a power of two
+    MemoEntry memo_[kMemoSize];
 };
 
 template <class F> void World2D::Query(const b2AABB& box, F fn) {
