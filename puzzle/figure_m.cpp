@@ -53,7 +53,7 @@ void FigureM::Update() {
             strong = false;
         }
     } else if (MatchGM::act == 0) {
-        if (rest_.valid && rest_ == RestNow(rest_.probes)) {
+        if (rest_.valid && StillAtRest()) {
             moveDown = false;
             strong = false;
         } else {
@@ -62,11 +62,21 @@ void FigureM::Update() {
     }
 }
 
-FigureM::Rest FigureM::RestNow(int probes) const {
+bool FigureM::StillAtRest() {
+    const Rest now = RestNow(rest_.probes, &rest_);
+    if (!(now == rest_)) return false;
+    rest_.state = now.state;
+    return true;
+}
+
+FigureM::Rest FigureM::RestNow(int probes, const Rest* last) const {
     Rest r;
     r.valid = true;
     r.probes = probes;
-    if (ring) {
+    r.state = engine::Physics2D::StateVersion();
+    if (last && last->state == r.state) {
+        r.physics = last->physics;
+    } else if (ring) {
         // A ring goes when it lands on something that is no figure: that
         // hangs on components, which area versions do not count.
         r.physics = engine::Physics2D::StateVersion();

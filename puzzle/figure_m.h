@@ -102,9 +102,19 @@ class FigureM : public engine::Behaviour {
         engine::LayerMask ll = 0;
         bool ring = false;
         int probes = 0;  // the landing walk's probes, from one below upwards
-        bool operator==(const Rest&) const = default;
+        // The whole physics world's version then: while it stands still, so
+        // does every area's. Not compared.
+        uint64_t state = 0;
+        bool operator==(const Rest& o) const {
+            return valid == o.valid && physics == o.physics && transform == o.transform &&
+                   sizeOffColl == o.sizeOffColl && kOffCollDist == o.kOffCollDist &&
+                   kOffCollDistStop == o.kOffCollDistStop && ll == o.ll && ring == o.ring && probes == o.probes;
+        }
     };
-    Rest RestNow(int probes) const;
+    // `last`: a rest seen before, whose area version still holds while the
+    // world's version is the same.
+    Rest RestNow(int probes, const Rest* last = nullptr) const;
+    bool StillAtRest();
     int posOffProbes_ = 0;  // probes of the last SetPosOff
     Rest rest_;
 };
