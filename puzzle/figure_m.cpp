@@ -108,6 +108,14 @@ Object* FigureM::OffCollCheckRet(Vec2 offset, engine::LayerMask mask, bool alawa
     return o && o->GetComponent<FigureM>() ? o : nullptr;
 }
 
+FigureM* FigureM::FigureAtOff(Vec2 offset, engine::LayerMask mask) {
+    Vec3 p = obj()->position();
+    Vec2 centre{p.x + offset.x * kOffCollDist, p.y + offset.y * kOffCollDist};
+    engine::Collider2D* hit = engine::Physics2D::OverlapBox(centre, sizeOffColl, 0, mask, obj());
+    Object* o = hit ? hit->gameObject() : nullptr;
+    return o ? o->GetComponent<FigureM>() : nullptr;
+}
+
 bool FigureM::OffCollCheck(Vec2 offset) {
     Vec3 p = obj()->position();
     Vec2 centre{p.x + offset.x * kOffCollDist, p.y + offset.y * kOffCollDist};

@@ -62,6 +62,8 @@ class FigureM : public engine::Behaviour {
     // Probe at `offset` (in steps of kOffCollDist) on `mask`. With `alawas`
     // any hit's object comes back; otherwise only a figure's.
     engine::Object* OffCollCheckRet(engine::Vec2 offset, engine::LayerMask mask, bool alawas);
+    // OffCollCheckRet(offset, mask, false), as the figure found there.
+    FigureM* FigureAtOff(engine::Vec2 offset, engine::LayerMask mask);
     bool OffCollCheck(engine::Vec2 offset);
     bool OffCollChekDown();
     void SetGoal(engine::Vec3 pos) { goalMove = pos; }

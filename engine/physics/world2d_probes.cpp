@@ -9,12 +9,13 @@ namespace {
 
 static_assert(sizeof(Shape2D) == 32, "no padding: probes are compared with memcmp");
 
+// Centre and size decide the slot; two multiplications side by side.
 size_t HashOf(const Shape2D& p) {
-    uint32_t w[8];
-    std::memcpy(w, &p, sizeof w);
-    uint64_t h = 0x9e3779b97f4a7c15ull;
-    for (uint32_t x : w) h = (h ^ x) * 0x100000001b3ull;
-    return static_cast<size_t>(h ^ (h >> 29));
+    uint64_t w[4];
+    std::memcpy(w, &p, sizeof w);  // the shape's eight words, two at a time
+    const uint64_t a = (w[0] ^ w[1]) * 0x9e3779b97f4a7c15ull;
+    const uint64_t b = (w[2] ^ w[3] ^ (w[1] >> 32)) * 0xc2b2ae3d27d4eb4full;
+    return static_cast<size_t>((a ^ b) >> 44);  // the well-mixed high bits
 }
 
 }  // namespace
