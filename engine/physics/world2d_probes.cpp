@@ -9,13 +9,15 @@ namespace {
 
 static_assert(sizeof(Shape2D) == 32, "no padding: probes are compared with memcmp");
 
-// Centre and size decide the slot; two multiplications side by side.
+// The shape's eight words, two at a time: three multiplications side by
+// side, then a final mix.
 size_t HashOf(const Shape2D& p) {
     uint64_t w[4];
-    std::memcpy(w, &p, sizeof w);  // the shape's eight words, two at a time
-    const uint64_t a = (w[0] ^ w[1]) * 0x9e3779b97f4a7c15ull;
-    const uint64_t b = (w[2] ^ w[3] ^ (w[1] >> 32)) * 0xc2b2ae3d27d4eb4full;
-    return static_cast<size_t>((a ^ b) >> 44);  // the well-mixed high bits
+    std::memcpy(w, &p, sizeof w);
+    uint64_t x = w[0] * 0x9e3779b97f4a7c15ull + w[1] * 0xc2b2ae3d27d4eb4full + (w[2] ^ w[3]) * 0x165667b19e3779f9ull;
+    x ^= x >> 29;
+    x *= 0xbf58476d1ce4e5b9ull;
+    return static_cast<size_t>(x ^ (x >> 32));
 }
 
 }  // namespace
