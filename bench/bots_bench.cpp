@@ -75,7 +75,7 @@ void BM_GreedyLevel(benchmark::State& st) {
     st.counters["times_real_time"] = wall > 0 ? simulated / wall : 0;
     st.counters["frames_per_level"] = levels ? static_cast<double>(frames) / levels : 0;
 }
-BENCHMARK(BM_GreedyLevel)->Arg(1)->Arg(13)->Unit(benchmark::kMillisecond)->Iterations(5);
+BENCHMARK(BM_GreedyLevel)->Arg(1)->Arg(13)->Arg(21)->Arg(848)->Unit(benchmark::kMillisecond)->Iterations(5);
 
 }  // namespace
 namespace {

@@ -128,6 +128,6 @@ void BM_WholeLevelHeadless(benchmark::State& st) {
     st.counters["times_real_time"] = wall > 0 ? simulated / wall : 0;
     st.counters["frames_per_level"] = levels ? static_cast<double>(frames) / levels : 0;
 }
-BENCHMARK(BM_WholeLevelHeadless)->Arg(1)->Arg(10)->Arg(30)->Unit(benchmark::kMillisecond)->Iterations(5);
+BENCHMARK(BM_WholeLevelHeadless)->Arg(1)->Arg(10)->Arg(21)->Arg(30)->Arg(848)->Unit(benchmark::kMillisecond)->Iterations(5);
 
 }  // namespace

@@ -53,7 +53,7 @@ void FigureM::Update() {
             strong = false;
         }
     } else if (MatchGM::act == 0) {
-        if (rest_.valid && rest_ == RestNow()) {
+        if (rest_.valid && StillAtRest()) {
             moveDown = false;
             strong = false;
         } else {
@@ -62,10 +62,33 @@ void FigureM::Update() {
     }
 }
 
-FigureM::Rest FigureM::RestNow() const {
+bool FigureM::StillAtRest() {
+    const Rest now = RestNow(rest_.probes, &rest_);
+    if (!(now == rest_)) return false;
+    rest_.state = now.state;
+    return true;
+}
+
+FigureM::Rest FigureM::RestNow(int probes, const Rest* last) const {
     Rest r;
     r.valid = true;
-    r.physics = engine::Physics2D::StateVersion();
+    r.probes = probes;
+    r.state = engine::Physics2D::StateVersion();
+    if (last && last->state == r.state) {
+        r.physics = last->physics;
+    } else if (ring) {
+        // A ring goes when it lands on something that is no figure: that
+        // hangs on components, which area versions do not count.
+        r.physics = engine::Physics2D::StateVersion();
+    } else {
+        // Everything the fall check probes: one below, then the landing walk
+        // upwards (a little wider, so rounding never leaves a probe out).
+        const Vec3 p = obj()->position();
+        const float lo = -kOffCollDist, hi = static_cast<float>(std::max(probes, 1) - 2) * kOffCollDist;
+        const float y0 = p.y + std::min(lo, hi), y1 = p.y + std::max(lo, hi);
+        const Vec2 half{std::fabs(sizeOffColl.x) * 0.5f + 1e-3f, std::fabs(sizeOffColl.y) * 0.5f + 1e-3f};
+        r.physics = engine::Physics2D::AreaVersion({p.x, (y0 + y1) * 0.5f}, {half.x * 2, y1 - y0 + half.y * 2});
+    }
     r.transform = obj()->transformVersion();
     r.sizeOffColl = sizeOffColl;
     r.kOffCollDist = kOffCollDist;
@@ -83,6 +106,14 @@ Object* FigureM::OffCollCheckRet(Vec2 offset, engine::LayerMask mask, bool alawa
     Object* o = hit->gameObject();
     if (alawas) return o;
     return o && o->GetComponent<FigureM>() ? o : nullptr;
+}
+
+FigureM* FigureM::FigureAtOff(Vec2 offset, engine::LayerMask mask) {
+    Vec3 p = obj()->position();
+    Vec2 centre{p.x + offset.x * kOffCollDist, p.y + offset.y * kOffCollDist};
+    engine::Collider2D* hit = engine::Physics2D::OverlapBox(centre, sizeOffColl, 0, mask, obj());
+    Object* o = hit ? hit->gameObject() : nullptr;
+    return o ? o->GetComponent<FigureM>() : nullptr;
 }
 
 bool FigureM::OffCollCheck(Vec2 offset) {
@@ -111,7 +142,7 @@ void FigureM::Downli() {
         const uint64_t before = obj()->transformVersion();
         SetPosOff({0, -1}, obj()->position());
         // Unmoved and still here: the next check would see just the same.
-        if (!removed_ && !obj()->destroyPending() && obj()->transformVersion() == before) rest_ = RestNow();
+        if (!removed_ && !obj()->destroyPending() && obj()->transformVersion() == before) rest_ = RestNow(posOffProbes_);
         return;
     }
     moveDown = true;
@@ -122,7 +153,9 @@ void FigureM::Downli() {
 
 void FigureM::SetPosOff(Vec2 offset, Vec3 position) {
     Object* self = obj();
+    posOffProbes_ = 0;
     for (int guard = 0; guard < kMaxWalkSteps; ++guard) {
+        ++posOffProbes_;
         Object* hit = OffCollCheckRet(offset, ll, true);
         if (!hit || hit == self) break;
         if (ring && !hit->GetComponent<FigureM>()) RemoveFigura();

@@ -62,6 +62,8 @@ class FigureM : public engine::Behaviour {
     // Probe at `offset` (in steps of kOffCollDist) on `mask`. With `alawas`
     // any hit's object comes back; otherwise only a figure's.
     engine::Object* OffCollCheckRet(engine::Vec2 offset, engine::LayerMask mask, bool alawas);
+    // OffCollCheckRet(offset, mask, false), as the figure found there.
+    FigureM* FigureAtOff(engine::Vec2 offset, engine::LayerMask mask);
     bool OffCollCheck(engine::Vec2 offset);
     bool OffCollChekDown();
     void SetGoal(engine::Vec3 pos) { goalMove = pos; }
@@ -101,9 +103,21 @@ class FigureM : public engine::Behaviour {
         float kOffCollDist = 0, kOffCollDistStop = 0;
         engine::LayerMask ll = 0;
         bool ring = false;
-        bool operator==(const Rest&) const = default;
+        int probes = 0;  // the landing walk's probes, from one below upwards
+        // The whole physics world's version then: while it stands still, so
+        // does every area's. Not compared.
+        uint64_t state = 0;
+        bool operator==(const Rest& o) const {
+            return valid == o.valid && physics == o.physics && transform == o.transform &&
+                   sizeOffColl == o.sizeOffColl && kOffCollDist == o.kOffCollDist &&
+                   kOffCollDistStop == o.kOffCollDistStop && ll == o.ll && ring == o.ring && probes == o.probes;
+        }
     };
-    Rest RestNow() const;
+    // `last`: a rest seen before, whose area version still holds while the
+    // world's version is the same.
+    Rest RestNow(int probes, const Rest* last = nullptr) const;
+    bool StillAtRest();
+    int posOffProbes_ = 0;  // probes of the last SetPosOff
     Rest rest_;
 };
 

@@ -10,11 +10,9 @@ using engine::Vec2;
 void FigureM::Work(Vec2 step, std::vector<Ref<Object>>& result) {
     Vec2 p = step;
     for (int n = 0; n < kMaxWalkSteps; ++n) {
-        Object* hit = OffCollCheckRet(p, ll, false);
-        if (!hit) break;
-        FigureM* f = hit->GetComponent<FigureM>();
+        FigureM* f = FigureAtOff(p, ll);
         if (!f || f->tipe != tipe) break;
-        result.push_back(hit);
+        result.push_back(f->obj());
         p = p + step;
     }
     if (result.size() <= 1) {

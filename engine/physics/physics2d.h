@@ -103,6 +103,13 @@ void SetGravity(Vec2 g);
 // shows from the next frame on. Code that repeats the same probes every
 // frame can skip them while this and its own inputs stay the same.
 uint64_t StateVersion();
+// The same for overlap probes inside the box `centre` ± `size` / 2 alone: it
+// changes whenever such a probe could find another set of colliders (one of
+// them moved, resized, came, went, was switched, re-layered or re-parented),
+// not when something happened elsewhere. Whether a probe accepts a collider
+// it finds can also hang on the collider's object: its components and
+// children are not counted.
+uint64_t AreaVersion(Vec2 centre, Vec2 size);
 // `ignore`: colliders on this object (and its children) are never reported,
 // so a probe does not find the object that runs it.
 Collider2D* OverlapBox(Vec2 centre, Vec2 size, float angleDeg, LayerMask mask = kAllLayers,

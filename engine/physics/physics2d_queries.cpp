@@ -37,8 +37,8 @@ std::vector<Collider2D*> Collect(const b2AABB& box, LayerMask mask, const Object
     World2D& w = World2D::Get();
     w.Sync();
     std::vector<Collider2D*> out;
-    w.Query(box, [&](Collider2DState* s) {
-        if (Accept(s, mask, ignore) && test(s->shape)) out.push_back(s->c);
+    w.QueryProbe(box, [&](Collider2DState* s) {
+        if (Accept(s, mask, ignore) && test(s)) out.push_back(s->c);
     });
     std::sort(out.begin(), out.end(), BySerial);
     return out;
@@ -49,11 +49,38 @@ Collider2D* First(const b2AABB& box, LayerMask mask, const Object* ignore, Test 
     World2D& w = World2D::Get();
     w.Sync();
     Collider2D* best = nullptr;
-    w.Query(box, [&](Collider2DState* s) {
+    w.QueryProbe(box, [&](Collider2DState* s) {
         if (best && best->serial() < s->c->serial()) return;
-        if (Accept(s, mask, ignore) && test(s->shape)) best = s->c;
+        if (Accept(s, mask, ignore) && test(s)) best = s->c;
     });
     return best;
+}
+
+// The same as Collect and First for an overlap probe, through the world's
+// kept answers when the probe is small.
+std::vector<Collider2D*> CollectOverlapping(const Shape2D& probe, LayerMask mask, const Object* ignore) {
+    World2D& w = World2D::Get();
+    w.Sync();
+    if (const auto* found = w.Overlapping(probe)) {
+        std::vector<Collider2D*> out;
+        for (Collider2DState* s : *found)
+            if (Accept(s, mask, ignore)) out.push_back(s->c);
+        return out;
+    }
+    const phys::PreparedShape2D ready = phys::Prepare(probe);
+    return Collect(probe.Bounds(), mask, ignore, [&](const Collider2DState* s) { return phys::Overlaps(ready, s->shape, s->bounds); });
+}
+
+Collider2D* FirstOverlapping(const Shape2D& probe, LayerMask mask, const Object* ignore) {
+    World2D& w = World2D::Get();
+    w.Sync();
+    if (const auto* found = w.Overlapping(probe)) {
+        for (Collider2DState* s : *found)
+            if (Accept(s, mask, ignore)) return s->c;
+        return nullptr;
+    }
+    const phys::PreparedShape2D ready = phys::Prepare(probe);
+    return First(probe.Bounds(), mask, ignore, [&](const Collider2DState* s) { return phys::Overlaps(ready, s->shape, s->bounds); });
 }
 
 Shape2D Box(Vec2 centre, Vec2 size, float angleDeg) { return Shape2D::MakeBox(centre, size * 0.5f, angleDeg * kDeg2Rad); }
@@ -76,7 +103,7 @@ std::vector<RaycastHit2D> Cast(Vec2 origin, Vec2 direction, float distance, Laye
     Vec2 dir = direction.Normalized();
     if (!(distance > 0) || dir.SqrLength() == 0) {
         // A ray of no length: the colliders under the point.
-        for (Collider2D* c : Collect(PointBox(origin), mask, ignore, [&](const Shape2D& s) { return Contains(s, origin); })) {
+        for (Collider2D* c : Collect(PointBox(origin), mask, ignore, [&](const Collider2DState* s) { return Contains(s->shape, origin); })) {
             RaycastHit2D h;
             h.collider = c;
             h.point = origin;
@@ -105,35 +132,39 @@ std::vector<RaycastHit2D> Cast(Vec2 origin, Vec2 direction, float distance, Laye
 
 Vec2 gravity() { return World2D::Get().gravity(); }
 uint64_t StateVersion() { return World2D::Get().stateVersion(); }
+uint64_t AreaVersion(Vec2 centre, Vec2 size) {
+    if (!Sane({centre.x, centre.y, size.x, size.y})) return World2D::Get().stateVersion();
+    return World2D::Get().areaVersion(Box(centre, size, 0).Bounds());
+}
 void SetGravity(Vec2 g) { World2D::Get().SetGravity(g); }
 
 Collider2D* OverlapBox(Vec2 centre, Vec2 size, float angleDeg, LayerMask mask, const Object* ignore) {
     if (!Sane({centre.x, centre.y, size.x, size.y, angleDeg})) return nullptr;
     Shape2D probe = Box(centre, size, angleDeg);
-    return First(probe.Bounds(), mask, ignore, [&](const Shape2D& s) { return phys::Overlaps(probe, s); });
+    return FirstOverlapping(probe, mask, ignore);
 }
 
 std::vector<Collider2D*> OverlapBoxAll(Vec2 centre, Vec2 size, float angleDeg, LayerMask mask, const Object* ignore) {
     if (!Sane({centre.x, centre.y, size.x, size.y, angleDeg})) return {};
     Shape2D probe = Box(centre, size, angleDeg);
-    return Collect(probe.Bounds(), mask, ignore, [&](const Shape2D& s) { return phys::Overlaps(probe, s); });
+    return CollectOverlapping(probe, mask, ignore);
 }
 
 Collider2D* OverlapCircle(Vec2 centre, float radius, LayerMask mask, const Object* ignore) {
     if (!Sane({centre.x, centre.y, radius})) return nullptr;
     Shape2D probe = Shape2D::MakeCircle(centre, radius);
-    return First(probe.Bounds(), mask, ignore, [&](const Shape2D& s) { return phys::Overlaps(probe, s); });
+    return FirstOverlapping(probe, mask, ignore);
 }
 
 std::vector<Collider2D*> OverlapCircleAll(Vec2 centre, float radius, LayerMask mask, const Object* ignore) {
     if (!Sane({centre.x, centre.y, radius})) return {};
     Shape2D probe = Shape2D::MakeCircle(centre, radius);
-    return Collect(probe.Bounds(), mask, ignore, [&](const Shape2D& s) { return phys::Overlaps(probe, s); });
+    return CollectOverlapping(probe, mask, ignore);
 }
 
 Collider2D* OverlapPoint(Vec2 p, LayerMask mask, const Object* ignore) {
     if (!Sane({p.x, p.y})) return nullptr;
-    return First(PointBox(p), mask, ignore, [&](const Shape2D& s) { return phys::Contains(s, p); });
+    return First(PointBox(p), mask, ignore, [&](const Collider2DState* s) { return phys::Contains(s->shape, p); });
 }
 
 RaycastHit2D Raycast(Vec2 origin, Vec2 direction, float distance, LayerMask mask, const Object* ignore) {

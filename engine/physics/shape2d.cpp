@@ -51,7 +51,7 @@ Shape2D Shape2D::MakeBox(Vec2 c, Vec2 h, float a) {
     Shape2D s;
     s.kind = Box;
     s.centre = c;
-    s.axis = {std::cos(a), std::sin(a)};
+    s.axis = a == 0 ? Vec2{1, 0} : Vec2{std::cos(a), std::sin(a)};
     s.half = {std::fabs(h.x), std::fabs(h.y)};
     return s;
 }
@@ -87,14 +87,23 @@ Shape2D Shape2D::Shrunk(float d) const {
     return s;
 }
 
-bool Overlaps(const Shape2D& a, const Shape2D& b) {
+PreparedShape2D Prepare(const Shape2D& a) {
     // Taking the tolerance off one side turns "overlap by more than the
     // tolerance" into "intersect at all", which GJK answers exactly.
-    const Shape2D sa = a.Shrunk(kTouchTolerance);
+    PreparedShape2D p;
+    p.shrunk = a.Shrunk(kTouchTolerance);
+    p.bounds = p.shrunk.Bounds();
+    return p;
+}
+
+bool Overlaps(const Shape2D& a, const Shape2D& b) { return Overlaps(Prepare(a), b, b.Bounds()); }
+
+bool Overlaps(const PreparedShape2D& p, const Shape2D& b, const b2AABB& bb) {
+    const Shape2D& sa = p.shrunk;
     // Clear cases first: bounds apart by far more than GJK's error cannot
     // intersect, and two unturned boxes whose bounds overlap by as much do.
     constexpr float kClear = 1e-3f;
-    const b2AABB ba = sa.Bounds(), bb = b.Bounds();
+    const b2AABB& ba = p.bounds;
     const float gx = std::max(ba.lowerBound.x - bb.upperBound.x, bb.lowerBound.x - ba.upperBound.x);
     const float gy = std::max(ba.lowerBound.y - bb.upperBound.y, bb.lowerBound.y - ba.upperBound.y);
     if (gx > kClear || gy > kClear) return false;

@@ -30,6 +30,16 @@ struct Shape2D {
 
 // True when `a` and `b` overlap by more than kTouchTolerance.
 bool Overlaps(const Shape2D& a, const Shape2D& b);
+
+// A probe made ready for many exact tests: its shape with the tolerance
+// taken off, and the bounds of that. Overlaps(Prepare(a), b, b.Bounds())
+// is Overlaps(a, b).
+struct PreparedShape2D {
+    Shape2D shrunk;
+    b2AABB bounds;
+};
+PreparedShape2D Prepare(const Shape2D& a);
+bool Overlaps(const PreparedShape2D& a, const Shape2D& b, const b2AABB& bBounds);
 bool Contains(const Shape2D& s, Vec2 p);
 
 struct RayHit2D {

@@ -131,6 +131,8 @@ void World2D::SetActive(Collider2D* c, bool on) {
         return;
     }
     active_.erase(std::remove(active_.begin(), active_.end(), &s), active_.end());
+    grid_.Mark(s.slot, state_);
+    grid_.Remove(&s, s.slot);
     DropFixture(s);
     if (s.ownBody) world_->DestroyBody(s.ownBody);
     s.ownBody = nullptr;
@@ -325,6 +327,7 @@ void World2D::SyncCollider(Collider2DState& s) {
     uint64_t v = s.obj->transformVersion();
     if (v == s.version && key == s.key && s.fixture && s.layer == s.obj->layer) return;
     s.changedAt = ++state_;
+    grid_.Mark(s.slot, state_);
     s.layer = s.obj->layer;
     bool rebuild = !(key == s.key) || !s.fixture;
     s.version = v;
@@ -338,6 +341,7 @@ void World2D::SyncCollider(Collider2DState& s) {
     } else {
         s.shape = Shape2D::MakeCircle(centre, key.radius * std::max(std::fabs(scale.x), std::fabs(scale.y)));
     }
+    s.bounds = s.shape.Bounds();
     Object* frameObj = s.body ? s.body->obj : s.obj;
     Vec2 fp = frameObj->position().xy();
     float fa = AngleZ(frameObj);
@@ -349,6 +353,8 @@ void World2D::SyncCollider(Collider2DState& s) {
         return;
     }
     s.badLogged = false;
+    grid_.Put(&s, s.slot, s.bounds);
+    grid_.Mark(s.slot, state_);
     if (!s.body && s.ownBody) s.ownBody->SetTransform(b2Vec2(fp.x, fp.y), fa);
     Shape2D local = ToFrame(s.shape, fp, fa);
     if (rebuild || !Near(local, s.local)) {
@@ -602,11 +608,14 @@ void World2D::Reset() {
     activeBodies_.clear();
     colliders_.clear();
     bodies_.clear();
+    grid_.Clear();
+    for (auto& e : memo_) e.used = false;
     rehome_ = false;
     checking_ = false;
     syncedClock_ = syncedStructure_ = ~0ull;
     fieldsFrame_ = -1;
     ++state_;
+    unsettledAt_ = state_;  // area versions never go back to one seen before
     triggersCheckedAt_ = ~0ull;
     world_.reset();
     gravity_ = {0, -9.81f};

@@ -14,6 +14,7 @@
 #include <box2d/box2d.h>
 #include "engine/physics/pair_tracker.h"
 #include "engine/physics/physics2d.h"
+#include "engine/physics/probe_grid.h"
 #include "engine/physics/shape2d.h"
 #include "engine/core/world.h"
 
@@ -49,8 +50,10 @@ struct Collider2DState {
     bool testedValid = false;
     bool moved = false;         // scratch of Sync
     Shape2D shape;              // world space
+    b2AABB bounds{};            // shape.Bounds()
     Shape2D local;              // in the carrying body's frame, as the fixture has it
     bool badLogged = false;     // a non-finite size or place was reported
+    ProbeGrid::Slot slot;       // where the probe grid files it
 };
 
 struct Body2D {
@@ -102,6 +105,18 @@ class World2D : public System {
     // bounds meet `box`.
     template <class F> void Query(const b2AABB& box, F fn);
     template <class F> void QueryRay(Vec2 from, Vec2 to, F fn);
+    // The same for a probe: through the probe grid when `box` is small. The
+    // candidates may differ from Query's (a superset of what overlaps), not
+    // the colliders the exact test then accepts.
+    template <class F> void QueryProbe(const b2AABB& box, F fn);
+    // Every collider whose shape overlaps the probe `probe` (Overlaps), with
+    // a fixture on an enabled body, by creation serial; call after Sync().
+    // The answer of an earlier identical probe is kept while nothing that
+    // probe could have found changed. Null when the probe is too big for
+    // the probe grid (then use QueryProbe).
+    const std::vector<Collider2DState*>* Overlapping(const Shape2D& probe);
+    // Like stateVersion(), for what probes inside `box` can find.
+    uint64_t areaVersion(const b2AABB& box);
     const std::vector<Collider2DState*>& active() const { return active_; }
 
     Vec2 gravity() const { return gravity_; }
@@ -148,6 +163,15 @@ class World2D : public System {
     // state_ when a collider last went away or a body's kind or simulation
     // changed: then no earlier trigger test is trusted.
     uint64_t unsettledAt_ = 0;
+    ProbeGrid grid_;
+    struct MemoEntry {
+        Shape2D probe;
+        uint64_t version = 0;  // state_ when found
+        bool used = false;
+        std::vector<Collider2DState*> found;
+    };
+    static constexpr size_t kMemoSize = 1024;  // a power of two
+    MemoEntry memo_[kMemoSize];
 };
 
 template <class F> void World2D::Query(const b2AABB& box, F fn) {
@@ -160,6 +184,14 @@ template <class F> void World2D::Query(const b2AABB& box, F fn) {
     } cb;
     cb.f = &fn;
     world_->QueryAABB(&cb, box);
+}
+
+template <class F> void World2D::QueryProbe(const b2AABB& box, F fn) {
+    // As in the tree: only colliders with a fixture on an enabled body.
+    const bool small = grid_.Query(box, [](Collider2DState* s) -> ProbeGrid::Slot& { return s->slot; }, [&](Collider2DState* s) {
+        if (s->fixture && s->fixture->GetBody()->IsEnabled()) fn(s);
+    });
+    if (!small) Query(box, fn);
 }
 
 template <class F> void World2D::QueryRay(Vec2 from, Vec2 to, F fn) {

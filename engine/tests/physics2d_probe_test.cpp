@@ -1,0 +1,152 @@
+// 2D probes after many changes: the probe grid, the kept answers of repeated
+// probes and the area versions must never show a board other than the one
+// there is.
+#include <gtest/gtest.h>
+#include <algorithm>
+#include <cmath>
+#include <random>
+#include <vector>
+#include "engine/physics/physics2d.h"
+#include "support/harness.h"
+
+using namespace engine;
+
+namespace {
+
+// Colliders on a grid of quarter units: no probe below ever just touches one,
+// so overlap is plain bounds arithmetic here.
+struct Piece {
+    Object* obj = nullptr;
+    BoxCollider2D* box = nullptr;
+    Rigidbody2D* rb = nullptr;
+    Vec2 size;
+    bool alive = true;
+};
+
+bool Meets(Vec2 ac, Vec2 as, Vec2 bc, Vec2 bs) {
+    const float ox = (as.x + bs.x) * 0.5f - std::fabs(ac.x - bc.x);
+    const float oy = (as.y + bs.y) * 0.5f - std::fabs(ac.y - bc.y);
+    return ox > 0.01f && oy > 0.01f;
+}
+
+class Physics2DProbeTest : public ::testing::Test {
+ protected:
+    void SetUp() override { harness::Reset(); }
+    std::vector<Piece> pieces;
+
+    // Every live, active, simulated piece on a layer of `mask` meeting the probe, oldest first.
+    std::vector<Collider2D*> Expected(Vec2 c, Vec2 s, LayerMask mask, const Object* ignore) const {
+        std::vector<Collider2D*> out;
+        for (const Piece& p : pieces) {
+            if (!p.alive || !p.obj->activeInHierarchy() || !p.box->enabled() || p.obj == ignore) continue;
+            if (p.rb && !p.rb->simulated) continue;
+            if (!(LayerBit(p.obj->layer) & mask)) continue;
+            if (Meets(p.obj->position().xy(), p.size, c, s)) out.push_back(p.box);
+        }
+        return out;
+    }
+};
+
+TEST_F(Physics2DProbeTest, RepeatedProbesFollowEveryChange) {
+    std::mt19937 rng(7);
+    auto pick = [&](int n) { return static_cast<int>(rng() % static_cast<unsigned>(n)); };
+    auto quarter = [&](int lo, int hi) { return static_cast<float>(lo * 4 + pick((hi - lo) * 4 + 1)) * 0.25f; };
+    const Vec2 sizes[] = {{0.5f, 0.5f}, {1, 1}, {0.25f, 1.5f}, {12, 0.5f}, {0.5f, 30}};  // the last two are wide
+    for (int i = 0; i < 40; ++i) {
+        Piece p;
+        p.obj = CreateObject("Piece");
+        p.obj->layer = pick(3);
+        p.obj->SetPosition({quarter(-5, 5), quarter(-5, 5), 0});
+        p.box = p.obj->AddComponent<BoxCollider2D>();
+        p.size = sizes[i % 5 == 4 ? 3 + pick(2) : pick(3)];
+        p.box->size = p.size;
+        if (i % 7 == 3) {
+            p.rb = p.obj->AddComponent<Rigidbody2D>();
+            p.rb->bodyType = BodyType2D::Kinematic;
+        }
+        pieces.push_back(p);
+    }
+    // Probes on quarter-unit centres (edges 0.15 off): fixed ones, asked again
+    // and again, and some far from the board.
+    std::vector<Vec2> probes;
+    for (int i = 0; i < 60; ++i) probes.push_back({quarter(-6, 6), quarter(-6, 6)});
+    probes.push_back({4e6f, 0});
+    const Vec2 probeSize{0.3f, 0.3f};
+
+    for (int round = 0; round < 300; ++round) {
+        Piece& p = pieces[pick(static_cast<int>(pieces.size()))];
+        if (!p.alive) continue;
+        switch (pick(7)) {
+            case 0: p.obj->SetPosition({quarter(-5, 5), quarter(-5, 5), 0}); break;
+            case 1: p.obj->SetPosition({p.obj->position().x, p.obj->position().y - 0.25f, 0}); break;
+            case 2: p.obj->SetActive(!p.obj->activeSelf()); break;
+            case 3: p.box->SetEnabled(!p.box->enabled()); break;
+            case 4: p.obj->layer = pick(3); break;  // seen from the next frame on
+            case 5:
+                if (p.rb) p.rb->simulated = !p.rb->simulated;
+                else p.obj->SetPosition({4e6f, 0, 0});
+                break;
+            case 6:
+                Destroy(p.obj);
+                p.alive = false;
+                break;
+        }
+        if (round % 3 == 0) harness::Step();
+        // Layers, body switches and destructions show from the next frame on.
+        const bool settled = round % 3 == 0;
+        if (!settled) continue;
+        for (int again = 0; again < 2; ++again)
+            for (size_t k = 0; k < probes.size(); ++k) {
+                const Vec2 c = probes[k];
+                const LayerMask mask = k % 4 == 0 ? LayerBit(1) | LayerBit(2) : kAllLayers;
+                const Object* ignore = k % 5 == 0 && pieces[k % pieces.size()].alive ? pieces[k % pieces.size()].obj : nullptr;
+                const auto want = Expected(c, probeSize, mask, ignore);
+                ASSERT_EQ(Physics2D::OverlapBoxAll(c, probeSize, 0, mask, ignore), want) << "round " << round << " probe " << k;
+                ASSERT_EQ(Physics2D::OverlapBox(c, probeSize, 0, mask, ignore), want.empty() ? nullptr : want.front())
+                    << "round " << round << " probe " << k;
+            }
+    }
+}
+
+// An area version moves with what happens in the area, and stays put for
+// what happens elsewhere.
+TEST_F(Physics2DProbeTest, AreaVersionsSeeOnlyTheirOwnArea) {
+    auto put = [](Vec2 at) {
+        Object* o = CreateObject("Box");
+        o->SetPosition(Vec3(at, 0));
+        o->AddComponent<BoxCollider2D>()->size = {0.9f, 0.9f};
+        return o;
+    };
+    Object* near = put({0, 0});
+    Object* far = put({20, 20});
+    const Vec2 c{0, -0.5f}, s{0.4f, 1.4f};
+    auto version = [&] { return Physics2D::AreaVersion(c, s); };
+    harness::Step();
+    uint64_t v = version();
+    far->SetPosition({20, 19, 0});
+    EXPECT_EQ(version(), v) << "a move far away";
+    EXPECT_NE(Physics2D::StateVersion(), 0u);
+    near->SetPosition({0, -0.25f, 0});
+    EXPECT_NE(version(), v) << "a move inside";
+    v = version();
+    far->SetPosition({0, -1, 0});
+    EXPECT_NE(version(), v) << "one coming in";
+    v = version();
+    far->SetActive(false);
+    EXPECT_NE(version(), v) << "one switched off";
+    v = version();
+    Object* wide = CreateObject("Floor");
+    wide->SetPosition({0, -40, 0});
+    wide->AddComponent<BoxCollider2D>()->size = {100, 1};
+    EXPECT_NE(version(), v) << "a wide collider made anywhere";
+    v = version();
+    Destroy(near);
+    harness::Step();
+    EXPECT_NE(version(), v) << "one destroyed";
+    v = version();
+    harness::Step(3);
+    EXPECT_EQ(version(), v) << "frames with nothing happening";
+    EXPECT_EQ(Physics2D::AreaVersion({1e30f, 0}, s), Physics2D::StateVersion()) << "too big or too far: the whole world's";
+}
+
+}  // namespace
