@@ -11,13 +11,16 @@ class PuzzleBotOption : public HeadlessBot {
     bool BeforeFrame(long frame) override { return bot_->BeforeFrame(frame); }
     std::string ResultLine(long frames) const override {
         puzzle::bots::BotResult r = bot_->Result(frames);
-        return fmt::format("level {} seed {} bot {}: {} stars={} moves_left={} score={} frames={}", level_ > 0 ? level_ : 1,
-                           seed_, bot_->name(), r.won ? "won" : r.ended ? "lost" : "unfinished", r.stars, r.movesLeft,
-                           r.score, r.frames);
+        return fmt::format("level {} seed {} bot {}: {} stars={} moves_left={} score={} frames={}",
+                           level_ > 0 ? level_ : 1, seed_, bot_->name(),
+                           r.won     ? "won"
+                           : r.ended ? "lost"
+                                     : "unfinished",
+                           r.stars, r.movesLeft, r.score, r.frames);
     }
     engine::Json ResultJson(long frames) const override {
         puzzle::bots::BotResult r = bot_->Result(frames);
-        return {{"bot", bot_->name()}, {"ended", r.ended}, {"won", r.won}, {"stars", r.stars},
+        return {{"bot", bot_->name()},      {"ended", r.ended}, {"won", r.won},       {"stars", r.stars},
                 {"movesLeft", r.movesLeft}, {"score", r.score}, {"frames", r.frames}, {"swipes", r.swipes}};
     }
 
@@ -53,8 +56,9 @@ std::string StartRecordOption(const Options& o, const std::string& scene) {
     if (o.width != 720 || o.height != 1280) replay += fmt::format(" --size {}x{}", o.width, o.height);
     if (o.dt != 1.0f / 60.0f) replay += fmt::format(" --dt {}", o.dt);
     replay += " --frames {frames} --script " + o.record;
-    engine::Json meta = {{"scene", scene}, {"level", o.level}, {"seed", o.seed}, {"dt", o.dt},
-                         {"size", {o.width, o.height}}, {"replay", replay}};
+    engine::Json meta = {
+        {"scene", scene},  {"level", o.level}, {"seed", o.seed}, {"dt", o.dt}, {"size", {o.width, o.height}},
+        {"replay", replay}};
     std::string err;
     if (!engine::StartRecording(o.record, meta, err)) return "--record: " + err;
     return "";

@@ -90,7 +90,7 @@ int ParseOptions(int argc, char** argv, Options& o) {
     cli.add_flag("--list-scenes", o.listScenes, "Print the names of the scenes players can open");
     cli.add_flag("--verbose", o.verbose, "Print debug and info lines of the log too");
     auto* sceneOpt = cli.add_option("--scene", o.scene, "Scene to open: game/Name or a name that is unique")
-        ->multi_option_policy(CLI::MultiOptionPolicy::TakeLast);  // the last one given counts
+                         ->multi_option_policy(CLI::MultiOptionPolicy::TakeLast);  // the last one given counts
     auto* framesOpt = cli.add_option("--frames", frames, "Frames to run headless (each, with --soak)");
     auto* seedOpt = cli.add_option("--seed", seed, "Seed of the random source");
     auto* scriptOpt = cli.add_option("--script", o.script, "JSON input script (headless)");
@@ -108,7 +108,8 @@ int ParseOptions(int argc, char** argv, Options& o) {
     cli.add_flag("--soak", o.soak,
                  "Random play: --scene NAME or all, --frames N each, --seed S (headless); with --script, replays it");
     auto* faultOpt = cli.add_option("--fault-script", o.faultScript, "With --soak: where a failing run's input goes");
-    auto* stressOpt = cli.add_option("--settings-stress", stress, "Kill test: write N settings, print \"ack N\" after each");
+    auto* stressOpt =
+        cli.add_option("--settings-stress", stress, "Kill test: write N settings, print \"ack N\" after each");
     std::string verify;
     auto* verifyOpt = cli.add_option("--settings-verify", verify, "Kill test: check the writes up to \"ack N\"");
     stressOpt->group("");  // testing tools, not for players
@@ -127,7 +128,8 @@ int ParseOptions(int argc, char** argv, Options& o) {
     };
     for (auto* opt : {sceneOpt, scriptOpt, dumpOpt, shotOpt, faultOpt})
         if (opt->count() > 0 && opt->as<std::string>().empty())
-            return Fail(opt->get_name() + ": needs a " + (opt == sceneOpt ? "scene name (see --list-scenes)" : "file name"));
+            return Fail(opt->get_name() + ": needs a " +
+                        (opt == sceneOpt ? "scene name (see --list-scenes)" : "file name"));
     std::string why;
     if (framesOpt->count()) {
         long long f = 0;

@@ -23,10 +23,10 @@ struct Options {
     int width = 720, height = 1280;
     long level = 0;  // 0: none
     bool levelGiven = false;
-    std::string ads;  // the puzzle's advert service: normal, never, fail, instant (empty: the setting)
+    std::string ads;                // the puzzle's advert service: normal, never, fail, instant (empty: the setting)
     std::vector<std::string> sets;  // "Path:Type.field=json"
-    std::string bot;     // --bot greedy|random: a puzzle bot plays (headless)
-    std::string record;  // --record FILE: the run's input as an input script
+    std::string bot;                // --bot greedy|random: a puzzle bot plays (headless)
+    std::string record;             // --record FILE: the run's input as an input script
     // Random play (--soak): the scene or "all", and where a failing run's
     // input script goes.
     bool soak = false;

@@ -2,11 +2,11 @@
 #include "engine/core/camera.h"
 #include "engine/core/input.h"
 #include "engine/core/log.h"
+#include "engine/core/scene.h"
 #include "engine/core/sequence.h"
+#include "engine/core/tween.h"
 #include "engine/render/sprite.h"
 #include "engine/render/text.h"
-#include "engine/core/scene.h"
-#include "engine/core/tween.h"
 
 namespace app {
 namespace {
@@ -24,7 +24,11 @@ class TapCounter : public Behaviour {
     Ref<TextLabel> label;
 
     void Visit(Inspector& v) override {
-        FIELD(taps); FIELD(ticks); FIELD(keys); FIELD(lastTap); FIELD(marker);
+        FIELD(taps);
+        FIELD(ticks);
+        FIELD(keys);
+        FIELD(lastTap);
+        FIELD(marker);
         OP(Reset);
     }
     void Reset() { taps = ticks = keys = 0; }
@@ -80,8 +84,6 @@ void BuildTouches(Scene&) {
 
 }  // namespace
 
-void RegisterDemoScenes() {
-    Scenes::RegisterDeveloper("demo", "Touches", BuildTouches);
-}
+void RegisterDemoScenes() { Scenes::RegisterDeveloper("demo", "Touches", BuildTouches); }
 
 }  // namespace app

@@ -6,14 +6,14 @@
 #include "app/run_setup.h"
 #include "app/save_notice.h"
 #include "engine/core/atomic_file.h"
-#include "engine/run/boot.h"
-#include "engine/run/dump.h"
 #include "engine/core/input.h"
 #include "engine/core/log.h"
-#include "engine/platform/platform.h"
 #include "engine/core/scene.h"
-#include "engine/run/script.h"
 #include "engine/core/world.h"
+#include "engine/platform/platform.h"
+#include "engine/run/boot.h"
+#include "engine/run/dump.h"
+#include "engine/run/script.h"
 
 namespace app {
 

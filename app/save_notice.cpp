@@ -1,7 +1,7 @@
 #include "app/save_notice.h"
 #include "engine/core/object.h"
-#include "engine/render/text.h"
 #include "engine/core/settings.h"
+#include "engine/render/text.h"
 #include "engine/ui/ui.h"
 
 namespace app {

@@ -12,7 +12,8 @@ namespace app {
 
 int RunSettingsStress(const Options& o) {
     engine::SettingsStore& store = engine::Settings();
-    if (!store.Open(engine::DefaultSettingsPath(o.dataDir))) return Fail("--settings-stress: the store cannot be opened");
+    if (!store.Open(engine::DefaultSettingsPath(o.dataDir)))
+        return Fail("--settings-stress: the store cannot be opened");
     // Go on from what an earlier, killed run left.
     long long start = store.GetInt("count", 0);
     for (long long i = start + 1; i <= start + o.settingsStress; ++i) {

@@ -13,16 +13,16 @@
 #include "app/cli.h"
 #include "app/soak_invariants.h"
 #include "engine/core/atomic_file.h"
-#include "engine/run/boot.h"
 #include "engine/core/input.h"
 #include "engine/core/invariants.h"
 #include "engine/core/log.h"
 #include "engine/core/random.h"
 #include "engine/core/scene.h"
-#include "engine/run/script.h"
 #include "engine/core/settings.h"
 #include "engine/core/time.h"
 #include "engine/core/world.h"
+#include "engine/run/boot.h"
+#include "engine/run/script.h"
 
 #if defined(__SANITIZE_ADDRESS__)
 #define GAMEBOX_SOAK_SANITIZED 1
@@ -39,8 +39,8 @@ namespace app {
 namespace {
 using engine::Json;
 
-const char* const kKeys[] = {"space", "escape", "return", "left", "right", "up", "down", "a", "d",
-                             "w", "s", "r", "f", "left ctrl", "tab", "1"};
+const char* const kKeys[] = {"space", "escape", "return", "left", "right", "up",        "down", "a",
+                             "d",     "w",      "s",      "r",    "f",     "left ctrl", "tab",  "1"};
 const char* const kAxes[] = {"Horizontal", "Vertical", "Mouse X", "Mouse Y"};
 
 class RandomInput {
@@ -50,7 +50,7 @@ class RandomInput {
     // Appends the events of `frame` to `out`.
     void Events(long long frame, Json& out) {
         int kind = Pick(100);
-        if (kind < 35) return;  // a quiet frame
+        if (kind < 35) return;                    // a quiet frame
         int count = kind < 90 ? 1 : 2 + Pick(5);  // now and then a burst
         for (int i = 0; i < count; ++i) One(frame, out);
     }
@@ -93,7 +93,10 @@ class RandomInput {
             out.push_back(e);
         } else if (k < 60) {
             int id = Pick(4);
-            Json e = Event(frame, !fingerDown_[id] ? "touch_begin" : Pick(3) ? "touch_move" : Pick(4) ? "touch_end" : "touch_cancel");
+            Json e = Event(frame, !fingerDown_[id] ? "touch_begin"
+                                  : Pick(3)        ? "touch_move"
+                                  : Pick(4)        ? "touch_end"
+                                                   : "touch_cancel");
             std::string t = e["type"];
             e["id"] = id;
             if (t != "touch_cancel") e["pos"] = Pos();
@@ -144,7 +147,8 @@ struct Run {
 Run* gRun = nullptr;
 
 void WatchLog(engine::LogLevel level, const std::string& line) {
-    if (gRun && level == engine::LogLevel::Error && gRun->logError.empty()) gRun->logError = "error in the log: " + line;
+    if (gRun && level == engine::LogLevel::Error && gRun->logError.empty())
+        gRun->logError = "error in the log: " + line;
 }
 
 std::string ReplayCommand(const Run& r) {
@@ -199,9 +203,10 @@ int SoakScene(const Options& o, const std::string& scene, bool progress, const e
     run.scene = scene;
     run.seed = o.seed;
     std::string safe = scene;
-    for (auto& c : safe) if (c == '/') c = '-';
-    run.faultPath = !o.faultScript.empty() ? o.faultScript
-                                           : "soak-fault-" + safe + "-" + std::to_string(o.seed) + ".json";
+    for (auto& c : safe)
+        if (c == '/') c = '-';
+    run.faultPath =
+        !o.faultScript.empty() ? o.faultScript : "soak-fault-" + safe + "-" + std::to_string(o.seed) + ".json";
     gRun = &run;
     engine::SetLogHook(WatchLog);
     engine::InvariantSet invariants = engine::MakeInvariants();
@@ -265,7 +270,8 @@ int RunSoak(const Options& o) {
         if (!ResolveScene(o.scene, full, err)) return Fail(err);
         scenes.push_back(full);
     }
-    if (o.levelGiven || !o.sets.empty()) return Fail("--soak: plays every scene as it starts; --level and --set do not go with it");
+    if (o.levelGiven || !o.sets.empty())
+        return Fail("--soak: plays every scene as it starts; --level and --set do not go with it");
     engine::BootOptions bo;
     bo.headless = true;
     bo.seed = o.seed;

@@ -3,12 +3,12 @@
 // headless by the greedy bot through the input queue.
 #include <benchmark/benchmark.h>
 #include <chrono>
-#include "engine/run/boot.h"
 #include "engine/core/input.h"
 #include "engine/core/log.h"
 #include "engine/core/random.h"
 #include "engine/core/scene.h"
 #include "engine/core/world.h"
+#include "engine/run/boot.h"
 #include "puzzle/bots/bot.h"
 #include "puzzle/global_m.h"
 #include "puzzle/match_gm.h"

@@ -1,11 +1,11 @@
 // Costs of the frame loop: idle behaviours, waiting sequences, tweens, destruction.
 #include <benchmark/benchmark.h>
-#include "engine/run/boot.h"
 #include "engine/core/log.h"
 #include "engine/core/object.h"
 #include "engine/core/sequence.h"
 #include "engine/core/tween.h"
 #include "engine/core/world.h"
+#include "engine/run/boot.h"
 
 using namespace engine;
 

@@ -1,12 +1,12 @@
 // Costs of the jewel board: one frame of a game in play (the match step scans
 // the whole grid every frame), and the run search alone.
 #include <benchmark/benchmark.h>
-#include "engine/run/boot.h"
 #include "engine/core/input.h"
 #include "engine/core/log.h"
 #include "engine/core/scene.h"
 #include "engine/core/settings.h"
 #include "engine/core/world.h"
+#include "engine/run/boot.h"
 #include "jewel/main.h"
 #include "jewel/register.h"
 

@@ -4,9 +4,9 @@
 // the gain of the broad phase can be read off side by side.
 #include <benchmark/benchmark.h>
 #include "engine/core/object.h"
+#include "engine/core/world.h"
 #include "engine/physics/physics2d.h"
 #include "engine/physics/world2d.h"
-#include "engine/core/world.h"
 
 using namespace engine;
 
@@ -58,7 +58,8 @@ void BM_OverlapBoxQuery(benchmark::State& state) {
     size_t i = 0;
     for (auto _ : state) {
         Object* f = b.figures[i++ % b.figures.size()];
-        benchmark::DoNotOptimize(Physics2D::OverlapBox(DownProbe(f), kProbe, 0, LayerBit(kFigureLayer) | LayerBit(kFloorLayer), f));
+        benchmark::DoNotOptimize(
+            Physics2D::OverlapBox(DownProbe(f), kProbe, 0, LayerBit(kFigureLayer) | LayerBit(kFloorLayer), f));
     }
 }
 BENCHMARK(BM_OverlapBoxQuery);
@@ -87,7 +88,8 @@ void BM_NaiveScanFrame64(benchmark::State& state) {
     Board b;
     for (auto _ : state)
         for (Object* f : b.figures)
-            benchmark::DoNotOptimize(NaiveOverlapBox(DownProbe(f), kProbe, LayerBit(kFigureLayer) | LayerBit(kFloorLayer)));
+            benchmark::DoNotOptimize(
+                NaiveOverlapBox(DownProbe(f), kProbe, LayerBit(kFigureLayer) | LayerBit(kFloorLayer)));
 }
 BENCHMARK(BM_NaiveScanFrame64);
 

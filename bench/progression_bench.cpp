@@ -5,18 +5,18 @@
 #include <algorithm>
 #include <chrono>
 #include "engine/core/assets.h"
-#include "engine/run/boot.h"
 #include "engine/core/input.h"
 #include "engine/core/log.h"
 #include "engine/core/random.h"
 #include "engine/core/scene.h"
 #include "engine/core/settings.h"
 #include "engine/core/world.h"
+#include "engine/run/boot.h"
 #include "levels/ad_service.h"
 #include "levels/catalogue.h"
-#include "levels/level_start.h"
 #include "levels/generator_data.h"
 #include "levels/leve_selectl_manager.h"
+#include "levels/level_start.h"
 #include "levels/load_manager.h"
 #include "levels/load_ob_m3.h"
 #include "levels/menu_m3.h"
@@ -134,7 +134,8 @@ void BM_WorldOpenRun(benchmark::State& st) {
         for (int i = 0; i < 600 && !(first->op && !first->busy()); ++i) {
             auto t0 = std::chrono::steady_clock::now();
             engine::StepFrame(kDt);
-            worst = std::max(worst, std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - t0).count());
+            worst = std::max(worst,
+                             std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - t0).count());
         }
     }
     st.counters["worst_frame_ms"] = worst;

@@ -2,7 +2,6 @@
 // test, and a whole level played headless by random swipes.
 #include <benchmark/benchmark.h>
 #include <chrono>
-#include "engine/run/boot.h"
 #include "engine/core/camera.h"
 #include "engine/core/input.h"
 #include "engine/core/log.h"
@@ -10,6 +9,7 @@
 #include "engine/core/scene.h"
 #include "engine/core/settings.h"
 #include "engine/core/world.h"
+#include "engine/run/boot.h"
 #include "puzzle/global_m.h"
 #include "puzzle/match_gm.h"
 #include "puzzle/register.h"
@@ -128,6 +128,13 @@ void BM_WholeLevelHeadless(benchmark::State& st) {
     st.counters["times_real_time"] = wall > 0 ? simulated / wall : 0;
     st.counters["frames_per_level"] = levels ? static_cast<double>(frames) / levels : 0;
 }
-BENCHMARK(BM_WholeLevelHeadless)->Arg(1)->Arg(10)->Arg(21)->Arg(30)->Arg(848)->Unit(benchmark::kMillisecond)->Iterations(5);
+BENCHMARK(BM_WholeLevelHeadless)
+    ->Arg(1)
+    ->Arg(10)
+    ->Arg(21)
+    ->Arg(30)
+    ->Arg(848)
+    ->Unit(benchmark::kMillisecond)
+    ->Iterations(5);
 
 }  // namespace

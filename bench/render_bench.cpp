@@ -1,18 +1,18 @@
 // Drawing one frame at 720 x 1280 with the software renderer: a board of 64
 // shapes with their labels, 30 more text labels and an interface canvas.
-#include <benchmark/benchmark.h>
 #include <SDL.h>
+#include <benchmark/benchmark.h>
 #include <algorithm>
 #include <chrono>
-#include "engine/run/boot.h"
 #include "engine/core/camera.h"
 #include "engine/core/input.h"
+#include "engine/core/scene.h"
+#include "engine/core/world.h"
 #include "engine/render/renderer.h"
 #include "engine/render/sprite.h"
 #include "engine/render/text.h"
-#include "engine/core/scene.h"
+#include "engine/run/boot.h"
 #include "engine/ui/ui.h"
-#include "engine/core/world.h"
 
 using namespace engine;
 
@@ -33,7 +33,8 @@ void BuildBoard() {
     Object* c = CreateObject("Main Camera");
     c->SetPosition({0, 0, -10});
     c->AddComponent<Camera>()->orthographicSize = 8;
-    const Shape shapes[] = {Shape::Circle, Shape::Diamond, Shape::Star, Shape::Heart, Shape::Hexagon, Shape::RoundedRect};
+    const Shape shapes[] = {Shape::Circle, Shape::Diamond, Shape::Star,
+                            Shape::Heart,  Shape::Hexagon, Shape::RoundedRect};
     const unsigned colours[] = {0xff5a5f, 0x4f9cf7, 0xffd54a, 0xff6f9c, 0x5fd068, 0xc15cf2};
     for (int i = 0; i < 64; ++i) {
         Object* o = CreateObject("Cell");

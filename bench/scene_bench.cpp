@@ -4,12 +4,12 @@
 #include <benchmark/benchmark.h>
 #include <string>
 #include "app/games.h"
-#include "engine/run/boot.h"
 #include "engine/core/input.h"
 #include "engine/core/log.h"
 #include "engine/core/scene.h"
 #include "engine/core/settings.h"
 #include "engine/core/world.h"
+#include "engine/run/boot.h"
 
 namespace {
 
@@ -43,12 +43,11 @@ void BM_SceneFrame(benchmark::State& st, const char* scene) {
     }
     for (auto _ : st) engine::StepFrame(kDt);
     // Simulated seconds per second of wall time.
-    st.counters["times_real_time"] = benchmark::Counter(static_cast<double>(st.iterations()) * kDt,
-                                                        benchmark::Counter::kIsRate);
+    st.counters["times_real_time"] =
+        benchmark::Counter(static_cast<double>(st.iterations()) * kDt, benchmark::Counter::kIsRate);
 }
 
-#define SCENE(id, name) \
-    BENCHMARK_CAPTURE(BM_SceneFrame, id, name)->Unit(benchmark::kMicrosecond)->Iterations(6000)
+#define SCENE(id, name) BENCHMARK_CAPTURE(BM_SceneFrame, id, name)->Unit(benchmark::kMicrosecond)->Iterations(6000)
 SCENE(puzzle_Game, "puzzle/Game");
 SCENE(jewel_Rush, "jewel/Rush");
 SCENE(ships_Duel, "ships/Duel");

@@ -51,8 +51,9 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     std::string text(reinterpret_cast<const char*>(data), size);
     FuzzRecord(text);
 #ifdef GAMEBOX_FUZZ_CATALOGUE
-    static std::string path = (std::filesystem::temp_directory_path() /
-                               ("gamebox-fuzz-catalogue-" + std::to_string(getpid()) + ".json")).string();
+    static std::string path =
+        (std::filesystem::temp_directory_path() / ("gamebox-fuzz-catalogue-" + std::to_string(getpid()) + ".json"))
+            .string();
     { std::ofstream(path, std::ios::binary) << text; }
     std::vector<puzzle::LevelM3> levels;
     std::string error;

@@ -4,11 +4,11 @@
 #include <cstddef>
 #include <cstdint>
 #include <string>
+#include "engine/core/object.h"
+#include "engine/core/world.h"
+#include "engine/render/sprite.h"
 #include "engine/run/boot.h"
 #include "engine/run/dump.h"
-#include "engine/core/object.h"
-#include "engine/render/sprite.h"
-#include "engine/core/world.h"
 
 namespace {
 enum class Kind { A, B, C };
@@ -33,14 +33,27 @@ class AllKinds : public engine::Behaviour {
     std::vector<engine::Vec2> path;
     engine::Ref<engine::Object> other;
     void Visit(engine::Inspector& v) override {
-        FIELD(flag); FIELD(count); FIELD(small); FIELD(wide); FIELD(big); FIELD(ratio); FIELD(precise);
-        FIELD(name); FIELD(kind); FIELD(shape); FIELD(at); FIELD(where); FIELD(tint); FIELD(counts); FIELD(path);
+        FIELD(flag);
+        FIELD(count);
+        FIELD(small);
+        FIELD(wide);
+        FIELD(big);
+        FIELD(ratio);
+        FIELD(precise);
+        FIELD(name);
+        FIELD(kind);
+        FIELD(shape);
+        FIELD(at);
+        FIELD(where);
+        FIELD(tint);
+        FIELD(counts);
+        FIELD(path);
         FIELD(other);
     }
 };
 
-const char* const kFields[] = {"flag", "count", "small", "wide", "big", "ratio", "precise", "name",
-                               "kind", "shape", "at", "where", "tint", "counts", "path", "other"};
+const char* const kFields[] = {"flag", "count", "small", "wide",  "big",  "ratio",  "precise", "name",
+                               "kind", "shape", "at",    "where", "tint", "counts", "path",    "other"};
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {

@@ -19,8 +19,7 @@ void Bird::Update() {
         obj()->SetRotation(Quat::AngleAxis(std::min(90.0f, rb->velocity.y), {0, 0, 1}));
         return;
     }
-    if (rb->velocity.y < -0.05f)
-        obj()->SetRotation(Quat::AngleAxis(-std::min(90.0f, -4 * rb->velocity.y), {0, 0, 1}));
+    if (rb->velocity.y < -0.05f) obj()->SetRotation(Quat::AngleAxis(-std::min(90.0f, -4 * rb->velocity.y), {0, 0, 1}));
 }
 
 void Bird::Die() { isDead = true; }

@@ -12,10 +12,10 @@ class Burst : public engine::Behaviour {
     int count = 8;
     engine::Color color = engine::Color::White();
     engine::Shape shape = engine::Shape::Circle;
-    float radius = 0.8f;      // how far the pieces fly, world units
+    float radius = 0.8f;  // how far the pieces fly, world units
     float pieceSize = 0.22f;
     float seconds = 0.6f;
-    bool shockwave = false;   // also a ring that grows and fades
+    bool shockwave = false;  // also a ring that grows and fades
 
     void Start() override;
     void Visit(engine::Inspector& v) override;

@@ -114,8 +114,8 @@ TemplateRef MakeBirdTemplate() {
         Part(root, "Wing", {-0.12f, -0.05f, -0.01f}, Shape::Drop, Color::Hex(0xf4a261), {0.38f, 0.3f});
         Part(root, "Eye", {0.16f, 0.14f, -0.01f}, Shape::Circle, Color::White(), {0.24f, 0.24f});
         Part(root, "Pupil", {0.2f, 0.14f, -0.02f}, Shape::Circle, Color::Hex(0x111111), {0.1f, 0.1f});
-        Object* beak = Part(root, "Beak", {0.42f, -0.04f, -0.01f}, Shape::Triangle, Color::Hex(0xfb8500),
-                            {0.26f, 0.2f});
+        Object* beak =
+            Part(root, "Beak", {0.42f, -0.04f, -0.01f}, Shape::Triangle, Color::Hex(0xfb8500), {0.26f, 0.2f});
         beak->SetLocalRotation(Quat::AngleAxis(-90, {0, 0, 1}));
         auto* body = root.AddComponent<Rigidbody2D>();
         body->gravityScale = 0.55f;

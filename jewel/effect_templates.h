@@ -2,8 +2,8 @@
 // Templates of the jewel effects and pop-ups: removal bursts, the selection
 // marker, sparkles, the whirl, the blindness cover, the freeze tiles, the
 // explosions, the bird, the message and the countdown number.
-#include "engine/render/sprite.h"
 #include "engine/core/template.h"
+#include "engine/render/sprite.h"
 
 namespace jewel {
 

@@ -36,19 +36,16 @@ void Dress(Object& root, const GemLook& look, float size) {
 
 const std::vector<GemLook>& OrdinaryGemLooks() {
     static const std::vector<GemLook> looks = {
-        {"Ruby", Shape::Diamond, Color::Hex(0xe63946)},
-        {"Sapphire", Shape::Circle, Color::Hex(0x3a86ff)},
-        {"Emerald", Shape::Hexagon, Color::Hex(0x2dc653)},
-        {"Topaz", Shape::Star, Color::Hex(0xffbe0b)},
-        {"Amethyst", Shape::Triangle, Color::Hex(0xa24ee8)},
-        {"Rose", Shape::Heart, Color::Hex(0xff70a6)},
+        {"Ruby", Shape::Diamond, Color::Hex(0xe63946)},      {"Sapphire", Shape::Circle, Color::Hex(0x3a86ff)},
+        {"Emerald", Shape::Hexagon, Color::Hex(0x2dc653)},   {"Topaz", Shape::Star, Color::Hex(0xffbe0b)},
+        {"Amethyst", Shape::Triangle, Color::Hex(0xa24ee8)}, {"Rose", Shape::Heart, Color::Hex(0xff70a6)},
     };
     return looks;
 }
 
 const GemLook& JokerLook() {
-    static const GemLook look{"Joker", Shape::Gem, Color::Hex(0xf1f3f5), "\u2605", Color::Hex(0x7b2cbf), "Untagged",
-                              "Joker"};
+    static const GemLook look{"Joker",    Shape::Gem, Color::Hex(0xf1f3f5), "\u2605", Color::Hex(0x7b2cbf),
+                              "Untagged", "Joker"};
     return look;
 }
 

@@ -3,16 +3,16 @@
 // special gems a symbol too), so no kind depends on colour alone.
 #include <string>
 #include <vector>
-#include "engine/render/sprite.h"
 #include "engine/core/template.h"
+#include "engine/render/sprite.h"
 
 namespace jewel {
 
 struct GemLook {
-    std::string name;     // template name; the board tells kinds apart by it
+    std::string name;  // template name; the board tells kinds apart by it
     engine::Shape shape;
     engine::Color color;
-    std::string glyph;    // symbol drawn on the gem (special gems)
+    std::string glyph;  // symbol drawn on the gem (special gems)
     engine::Color glyphColor = engine::Color::White();
     std::string tag = "Untagged";
     std::string caption;  // what the tutorial card calls it

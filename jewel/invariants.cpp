@@ -43,7 +43,8 @@ class ClockRunsOn : public engine::Invariant {
         }
         if (!m) return "";
         std::string why;
-        if (m->level < level_) why = "the level fell from " + std::to_string(level_) + " to " + std::to_string(m->level);
+        if (m->level < level_)
+            why = "the level fell from " + std::to_string(level_) + " to " + std::to_string(m->level);
         float drop = timing_ - m->timing;
         if (why.empty() && drop > 1e-4f && m->level == level_) {
             float amount = m->_theResetimeAmount;
@@ -52,8 +53,7 @@ class ClockRunsOn : public engine::Invariant {
             // ticks on in the same frame, so "full" reads as a tick or two.
             bool stoppedAtFull = m->timing < 0.01f;
             bool byGems = amount > 0 && (std::fabs(gems - std::round(gems)) < 1e-3f || stoppedAtFull);
-            if (!byGems)
-                why = "the clock went back by " + std::to_string(drop) + " s without a reset-time gem";
+            if (!byGems) why = "the clock went back by " + std::to_string(drop) + " s without a reset-time gem";
         }
         Remember(*m);
         return why;

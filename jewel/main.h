@@ -39,9 +39,9 @@ class Main : public engine::Behaviour {
     bool _canTransitDiagonally = false;
     int32_t _scoreIncrement = 10;
     engine::ClipRef MatchSound, JokerMatchSound;
-    engine::TemplateRef _randomizeGemEffectWhenMatch, _flappyBirdGemEffectWhenMatch,
-        _theResetimeGemEffectWhenMatch, _theBlackHoleGemEffectWhenMatch, _theBombGemEffectWhenMatch,
-        _theFreezeGemEffectWhenMatch, _theIncreasetimeGemEffectWhenMatch, _theBlindnessGemEffectWhenMatch;
+    engine::TemplateRef _randomizeGemEffectWhenMatch, _flappyBirdGemEffectWhenMatch, _theResetimeGemEffectWhenMatch,
+        _theBlackHoleGemEffectWhenMatch, _theBombGemEffectWhenMatch, _theFreezeGemEffectWhenMatch,
+        _theIncreasetimeGemEffectWhenMatch, _theBlindnessGemEffectWhenMatch;
 
     // ---- special gems ----------------------------------------------------------
     engine::TemplateRef _theRandomizeGem;
@@ -198,7 +198,7 @@ class Main : public engine::Behaviour {
     engine::Quat BoardRotation() const;
 
  private:
-    bool HandlePress();             // false: the rest of the frame is skipped
+    bool HandlePress();                       // false: the rest of the frame is skipped
     bool HandleButtons(engine::Object* hit);  // true when the scene is being left
     bool BoardMoving() const;
     void MatchStep();

@@ -1,8 +1,8 @@
 // The board: fall and refill, run finding, swaps, removal, ambient sparkles.
 #include "engine/core/log.h"
-#include "engine/physics/physics2d.h"
 #include "engine/core/random.h"
 #include "engine/core/tween.h"
+#include "engine/physics/physics2d.h"
 #include "jewel/layers.h"
 #include "jewel/main.h"
 
@@ -18,16 +18,11 @@ constexpr float kSwapSeconds = 0.2f;
 TemplateRef Main::PickSpawnTemplate(float roll) const {
     // The thresholds are rising bounds, compared in this order with one roll.
     const std::pair<float, const TemplateRef*> specials[] = {
-        {_theChangeFatePurcentToAppear, &_theChangeFateGem},
-        {_theBlindnessPurcentToAppear, &_theBlindnessGem},
-        {_theBlackHolePurcentToAppear, &_theBlackHoleGem},
-        {_theBombPurcentToAppear, &_theBombGem},
-        {_theFlappyBirdPurcentToAppear, &_theFlappyBirdGem},
-        {_theFreezePurcentToAppear, &_theFreezeGem},
-        {_theRandomizePurcentToAppear, &_theRandomizeGem},
-        {_theIncreasetimePurcentToAppear, &_theIncreasetimeGem},
-        {_theResetimePurcentToAppear, &_theResetimeGem},
-        {_theJokerGemPurcentToAppear, &_theJokerGem},
+        {_theChangeFatePurcentToAppear, &_theChangeFateGem}, {_theBlindnessPurcentToAppear, &_theBlindnessGem},
+        {_theBlackHolePurcentToAppear, &_theBlackHoleGem},   {_theBombPurcentToAppear, &_theBombGem},
+        {_theFlappyBirdPurcentToAppear, &_theFlappyBirdGem}, {_theFreezePurcentToAppear, &_theFreezeGem},
+        {_theRandomizePurcentToAppear, &_theRandomizeGem},   {_theIncreasetimePurcentToAppear, &_theIncreasetimeGem},
+        {_theResetimePurcentToAppear, &_theResetimeGem},     {_theJokerGemPurcentToAppear, &_theJokerGem},
     };
     for (auto& [threshold, t] : specials)
         if (threshold > roll) {
@@ -107,7 +102,8 @@ std::vector<Ref<Object>> Main::FindMatch(Grid& cells) {
                     add(s);
                 }
             }
-            int k = runFrom(s, [&](int i) { return cells[x][y + i].get(); }, h - 1 - y);
+            int k = runFrom(
+                s, [&](int i) { return cells[x][y + i].get(); }, h - 1 - y);
             if (k >= 2)
                 for (int i = 0; i <= k; ++i) add(cells[x][y + i].get());
         }
@@ -116,7 +112,8 @@ std::vector<Ref<Object>> Main::FindMatch(Grid& cells) {
         for (int x = 0; x < w; ++x) {
             Object* s = cells[x][y].get();
             if (IsEmpty(s)) continue;
-            int k = runFrom(s, [&](int i) { return cells[x + i][y].get(); }, w - 1 - x);
+            int k = runFrom(
+                s, [&](int i) { return cells[x + i][y].get(); }, w - 1 - x);
             if (k >= 2)
                 for (int i = 0; i <= k; ++i) add(cells[x + i][y].get());
         }
@@ -162,8 +159,7 @@ void Main::RemoveListed() {
         if (IsCloneOf(o, _theJokerGem)) effect = &_particleEffectWhenMatchTheJoker;
         else if (IsCloneOf(o, _theRandomizeGem) || tag == "RandomizeMatch" || fx == E::Randomize)
             effect = &_randomizeGemEffectWhenMatch;
-        else if (IsCloneOf(o, _theChangeFateGem) || tag == "ChangeFateMatch" || fx == E::ChangeFate)
-            effect = nullptr;
+        else if (IsCloneOf(o, _theChangeFateGem) || tag == "ChangeFateMatch" || fx == E::ChangeFate) effect = nullptr;
         else if (IsCloneOf(o, _theFlappyBirdGem) || tag == "FlappyBirdCollision")
             effect = &_flappyBirdGemEffectWhenMatch;
         else if (IsCloneOf(o, _theResetimeGem) || tag == "ResetTime" || fx == E::TimeReset)
@@ -172,8 +168,7 @@ void Main::RemoveListed() {
             effect = &_theBlackHoleGemEffectWhenMatch;
         else if (IsCloneOf(o, _theBombGem) || tag == "Bomb" || fx == E::BombermanBomb)
             effect = &_theBombGemEffectWhenMatch;
-        else if (IsCloneOf(o, _theFreezeGem) || fx == E::Freeze)
-            effect = &_theFreezeGemEffectWhenMatch;
+        else if (IsCloneOf(o, _theFreezeGem) || fx == E::Freeze) effect = &_theFreezeGemEffectWhenMatch;
         else if (IsCloneOf(o, _theIncreasetimeGem) || tag == "IncreaseTime" || fx == E::TimeIncrease)
             effect = &_theIncreasetimeGemEffectWhenMatch;
         else if (IsCloneOf(o, _theBlindnessGem) || tag == "Blindness" || fx == E::Blindness)

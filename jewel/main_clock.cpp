@@ -2,9 +2,9 @@
 #include <charconv>
 #include "engine/audio/audio.h"
 #include "engine/core/log.h"
-#include "engine/render/text.h"
 #include "engine/core/settings.h"
 #include "engine/core/tween.h"
+#include "engine/render/text.h"
 #include "jewel/fade.h"
 #include "jewel/main.h"
 

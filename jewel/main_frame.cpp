@@ -4,9 +4,9 @@
 #include "engine/core/camera.h"
 #include "engine/core/input.h"
 #include "engine/core/log.h"
-#include "engine/physics/physics2d.h"
 #include "engine/core/scene.h"
 #include "engine/core/tween.h"
+#include "engine/physics/physics2d.h"
 #include "jewel/fade.h"
 #include "jewel/layers.h"
 #include "jewel/main.h"
@@ -35,8 +35,7 @@ void Main::Start() {
         _arrayOfShapes.assign(_gridWidth, std::vector<Ref<Object>>(_gridHeight));
         for (int x = 0; x < _gridWidth; ++x)
             for (int y = 0; y < _gridHeight; ++y)
-                _arrayOfShapes[x][y] =
-                    Instantiate(_emptyGameobject, Vec3(float(x), float(y), 0), BoardRotation());
+                _arrayOfShapes[x][y] = Instantiate(_emptyGameobject, Vec3(float(x), float(y), 0), BoardRotation());
     }
     if (_listOfGems.empty()) LogWarning("Main: no gem templates; the board stays empty");
 
@@ -106,7 +105,8 @@ bool Main::HandlePress() {
     thePlayingEffect kind = SpecialKindOf(hit);
     if (_SecondObject) {
         thePlayingEffect other = SpecialKindOf(_SecondObject.get());
-        if (other != thePlayingEffect::None && (kind == thePlayingEffect::None || SpecialRank(other) < SpecialRank(kind)))
+        if (other != thePlayingEffect::None &&
+            (kind == thePlayingEffect::None || SpecialRank(other) < SpecialRank(kind)))
             kind = other;
     }
     if (kind != thePlayingEffect::None) {

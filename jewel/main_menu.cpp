@@ -1,11 +1,11 @@
 #include "jewel/main_menu.h"
 #include "engine/core/camera.h"
 #include "engine/core/input.h"
-#include "engine/physics/physics2d.h"
 #include "engine/core/scene.h"
 #include "engine/core/settings.h"
 #include "engine/core/time.h"
 #include "engine/core/tween.h"
+#include "engine/physics/physics2d.h"
 #include "jewel/fade.h"
 
 namespace jewel {

@@ -28,8 +28,8 @@ Seq Main::ShowMessage(TemplateRef go, std::string s) {
             SetMaterialColour(o, from);
             TweenMaterialColour(o, FadeInColour(from), 0.5f)->SetEase(Ease::InQuart);
         }
-        effect = Instantiate(_MessageEffectWhenShown, Vec3(static_cast<float>(_gridWidth / 2), p.y, p.z),
-                             BoardRotation());
+        effect =
+            Instantiate(_MessageEffectWhenShown, Vec3(static_cast<float>(_gridWidth / 2), p.y, p.z), BoardRotation());
     }
     co_await WaitSeconds(1.5f);
     if (BoardGone()) co_return;

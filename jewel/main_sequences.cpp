@@ -101,8 +101,8 @@ Seq Main::ShowBlackHole(Vec3 position) {
     }
     for (int r = 0; r <= _theBlackNumberOfGemsToAspire; ++r) {
         if (BoardGone()) co_return;
-        std::array<Ref<Object>, 8> tiles = {CellObject(x - r, y + r), CellObject(x - r, y), CellObject(x - r, y - r),
-                                            CellObject(x, y + r),     CellObject(x, y - r), CellObject(x + r, y + r),
+        std::array<Ref<Object>, 8> tiles = {CellObject(x - r, y + r), CellObject(x - r, y),    CellObject(x - r, y - r),
+                                            CellObject(x, y + r),     CellObject(x, y - r),    CellObject(x + r, y + r),
                                             CellObject(x + r, y),     CellObject(x + r, y - r)};
         for (int i = 0; i < 8; ++i) {
             Object* t = tiles[i].get();

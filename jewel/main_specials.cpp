@@ -1,7 +1,7 @@
 // Tapping a special gem: its activation, the bird, the time gems and the
 // growth of the spawn chances with each level.
-#include "engine/physics/physics2d.h"
 #include "engine/core/tween.h"
+#include "engine/physics/physics2d.h"
 #include "jewel/fade.h"
 #include "jewel/main.h"
 
@@ -94,8 +94,7 @@ void Main::Activate(thePlayingEffect kind, int x, int y) {
             StartSequence(ShowBlindness(gp));
             PlaySound(BlindnessSound);
             break;
-        default:
-            break;
+        default: break;
     }
 }
 

@@ -1,6 +1,6 @@
 #include "jewel/register.h"
-#include "jewel/invariants.h"
 #include "engine/core/scene.h"
+#include "jewel/invariants.h"
 #include "jewel/scene_game.h"
 #include "jewel/scene_title.h"
 

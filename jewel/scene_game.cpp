@@ -50,7 +50,8 @@ void SetGems(Main& m) {
 void SetEffects(Main& m) {
     m._indicator = MakeIndicatorTemplate();
     m._particleEffect = MakeSparkleTemplate();
-    m._particleEffectWhenMatch = MakeBurstTemplate("MatchBurst", Color::Hex(0xfff3c4), Shape::Circle, 7, 0.75f, 0.2f, 0.45f);
+    m._particleEffectWhenMatch =
+        MakeBurstTemplate("MatchBurst", Color::Hex(0xfff3c4), Shape::Circle, 7, 0.75f, 0.2f, 0.45f);
     m._particleEffectWhenMatchTheJoker =
         MakeBurstTemplate("JokerBurst", Color::Hex(0xe0aaff), Shape::Star, 10, 1.2f, 0.3f, 0.7f, true);
     m._randomizeGemEffectWhenMatch =
@@ -76,7 +77,7 @@ void SetEffects(Main& m) {
     m._theFlappyBirdStartingPosition = {-1.2f, 6.5f, -4};
     m._theFlappyBirdCharacter = MakeBirdTemplate();
     m._flappyBirdCharacterXVelocity = 2;
-    m._theResetimeAmount = 0.6f;       // about ten seconds back
+    m._theResetimeAmount = 0.6f;  // about ten seconds back
     m._theBlackHoleToAnimate = MakeWhirlTemplate();
     m._theBlackNumberOfGemsToAspire = 1;
     m._theBombExplosion = MakeExplosionTemplate();
@@ -84,7 +85,7 @@ void SetEffects(Main& m) {
     m._theFreezeEffect = MakeFreezeTileTemplate();
     m._theFreezeTimeToStay = 2;
     m._theFreezeNumberOfGems = 2;
-    m._theIncreasetimeAmount = 0.4f;   // about seven seconds lost
+    m._theIncreasetimeAmount = 0.4f;  // about seven seconds lost
     m._theBlindnessToAnimate = MakeBlindnessCoverTemplate();
     m._theBlindnessTimeToStay = 4;
 

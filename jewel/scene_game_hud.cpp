@@ -18,52 +18,97 @@ const Color kPanel = Color::Hex(0x1b1f3b);
 Object* MakeBar(const std::string& name, Vec3 pivot, float width, float height, Color c, bool fromRight) {
     Object* p = CreateObject(name);
     p->SetPosition(pivot);
-    kit::Sprite(p, {.name = "Fill", .pos = {fromRight ? -width / 2 : width / 2, 0, -0.01f}, .shape = Shape::RoundedRect,
-                    .color = c, .size = {width, height}});
+    kit::Sprite(p, {.name = "Fill",
+                    .pos = {fromRight ? -width / 2 : width / 2, 0, -0.01f},
+                    .shape = Shape::RoundedRect,
+                    .color = c,
+                    .size = {width, height}});
     return p;
 }
 
 void BuildHeader(GameHud& hud) {
     // The header's top-left corner is the home control's.
-    kit::Sprite(nullptr, {.name = "Header", .pos = {3, 11.15f, -3}, .shape = Shape::Rect, .color = Color::Hex(0x161a33),
+    kit::Sprite(nullptr, {.name = "Header",
+                          .pos = {3, 11.15f, -3},
+                          .shape = Shape::Rect,
+                          .color = Color::Hex(0x161a33),
                           .size = {40, 4.1f}});  // across any screen
-    kit::Label(nullptr, {.name = "LevelCaption", .pos = {0.9f, 12.4f, -3.1f}, .text = "LEVEL", .fontSize = 30,
-                         .color = kMuted, .bold = true, .rich = false});
-    hud.levelText = kit::Label(nullptr, {.name = "LevelTextValue", .pos = {0.9f, 11.6f, -3.1f}, .text = "0",
-                                         .fontSize = 72, .color = kGold, .bold = true, .rich = false})->gameObject();
-    kit::Label(nullptr, {.name = "ScoreCaption", .pos = {3.3f, 12.4f, -3.1f}, .text = "SCORE", .fontSize = 30,
-                         .color = kMuted, .bold = true, .rich = false});
-    hud.pause = MakeButton("PauseButton", {6.1f, 11.85f, -3.2f}, Shape::Circle, {1.1f, 1.1f}, Color::Hex(0x4361ee),
-                           "II");
+    kit::Label(nullptr, {.name = "LevelCaption",
+                         .pos = {0.9f, 12.4f, -3.1f},
+                         .text = "LEVEL",
+                         .fontSize = 30,
+                         .color = kMuted,
+                         .bold = true,
+                         .rich = false});
+    hud.levelText = kit::Label(nullptr, {.name = "LevelTextValue",
+                                         .pos = {0.9f, 11.6f, -3.1f},
+                                         .text = "0",
+                                         .fontSize = 72,
+                                         .color = kGold,
+                                         .bold = true,
+                                         .rich = false})
+                        ->gameObject();
+    kit::Label(nullptr, {.name = "ScoreCaption",
+                         .pos = {3.3f, 12.4f, -3.1f},
+                         .text = "SCORE",
+                         .fontSize = 30,
+                         .color = kMuted,
+                         .bold = true,
+                         .rich = false});
+    hud.pause =
+        MakeButton("PauseButton", {6.1f, 11.85f, -3.2f}, Shape::Circle, {1.1f, 1.1f}, Color::Hex(0x4361ee), "II");
 
     // Clock: the green bar is the time left; the dark cover grows from the right.
     const float left = -0.5f, width = 7.0f;
-    kit::Sprite(nullptr, {.name = "ClockBack", .pos = {3, 10.45f, -3.1f}, .shape = Shape::RoundedRect,
-                          .color = Color::Hex(0x52b788), .size = {width, 0.46f}});
+    kit::Sprite(nullptr, {.name = "ClockBack",
+                          .pos = {3, 10.45f, -3.1f},
+                          .shape = Shape::RoundedRect,
+                          .color = Color::Hex(0x52b788),
+                          .size = {width, 0.46f}});
     hud.time = MakeBar("Time", {left + width, 10.45f, -3.15f}, width, 0.46f, Color::Hex(0x2b2f55), true);
     hud.time->SetLocalScale({0, 1, 0});
-    kit::Label(nullptr, {.name = "ClockCaption", .pos = {3, 10.45f, -3.3f}, .text = "TIME", .fontSize = 24,
-                         .color = Color::Hex(0xffffff, 0.85f), .bold = true, .rich = false});
+    kit::Label(nullptr, {.name = "ClockCaption",
+                         .pos = {3, 10.45f, -3.3f},
+                         .text = "TIME",
+                         .fontSize = 24,
+                         .color = Color::Hex(0xffffff, 0.85f),
+                         .bold = true,
+                         .rich = false});
 
-    kit::Sprite(nullptr, {.name = "LevelBack", .pos = {3, 9.72f, -3.1f}, .shape = Shape::RoundedRect,
-                          .color = Color::Hex(0x2b2f55), .size = {width, 0.22f}});
+    kit::Sprite(nullptr, {.name = "LevelBack",
+                          .pos = {3, 9.72f, -3.1f},
+                          .shape = Shape::RoundedRect,
+                          .color = Color::Hex(0x2b2f55),
+                          .size = {width, 0.22f}});
     hud.level = MakeBar("Level", {left, 9.72f, -3.15f}, width, 0.22f, kGold, false);
     hud.level->SetLocalScale({0, 1, 0});
 }
 
 void BuildPauseMenu(GameHud& hud) {
-    hud.pausedBackground = kit::Sprite(nullptr, {.name = "PausedBackground", .pos = {3, 16, -5},
-                                                 .shape = Shape::RoundedRect, .color = Color::Hex(0x14172b, 0.97f),
-                                                 .size = {6.8f, 5.0f}})->gameObject();
-    kit::Label(hud.pausedBackground, {.name = "PausedTitle", .pos = {0, 1.5f, -0.01f}, .text = "PAUSED", .fontSize = 84,
-                                      .color = kInk, .bold = true, .rich = false});
+    hud.pausedBackground = kit::Sprite(nullptr, {.name = "PausedBackground",
+                                                 .pos = {3, 16, -5},
+                                                 .shape = Shape::RoundedRect,
+                                                 .color = Color::Hex(0x14172b, 0.97f),
+                                                 .size = {6.8f, 5.0f}})
+                               ->gameObject();
+    kit::Label(hud.pausedBackground, {.name = "PausedTitle",
+                                      .pos = {0, 1.5f, -0.01f},
+                                      .text = "PAUSED",
+                                      .fontSize = 84,
+                                      .color = kInk,
+                                      .bold = true,
+                                      .rich = false});
     const std::pair<const char*, float> hints[] = {{"new game", -1.8f}, {"resume", 0}, {"title", 1.8f}};
-    for (auto& [text, x] : hints) kit::Label(hud.pausedBackground, {.name = "PausedHint", .pos = {x, -1.55f, -0.01f},
-                                                                    .text = text, .fontSize = 28, .color = kMuted,
-                                                                    .rich = false});
+    for (auto& [text, x] : hints)
+        kit::Label(hud.pausedBackground, {.name = "PausedHint",
+                                          .pos = {x, -1.55f, -0.01f},
+                                          .text = text,
+                                          .fontSize = 28,
+                                          .color = kMuted,
+                                          .rich = false});
     hud.play = MakeButton("PlayButton", {3, 16, -6}, Shape::Circle, {1.5f, 1.5f}, Color::Hex(0x2dc653), "\u25b6");
-    hud.reload = MakeButton("ReloadButton", {1.2f, 16, -6}, Shape::Circle, {1.3f, 1.3f}, Color::Hex(0xf77f00),
-                            "\u21bb");
+    hud.reload =
+        MakeButton("ReloadButton", {1.2f, 16, -6}, Shape::Circle, {1.3f, 1.3f}, Color::Hex(0xf77f00), "\u21bb");
     hud.menu = MakeButton("MenuButton", {4.8f, 16, -6}, Shape::Circle, {1.3f, 1.3f}, Color::Hex(0x4361ee), "\u2261");
     // The menu draws over everything on the board, fading texts included.
     for (Object* o : {hud.pausedBackground, hud.play, hud.reload, hud.menu})
@@ -74,69 +119,135 @@ void BuildPauseMenu(GameHud& hud) {
 }
 
 void BuildEnd(GameHud& hud) {
-    hud.timeIsUp = kit::Sprite(nullptr, {.name = "TimeIsUp", .pos = {3, -9, -6}, .shape = Shape::Capsule,
-                                         .color = Color::Hex(0xe63946), .size = {6.4f, 1.1f}})->gameObject();
-    kit::Label(hud.timeIsUp, {.name = "TimeIsUpText", .pos = {0, 0, -0.01f}, .text = "TIME'S UP!", .fontSize = 66,
-                              .color = Color::White(), .bold = true, .rich = false});
+    hud.timeIsUp = kit::Sprite(nullptr, {.name = "TimeIsUp",
+                                         .pos = {3, -9, -6},
+                                         .shape = Shape::Capsule,
+                                         .color = Color::Hex(0xe63946),
+                                         .size = {6.4f, 1.1f}})
+                       ->gameObject();
+    kit::Label(hud.timeIsUp, {.name = "TimeIsUpText",
+                              .pos = {0, 0, -0.01f},
+                              .text = "TIME'S UP!",
+                              .fontSize = 66,
+                              .color = Color::White(),
+                              .bold = true,
+                              .rich = false});
 
-    Object* b = kit::Sprite(nullptr, {.name = "ScoreBoard", .pos = {3, 20, -7}, .shape = Shape::RoundedRect,
-                                      .color = kPanel, .size = {6.6f, 4.6f}})->gameObject();
+    Object* b = kit::Sprite(nullptr, {.name = "ScoreBoard",
+                                      .pos = {3, 20, -7},
+                                      .shape = Shape::RoundedRect,
+                                      .color = kPanel,
+                                      .size = {6.6f, 4.6f}})
+                    ->gameObject();
     hud.scoreBoard = b;
     b->GetComponent<SpriteRenderer>()->outline = 0.06f;
     b->GetComponent<SpriteRenderer>()->outlineColor = kGold;
-    kit::Label(b, {.name = "BoardTitle", .pos = {0, 1.65f, -0.01f}, .text = "RESULTS", .fontSize = 60, .color = kGold,
-                   .bold = true, .rich = false});
-    const struct { const char* caption; float y; Object** field; const char* name; } rows[] = {
+    kit::Label(b, {.name = "BoardTitle",
+                   .pos = {0, 1.65f, -0.01f},
+                   .text = "RESULTS",
+                   .fontSize = 60,
+                   .color = kGold,
+                   .bold = true,
+                   .rich = false});
+    const struct {
+        const char* caption;
+        float y;
+        Object** field;
+        const char* name;
+    } rows[] = {
         {"Score", 0.75f, &hud.currentScore, "CurrentScore"},
         {"Best score", 0.05f, &hud.bestScore, "BestScore"},
         {"Level", -0.8f, &hud.currentLevel, "CurrentLevel"},
         {"Best level", -1.5f, &hud.bestLevel, "BestLevel"},
     };
     for (auto& r : rows) {
-        kit::Label(b, {.name = std::string(r.name) + "Caption", .pos = {-1.2f, r.y, -0.01f}, .text = r.caption,
-                       .fontSize = 36, .color = kMuted, .rich = false});
-        *r.field = kit::Label(b, {.name = r.name, .pos = {1.8f, r.y, -0.01f}, .text = "0", .fontSize = 48,
-                                  .color = kInk, .bold = true, .rich = false})->gameObject();
+        kit::Label(b, {.name = std::string(r.name) + "Caption",
+                       .pos = {-1.2f, r.y, -0.01f},
+                       .text = r.caption,
+                       .fontSize = 36,
+                       .color = kMuted,
+                       .rich = false});
+        *r.field = kit::Label(b, {.name = r.name,
+                                  .pos = {1.8f, r.y, -0.01f},
+                                  .text = "0",
+                                  .fontSize = 48,
+                                  .color = kInk,
+                                  .bold = true,
+                                  .rich = false})
+                       ->gameObject();
     }
 }
 
 void BuildTutorial(GameHud& hud) {
-    Object* card = kit::Sprite(nullptr, {.name = "Tutorial", .pos = {3, 4.4f, -10}, .shape = Shape::RoundedRect,
-                                         .color = kPanel, .size = {6.8f, 8.4f}})->gameObject();
+    Object* card = kit::Sprite(nullptr, {.name = "Tutorial",
+                                         .pos = {3, 4.4f, -10},
+                                         .shape = Shape::RoundedRect,
+                                         .color = kPanel,
+                                         .size = {6.8f, 8.4f}})
+                       ->gameObject();
     card->GetComponent<SpriteRenderer>()->outline = 0.06f;
     card->GetComponent<SpriteRenderer>()->outlineColor = kGold;
     hud.tutorial = card;
-    kit::Label(card, {.name = "Title", .pos = {0, 3.6f, -0.01f}, .text = "HOW TO PLAY", .fontSize = 62, .color = kGold,
-                      .bold = true, .rich = false});
+    kit::Label(card, {.name = "Title",
+                      .pos = {0, 3.6f, -0.01f},
+                      .text = "HOW TO PLAY",
+                      .fontSize = 62,
+                      .color = kGold,
+                      .bold = true,
+                      .rich = false});
     const char* lines[] = {"Tap a gem, then a neighbour,", "to swap them. Line up three", "or more alike to score.",
                            "Tap a special gem to use it:"};
-    for (int i = 0; i < 4; ++i) kit::Label(card, {.name = "Line", .pos = {0, 2.75f - 0.45f * i, -0.01f},
-                                                  .text = lines[i], .fontSize = 30, .color = kInk, .rich = false});
+    for (int i = 0; i < 4; ++i)
+        kit::Label(card, {.name = "Line",
+                          .pos = {0, 2.75f - 0.45f * i, -0.01f},
+                          .text = lines[i],
+                          .fontSize = 30,
+                          .color = kInk,
+                          .rich = false});
     const auto& specials = SpecialGemLooks();
     for (size_t i = 0; i < specials.size(); ++i) {
         float x = -2.2f + 2.2f * static_cast<float>(i % 3), y = 0.35f - 1.25f * static_cast<float>(i / 3);
         MakeGemIcon(specials[i], card, {x, y, -0.01f}, 0.66f);
-        kit::Label(card, {.name = "Caption", .pos = {x, y - 0.55f, -0.01f}, .text = specials[i].caption, .fontSize = 24,
-                          .color = kMuted, .rich = false});
+        kit::Label(card, {.name = "Caption",
+                          .pos = {x, y - 0.55f, -0.01f},
+                          .text = specials[i].caption,
+                          .fontSize = 24,
+                          .color = kMuted,
+                          .rich = false});
     }
-    kit::Label(card, {.name = "Start", .pos = {0, -3.55f, -0.01f}, .text = "Tap anywhere to start", .fontSize = 34,
-                      .color = Color::White(), .bold = true, .rich = false});
+    kit::Label(card, {.name = "Start",
+                      .pos = {0, -3.55f, -0.01f},
+                      .text = "Tap anywhere to start",
+                      .fontSize = 34,
+                      .color = Color::White(),
+                      .bold = true,
+                      .rich = false});
 }
 }  // namespace
 
 void BuildBoardBackdrop(int w, int h) {
     const float cx = (w - 1) / 2.0f, cy = (h - 1) / 2.0f;
-    Object* frame = kit::Sprite(nullptr, {.name = "BoardFrame", .pos = {cx, cy, 1}, .shape = Shape::RoundedRect,
-                                          .color = Color::Hex(0x1b1f3b), .size = {w + 0.3f, h + 0.3f}})->gameObject();
+    Object* frame = kit::Sprite(nullptr, {.name = "BoardFrame",
+                                          .pos = {cx, cy, 1},
+                                          .shape = Shape::RoundedRect,
+                                          .color = Color::Hex(0x1b1f3b),
+                                          .size = {w + 0.3f, h + 0.3f}})
+                        ->gameObject();
     frame->GetComponent<SpriteRenderer>()->outline = 0.05f;
     frame->GetComponent<SpriteRenderer>()->outlineColor = Color::Hex(0x3a4175);
     for (int x = 0; x < w; ++x)
         for (int y = 0; y < h; ++y)
-            kit::Sprite(frame, {.name = "Cell", .pos = {x - cx, y - cy, -0.5f}, .shape = Shape::RoundedRect,
+            kit::Sprite(frame, {.name = "Cell",
+                                .pos = {x - cx, y - cy, -0.5f},
+                                .shape = Shape::RoundedRect,
                                 .color = (x + y) % 2 ? Color::Hex(0x232850) : Color::Hex(0x282e5c),
                                 .size = {0.96f, 0.96f}});
-    kit::Label(nullptr, {.name = "Hint", .pos = {cx, -1.95f, 0}, .text = "Line up 3 or more. Beat the clock!",
-                         .fontSize = 30, .color = kMuted, .rich = false});
+    kit::Label(nullptr, {.name = "Hint",
+                         .pos = {cx, -1.95f, 0},
+                         .text = "Line up 3 or more. Beat the clock!",
+                         .fontSize = 30,
+                         .color = kMuted,
+                         .rich = false});
 }
 
 GameHud BuildGameHud() {

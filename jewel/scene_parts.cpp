@@ -8,14 +8,22 @@ namespace jewel {
 using namespace engine;
 
 Object* MakeCamera(bool growDown) {
-    return kit::OrthoCamera({.pos = {3, 5, -20}, .orthographicSize = 8, .backgroundColor = Color::Hex(0x0f1226),
-                             .minHalfWidth = 4.5f, .growDown = growDown})
+    return kit::OrthoCamera({.pos = {3, 5, -20},
+                             .orthographicSize = 8,
+                             .backgroundColor = Color::Hex(0x0f1226),
+                             .minHalfWidth = 4.5f,
+                             .growDown = growDown})
         ->gameObject();
 }
 
 Object* MakeButton(const std::string& name, Vec3 pos, Shape shape, Vec2 size, Color c, const std::string& glyph) {
-    Object* o = kit::Sprite(nullptr, {.name = name, .pos = pos, .shape = shape, .color = c, .size = size,
-                                      .glyph = glyph, .outline = 0.05f,
+    Object* o = kit::Sprite(nullptr, {.name = name,
+                                      .pos = pos,
+                                      .shape = shape,
+                                      .color = c,
+                                      .size = size,
+                                      .glyph = glyph,
+                                      .outline = 0.05f,
                                       .outlineColor = Color::Lerp(c, Color::Black(), 0.4f)})
                     ->gameObject();
     o->layer = kButtonLayer;

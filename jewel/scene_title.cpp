@@ -20,37 +20,85 @@ Object* BuildLogo() {
         float y = 1.55f + 0.25f * (1.0f - std::abs(x) / 2.5f);
         MakeGemIcon(looks[i], logo, {x, y, 0}, 0.8f);
     }
-    kit::Label(logo, {.name = "Jewel", .pos = {0, 0.35f, -0.01f}, .text = "JEWEL", .fontSize = 150,
-                      .color = Color::Hex(0xffd166), .bold = true, .rich = false});
-    kit::Label(logo, {.name = "Rush", .pos = {0, -1.4f, -0.01f}, .text = "RUSH", .fontSize = 120,
-                      .color = Color::Hex(0xf72585), .bold = true, .rich = false});
+    kit::Label(logo, {.name = "Jewel",
+                      .pos = {0, 0.35f, -0.01f},
+                      .text = "JEWEL",
+                      .fontSize = 150,
+                      .color = Color::Hex(0xffd166),
+                      .bold = true,
+                      .rich = false});
+    kit::Label(logo, {.name = "Rush",
+                      .pos = {0, -1.4f, -0.01f},
+                      .text = "RUSH",
+                      .fontSize = 120,
+                      .color = Color::Hex(0xf72585),
+                      .bold = true,
+                      .rich = false});
     return logo;
 }
 }  // namespace
 
 void BuildTitleScene(Scene&) {
     MakeCamera();
-    kit::Sprite(nullptr, {.name = "Glow", .pos = {3, 8, 2}, .shape = Shape::Circle, .color = Color::Hex(0x1d2250),
+    kit::Sprite(nullptr, {.name = "Glow",
+                          .pos = {3, 8, 2},
+                          .shape = Shape::Circle,
+                          .color = Color::Hex(0x1d2250),
                           .size = {8.5f, 8.5f}});
     Object* logo = BuildLogo();
 
-    kit::Label(nullptr, {.name = "BestScoreCaption", .pos = {3, 4.55f, 0}, .text = "BEST SCORE", .fontSize = 34,
-                         .color = kTitleMuted, .bold = true, .rich = false});
-    Object* bestScore = kit::Label(nullptr, {.name = "BestScore", .pos = {3, 3.85f, 0}, .text = "0", .fontSize = 80,
-                                             .color = Color::White(), .bold = true, .rich = false})->gameObject();
-    kit::Label(nullptr, {.name = "BestLevelCaption", .pos = {3, 2.95f, 0}, .text = "BEST LEVEL", .fontSize = 34,
-                         .color = kTitleMuted, .bold = true, .rich = false});
-    Object* bestLevel = kit::Label(nullptr, {.name = "BestLevel", .pos = {3, 2.25f, 0}, .text = "0", .fontSize = 80,
-                                             .color = Color::White(), .bold = true, .rich = false})->gameObject();
+    kit::Label(nullptr, {.name = "BestScoreCaption",
+                         .pos = {3, 4.55f, 0},
+                         .text = "BEST SCORE",
+                         .fontSize = 34,
+                         .color = kTitleMuted,
+                         .bold = true,
+                         .rich = false});
+    Object* bestScore = kit::Label(nullptr, {.name = "BestScore",
+                                             .pos = {3, 3.85f, 0},
+                                             .text = "0",
+                                             .fontSize = 80,
+                                             .color = Color::White(),
+                                             .bold = true,
+                                             .rich = false})
+                            ->gameObject();
+    kit::Label(nullptr, {.name = "BestLevelCaption",
+                         .pos = {3, 2.95f, 0},
+                         .text = "BEST LEVEL",
+                         .fontSize = 34,
+                         .color = kTitleMuted,
+                         .bold = true,
+                         .rich = false});
+    Object* bestLevel = kit::Label(nullptr, {.name = "BestLevel",
+                                             .pos = {3, 2.25f, 0},
+                                             .text = "0",
+                                             .fontSize = 80,
+                                             .color = Color::White(),
+                                             .bold = true,
+                                             .rich = false})
+                            ->gameObject();
 
     Object* play = MakeButton("PlayButton", {3, 0.3f, -1}, Shape::Capsule, {3.8f, 1.4f}, Color::Hex(0x2dc653), "");
-    kit::Label(play, {.name = "PlayText", .pos = {0, 0, -0.01f}, .text = "PLAY", .fontSize = 70,
-                      .color = Color::White(), .bold = true, .rich = false});
+    kit::Label(play, {.name = "PlayText",
+                      .pos = {0, 0, -0.01f},
+                      .text = "PLAY",
+                      .fontSize = 70,
+                      .color = Color::White(),
+                      .bold = true,
+                      .rich = false});
 
-    kit::Label(nullptr, {.name = "Footer", .pos = {3, -1.7f, 0}, .text = "Swap gems, tap the specials,", .fontSize = 30,
-                         .color = kTitleMuted, .rich = false});
-    kit::Label(nullptr, {.name = "Footer2", .pos = {3, -2.2f, 0}, .text = "beat the clock.", .fontSize = 30,
-                         .color = kTitleMuted, .rich = false});
+    kit::Label(nullptr, {.name = "Footer",
+                         .pos = {3, -1.7f, 0},
+                         .text = "Swap gems, tap the specials,",
+                         .fontSize = 30,
+                         .color = kTitleMuted,
+                         .rich = false});
+    kit::Label(nullptr, {.name = "Footer2",
+                         .pos = {3, -2.2f, 0},
+                         .text = "beat the clock.",
+                         .fontSize = 30,
+                         .color = kTitleMuted,
+                         .rich = false});
 
     Object* menu = CreateObject("MainMenu");
     menu->AddComponent<AudioSource>();

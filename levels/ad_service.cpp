@@ -1,7 +1,7 @@
 #include "levels/ad_service.h"
 #include <algorithm>
-#include "engine/core/log.h"
 #include <cmath>
+#include "engine/core/log.h"
 #include "engine/core/settings.h"
 #include "engine/core/time.h"
 
@@ -135,8 +135,16 @@ void AdService::Update() {
 }
 
 void AdService::Visit(engine::Inspector& v) {
-    FIELD(mode); FIELD(ready); FIELD(readyDelay); FIELD(duration); FIELD(gameId); FIELD(testMode);
-    FIELD(initialized); FIELD(showing_); FIELD(left_); FIELD(warmup_);
+    FIELD(mode);
+    FIELD(ready);
+    FIELD(readyDelay);
+    FIELD(duration);
+    FIELD(gameId);
+    FIELD(testMode);
+    FIELD(initialized);
+    FIELD(showing_);
+    FIELD(left_);
+    FIELD(warmup_);
     OP(Skip);
 }
 

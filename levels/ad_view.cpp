@@ -17,44 +17,84 @@ void AdService::BuildView() {
 
     // Opaque: the game does not show through, and every tap lands here.
     parts::Image(canvas, {.name = "Backdrop", .stretch = true, .shape = Shape::Rect, .color = deep, .raycast = true});
-    parts::Label(canvas, {.name = "Tag", .anchor = {0.5f, 1}, .pos = {0, -60}, .size = {360, 40},
-                          .text = "ADVERTISEMENT", .fontSize = 26, .color = parts::colour::kDim, .bold = true});
-    parts::Button(canvas, {.name = "Skip", .anchor = {1, 1}, .pos = {-110, -60}, .size = {170, 70}, .text = "Skip",
-                           .fontSize = 32, .color = Color::Hex(0x2b345e), .target = this, .op = "Skip"});
+    parts::Label(canvas, {.name = "Tag",
+                          .anchor = {0.5f, 1},
+                          .pos = {0, -60},
+                          .size = {360, 40},
+                          .text = "ADVERTISEMENT",
+                          .fontSize = 26,
+                          .color = parts::colour::kDim,
+                          .bold = true});
+    parts::Button(canvas, {.name = "Skip",
+                           .anchor = {1, 1},
+                           .pos = {-110, -60},
+                           .size = {170, 70},
+                           .text = "Skip",
+                           .fontSize = 32,
+                           .color = Color::Hex(0x2b345e),
+                           .target = this,
+                           .op = "Skip"});
 
     // The advert itself: a bright card with a few big shapes.
-    engine::Image* card = parts::Image(canvas, {.name = "Card", .pos = {0, 150}, .size = {600, 640},
-                                                .color = Color::Hex(0x3c6df0), .corner = 0.08f,
+    engine::Image* card = parts::Image(canvas, {.name = "Card",
+                                                .pos = {0, 150},
+                                                .size = {600, 640},
+                                                .color = Color::Hex(0x3c6df0),
+                                                .corner = 0.08f,
                                                 .outline = Color::Hex(0xffffff, 0.25f)});
     Object* c = card->obj();
-    parts::Image(c, {.name = "Glow", .pos = {0, 80}, .size = {460, 460}, .shape = Shape::Circle,
+    parts::Image(c, {.name = "Glow",
+                     .pos = {0, 80},
+                     .size = {460, 460},
+                     .shape = Shape::Circle,
                      .color = Color::Hex(0x6d93ff, 0.55f)});
     const struct {
         Shape shape;
         unsigned colour;
         float x, y, size;
-    } shapes[] = {{Shape::Gem, 0xFFC83D, 0, 110, 230},    {Shape::Circle, 0xFF6B4A, -170, -40, 120},
-                  {Shape::Diamond, 0x4FD1FF, 175, -30, 130}, {Shape::Triangle, 0x3DDC97, -150, 220, 90},
+    } shapes[] = {{Shape::Gem, 0xFFC83D, 0, 110, 230},
+                  {Shape::Circle, 0xFF6B4A, -170, -40, 120},
+                  {Shape::Diamond, 0x4FD1FF, 175, -30, 130},
+                  {Shape::Triangle, 0x3DDC97, -150, 220, 90},
                   {Shape::Hexagon, 0xB07CFF, 160, 230, 96}};
     for (const auto& s : shapes)
-        parts::Image(c, {.name = "Shape", .pos = {s.x, s.y}, .size = {s.size, s.size}, .shape = s.shape,
-                         .color = Color::Hex(s.colour), .outline = Color::Hex(0xffffff, 0.5f)});
-    parts::Label(c, {.name = "Headline", .pos = {0, -170}, .size = {560, 70}, .text = "Your advert here",
-                     .fontSize = 54, .bold = true});
-    parts::Label(c, {.name = "Line", .pos = {0, -240}, .size = {560, 50},
-                     .text = "A placeholder: this build shows no real adverts", .fontSize = 26,
+        parts::Image(c, {.name = "Shape",
+                         .pos = {s.x, s.y},
+                         .size = {s.size, s.size},
+                         .shape = s.shape,
+                         .color = Color::Hex(s.colour),
+                         .outline = Color::Hex(0xffffff, 0.5f)});
+    parts::Label(c, {.name = "Headline",
+                     .pos = {0, -170},
+                     .size = {560, 70},
+                     .text = "Your advert here",
+                     .fontSize = 54,
+                     .bold = true});
+    parts::Label(c, {.name = "Line",
+                     .pos = {0, -240},
+                     .size = {560, 50},
+                     .text = "A placeholder: this build shows no real adverts",
+                     .fontSize = 26,
                      .color = Color::Hex(0xdfe6ff)});
 
     // Countdown: a ring that empties, the seconds left in its middle.
-    parts::Image(canvas, {.name = "RingBack", .pos = {0, -330}, .size = {170, 170}, .shape = Shape::Circle,
+    parts::Image(canvas, {.name = "RingBack",
+                          .pos = {0, -330},
+                          .size = {170, 170},
+                          .shape = Shape::Circle,
                           .color = Color::Hex(0x2b345e)});
-    ring_ = parts::Image(canvas, {.name = "Ring", .pos = {0, -330}, .size = {170, 170}, .shape = Shape::Ring,
-                                  .color = parts::colour::kGold});
+    ring_ = parts::Image(
+        canvas,
+        {.name = "Ring", .pos = {0, -330}, .size = {170, 170}, .shape = Shape::Ring, .color = parts::colour::kGold});
     ring_->fillMethod = engine::FillMethod::Radial360;
-    countTxt_ = parts::Label(canvas, {.name = "Count", .pos = {0, -330}, .size = {170, 170}, .text = "5",
-                                      .fontSize = 72, .bold = true});
-    parts::Label(canvas, {.name = "Reward", .pos = {0, -460}, .size = {600, 50},
-                          .text = "Watch to the end for your reward", .fontSize = 32, .color = parts::colour::kDim});
+    countTxt_ = parts::Label(
+        canvas, {.name = "Count", .pos = {0, -330}, .size = {170, 170}, .text = "5", .fontSize = 72, .bold = true});
+    parts::Label(canvas, {.name = "Reward",
+                          .pos = {0, -460},
+                          .size = {600, 50},
+                          .text = "Watch to the end for your reward",
+                          .fontSize = 32,
+                          .color = parts::colour::kDim});
 }
 
 void AdService::ShowView(bool on) {

@@ -75,8 +75,8 @@ bool ParseCatalogue(const std::string& text, Catalogue& out, std::string& error)
     try {
         j = Json::parse(text);
     } catch (const Json::parse_error& e) {
-        error = e.byte >= text.size() ? "ends too early (truncated?)"
-                                      : "not valid JSON at byte " + std::to_string(e.byte);
+        error =
+            e.byte >= text.size() ? "ends too early (truncated?)" : "not valid JSON at byte " + std::to_string(e.byte);
         return false;
     }
     if (!j.is_object() || j.value("format", std::string()) != kFormat) {
@@ -87,8 +87,7 @@ bool ParseCatalogue(const std::string& text, Catalogue& out, std::string& error)
     if (!Take(j, "seed", c.seed, error) || !Take(j, "topUps", c.topUps, error) ||
         !Take(j, "worldIn", c.worldIn, error) || !Take(j, "pointStart", c.pointStart, error) ||
         !Take(j, "offRight", c.offRight, error) || !Take(j, "k_offRight", c.k_offRight, error) ||
-        !Take(j, "worlds", c.worlds, error) || !Take(j, "listTest", c.listTest, error) ||
-        false)
+        !Take(j, "worlds", c.worlds, error) || !Take(j, "listTest", c.listTest, error) || false)
         return false;
     if (!j.contains("levels") || !j["levels"].is_array()) {
         error = "\"levels\" is missing or not a list";

@@ -16,8 +16,8 @@ namespace puzzle {
 class LevelGenerate;
 
 struct Catalogue {
-    uint64_t seed = 0;              // of the run that generated it from scratch
-    std::vector<uint64_t> topUps;   // seeds of the top-ups since, in order
+    uint64_t seed = 0;             // of the run that generated it from scratch
+    std::vector<uint64_t> topUps;  // seeds of the top-ups since, in order
     // Where the buttons go (see LevelGenerate).
     bool worldIn = true;
     engine::Vec3 pointStart;
@@ -25,7 +25,7 @@ struct Catalogue {
     int k_offRight = 3;
     std::vector<engine::Vec3> worlds;  // home points of the world groups
     std::vector<std::string> listTest;
-    std::vector<LevelM3> levels;    // entry i is level i + 1
+    std::vector<LevelM3> levels;  // entry i is level i + 1
 
     int count() const { return static_cast<int>(levels.size()); }
     int worldCount() const { return static_cast<int>(worlds.size()); }

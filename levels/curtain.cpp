@@ -24,17 +24,22 @@ void CurtainDots::Update() {
 LoadManager* LoadManager::Build() {
     Object* root = parts::Canvas({.name = "LoadManager", .sortingOrder = 1000});
     // The curtain is the first child: opaque, and it takes every tap while shown.
-    engine::Image* curtain = parts::Image(root, {.name = "Curtain", .stretch = true, .shape = engine::Shape::Rect,
-                                                 .color = parts::colour::kNight, .raycast = true});
+    engine::Image* curtain = parts::Image(root, {.name = "Curtain",
+                                                 .stretch = true,
+                                                 .shape = engine::Shape::Rect,
+                                                 .color = parts::colour::kNight,
+                                                 .raycast = true});
     Object* c = curtain->obj();
-    parts::Label(c, {.name = "Text", .pos = {0, 40}, .size = {500, 70}, .text = "Loading", .fontSize = 48,
-                     .bold = true});
+    parts::Label(c,
+                 {.name = "Text", .pos = {0, 40}, .size = {500, 70}, .text = "Loading", .fontSize = 48, .bold = true});
     auto* spin = c->AddComponent<CurtainDots>();
     for (int i = 0; i < 3; ++i) {
         const KindLook& look = LookOf(i);
-        spin->dots[static_cast<size_t>(i)] =
-            parts::Image(c, {.name = "Dot", .pos = {-70.0f + 70.0f * static_cast<float>(i), -50}, .size = {44, 44},
-                             .shape = look.shape, .color = look.color});
+        spin->dots[static_cast<size_t>(i)] = parts::Image(c, {.name = "Dot",
+                                                              .pos = {-70.0f + 70.0f * static_cast<float>(i), -50},
+                                                              .size = {44, 44},
+                                                              .shape = look.shape,
+                                                              .color = look.color});
     }
     c->SetActive(false);
     auto* lm = root->AddComponent<LoadManager>();

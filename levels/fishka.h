@@ -14,10 +14,10 @@ enum class Fishka : int32_t {
     Fon_Box = 5,  // grid cells with boxes on them
     Rings = 6,
     Rings_Box = 7,
-    Chain = 8,    // chained figures
+    Chain = 8,  // chained figures
     Chain_Box = 9,
-    Zoner = 10,   // no effect
-    Ops = 11,     // may force the score condition
+    Zoner = 10,  // no effect
+    Ops = 11,    // may force the score condition
 };
 
 const char* FishkaName(Fishka f);

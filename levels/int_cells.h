@@ -19,7 +19,8 @@ inline engine::Json JsonOf(const V3Int& v) { return engine::Json::array({v.x, v.
 
 inline bool JsonTo(const engine::Json& j, V2Int& v) {
     int x = 0, y = 0;
-    if (!j.is_array() || j.size() != 2 || !engine::JsonToInteger(j[0], x) || !engine::JsonToInteger(j[1], y)) return false;
+    if (!j.is_array() || j.size() != 2 || !engine::JsonToInteger(j[0], x) || !engine::JsonToInteger(j[1], y))
+        return false;
     v = {x, y};
     return true;
 }

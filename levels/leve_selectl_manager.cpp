@@ -5,8 +5,8 @@
 #include "engine/core/resets.h"
 #include "engine/core/scene.h"
 #include "engine/core/settings.h"
-#include "engine/physics/physics2d.h"
 #include "engine/core/time.h"
+#include "engine/physics/physics2d.h"
 #include "engine/ui/ui.h"
 #include "levels/level_handoff.h"
 #include "levels/level_start.h"
@@ -192,10 +192,24 @@ void LeveSelectlManager::ClickMenu() {
 }
 
 void LeveSelectlManager::Visit(engine::Inspector& v) {
-    FIELD(loadOnStart); FIELD(pointStart); FIELD(ymin); FIELD(oneLine); FIELD(speedLine); FIELD(sensLine);
-    FIELD(eye); FIELD(goalCam); FIELD(pointCamStart); FIELD(offCamY); FIELD(oneWorldY); FIELD(worldNow);
+    FIELD(loadOnStart);
+    FIELD(pointStart);
+    FIELD(ymin);
+    FIELD(oneLine);
+    FIELD(speedLine);
+    FIELD(sensLine);
+    FIELD(eye);
+    FIELD(goalCam);
+    FIELD(pointCamStart);
+    FIELD(offCamY);
+    FIELD(oneWorldY);
+    FIELD(worldNow);
     FIELD(movi);
-    OP(ClickBack); OP(PlayClip); OP(ClickMenu); OP(CamReboot); OP(SetNewWorldNot);
+    OP(ClickBack);
+    OP(PlayClip);
+    OP(ClickMenu);
+    OP(CamReboot);
+    OP(SetNewWorldNot);
 }
 
 }  // namespace puzzle

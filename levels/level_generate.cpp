@@ -131,8 +131,18 @@ void LevelGenerate::Update() {
 }
 
 void LevelGenerate::Visit(engine::Inspector& v) {
-    FIELD(orderFish); FIELD(itset1); FIELD(itset2); FIELD(specZoneStart); FIELD(listTest); FIELD(worlds);
-    FIELD(worldIn); FIELD(pointStart); FIELD(offRight); FIELD(k_offRight); FIELD(genNow); FIELD(genNowAdd);
+    FIELD(orderFish);
+    FIELD(itset1);
+    FIELD(itset2);
+    FIELD(specZoneStart);
+    FIELD(listTest);
+    FIELD(worlds);
+    FIELD(worldIn);
+    FIELD(pointStart);
+    FIELD(offRight);
+    FIELD(k_offRight);
+    FIELD(genNow);
+    FIELD(genNowAdd);
 }
 
 }  // namespace puzzle

@@ -33,7 +33,11 @@ void LevelStart::ClickMe(bool ignore) {
 }
 
 void LevelStart::Visit(engine::Inspector& v) {
-    FIELD(numLvl); FIELD(disabled); FIELD(numTxt); FIELD(green); FIELD(manager);
+    FIELD(numLvl);
+    FIELD(disabled);
+    FIELD(numTxt);
+    FIELD(green);
+    FIELD(manager);
 }
 
 }  // namespace puzzle

@@ -20,7 +20,10 @@ class LoadObM3 : public engine::Behaviour {
     engine::Seq Cre();
 
     void Visit(engine::Inspector& v) override {
-        FIELD(wait); FIELD(pref); FIELD(ngo); FIELD(genNow);
+        FIELD(wait);
+        FIELD(pref);
+        FIELD(ngo);
+        FIELD(genNow);
         OP(CreNow);
     }
 };

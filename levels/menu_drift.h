@@ -11,7 +11,10 @@ class MenuDrift : public engine::Behaviour {
     std::vector<float> speeds;  // world units per second
     float top = 9, bottom = -9;
     void Update() override;
-    void Visit(engine::Inspector& v) override { FIELD(top); FIELD(bottom); }
+    void Visit(engine::Inspector& v) override {
+        FIELD(top);
+        FIELD(bottom);
+    }
 };
 
 }  // namespace puzzle

@@ -1,6 +1,6 @@
 #include "levels/menu_m3.h"
-#include "engine/core/scene.h"
 #include "engine/core/resets.h"
+#include "engine/core/scene.h"
 #include "levels/load_manager.h"
 #include "levels/scenes.h"
 
@@ -54,8 +54,18 @@ void MenuM3::BackToHub() {
 }
 
 void MenuM3::Visit(engine::Inspector& v) {
-    FIELD(sound); FIELD(music); FIELD(soundUI); FIELD(musicUI); FIELD(source);
-    OP(SoundOffOn); OP(MusicOffOn); OP(PlayGame); OP(PlayClip); OP(OptionOpen); OP(OptionClose); OP(RateClick);
+    FIELD(sound);
+    FIELD(music);
+    FIELD(soundUI);
+    FIELD(musicUI);
+    FIELD(source);
+    OP(SoundOffOn);
+    OP(MusicOffOn);
+    OP(PlayGame);
+    OP(PlayClip);
+    OP(OptionOpen);
+    OP(OptionClose);
+    OP(RateClick);
     OP(BackToHub);
 }
 

@@ -39,7 +39,8 @@ void MonetMatch::ShowInterstitialAd() {
 
 void MonetMatch::OnAdsReady(const std::string& placementId) {
     if (placementId == myPlacementId)
-        engine::Log("Optional actions to take when the placement becomes ready(For example, enable the rewarded ads button)");
+        engine::Log(
+            "Optional actions to take when the placement becomes ready(For example, enable the rewarded ads button)");
 }
 
 void MonetMatch::OnAdsDidFinish(const std::string&, AdResult result) {

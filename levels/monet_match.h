@@ -31,8 +31,13 @@ class MonetMatch : public engine::Behaviour, public AdListener {
     void OnAdsDidFinish(const std::string& placementId, AdResult result) override;
 
     void Visit(engine::Inspector& v) override {
-        FIELD(gameId); FIELD(testMode); FIELD(myPlacementId); FIELD(match); FIELD(nres);
-        OP(ShowRewardedVideo); OP(ShowInterstitialAd);
+        FIELD(gameId);
+        FIELD(testMode);
+        FIELD(myPlacementId);
+        FIELD(match);
+        FIELD(nres);
+        OP(ShowRewardedVideo);
+        OP(ShowInterstitialAd);
     }
 
  private:

@@ -7,8 +7,8 @@
 #include "engine/core/camera.h"
 #include "engine/core/input.h"
 #include "engine/core/log.h"
-#include "engine/physics/physics2d.h"
 #include "engine/core/template.h"
+#include "engine/physics/physics2d.h"
 #include "levels/catalogue.h"
 #include "levels/leve_selectl_manager.h"
 #include "levels/level_generate.h"
@@ -57,18 +57,28 @@ void BuildButton(Object& world, const LevelM3& level, int index, Vec3 local, Col
     start->level = level;
     start->numLvl = index + 1;
     b->AddComponent<engine::BoxCollider2D>()->size = {kButton, kButton};
-    parts::AddSprite(b, {.size = {kButton, kButton}, .color = Color::Hex(0x262d4a), .order = 10, .outline = 0.03f,
+    parts::AddSprite(b, {.size = {kButton, kButton},
+                         .color = Color::Hex(0x262d4a),
+                         .order = 10,
+                         .outline = 0.03f,
                          .outlineColor = Color::Hex(0x3a4470)});
-    start->numTxt = parts::AddWorldText(b, {.text = std::to_string(index + 1), .fontSize = 44, .bold = true,
-                                            .order = 13});
-    Object* green = parts::Sprite(b, {.name = "Open", .size = {kButton, kButton}, .color = hue, .order = 11,
-                                      .outline = 0.04f, .outlineColor = Color::Hex(0xffffff, 0.35f)});
+    start->numTxt =
+        parts::AddWorldText(b, {.text = std::to_string(index + 1), .fontSize = 44, .bold = true, .order = 13});
+    Object* green = parts::Sprite(b, {.name = "Open",
+                                      .size = {kButton, kButton},
+                                      .color = hue,
+                                      .order = 11,
+                                      .outline = 0.04f,
+                                      .outlineColor = Color::Hex(0xffffff, 0.35f)});
     green->SetActive(false);
     start->green = green;
     for (int s = 0; s < 3; ++s) {
-        Object* star = parts::Sprite(b, {.name = "Star", .pos = {-0.3f + 0.3f * static_cast<float>(s), -0.36f, 0},
-                                         .size = {0.26f, 0.26f}, .shape = Shape::Star,
-                                         .color = parts::colour::kGold, .order = 12});
+        Object* star = parts::Sprite(b, {.name = "Star",
+                                         .pos = {-0.3f + 0.3f * static_cast<float>(s), -0.36f, 0},
+                                         .size = {0.26f, 0.26f},
+                                         .shape = Shape::Star,
+                                         .color = parts::colour::kGold,
+                                         .order = 12});
         star->SetActive(false);
         start->starts[static_cast<size_t>(s)] = star;
     }
@@ -89,27 +99,55 @@ engine::TemplateRef WorldTemplate(const Catalogue* cat, int w) {
         col->size = {kCardW, kCardH};
         col->offset = {shift, 0};
 
-        parts::Sprite(&root, {.name = "Card", .pos = {shift, 0, 0}, .size = {kCardW, kCardH},
-                              .color = Color::Hex(0x1c2442), .order = 4, .outline = 0.035f,
+        parts::Sprite(&root, {.name = "Card",
+                              .pos = {shift, 0, 0},
+                              .size = {kCardW, kCardH},
+                              .color = Color::Hex(0x1c2442),
+                              .order = 4,
+                              .outline = 0.035f,
                               .outlineColor = hue.WithAlpha(0.9f)});
-        parts::Sprite(&root, {.name = "Badge", .pos = {shift - 1.38f, 0, 0}, .size = {0.7f, 0.7f},
-                              .shape = Shape::Circle, .color = hue, .order = 5});
-        parts::WorldText(&root, {.name = "Number", .pos = {shift - 1.38f, 0, 0}, .text = std::to_string(w + 1),
-                                 .fontSize = 40, .bold = true, .order = 6});
+        parts::Sprite(&root, {.name = "Badge",
+                              .pos = {shift - 1.38f, 0, 0},
+                              .size = {0.7f, 0.7f},
+                              .shape = Shape::Circle,
+                              .color = hue,
+                              .order = 5});
+        parts::WorldText(&root, {.name = "Number",
+                                 .pos = {shift - 1.38f, 0, 0},
+                                 .text = std::to_string(w + 1),
+                                 .fontSize = 40,
+                                 .bold = true,
+                                 .order = 6});
         const int first = 100 * w + 1;
         const int last = std::min(cat->count(), 100 * w + 100);
-        parts::WorldText(&root, {.name = "Title", .pos = {shift - 0.88f, 0.15f, 0}, .text = "World " + std::to_string(w + 1),
-                                 .fontSize = 32, .align = engine::TextAlign::Left, .bold = true, .order = 6});
-        parts::WorldText(&root, {.name = "Range", .pos = {shift - 0.88f, -0.19f, 0},
+        parts::WorldText(&root, {.name = "Title",
+                                 .pos = {shift - 0.88f, 0.15f, 0},
+                                 .text = "World " + std::to_string(w + 1),
+                                 .fontSize = 32,
+                                 .align = engine::TextAlign::Left,
+                                 .bold = true,
+                                 .order = 6});
+        parts::WorldText(&root, {.name = "Range",
+                                 .pos = {shift - 0.88f, -0.19f, 0},
                                  .text = "Levels " + std::to_string(first) + "\u2013" + std::to_string(last),
-                                 .fontSize = 24, .color = parts::colour::kDim, .align = engine::TextAlign::Left,
+                                 .fontSize = 24,
+                                 .color = parts::colour::kDim,
+                                 .align = engine::TextAlign::Left,
                                  .order = 6});
         for (int s = 0; s < 3; ++s) {
             Vec3 at{shift + 0.94f + 0.33f * static_cast<float>(s), 0, 0};
-            parts::Sprite(&root, {.name = "StarSlot", .pos = at, .size = {0.3f, 0.3f}, .shape = Shape::Star,
-                                  .color = Color::Hex(0x3a4266), .order = 5});
-            Object* star = parts::Sprite(&root, {.name = "Star", .pos = at, .size = {0.3f, 0.3f},
-                                                 .shape = Shape::Star, .color = parts::colour::kGold, .order = 6});
+            parts::Sprite(&root, {.name = "StarSlot",
+                                  .pos = at,
+                                  .size = {0.3f, 0.3f},
+                                  .shape = Shape::Star,
+                                  .color = Color::Hex(0x3a4266),
+                                  .order = 5});
+            Object* star = parts::Sprite(&root, {.name = "Star",
+                                                 .pos = at,
+                                                 .size = {0.3f, 0.3f},
+                                                 .shape = Shape::Star,
+                                                 .color = parts::colour::kGold,
+                                                 .order = 6});
             star->SetActive(false);
             world->stars[static_cast<size_t>(s)] = star;
         }
@@ -126,11 +164,16 @@ void Backdrop(Object* camera, float half) {
         float x, y, size;
         unsigned colour;
         float alpha;
-    } blobs[] = {{-2.4f, 2.8f, 5.5f, 0x3c6df0, 0.10f}, {2.6f, -1.0f, 6.5f, 0xc77cc0, 0.08f},
+    } blobs[] = {{-2.4f, 2.8f, 5.5f, 0x3c6df0, 0.10f},
+                 {2.6f, -1.0f, 6.5f, 0xc77cc0, 0.08f},
                  {-1.5f, -3.8f, 5.0f, 0x2bb58a, 0.07f}};
     for (const auto& b : blobs)
-        parts::Sprite(camera, {.name = "Glow", .pos = {b.x, b.y * half / 4.27f, 10}, .size = {b.size, b.size},
-                               .shape = Shape::Circle, .color = Color::Hex(b.colour, b.alpha), .order = -20});
+        parts::Sprite(camera, {.name = "Glow",
+                               .pos = {b.x, b.y * half / 4.27f, 10},
+                               .size = {b.size, b.size},
+                               .shape = Shape::Circle,
+                               .color = Color::Hex(b.colour, b.alpha),
+                               .order = -20});
 }
 
 }  // namespace
@@ -182,22 +225,38 @@ void BuildLevelSelectScene() {
     }
 
     Object* canvas = parts::Canvas({.name = "Canvas"});
-    engine::Image* band = parts::Image(canvas, {.name = "Top", .anchor = {0.5f, 1}, .pos = {0, -80},
-                                                .size = {720, 160}, .shape = Shape::Rect,
-                                                .color = parts::colour::kPanel, .raycast = true});
+    engine::Image* band = parts::Image(canvas, {.name = "Top",
+                                                .anchor = {0.5f, 1},
+                                                .pos = {0, -80},
+                                                .size = {720, 160},
+                                                .shape = Shape::Rect,
+                                                .color = parts::colour::kPanel,
+                                                .raycast = true});
     band->obj()->GetComponent<engine::UIRect>()->anchorMin = {0, 1};
     band->obj()->GetComponent<engine::UIRect>()->anchorMax = {1, 1};
     band->obj()->GetComponent<engine::UIRect>()->sizeDelta = {0, 160};
-    manager->titleTxt = parts::Label(band->obj(), {.name = "Title", .pos = {0, 0}, .size = {300, 70}, .text = "Levels", .fontSize = 46,
-                               .bold = true});
-    Object* back = parts::Button(band->obj(), {.name = "Back", .anchor = {0, 0.5f}, .pos = {160, 0},
-                                               .size = {140, 84}, .text = "\u2039 Back", .fontSize = 34,
-                                               .color = parts::colour::kButtonAlt, .target = manager,
+    manager->titleTxt = parts::Label(
+        band->obj(),
+        {.name = "Title", .pos = {0, 0}, .size = {300, 70}, .text = "Levels", .fontSize = 46, .bold = true});
+    Object* back = parts::Button(band->obj(), {.name = "Back",
+                                               .anchor = {0, 0.5f},
+                                               .pos = {160, 0},
+                                               .size = {140, 84},
+                                               .text = "\u2039 Back",
+                                               .fontSize = 34,
+                                               .color = parts::colour::kButtonAlt,
+                                               .target = manager,
                                                .op = "ClickBack"});
     back->SetActive(false);
     manager->backGO = back;
-    parts::Button(band->obj(), {.name = "Menu", .anchor = {1, 0.5f}, .pos = {-110, 0}, .size = {170, 84},
-                                .text = "Menu", .fontSize = 34, .color = parts::colour::kButtonAlt, .target = manager,
+    parts::Button(band->obj(), {.name = "Menu",
+                                .anchor = {1, 0.5f},
+                                .pos = {-110, 0},
+                                .size = {170, 84},
+                                .text = "Menu",
+                                .fontSize = 34,
+                                .color = parts::colour::kButtonAlt,
+                                .target = manager,
                                 .op = "ClickMenu"});
 }
 

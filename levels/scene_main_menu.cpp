@@ -9,8 +9,8 @@
 #include "levels/catalogue.h"
 #include "levels/figure_looks.h"
 #include "levels/load_manager.h"
-#include "levels/menu_m3.h"
 #include "levels/menu_drift.h"
+#include "levels/menu_m3.h"
 #include "levels/scenes.h"
 #include "levels/ui_parts.h"
 
@@ -32,19 +32,31 @@ void DriftingFigures() {
         const KindLook& look = LookOf(i % 5);
         float y = -8.0f + 16.0f * static_cast<float>((i * 7) % 12) / 12.0f;
         float size = 0.7f + 0.35f * static_cast<float>((i * 5) % 4);
-        Object* f = parts::Sprite(field, {.name = "Figure", .pos = {xs[i], y, 0}, .size = {size, size},
-                                          .shape = look.shape, .color = look.color.WithAlpha(0.1f), .order = -5});
+        Object* f = parts::Sprite(field, {.name = "Figure",
+                                          .pos = {xs[i], y, 0},
+                                          .size = {size, size},
+                                          .shape = look.shape,
+                                          .color = look.color.WithAlpha(0.1f),
+                                          .order = -5});
         drift->figures.push_back(f);
         drift->speeds.push_back(0.25f + 0.12f * static_cast<float>(i % 4));
     }
 }
 
-engine::Image* Toggle(Object* parent, const char* name, Vec2 pos, const char* caption, MenuM3* menu,
-                      const char* op) {
-    Object* b = parts::Button(parent, {.name = name, .pos = pos, .size = {130, 130}, .color = parts::colour::kButtonAlt,
-                                       .shape = Shape::Circle, .target = menu, .op = op});
-    parts::Label(parent, {.name = std::string(name) + "Caption", .pos = {pos.x, pos.y - 100}, .size = {200, 40},
-                          .text = caption, .fontSize = 28, .color = parts::colour::kDim});
+engine::Image* Toggle(Object* parent, const char* name, Vec2 pos, const char* caption, MenuM3* menu, const char* op) {
+    Object* b = parts::Button(parent, {.name = name,
+                                       .pos = pos,
+                                       .size = {130, 130},
+                                       .color = parts::colour::kButtonAlt,
+                                       .shape = Shape::Circle,
+                                       .target = menu,
+                                       .op = op});
+    parts::Label(parent, {.name = std::string(name) + "Caption",
+                          .pos = {pos.x, pos.y - 100},
+                          .size = {200, 40},
+                          .text = caption,
+                          .fontSize = 28,
+                          .color = parts::colour::kDim});
     return b->GetComponent<engine::Image>();
 }
 
@@ -76,17 +88,30 @@ void BuildMainMenuScene() {
         const KindLook& look = LookOf(i);
         float x = -200.0f + 100.0f * static_cast<float>(i);
         float y = 430.0f + (i % 2 ? 18.0f : 0.0f);
-        parts::Image(canvas, {.name = "TitleFigure", .pos = {x, y}, .size = {84, 84}, .shape = look.shape,
-                              .color = look.color, .outline = Color::Hex(0xffffff, 0.35f)});
+        parts::Image(canvas, {.name = "TitleFigure",
+                              .pos = {x, y},
+                              .size = {84, 84},
+                              .shape = look.shape,
+                              .color = look.color,
+                              .outline = Color::Hex(0xffffff, 0.35f)});
     }
-    parts::Label(canvas, {.name = "Title", .pos = {0, 295}, .size = {700, 130}, .text = "Shape Drop",
-                          .fontSize = 88, .bold = true});
-    parts::Label(canvas, {.name = "Subtitle", .pos = {0, 200}, .size = {640, 50},
-                          .text = "Swap falling shapes into lines of three", .fontSize = 30,
+    parts::Label(
+        canvas,
+        {.name = "Title", .pos = {0, 295}, .size = {700, 130}, .text = "Shape Drop", .fontSize = 88, .bold = true});
+    parts::Label(canvas, {.name = "Subtitle",
+                          .pos = {0, 200},
+                          .size = {640, 50},
+                          .text = "Swap falling shapes into lines of three",
+                          .fontSize = 30,
                           .color = parts::colour::kDim});
 
-    parts::Button(canvas, {.name = "Play", .pos = {0, 10}, .size = {460, 140}, .text = "Play", .fontSize = 64,
-                           .target = menu, .op = "PlayGame"});
+    parts::Button(canvas, {.name = "Play",
+                           .pos = {0, 10},
+                           .size = {460, 140},
+                           .text = "Play",
+                           .fontSize = 64,
+                           .target = menu,
+                           .op = "PlayGame"});
 
     menu->soundOn = engine::Sprite{Shape::Circle, "", "\u266A", parts::colour::kText};
     menu->soundOn.name = "soundOn";
@@ -99,8 +124,14 @@ void BuildMainMenuScene() {
     menu->soundUI = Toggle(canvas, "Sound", {-110, -210}, "Sound", menu, "SoundOffOn");
     menu->musicUI = Toggle(canvas, "Music", {110, -210}, "Music", menu, "MusicOffOn");
 
-    parts::Button(canvas, {.name = "Back", .anchor = {0.5f, 0}, .pos = {0, 110}, .size = {360, 90},
-                           .text = "All games", .fontSize = 36, .color = parts::colour::kButtonAlt, .target = menu,
+    parts::Button(canvas, {.name = "Back",
+                           .anchor = {0.5f, 0},
+                           .pos = {0, 110},
+                           .size = {360, 90},
+                           .text = "All games",
+                           .fontSize = 36,
+                           .color = parts::colour::kButtonAlt,
+                           .target = menu,
                            .op = "BackToHub"});
 }
 

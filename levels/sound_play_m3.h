@@ -17,7 +17,9 @@ class SoundPlayM3 : public engine::Behaviour {
 
     void Start() override;
     void Visit(engine::Inspector& v) override {
-        FIELD(source); FIELD(addClip); FIELD(wait);
+        FIELD(source);
+        FIELD(addClip);
+        FIELD(wait);
     }
 };
 

@@ -8,24 +8,43 @@ using engine::Object;
 Object* Canvas(const CanvasDesc& d) { return engine::kit::Canvas({.name = d.name, .sortingOrder = d.sortingOrder}); }
 
 engine::Image* Image(Object* parent, const ImageDesc& d) {
-    engine::Image* img = engine::kit::Panel(parent, {.name = d.name, .anchor = d.anchor, .pos = d.pos, .size = d.size,
-                                                     .shape = d.shape, .color = d.color, .glyph = d.glyph,
-                                                     .glyphColor = d.glyphColor, .cornerRadius = d.corner,
-                                                     .outlineColor = d.outline, .raycastTarget = d.raycast});
+    engine::Image* img = engine::kit::Panel(parent, {.name = d.name,
+                                                     .anchor = d.anchor,
+                                                     .pos = d.pos,
+                                                     .size = d.size,
+                                                     .shape = d.shape,
+                                                     .color = d.color,
+                                                     .glyph = d.glyph,
+                                                     .glyphColor = d.glyphColor,
+                                                     .cornerRadius = d.corner,
+                                                     .outlineColor = d.outline,
+                                                     .raycastTarget = d.raycast});
     if (d.stretch) img->gameObject()->GetComponent<engine::UIRect>()->Stretch();
     return img;
 }
 
 engine::TextLabel* Label(Object* parent, const LabelDesc& d) {
-    return engine::kit::Label(parent, {.name = d.name, .anchor = d.anchor, .pos = {d.pos.x, d.pos.y, 0}, .size = d.size,
-                                       .text = d.text, .fontSize = d.fontSize, .color = d.color, .align = d.align,
+    return engine::kit::Label(parent, {.name = d.name,
+                                       .anchor = d.anchor,
+                                       .pos = {d.pos.x, d.pos.y, 0},
+                                       .size = d.size,
+                                       .text = d.text,
+                                       .fontSize = d.fontSize,
+                                       .color = d.color,
+                                       .align = d.align,
                                        .bold = d.bold});
 }
 
 Object* Button(Object* parent, const ButtonDesc& d) {
-    engine::Button* btn = engine::kit::Button(parent, {.name = d.name, .anchor = d.anchor, .pos = d.pos, .size = d.size,
-                                                       .text = d.text, .fontSize = d.fontSize, .shape = d.shape,
-                                                       .color = d.color, .textColor = colour::kText,
+    engine::Button* btn = engine::kit::Button(parent, {.name = d.name,
+                                                       .anchor = d.anchor,
+                                                       .pos = d.pos,
+                                                       .size = d.size,
+                                                       .text = d.text,
+                                                       .fontSize = d.fontSize,
+                                                       .shape = d.shape,
+                                                       .color = d.color,
+                                                       .textColor = colour::kText,
                                                        .cornerRadius = d.corner,
                                                        .outlineColor = engine::Color::Hex(0xffffff, 0.18f)});
     Object* b = btn->gameObject();
@@ -50,9 +69,16 @@ engine::SpriteRenderer* AddSprite(Object* o, const SpriteDesc& d) {
 }
 
 Object* Sprite(Object* parent, const SpriteDesc& d) {
-    return engine::kit::Sprite(parent, {.name = d.name, .pos = d.pos, .shape = d.shape, .color = d.color, .size = d.size,
-                                        .sortingOrder = d.order, .glyph = d.glyph, .glyphColor = d.glyphColor,
-                                        .outline = d.outline, .outlineColor = d.outlineColor})
+    return engine::kit::Sprite(parent, {.name = d.name,
+                                        .pos = d.pos,
+                                        .shape = d.shape,
+                                        .color = d.color,
+                                        .size = d.size,
+                                        .sortingOrder = d.order,
+                                        .glyph = d.glyph,
+                                        .glyphColor = d.glyphColor,
+                                        .outline = d.outline,
+                                        .outlineColor = d.outlineColor})
         ->gameObject();
 }
 

@@ -73,7 +73,7 @@ struct ButtonDesc {
     float corner = 0.3f;
     std::string glyph;  // an icon letter instead of a text
     engine::Behaviour* target = nullptr;
-    std::string op;     // the target's operation a tap calls
+    std::string op;  // the target's operation a tap calls
 };
 engine::Object* Button(engine::Object* parent, const ButtonDesc& d);
 
@@ -99,7 +99,7 @@ struct WorldTextDesc {
     std::string name = "Text";
     engine::Vec3 pos{0, 0, 0};  // local
     std::string text;
-    float fontSize = 30;        // hundredths of a world unit
+    float fontSize = 30;  // hundredths of a world unit
     engine::Color color = colour::kText;
     engine::TextAlign align = engine::TextAlign::Center;
     bool bold = false;

@@ -93,19 +93,15 @@ void WorldSelectM3::Click() {
 
 void WorldSelectM3::OpenOrCloseReal(bool bl) {
     starting_ = true;
-    if (bl)
-        StartSequence(CloseAll());
-    else
-        StartSequence(OpenCloseStart(false, openWait, CloseStart(static_cast<int>(levels.size()))));
+    if (bl) StartSequence(CloseAll());
+    else StartSequence(OpenCloseStart(false, openWait, CloseStart(static_cast<int>(levels.size()))));
 }
 
 void WorldSelectM3::OpenOrClose(bool bl) {
     if (busy() || op == bl) return;
     starting_ = true;
-    if (bl)
-        StartSequence(OpenCloseStart(true, openWait, 0));
-    else
-        StartSequence(OpenCloseStart(false, closeWait, CloseStart(static_cast<int>(levels.size()))));
+    if (bl) StartSequence(OpenCloseStart(true, openWait, 0));
+    else StartSequence(OpenCloseStart(false, closeWait, CloseStart(static_cast<int>(levels.size()))));
 }
 
 engine::Seq WorldSelectM3::CloseAll() {
@@ -173,9 +169,20 @@ engine::Seq WorldSelectM3::OpenClose(bool bl, float wait, int i) {
 }
 
 void WorldSelectM3::Visit(engine::Inspector& v) {
-    FIELD(kstars); FIELD(openWait); FIELD(closeWait); FIELD(act); FIELD(op); FIELD(startPos); FIELD(offectPos);
-    FIELD(goalMove); FIELD(move); FIELD(speedMove); FIELD(worlds); FIELD(manager);
-    OP(Click); OP(kStarsAct);
+    FIELD(kstars);
+    FIELD(openWait);
+    FIELD(closeWait);
+    FIELD(act);
+    FIELD(op);
+    FIELD(startPos);
+    FIELD(offectPos);
+    FIELD(goalMove);
+    FIELD(move);
+    FIELD(speedMove);
+    FIELD(worlds);
+    FIELD(manager);
+    OP(Click);
+    OP(kStarsAct);
 }
 
 }  // namespace puzzle

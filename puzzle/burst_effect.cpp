@@ -1,6 +1,6 @@
 #include "puzzle/burst_effect.h"
-#include "engine/render/sprite.h"
 #include "engine/core/tween.h"
+#include "engine/render/sprite.h"
 
 namespace puzzle {
 

@@ -11,7 +11,10 @@ class BurstEffect : public engine::Behaviour {
     float duration = 0.3f;
 
     void Start() override;
-    void Visit(engine::Inspector& v) override { FIELD(grow); FIELD(duration); }
+    void Visit(engine::Inspector& v) override {
+        FIELD(grow);
+        FIELD(duration);
+    }
 };
 
 }  // namespace puzzle

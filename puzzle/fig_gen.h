@@ -19,7 +19,10 @@ class FigGen : public engine::Behaviour {
     void Start() override;
     void Update() override;
     void OnTriggerExit2D(engine::Collider2D* other) override;
-    void Visit(engine::Inspector& v) override { FIELD(cll); FIELD(GM); }
+    void Visit(engine::Inspector& v) override {
+        FIELD(cll);
+        FIELD(GM);
+    }
 
     // The slot is empty and its next frame creates the figure for it.
     bool Waiting() const { return !cll && !stalled_ && isActiveAndEnabled(); }

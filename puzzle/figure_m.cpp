@@ -19,10 +19,8 @@ void FigureM::Start() {
         if (chain) SetChain();
         return;
     }
-    if (chain)
-        SetChain();
-    else
-        Downli();
+    if (chain) SetChain();
+    else Downli();
 }
 
 void FigureM::MoveToward(Vec3 goal) {
@@ -130,8 +128,8 @@ void FigureM::SetGoalDown() {
 }
 
 std::vector<engine::Ref<Object>> FigureM::GetFigRound() {
-    return {OffCollCheckRet({0, 1}, ll, false), OffCollCheckRet({0, -1}, ll, false),
-            OffCollCheckRet({1, 0}, ll, false), OffCollCheckRet({-1, 0}, ll, false)};
+    return {OffCollCheckRet({0, 1}, ll, false), OffCollCheckRet({0, -1}, ll, false), OffCollCheckRet({1, 0}, ll, false),
+            OffCollCheckRet({-1, 0}, ll, false)};
 }
 
 void FigureM::Downli() {
@@ -142,7 +140,8 @@ void FigureM::Downli() {
         const uint64_t before = obj()->transformVersion();
         SetPosOff({0, -1}, obj()->position());
         // Unmoved and still here: the next check would see just the same.
-        if (!removed_ && !obj()->destroyPending() && obj()->transformVersion() == before) rest_ = RestNow(posOffProbes_);
+        if (!removed_ && !obj()->destroyPending() && obj()->transformVersion() == before)
+            rest_ = RestNow(posOffProbes_);
         return;
     }
     moveDown = true;
@@ -212,14 +211,49 @@ Object* FigureM::AddOverlay(const engine::TemplateRef& t) {
 }
 
 void FigureM::Visit(engine::Inspector& v) {
-    FIELD(tipe); FIELD(moveDown); FIELD(moveRight); FIELD(goalMove); FIELD(posOffColl); FIELD(sizeOffColl);
-    FIELD(checkOffLine); FIELD(speedDown); FIELD(kOffCollDist); FIELD(kOffCollDistStop); FIELD(ll); FIELD(ll2);
-    FIELD(ll3); FIELD(desPref); FIELD(almaze); FIELD(box); FIELD(chain); FIELD(chainGO); FIELD(vertGO);
-    FIELD(horGO); FIELD(superGO); FIELD(ring); FIELD(superVert); FIELD(superHor); FIELD(boom); FIELD(kof);
-    FIELD(movePlay); FIELD(boomPlay); FIELD(chainPlay); FIELD(fonPlay); FIELD(notSpecial); FIELD(see);
-    FIELD(vert4); FIELD(vertList); FIELD(hor4); FIELD(horList); FIELD(strong); FIELD(match); FIELD(global);
+    FIELD(tipe);
+    FIELD(moveDown);
+    FIELD(moveRight);
+    FIELD(goalMove);
+    FIELD(posOffColl);
+    FIELD(sizeOffColl);
+    FIELD(checkOffLine);
+    FIELD(speedDown);
+    FIELD(kOffCollDist);
+    FIELD(kOffCollDistStop);
+    FIELD(ll);
+    FIELD(ll2);
+    FIELD(ll3);
+    FIELD(desPref);
+    FIELD(almaze);
+    FIELD(box);
+    FIELD(chain);
+    FIELD(chainGO);
+    FIELD(vertGO);
+    FIELD(horGO);
+    FIELD(superGO);
+    FIELD(ring);
+    FIELD(superVert);
+    FIELD(superHor);
+    FIELD(boom);
+    FIELD(kof);
+    FIELD(movePlay);
+    FIELD(boomPlay);
+    FIELD(chainPlay);
+    FIELD(fonPlay);
+    FIELD(notSpecial);
+    FIELD(see);
+    FIELD(vert4);
+    FIELD(vertList);
+    FIELD(hor4);
+    FIELD(horList);
+    FIELD(strong);
+    FIELD(match);
+    FIELD(global);
     FIELD(soundMaster);
-    OP(RemoveFigura); OP(Downli); OP(SetChain);
+    OP(RemoveFigura);
+    OP(Downli);
+    OP(SetChain);
 }
 
 }  // namespace puzzle

@@ -9,8 +9,8 @@
 #include <vector>
 #include "engine/core/inspect.h"
 #include "engine/core/object.h"
-#include "engine/physics/physics2d.h"
 #include "engine/core/template.h"
+#include "engine/physics/physics2d.h"
 
 namespace puzzle {
 

@@ -2,8 +2,8 @@
 // The templates of the game scene: figures by kind, ring, bomb, overlays,
 // effects, score popup and sound requests.
 #include <vector>
-#include "engine/render/sprite.h"
 #include "engine/core/template.h"
+#include "engine/render/sprite.h"
 #include "levels/figure_looks.h"
 
 namespace puzzle {

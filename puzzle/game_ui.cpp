@@ -1,15 +1,15 @@
 #include "puzzle/game_ui.h"
 #include <string>
 #include "engine/anim/animator.h"
+#include "engine/core/tween.h"
 #include "engine/kit/kit.h"
 #include "engine/render/text.h"
-#include "engine/core/tween.h"
 #include "engine/ui/ui.h"
+#include "levels/monet_match.h"
 #include "puzzle/game_templates.h"
 #include "puzzle/global_m.h"
 #include "puzzle/match_gm.h"
 #include "puzzle/tool_bar.h"
-#include "levels/monet_match.h"
 
 namespace puzzle {
 
@@ -48,14 +48,27 @@ engine::Image* AddImage(Object* o, Shape shape, Color c, bool raycast = false) {
 
 TextLabel* Label(const char* name, Object* parent, Vec2 anchor, Vec2 pos, Vec2 size, const std::string& text,
                  float fontSize, engine::TextAlign align = engine::TextAlign::Center, bool bold = false) {
-    return engine::kit::Label(parent, {.name = name, .anchor = anchor, .pos = pos, .size = size, .text = text,
-                                       .fontSize = fontSize, .color = kText, .align = align, .bold = bold});
+    return engine::kit::Label(parent, {.name = name,
+                                       .anchor = anchor,
+                                       .pos = pos,
+                                       .size = size,
+                                       .text = text,
+                                       .fontSize = fontSize,
+                                       .color = kText,
+                                       .align = align,
+                                       .bold = bold});
 }
 
-Object* MakeButton(const char* name, Object* parent, Vec2 anchor, Vec2 pos, Vec2 size, const std::string& text,
-                   Color c, engine::Behaviour* target, const char* op) {
-    engine::Button* btn = engine::kit::Button(parent, {.name = name, .anchor = anchor, .pos = pos, .size = size,
-                                                       .text = text, .fontSize = 38, .color = c, .textColor = kText,
+Object* MakeButton(const char* name, Object* parent, Vec2 anchor, Vec2 pos, Vec2 size, const std::string& text, Color c,
+                   engine::Behaviour* target, const char* op) {
+    engine::Button* btn = engine::kit::Button(parent, {.name = name,
+                                                       .anchor = anchor,
+                                                       .pos = pos,
+                                                       .size = size,
+                                                       .text = text,
+                                                       .fontSize = 38,
+                                                       .color = c,
+                                                       .textColor = kText,
                                                        .cornerRadius = 0.3f});
     btn->Bind(target, op);
     return btn->gameObject();

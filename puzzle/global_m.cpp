@@ -1,12 +1,12 @@
 #include "puzzle/global_m.h"
-#include <array>
 #include <fmt/format.h>
+#include <array>
 #include "engine/core/log.h"
 #include "engine/core/random.h"
 #include "engine/core/resets.h"
 #include "engine/core/settings.h"
-#include "levels/leve_selectl_manager.h"
 #include "levels/catalogue.h"
+#include "levels/leve_selectl_manager.h"
 #include "puzzle/match_gm.h"
 
 namespace puzzle {
@@ -299,9 +299,9 @@ void GlobalM::EndLevel(bool won) {
     kStarsAct();
     LeveSelectlManager::SaveLevel(lvl, won, kstars, score);
     if (hiscoreTxt)
-        hiscoreTxt->text = fmt::format("<color=yellow>Score:</color> {0} \n", score) +
-                           fmt::format("<color=yellow>Record:</color> {0}",
-                                       engine::Settings().GetInt(fmt::format("Score{0}", lvl)));
+        hiscoreTxt->text =
+            fmt::format("<color=yellow>Score:</color> {0} \n", score) +
+            fmt::format("<color=yellow>Record:</color> {0}", engine::Settings().GetInt(fmt::format("Score{0}", lvl)));
     MatchGM::figuresMove.clear();
 }
 
@@ -309,16 +309,62 @@ void GlobalM::Win() { EndLevel(true); }
 void GlobalM::Lose() { EndLevel(false); }
 
 void GlobalM::Visit(engine::Inspector& v) {
-    FIELD(moves); FIELD(score); FIELD(scoreToWin); FIELD(winScore); FIELD(needFigure); FIELD(nowFigure);
-    FIELD(rings); FIELD(scoreTxt); FIELD(movesTxt); FIELD(targetTxt); FIELD(levelTxt); FIELD(hiscoreTxt);
-    FIELD(scoreBar); FIELD(soundButt); FIELD(soundOn); FIELD(soundOff); FIELD(start1); FIELD(start2);
-    FIELD(start3); FIELD(start1End); FIELD(start2End); FIELD(start3End); FIELD(k1); FIELD(k2); FIELD(backGO);
-    FIELD(loseGO); FIELD(winGO); FIELD(pauseGO); FIELD(monetGO); FIELD(pause); FIELD(kstars); FIELD(chainPref);
-    FIELD(match); FIELD(startStat); FIELD(offectY); FIELD(offectYUp); FIELD(creUps); FIELD(solidDowns);
-    FIELD(startFigurePref); FIELD(_creUpsStart); FIELD(_solidDownsStart); FIELD(_startFigure);
-    FIELD(_startFigureChain); FIELD(_kbombStart); FIELD(_krandomStart); FIELD(_kmoverStart); FIELD(_kdeliteStart);
-    OP(PauseOpen); OP(MonetizationOpen); OP(CloseAllWindows); OP(ClickReplay); OP(ClickNextLevel); OP(ClickMenu);
-    OP(SoundOffOn); OP(Win); OP(Lose);
+    FIELD(moves);
+    FIELD(score);
+    FIELD(scoreToWin);
+    FIELD(winScore);
+    FIELD(needFigure);
+    FIELD(nowFigure);
+    FIELD(rings);
+    FIELD(scoreTxt);
+    FIELD(movesTxt);
+    FIELD(targetTxt);
+    FIELD(levelTxt);
+    FIELD(hiscoreTxt);
+    FIELD(scoreBar);
+    FIELD(soundButt);
+    FIELD(soundOn);
+    FIELD(soundOff);
+    FIELD(start1);
+    FIELD(start2);
+    FIELD(start3);
+    FIELD(start1End);
+    FIELD(start2End);
+    FIELD(start3End);
+    FIELD(k1);
+    FIELD(k2);
+    FIELD(backGO);
+    FIELD(loseGO);
+    FIELD(winGO);
+    FIELD(pauseGO);
+    FIELD(monetGO);
+    FIELD(pause);
+    FIELD(kstars);
+    FIELD(chainPref);
+    FIELD(match);
+    FIELD(startStat);
+    FIELD(offectY);
+    FIELD(offectYUp);
+    FIELD(creUps);
+    FIELD(solidDowns);
+    FIELD(startFigurePref);
+    FIELD(_creUpsStart);
+    FIELD(_solidDownsStart);
+    FIELD(_startFigure);
+    FIELD(_startFigureChain);
+    FIELD(_kbombStart);
+    FIELD(_krandomStart);
+    FIELD(_kmoverStart);
+    FIELD(_kdeliteStart);
+    OP(PauseOpen);
+    OP(MonetizationOpen);
+    OP(CloseAllWindows);
+    OP(ClickReplay);
+    OP(ClickNextLevel);
+    OP(ClickMenu);
+    OP(SoundOffOn);
+    OP(Win);
+    OP(Lose);
 }
 
 }  // namespace puzzle

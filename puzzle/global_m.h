@@ -7,11 +7,11 @@
 #include <string>
 #include <vector>
 #include "engine/core/object.h"
+#include "engine/core/scene.h"
 #include "engine/core/sequence.h"
+#include "engine/core/template.h"
 #include "engine/render/sprite.h"
 #include "engine/render/text.h"
-#include "engine/core/scene.h"
-#include "engine/core/template.h"
 #include "engine/ui/ui.h"
 #include "levels/int_cells.h"
 #include "levels/level_m3.h"

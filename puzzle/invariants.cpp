@@ -23,7 +23,8 @@ class MovesAndScore : public engine::Invariant {
         if (g->moves < 0) return std::to_string(g->moves) + " moves left";
         int before = score_;
         score_ = g->score;
-        if (g->score < before) return "the score fell from " + std::to_string(before) + " to " + std::to_string(g->score);
+        if (g->score < before)
+            return "the score fell from " + std::to_string(before) + " to " + std::to_string(g->score);
         return "";
     }
 
@@ -74,7 +75,8 @@ class NothingAboveTheBoard : public engine::Invariant {
 }  // namespace
 
 void RegisterInvariants() {
-    engine::RegisterInvariant("puzzle", "nothing above the board", [] { return std::make_unique<NothingAboveTheBoard>(); });
+    engine::RegisterInvariant("puzzle", "nothing above the board",
+                              [] { return std::make_unique<NothingAboveTheBoard>(); });
     engine::RegisterInvariant("puzzle", "moves and score", [] { return std::make_unique<MovesAndScore>(); });
     engine::RegisterCheck("puzzle", "figures on the board list", FiguresListed);
     engine::RegisterInvariant("puzzle", "stored stars, wins and scores never fall", [] {

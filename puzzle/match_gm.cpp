@@ -1,7 +1,7 @@
 #include "puzzle/match_gm.h"
+#include <fmt/format.h>
 #include <algorithm>
 #include <cmath>
-#include <fmt/format.h>
 #include "engine/core/input.h"
 #include "engine/core/random.h"
 #include "engine/core/resets.h"
@@ -146,9 +146,7 @@ bool MatchGM::AtRest(bool moved) const {
     return true;
 }
 
-bool MatchGM::StandsStill(bool moved) const {
-    return act == 0 && figuresMoveBack.empty() && AtRest(moved);
-}
+bool MatchGM::StandsStill(bool moved) const { return act == 0 && figuresMoveBack.empty() && AtRest(moved); }
 
 bool MatchGM::SpawnWaiting() const {
     if (!global) return false;
@@ -170,10 +168,8 @@ void MatchGM::DoMove(Object* fg, bool tst) {
     FigureM* b = fg->GetComponent<FigureM>();
     if (!a || !b) return;
     if (a->almaze != b->almaze) {
-        if (a->almaze)
-            DoAlmaze(a, b);
-        else
-            DoAlmaze(b, a);
+        if (a->almaze) DoAlmaze(a, b);
+        else DoAlmaze(b, a);
         return;
     }
     a->SetGoal(fg->position());
@@ -325,12 +321,40 @@ void MatchGM::ResurceTextRewrite() {
 }
 
 void MatchGM::Visit(engine::Inspector& v) {
-    FIELD(figursPref); FIELD(figursList); FIELD(ringGen); FIELD(ringPref); FIELD(ringoff); FIELD(eye); FIELD(ll);
-    FIELD(control); FIELD(selectFigura); FIELD(tmpPref); FIELD(moveAudio); FIELD(curveTxtSize); FIELD(vertPref);
-    FIELD(horPref); FIELD(superPref); FIELD(monetization); FIELD(_figuresMove); FIELD(_act);
-    FIELD(figuresMoveBack); FIELD(global); FIELD(kbomb); FIELD(krandom); FIELD(kmover); FIELD(kdelite);
-    FIELD(bombTxt); FIELD(randomTxt); FIELD(moverTxt); FIELD(deliteTxt); FIELD(bombPref);
-    OP(ResurceTextRewrite); OP(ClickCreateBoomb); OP(ClickRandomaze); OP(ClickMover); OP(ClickDelite);
+    FIELD(figursPref);
+    FIELD(figursList);
+    FIELD(ringGen);
+    FIELD(ringPref);
+    FIELD(ringoff);
+    FIELD(eye);
+    FIELD(ll);
+    FIELD(control);
+    FIELD(selectFigura);
+    FIELD(tmpPref);
+    FIELD(moveAudio);
+    FIELD(curveTxtSize);
+    FIELD(vertPref);
+    FIELD(horPref);
+    FIELD(superPref);
+    FIELD(monetization);
+    FIELD(_figuresMove);
+    FIELD(_act);
+    FIELD(figuresMoveBack);
+    FIELD(global);
+    FIELD(kbomb);
+    FIELD(krandom);
+    FIELD(kmover);
+    FIELD(kdelite);
+    FIELD(bombTxt);
+    FIELD(randomTxt);
+    FIELD(moverTxt);
+    FIELD(deliteTxt);
+    FIELD(bombPref);
+    OP(ResurceTextRewrite);
+    OP(ClickCreateBoomb);
+    OP(ClickRandomaze);
+    OP(ClickMover);
+    OP(ClickDelite);
 }
 
 }  // namespace puzzle

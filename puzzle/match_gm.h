@@ -9,9 +9,9 @@
 #include "engine/core/input.h"
 #include "engine/core/inspect.h"
 #include "engine/core/object.h"
+#include "engine/core/template.h"
 #include "engine/physics/physics2d.h"
 #include "engine/render/text.h"
-#include "engine/core/template.h"
 #include "levels/booster_store.h"
 #include "puzzle/curve.h"
 

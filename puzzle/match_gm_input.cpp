@@ -8,10 +8,10 @@
 
 namespace puzzle {
 
-using engine::Input::GetTouch;
 using engine::Object;
 using engine::TouchPhase;
 using engine::Vec2;
+using engine::Input::GetTouch;
 
 // Smallest movement of a finger in one frame, in pixels, that counts as a swipe.
 constexpr float kSwipePixels = 7.0f;
@@ -120,7 +120,8 @@ bool MatchGM::PointerPath() {
         if (sel) round = sel->GetFigRound();
         if (hit == selectFigura.get()) {
             selectFigura = nullptr;
-        } else if (std::any_of(round.begin(), round.end(), [&](const engine::Ref<Object>& r) { return r.get() == hit; })) {
+        } else if (std::any_of(round.begin(), round.end(),
+                               [&](const engine::Ref<Object>& r) { return r.get() == hit; })) {
             DoMove(hit, true);
         } else {
             selectFigura = nullptr;

@@ -91,8 +91,8 @@ void MatchGM::ClickCreateBoomb() {
     // With nothing on the board there is nothing to blast; keep the charge.
     if (control && targets.empty()) return;
     if (!ToolReady(0)) return;
-    Ref<Object> target = targets[static_cast<size_t>(
-        engine::Random::RangeInclusive(0, static_cast<int>(targets.size()) - 1))];
+    Ref<Object> target =
+        targets[static_cast<size_t>(engine::Random::RangeInclusive(0, static_cast<int>(targets.size()) - 1))];
     Vec3 at = target->position();
     engine::Quat rot = target->rotation();
     // The figure goes first, with all the effects of a removal. One that

@@ -1,12 +1,12 @@
 #include "puzzle/register.h"
-#include "puzzle/invariants.h"
 #include "engine/core/scene.h"
+#include "engine/core/scene_options.h"
 #include "levels/ad_service.h"
 #include "levels/catalogue.h"
 #include "levels/level_handoff.h"
 #include "levels/scenes.h"
-#include "engine/core/scene_options.h"
 #include "puzzle/global_m.h"
+#include "puzzle/invariants.h"
 #include "puzzle/scene_game.h"
 
 namespace puzzle {
@@ -16,11 +16,12 @@ void RegisterScenes() {
     SetLevelTaker(&GlobalM::SetNextLevel);
     RegisterFlowScenes();
     engine::Scenes::Register("puzzle", "Game", [](engine::Scene&) { BuildGameScene(); });
-    engine::Scenes::RegisterGame({"puzzle", "Shape Drop", "puzzle/MainMenu",
-                                  "Swap falling shapes into lines of three", engine::Color::Hex(0x3c6df0)});
+    engine::Scenes::RegisterGame({"puzzle", "Shape Drop", "puzzle/MainMenu", "Swap falling shapes into lines of three",
+                                  engine::Color::Hex(0x3c6df0)});
     engine::RegisterSceneOption({"puzzle", "Game", "level", [](long n) -> std::string {
                                      if (n < 1) return "levels are numbered from 1";
-                                     if (n > kLevelCount) return "levels are numbered 1 to " + std::to_string(kLevelCount);
+                                     if (n > kLevelCount)
+                                         return "levels are numbered 1 to " + std::to_string(kLevelCount);
                                      ApplyCommandLineLevel(static_cast<int>(n));
                                      return "";
                                  }});

@@ -1,6 +1,6 @@
 #include "puzzle/score_popup.h"
-#include "engine/render/text.h"
 #include "engine/core/tween.h"
+#include "engine/render/text.h"
 
 namespace puzzle {
 

@@ -7,11 +7,14 @@ namespace puzzle {
 
 class ScorePopup : public engine::Behaviour {
  public:
-    float rise = 0.8f;     // world units
-    float duration = 0.8f; // seconds
+    float rise = 0.8f;      // world units
+    float duration = 0.8f;  // seconds
 
     void Start() override;
-    void Visit(engine::Inspector& v) override { FIELD(rise); FIELD(duration); }
+    void Visit(engine::Inspector& v) override {
+        FIELD(rise);
+        FIELD(duration);
+    }
 };
 
 }  // namespace puzzle

@@ -13,7 +13,10 @@ class SelectM : public engine::Behaviour {
     engine::Ref<engine::Object> visual;
 
     void Update() override;
-    void Visit(engine::Inspector& v) override { FIELD(GM); FIELD(visual); }
+    void Visit(engine::Inspector& v) override {
+        FIELD(GM);
+        FIELD(visual);
+    }
 };
 
 }  // namespace puzzle

@@ -27,7 +27,11 @@ class ToolBar : public engine::Behaviour {
  private:
     engine::Ref<AdService> ads_;
     void Visit(engine::Inspector& v) override {
-        FIELD(match); FIELD(windowCounts); FIELD(moverGlow); FIELD(deliteGlow); FIELD(advertGO);
+        FIELD(match);
+        FIELD(windowCounts);
+        FIELD(moverGlow);
+        FIELD(deliteGlow);
+        FIELD(advertGO);
     }
 };
 

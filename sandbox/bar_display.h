@@ -15,12 +15,26 @@ class BarDisplay : public engine::Behaviour {
     engine::Ref<engine::Image> Fill;
     engine::Ref<engine::TextLabel> Label;
 
-    void SetMinimum(float v) { Min = v; Redraw(); }
-    void SetMaximum(float v) { Max = v; Redraw(); }
-    void SetValue(float v) { value_ = v; Redraw(); }
+    void SetMinimum(float v) {
+        Min = v;
+        Redraw();
+    }
+    void SetMaximum(float v) {
+        Max = v;
+        Redraw();
+    }
+    void SetValue(float v) {
+        value_ = v;
+        Redraw();
+    }
     float Value() const { return value_; }
 
-    void Visit(engine::Inspector& v) override { FIELD(Min); FIELD(Max); FIELD(value_); FIELD(Caption); }
+    void Visit(engine::Inspector& v) override {
+        FIELD(Min);
+        FIELD(Max);
+        FIELD(value_);
+        FIELD(Caption);
+    }
 
  private:
     void Redraw();

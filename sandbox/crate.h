@@ -1,8 +1,8 @@
 #pragma once
 // A crate that the character opens and closes; its animator bool "open"
 // swings the lid.
-#include "sandbox/item_base.h"
 #include "engine/core/inspect.h"
+#include "sandbox/item_base.h"
 
 namespace sandbox {
 
@@ -10,7 +10,10 @@ class Crate : public InteractableItemBase {
  public:
     bool mIsOpen = false;
     void OnInteract() override;
-    void Visit(engine::Inspector& v) override { InteractableItemBase::Visit(v); FIELD(mIsOpen); }
+    void Visit(engine::Inspector& v) override {
+        InteractableItemBase::Visit(v);
+        FIELD(mIsOpen);
+    }
 };
 
 }  // namespace sandbox

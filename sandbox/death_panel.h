@@ -15,7 +15,10 @@ class DeathPanel : public engine::Behaviour {
 
     void Restart();
     void Start() override;
-    void Visit(engine::Inspector& v) override { FIELD(Panel); OP(Restart); }
+    void Visit(engine::Inspector& v) override {
+        FIELD(Panel);
+        OP(Restart);
+    }
 };
 
 }  // namespace sandbox

@@ -10,9 +10,7 @@ void InteractableItemBase::OnInteractAnimation(Animator* animator) {
     if (animator) animator->SetTrigger("tr_pickup");
 }
 
-bool InteractableItemBase::CanInteract(Collider* other) {
-    return other && other->gameObject() && isActiveAndEnabled();
-}
+bool InteractableItemBase::CanInteract(Collider* other) { return other && other->gameObject() && isActiveAndEnabled(); }
 
 void InteractableItemBase::Visit(Inspector& v) {
     FIELD(Name);

@@ -31,10 +31,10 @@ class InteractableItemBase : public engine::Behaviour {
 
 class InventoryItemBase : public InteractableItemBase {
  public:
-    int Slot = -1;                 // the inventory slot, -1 outside the inventory
-    engine::Vec3 PickPosition;     // placement in the hand
-    engine::Vec3 PickRotation;     // Euler degrees in the hand
-    engine::Vec3 DropRotation;     // Euler degrees when laid down
+    int Slot = -1;              // the inventory slot, -1 outside the inventory
+    engine::Vec3 PickPosition;  // placement in the hand
+    engine::Vec3 PickRotation;  // Euler degrees in the hand
+    engine::Vec3 DropRotation;  // Euler degrees when laid down
     bool UseItemAfterPickup = false;
 
     // Default use: placed at the hold position and rotation in its parent.

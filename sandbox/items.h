@@ -2,8 +2,8 @@
 // The inventory items of the sandbox: the axe and the gem are held in the
 // hand, the key has no behaviour of its own, the first-aid kit heals and the
 // food feeds the character when used (and are used up).
-#include "sandbox/item_base.h"
 #include "engine/core/inspect.h"
+#include "sandbox/item_base.h"
 
 namespace sandbox {
 
@@ -23,14 +23,20 @@ class FirstAid : public InventoryItemBase {
  public:
     int HealthPoints = 20;
     void OnUse() override;
-    void Visit(engine::Inspector& v) override { InventoryItemBase::Visit(v); FIELD(HealthPoints); }
+    void Visit(engine::Inspector& v) override {
+        InventoryItemBase::Visit(v);
+        FIELD(HealthPoints);
+    }
 };
 
 class Food : public InventoryItemBase {
  public:
     int FoodPoints = 20;
     void OnUse() override;
-    void Visit(engine::Inspector& v) override { InventoryItemBase::Visit(v); FIELD(FoodPoints); }
+    void Visit(engine::Inspector& v) override {
+        InventoryItemBase::Visit(v);
+        FIELD(FoodPoints);
+    }
 };
 
 }  // namespace sandbox

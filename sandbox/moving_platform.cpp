@@ -1,6 +1,6 @@
 #include "sandbox/moving_platform.h"
-#include "engine/render/mesh.h"
 #include "engine/core/time.h"
+#include "engine/render/mesh.h"
 #include "sandbox/player_controller.h"
 
 namespace sandbox {

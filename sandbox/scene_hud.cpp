@@ -17,15 +17,25 @@ namespace {
 // An interface shape: an element with an image.
 Image* Img(Object* parent, const std::string& name, Vec2 anchor, Vec2 pos, Vec2 size, Shape shape, Color c,
            bool raycast = true) {
-    return kit::Panel(parent, {.name = name, .anchor = anchor, .pos = pos, .size = size, .shape = shape, .color = c,
+    return kit::Panel(parent, {.name = name,
+                               .anchor = anchor,
+                               .pos = pos,
+                               .size = size,
+                               .shape = shape,
+                               .color = c,
                                .raycastTarget = raycast});
 }
 
 // A bold caption centred in a box of its own, `pos` from the parent's middle.
 TextLabel* Label(Object* parent, const std::string& name, Vec2 size, const std::string& text, float font, Color c,
                  Vec2 pos = {}) {
-    return kit::Label(parent, {.name = name, .pos = {pos.x, pos.y, 0}, .size = size, .text = text, .fontSize = font,
-                               .color = c, .bold = true});
+    return kit::Label(parent, {.name = name,
+                               .pos = {pos.x, pos.y, 0},
+                               .size = size,
+                               .text = text,
+                               .fontSize = font,
+                               .color = c,
+                               .bold = true});
 }
 
 BarDisplay* Bar(Object* panel, const std::string& name, float y, const std::string& caption, Color fill) {
@@ -62,7 +72,8 @@ HUD* BuildHud(PlayerController* player, Inventory* inventory) {
 
     // Bars in the top-right corner (the top-left one belongs to the home control).
     Object* bars = Img(canvasObj, "Bars_Panel", {1, 1}, {-180, -70}, {330, 110}, Shape::RoundedRect,
-                       Color::Hex(0x0d1321, 0.45f), false)->gameObject();
+                       Color::Hex(0x0d1321, 0.45f), false)
+                       ->gameObject();
     Bar(bars, "HealthBar", -32, "Health", Color::Hex(0xef476f));
     Bar(bars, "FoodBar", -78, "Food", Color::Hex(0xf4a261));
 
@@ -82,9 +93,9 @@ HUD* BuildHud(PlayerController* player, Inventory* inventory) {
     auto* drop = panel->AddComponent<ItemDropHandler>();
     drop->_Inventory = Ref<Inventory>(inventory);
     for (int i = 0; i < inventory->SlotCount; ++i) {
-        Image* slotBack = Img(panel, "Slot" + std::to_string(i), {0.5f, 0.5f},
-                              {(i - (inventory->SlotCount - 1) * 0.5f) * 116.0f, 0}, {100, 100}, Shape::RoundedRect,
-                              Color::Hex(0x3a4660, 0.9f), false);
+        Image* slotBack =
+            Img(panel, "Slot" + std::to_string(i), {0.5f, 0.5f}, {(i - (inventory->SlotCount - 1) * 0.5f) * 116.0f, 0},
+                {100, 100}, Shape::RoundedRect, Color::Hex(0x3a4660, 0.9f), false);
         slotBack->outlineColor = Color::Hex(0x8d99ae, 0.7f);
         Object* slot = slotBack->gameObject();
         Object* icon = Img(slot, "Icon", {0.5f, 0.5f}, {0, 0}, {72, 72}, Shape::Circle, Color::White())->gameObject();
@@ -94,7 +105,8 @@ HUD* BuildHud(PlayerController* player, Inventory* inventory) {
     }
 
     // Touch controls: a stick on the left, buttons on the right.
-    Image* padBack = Img(canvasObj, "Stick", {0, 0}, {170, 175}, {260, 260}, Shape::Circle, Color::Hex(0xffffff, 0.16f));
+    Image* padBack =
+        Img(canvasObj, "Stick", {0, 0}, {170, 175}, {260, 260}, Shape::Circle, Color::Hex(0xffffff, 0.16f));
     padBack->outlineColor = Color::Hex(0xffffff, 0.45f);
     Object* pad = padBack->gameObject();
     Object* knob = Img(pad, "Knob", {0.5f, 0.5f}, {0, 0}, {110, 110}, Shape::Circle, Color::Hex(0xffffff, 0.55f), false)
@@ -104,18 +116,22 @@ HUD* BuildHud(PlayerController* player, Inventory* inventory) {
     player->Stick = Ref<TouchStick>(stick);
 
     Ref<PlayerController> p(player);
-    player->JumpButton = Ref<TouchButton>(RoundButton(canvasObj, "JumpButton", {-115, 120}, 170, "JUMP",
-                                                      Color::Hex(0x118ab2)));
-    RoundButton(canvasObj, "UseButton", {-290, 95}, 120, "USE", Color::Hex(0x06d6a0))
-        ->OnPress.push_back([p] { if (p) p->PressInteract(); });
-    RoundButton(canvasObj, "HitButton", {-110, 300}, 120, "HIT", Color::Hex(0xef476f))
-        ->OnPress.push_back([p] { if (p) p->PressAttack(); });
-    RoundButton(canvasObj, "DropButton", {-270, 250}, 100, "DROP", Color::Hex(0x8d6a9f))
-        ->OnPress.push_back([p] { if (p) p->PressDrop(); });
+    player->JumpButton =
+        Ref<TouchButton>(RoundButton(canvasObj, "JumpButton", {-115, 120}, 170, "JUMP", Color::Hex(0x118ab2)));
+    RoundButton(canvasObj, "UseButton", {-290, 95}, 120, "USE", Color::Hex(0x06d6a0))->OnPress.push_back([p] {
+        if (p) p->PressInteract();
+    });
+    RoundButton(canvasObj, "HitButton", {-110, 300}, 120, "HIT", Color::Hex(0xef476f))->OnPress.push_back([p] {
+        if (p) p->PressAttack();
+    });
+    RoundButton(canvasObj, "DropButton", {-270, 250}, 100, "DROP", Color::Hex(0x8d6a9f))->OnPress.push_back([p] {
+        if (p) p->PressDrop();
+    });
 
     // The death screen.
     Object* deathRoot = CreateObject("DeathScreen", canvasObj);
-    Image* dimBack = Img(deathRoot, "Panel", {0.5f, 0.5f}, {0, 0}, {720, 1280}, Shape::Rect, Color::Hex(0x000000, 0.6f));
+    Image* dimBack =
+        Img(deathRoot, "Panel", {0.5f, 0.5f}, {0, 0}, {720, 1280}, Shape::Rect, Color::Hex(0x000000, 0.6f));
     Object* dim = dimBack->gameObject();
     dim->GetComponent<UIRect>()->Stretch();
     Label(dim, "Title", {600, 100}, "You collapsed", 64, Color::Hex(0xffd166), {0, 120});

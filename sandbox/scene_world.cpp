@@ -1,8 +1,8 @@
 #include "sandbox/scene_world.h"
 #include <memory>
 #include "engine/core/camera.h"
-#include "engine/physics/physics3d.h"
 #include "engine/core/template.h"
+#include "engine/physics/physics3d.h"
 #include "sandbox/crate.h"
 #include "sandbox/damage_source.h"
 #include "sandbox/game_manager.h"
@@ -50,29 +50,37 @@ void BuildPlayerAnimator(Animator* a) {
     auto model = [](Object& o) { return o.Find("Model"); };
     auto hand = [](Object& o) { return o.Find("Model/Hand"); };
     AnimatorState idle{"Idle", 1.0f, true, nullptr, [model](Object& o, float) {
-        if (Object* m = model(o)) { m->SetLocalPosition({0, 0, 0}); m->SetLocalRotation(Quat::Identity()); }
-    }};
+                           if (Object* m = model(o)) {
+                               m->SetLocalPosition({0, 0, 0});
+                               m->SetLocalRotation(Quat::Identity());
+                           }
+                       }};
     AnimatorState run{"Run", 0.4f, true, nullptr, [model](Object& o, float t) {
-        if (Object* m = model(o)) m->SetLocalPosition({0, 0.06f * std::fabs(std::sin(t * kPi * 2)), 0});
-    }};
+                          if (Object* m = model(o))
+                              m->SetLocalPosition({0, 0.06f * std::fabs(std::sin(t * kPi * 2)), 0});
+                      }};
     AnimatorState air{"InAir", 0.3f, false, nullptr, nullptr};
-    AnimatorState attack{"Attack_1", 0.4f, false, nullptr, [hand](Object& o, float t) {
-        if (Object* h = hand(o)) h->SetLocalRotation(Quat::AngleAxis(std::sin(std::min(t, 1.0f) * kPi) * 100, {1, 0, 0}));
-    }};
+    AnimatorState attack{
+        "Attack_1", 0.4f, false, nullptr, [hand](Object& o, float t) {
+            if (Object* h = hand(o))
+                h->SetLocalRotation(Quat::AngleAxis(std::sin(std::min(t, 1.0f) * kPi) * 100, {1, 0, 0}));
+        }};
     AnimatorState drop{"Drop", 0.3f, false, nullptr, nullptr};
-    AnimatorState pickup{"Pickup", 0.35f, false,
-                         [](Object& o) {
-                             // The grab happens part-way into the reach.
-                             if (auto* p = o.GetComponent<PlayerController>()) p->Invoke("InteractWithItem", 0.15f);
-                         },
-                         [model](Object& o, float t) {
-                             if (Object* m = model(o))
-                                 m->SetLocalRotation(Quat::AngleAxis(std::sin(std::min(t, 1.0f) * kPi) * 25, {1, 0, 0}));
-                         }};
+    AnimatorState pickup{
+        "Pickup", 0.35f, false,
+        [](Object& o) {
+            // The grab happens part-way into the reach.
+            if (auto* p = o.GetComponent<PlayerController>()) p->Invoke("InteractWithItem", 0.15f);
+        },
+        [model](Object& o, float t) {
+            if (Object* m = model(o))
+                m->SetLocalRotation(Quat::AngleAxis(std::sin(std::min(t, 1.0f) * kPi) * 25, {1, 0, 0}));
+        }};
     AnimatorState talk{"Talk", 0.5f, false, nullptr, nullptr};
     AnimatorState death{"Death", 0.6f, false, nullptr, [model](Object& o, float t) {
-        if (Object* m = model(o)) m->SetLocalRotation(Quat::AngleAxis(std::min(t, 1.0f) * 85, {1, 0, 0}));
-    }};
+                            if (Object* m = model(o))
+                                m->SetLocalRotation(Quat::AngleAxis(std::min(t, 1.0f) * 85, {1, 0, 0}));
+                        }};
     a->states = {idle, run, air, attack, drop, pickup, talk, death};
     a->defaultState = "Idle";
     using C = AnimatorCondition;
@@ -158,30 +166,31 @@ void BuildItems() {
     axe->DropRotation = {0, 30, 0};
     axe->UseItemAfterPickup = true;
 
-    auto* gem = Item<Gem>("Gem", {-11, 3.25f, 10}, {0.4f, 0.5f, 0.4f}, EItemType::Default, Shape::Gem,
-                          Color::Hex(0xb5179e));
+    auto* gem =
+        Item<Gem>("Gem", {-11, 3.25f, 10}, {0.4f, 0.5f, 0.4f}, EItemType::Default, Shape::Gem, Color::Hex(0xb5179e));
     Mesh(gem->gameObject(), "Stone", engine::Mesh::Cone, {0, 0, 0}, {0.4f, 0.5f, 0.4f}, Color::Hex(0xb5179e));
     gem->PickPosition = {0, 0.15f, 0.1f};
 
-    auto* key = Item<Key>("Key", {5, 0.1f, -5}, {0.6f, 0.2f, 0.25f}, EItemType::Default, Shape::Pentagon,
-                          Color::Hex(0xffd60a));
+    auto* key =
+        Item<Key>("Key", {5, 0.1f, -5}, {0.6f, 0.2f, 0.25f}, EItemType::Default, Shape::Pentagon, Color::Hex(0xffd60a));
     Mesh(key->gameObject(), "Bow", engine::Mesh::Cylinder, {-0.2f, 0, 0}, {0.25f, 0.08f, 0.25f}, Color::Hex(0xffd60a));
     Mesh(key->gameObject(), "Shaft", engine::Mesh::Box, {0.1f, 0, 0}, {0.4f, 0.07f, 0.07f}, Color::Hex(0xffc300));
     key->PickPosition = {0, 0, 0.1f};
 
     auto food = [](Vec3 at) {
-        auto* f = Item<Food>("Apple", at, {0.4f, 0.4f, 0.4f}, EItemType::Consumable, Shape::Heart,
-                             Color::Hex(0xe63946));
+        auto* f =
+            Item<Food>("Apple", at, {0.4f, 0.4f, 0.4f}, EItemType::Consumable, Shape::Heart, Color::Hex(0xe63946));
         Mesh(f->gameObject(), "Fruit", engine::Mesh::Sphere, {0, 0, 0}, {0.4f, 0.4f, 0.4f}, Color::Hex(0xe63946));
-        Mesh(f->gameObject(), "Leaf", engine::Mesh::Box, {0.05f, 0.23f, 0}, {0.12f, 0.04f, 0.08f}, Color::Hex(0x52b788));
+        Mesh(f->gameObject(), "Leaf", engine::Mesh::Box, {0.05f, 0.23f, 0}, {0.12f, 0.04f, 0.08f},
+             Color::Hex(0x52b788));
     };
     food({1.4f, 0.2f, 1.8f});
     food({-7.5f, 0.2f, 6});
     food({9, 0.2f, -8});
     food({8, 0.85f, 11});  // on the landing the ferry brings you to
 
-    auto* aid = Item<FirstAid>("First aid kit", {6, 0.2f, -1}, {0.5f, 0.35f, 0.4f}, EItemType::Consumable,
-                               Shape::Plus, Color::Hex(0xf8f9fa));
+    auto* aid = Item<FirstAid>("First aid kit", {6, 0.2f, -1}, {0.5f, 0.35f, 0.4f}, EItemType::Consumable, Shape::Plus,
+                               Color::Hex(0xf8f9fa));
     Object* kit = aid->gameObject();
     Mesh(kit, "Case", engine::Mesh::Box, {0, 0, 0}, {0.5f, 0.35f, 0.4f}, Color::Hex(0xf8f9fa));
     Mesh(kit, "CrossA", engine::Mesh::Box, {0, 0.18f, 0}, {0.3f, 0.02f, 0.08f}, Color::Hex(0xd62828));
@@ -203,8 +212,9 @@ void BuildCrate(Vec3 at) {
         *angle = a;
         if (Object* h = c.Find("Hinge")) h->SetLocalRotation(Quat::AngleAxis(-a, {1, 0, 0}));
     };
-    a->states = {{"Closed", 0.3f, false, nullptr, [lid, angle](Object& c, float t) { lid(c, std::min(*angle, 100 * (1 - t))); }},
-                 {"Open", 0.3f, false, nullptr, [lid, angle](Object& c, float t) { lid(c, std::max(*angle, 100 * t)); }}};
+    a->states = {
+        {"Closed", 0.3f, false, nullptr, [lid, angle](Object& c, float t) { lid(c, std::min(*angle, 100 * (1 - t))); }},
+        {"Open", 0.3f, false, nullptr, [lid, angle](Object& c, float t) { lid(c, std::max(*angle, 100 * t)); }}};
     a->defaultState = "Closed";
     a->transitions = {{"Closed", "Open", {{AnimatorCondition::If, "open", 0}}, false},
                       {"Open", "Closed", {{AnimatorCondition::IfNot, "open", 0}}, false}};
@@ -226,7 +236,8 @@ void BuildDamageZone(const std::string& name, Vec3 at, Vec3 size, bool repeating
     if (repeating) {
         Mesh(o, "Pool", engine::Mesh::Box, {0, 0.02f, 0}, {size.x, 0.04f, size.z}, c);
         Mesh(o, "Glow", engine::Mesh::Box, {0, 0.05f, 0}, {size.x * 0.6f, 0.02f, size.z * 0.6f},
-             Color::Lerp(c, Color::Yellow(), 0.5f))->unlit = true;
+             Color::Lerp(c, Color::Yellow(), 0.5f))
+            ->unlit = true;
     } else {
         for (int i = 0; i < 3; ++i)
             for (int j = 0; j < 3; ++j)

@@ -9,17 +9,20 @@ namespace sandbox {
 class TouchStick : public engine::Behaviour {
  public:
     engine::Vec2 Value;
-    float Radius = 110;                 // reference pixels of full deflection
-    engine::Ref<engine::Object> Knob;   // moved with the finger
+    float Radius = 110;                // reference pixels of full deflection
+    engine::Ref<engine::Object> Knob;  // moved with the finger
 
     void Update() override;
-    void Visit(engine::Inspector& v) override { FIELD(Value); FIELD(Radius); }
+    void Visit(engine::Inspector& v) override {
+        FIELD(Value);
+        FIELD(Radius);
+    }
 
  private:
     void Steer(engine::Vec2 screen);
     void Release();
-    int finger_ = -1;          // the touch that steers, -1 none
-    bool mouse_ = false;       // steered by the mouse (desktop)
+    int finger_ = -1;     // the touch that steers, -1 none
+    bool mouse_ = false;  // steered by the mouse (desktop)
 };
 
 }  // namespace sandbox

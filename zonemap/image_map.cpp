@@ -40,7 +40,8 @@ void ImageMap::SetZoneNow(ZoneMap* zm) {
     Vec3 off = parked ? offPos : Vec3{};
     for (size_t i = 0; i < buttonPhoto.size() && i < posStart.size(); ++i)
         if (buttonPhoto[i]) Slide(buttonPhoto[i]->obj(), posStart[i] + off, parked);
-    for (size_t i = 0; i < trPhoto.size() && i < posStartTr.size(); ++i) Slide(trPhoto[i].get(), posStartTr[i] + off, parked);
+    for (size_t i = 0; i < trPhoto.size() && i < posStartTr.size(); ++i)
+        Slide(trPhoto[i].get(), posStartTr[i] + off, parked);
     if (zm) {
         photos = zm->photos;
         for (auto& b : buttonPhoto)
@@ -78,9 +79,20 @@ void ImageMap::SetPhoto(int i) {
 void ImageMap::MovePhoto(int i) { SetPhoto(nm + i); }
 
 void ImageMap::Visit(Inspector& v) {
-    FIELD(manager); FIELD(zoneNow); FIELD(image); FIELD(buttonPhoto); FIELD(trPhoto); FIELD(offPos); FIELD(easeButt);
-    FIELD(photos); FIELD(nm); FIELD(posStart); FIELD(posStartTr);
-    OP(ToggleView); OP(Previous); OP(Next);
+    FIELD(manager);
+    FIELD(zoneNow);
+    FIELD(image);
+    FIELD(buttonPhoto);
+    FIELD(trPhoto);
+    FIELD(offPos);
+    FIELD(easeButt);
+    FIELD(photos);
+    FIELD(nm);
+    FIELD(posStart);
+    FIELD(posStartTr);
+    OP(ToggleView);
+    OP(Previous);
+    OP(Next);
 }
 
 }  // namespace zonemap

@@ -4,8 +4,8 @@
 // a time, wrapping around at either end.
 #include <vector>
 #include "engine/core/object.h"
-#include "engine/render/text.h"
 #include "engine/core/tween.h"
+#include "engine/render/text.h"
 #include "engine/ui/ui.h"
 #include "zonemap/picture.h"
 

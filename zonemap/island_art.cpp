@@ -18,16 +18,20 @@ const Color kShade = Color::Hex(0x000000, 0.16f);
 void PineHollow(ArtPen& p) {
     for (Vec2 at : {Vec2{-1.2f, 0.9f}, Vec2{1.1f, -0.45f}, Vec2{-1.0f, -0.5f}, Vec2{0.4f, 1.2f}})
         p.Flat(Shape::Circle, at, {1.0f, 0.6f}, Color::Hex(0x4e9a5e, 0.55f));
-    struct T { Vec2 at; float h; };
-    const T trees[] = {{{-1.62f, 0.82f}, 0.6f}, {{1.62f, 0.82f}, 0.6f}, {{-1.68f, -0.35f}, 0.7f},
-                       {{1.68f, -0.4f}, 0.7f},  {{-1.66f, -1.72f}, 0.6f}, {{1.66f, -1.72f}, 0.6f},
-                       {{-1.2f, -1.8f}, 0.45f}, {{1.2f, -1.82f}, 0.45f}, {{0.0f, 0.02f}, 0.52f},
+    struct T {
+        Vec2 at;
+        float h;
+    };
+    const T trees[] = {{{-1.62f, 0.82f}, 0.6f},  {{1.62f, 0.82f}, 0.6f},    {{-1.68f, -0.35f}, 0.7f},
+                       {{1.68f, -0.4f}, 0.7f},   {{-1.66f, -1.72f}, 0.6f},  {{1.66f, -1.72f}, 0.6f},
+                       {{-1.2f, -1.8f}, 0.45f},  {{1.2f, -1.82f}, 0.45f},   {{0.0f, 0.02f}, 0.52f},
                        {{-0.02f, 0.66f}, 0.44f}, {{-1.28f, -0.82f}, 0.42f}, {{1.3f, -0.85f}, 0.42f}};
     for (const T& t : trees) p.Pine(t.at, t.h, t.h > 0.5f ? kPine : Color::Hex(0x40916c));
 }
 
 void OldMill(ArtPen& p) {
-    for (float y : {-0.36f, -0.2f, -0.04f}) p.Flat(Shape::Capsule, {-0.05f, y}, {0.95f, 0.05f}, Color::Hex(0xc9982f, 0.8f));
+    for (float y : {-0.36f, -0.2f, -0.04f})
+        p.Flat(Shape::Capsule, {-0.05f, y}, {0.95f, 0.05f}, Color::Hex(0xc9982f, 0.8f));
     p.Add(Shape::Rect, {0.12f, 0.08f}, {0.32f, 0.42f}, Color::Hex(0xf1e3c6));
     p.Add(Shape::Triangle, {0.12f, 0.36f}, {0.42f, 0.2f}, Color::Hex(0x9c6644));
     p.Add(Shape::Rect, {0.12f, -0.05f}, {0.1f, 0.16f}, Color::Hex(0x5c3d2e));
@@ -57,7 +61,8 @@ void LumberCamp(ArtPen& p) {
 
 void FoxGlade(ArtPen& p) {
     const Color petals[] = {Color::Hex(0xff8fab), Color::Hex(0xffffff), Color::Hex(0xffd6a5), Color::Hex(0xcdb4db)};
-    const Vec2 at[] = {{-0.62f, 0.16f}, {-0.4f, -0.22f}, {0.58f, 0.2f}, {0.66f, -0.16f}, {-0.7f, -0.08f}, {0.4f, -0.28f}};
+    const Vec2 at[] = {{-0.62f, 0.16f}, {-0.4f, -0.22f}, {0.58f, 0.2f},
+                       {0.66f, -0.16f}, {-0.7f, -0.08f}, {0.4f, -0.28f}};
     for (int i = 0; i < 6; ++i) p.Flower(at[i], 0.045f, petals[i % 4]);
     Color fur = Color::Hex(0xf77f00);
     p.Add(Shape::Drop, {0.25f, 0.05f}, {0.12f, 0.3f}, fur, -105);
@@ -73,7 +78,8 @@ void FoxGlade(ArtPen& p) {
 }
 
 void SunreachCoast(ArtPen& p) {
-    for (Vec2 at : {Vec2{-1.0f, 0.0f}, Vec2{-0.4f, 1.0f}}) p.Flat(Shape::Capsule, at, {1.1f, 0.35f}, Color::Hex(0xe9c46a, 0.6f));
+    for (Vec2 at : {Vec2{-1.0f, 0.0f}, Vec2{-0.4f, 1.0f}})
+        p.Flat(Shape::Capsule, at, {1.1f, 0.35f}, Color::Hex(0xe9c46a, 0.6f));
     p.Flat(Shape::RoundedRect, {1.18f, 0.3f}, {1.45f, 3.1f}, kWater);
     p.Flat(Shape::Capsule, {0.46f, 0.3f}, {0.12f, 3.0f}, Color::Hex(0xffffff, 0.65f));
     for (Vec2 at : {Vec2{1.05f, 1.3f}, Vec2{1.25f, -0.85f}, Vec2{0.95f, -1.0f}}) p.Waves(at, 0.34f);
@@ -116,9 +122,13 @@ void HarbourTown(ArtPen& p) {
     p.Waves({1.4f, 0.05f}, 0.24f);
     p.Boat({1.5f, -1.55f}, 0.34f, Color::Hex(0xf8f9fa));
     p.Boat({1.55f, -0.45f}, 0.28f, Color::Hex(0xe63946));
-    struct H { Vec2 at; float w; unsigned roof; };
-    const H houses[] = {{{0.72f, 0.82f}, 0.4f, 0xbc4749}, {{1.42f, 0.82f}, 0.4f, 0x386641},
-                        {{-1.66f, 0.72f}, 0.3f, 0x3a86ff}, {{-1.66f, 0.02f}, 0.3f, 0xbc4749},
+    struct H {
+        Vec2 at;
+        float w;
+        unsigned roof;
+    };
+    const H houses[] = {{{0.72f, 0.82f}, 0.4f, 0xbc4749},    {{1.42f, 0.82f}, 0.4f, 0x386641},
+                        {{-1.66f, 0.72f}, 0.3f, 0x3a86ff},   {{-1.66f, 0.02f}, 0.3f, 0xbc4749},
                         {{-1.64f, -1.12f}, 0.28f, 0x6d597a}, {{0.32f, -1.72f}, 0.26f, 0x386641}};
     for (const H& h : houses) p.House(h.at, h.w, Color::Hex(0xfff1e6), Color::Hex(h.roof));
 }
@@ -126,10 +136,12 @@ void HarbourTown(ArtPen& p) {
 void MarketSquare(ArtPen& p) {
     for (int i = 0; i < 5; ++i)
         for (int j = 0; j < 4; ++j)
-            if ((i + j) % 2 == 0) p.Flat(Shape::Rect, {-0.56f + i * 0.28f, -0.45f + j * 0.3f}, {0.2f, 0.2f}, Color::Hex(0xe9b872, 0.55f));
+            if ((i + j) % 2 == 0)
+                p.Flat(Shape::Rect, {-0.56f + i * 0.28f, -0.45f + j * 0.3f}, {0.2f, 0.2f}, Color::Hex(0xe9b872, 0.55f));
     const Color flags[] = {Color::Hex(0xef476f), Color::Hex(0xffd166), Color::Hex(0x06d6a0), Color::Hex(0x118ab2)};
     p.Flat(Shape::Rect, {0, 0.6f}, {1.36f, 0.015f}, Color::Hex(0x5c3d2e));
-    for (int i = 0; i < 7; ++i) p.Add(Shape::Triangle, {-0.6f + i * 0.2f, 0.55f}, {0.1f, 0.09f}, flags[i % 4])->flipY = true;
+    for (int i = 0; i < 7; ++i)
+        p.Add(Shape::Triangle, {-0.6f + i * 0.2f, 0.55f}, {0.1f, 0.09f}, flags[i % 4])->flipY = true;
     p.Add(Shape::Circle, {-0.58f, -0.5f}, {0.16f, 0.16f}, Color::Hex(0x9c6644));
     p.Add(Shape::Rect, {0.56f, -0.5f}, {0.18f, 0.16f}, Color::Hex(0xb08968));
     p.Add(Shape::Rect, {0.6f, -0.36f}, {0.12f, 0.11f}, Color::Hex(0xddb892));
@@ -169,7 +181,8 @@ void ClockTower(ArtPen& p) {
 }
 
 void Docks(ArtPen& p) {
-    for (int i = 0; i < 9; ++i) p.Flat(Shape::Rect, {0, -0.76f + i * 0.19f}, {0.66f, 0.015f}, Color::Hex(0x5d4037, 0.8f));
+    for (int i = 0; i < 9; ++i)
+        p.Flat(Shape::Rect, {0, -0.76f + i * 0.19f}, {0.66f, 0.015f}, Color::Hex(0x5d4037, 0.8f));
     for (Vec2 at : {Vec2{-0.28f, 0.75f}, Vec2{0.28f, 0.75f}, Vec2{-0.28f, -0.75f}, Vec2{0.28f, -0.75f}, Vec2{0.28f, 0}})
         p.Add(Shape::Circle, at, {0.09f, 0.09f}, Color::Hex(0x343a40));
     p.Add(Shape::Rect, {-0.08f, 0.4f}, {0.22f, 0.2f}, Color::Hex(0xddb892));
@@ -225,12 +238,23 @@ void Watchtower(ArtPen& p) {
 
 void DrawZoneArt(ArtPen& pen, const std::string& zone) {
     static const std::map<std::string, std::function<void(ArtPen&)>> kArt = {
-        {"PineHollow", paint::PineHollow}, {"OldMill", paint::OldMill},       {"LumberCamp", paint::LumberCamp},
-        {"FoxGlade", paint::FoxGlade},     {"SunreachCoast", paint::SunreachCoast}, {"Lighthouse", paint::Lighthouse},
-        {"ShellBeach", paint::ShellBeach}, {"HarbourTown", paint::HarbourTown}, {"MarketSquare", paint::MarketSquare},
-        {"FishStall", paint::FishStall},   {"SpiceStall", paint::SpiceStall}, {"ClockTower", paint::ClockTower},
-        {"Docks", paint::Docks},           {"HarbourInn", paint::HarbourInn}, {"EmberPeaks", paint::EmberPeaks},
-        {"CraterLake", paint::CraterLake}, {"Watchtower", paint::Watchtower},
+        {"PineHollow", paint::PineHollow},
+        {"OldMill", paint::OldMill},
+        {"LumberCamp", paint::LumberCamp},
+        {"FoxGlade", paint::FoxGlade},
+        {"SunreachCoast", paint::SunreachCoast},
+        {"Lighthouse", paint::Lighthouse},
+        {"ShellBeach", paint::ShellBeach},
+        {"HarbourTown", paint::HarbourTown},
+        {"MarketSquare", paint::MarketSquare},
+        {"FishStall", paint::FishStall},
+        {"SpiceStall", paint::SpiceStall},
+        {"ClockTower", paint::ClockTower},
+        {"Docks", paint::Docks},
+        {"HarbourInn", paint::HarbourInn},
+        {"EmberPeaks", paint::EmberPeaks},
+        {"CraterLake", paint::CraterLake},
+        {"Watchtower", paint::Watchtower},
     };
     if (auto it = kArt.find(zone); it != kArt.end()) it->second(pen);
 }
@@ -248,7 +272,7 @@ void DrawCoast(Object* sea, Vec2 c, float half) {
         }
     ArtPen p(sea, nullptr, 0.05f);
     // Shallows, then the sand: a rounded square with gentle bulges, so the coast is not a square.
-    const Vec2 bulges[] = {{-0.92f, 0.35f}, {0.93f, 0.5f}, {-0.9f, -0.45f}, {0.91f, -0.35f},
+    const Vec2 bulges[] = {{-0.92f, 0.35f}, {0.93f, 0.5f},  {-0.9f, -0.45f}, {0.91f, -0.35f},
                            {-0.3f, 0.93f},  {0.45f, 0.92f}, {-0.5f, -0.93f}, {0.25f, -0.92f}};
     for (Vec2 b : bulges) p.Flat(Shape::Circle, c + b * half, {half * 0.46f, half * 0.42f}, Color::Hex(0x61b6d6));
     p.Flat(Shape::RoundedRect, c, {half * 2.14f, half * 2.14f}, Color::Hex(0x61b6d6));

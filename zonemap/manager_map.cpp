@@ -174,10 +174,31 @@ void ManagerMap::UpSetAlpha(ZoneMap* zm, float alp, bool notEq) {
 }
 
 void ManagerMap::Visit(Inspector& v) {
-    FIELD(isSelect); FIELD(selectNow); FIELD(selectTr); FIELD(selectMoveD); FIELD(selectScaleD); FIELD(easeSelect);
-    FIELD(easeNotSelect); FIELD(backColorD); FIELD(alphaFon); FIELD(background); FIELD(colBackEnd); FIELD(easeBackIn);
-    FIELD(easeBackOut); FIELD(kofSizeBack); FIELD(offPosBack); FIELD(photo); FIELD(titleTxt); FIELD(opisTxt);
-    FIELD(easeTxtIn); FIELD(easeTxtOut); FIELD(txtColorD); FIELD(txtD); FIELD(easeTxt); FIELD(observer); FIELD(zmLast);
+    FIELD(isSelect);
+    FIELD(selectNow);
+    FIELD(selectTr);
+    FIELD(selectMoveD);
+    FIELD(selectScaleD);
+    FIELD(easeSelect);
+    FIELD(easeNotSelect);
+    FIELD(backColorD);
+    FIELD(alphaFon);
+    FIELD(background);
+    FIELD(colBackEnd);
+    FIELD(easeBackIn);
+    FIELD(easeBackOut);
+    FIELD(kofSizeBack);
+    FIELD(offPosBack);
+    FIELD(photo);
+    FIELD(titleTxt);
+    FIELD(opisTxt);
+    FIELD(easeTxtIn);
+    FIELD(easeTxtOut);
+    FIELD(txtColorD);
+    FIELD(txtD);
+    FIELD(easeTxt);
+    FIELD(observer);
+    FIELD(zmLast);
     OP(NotSelect);
 }
 

@@ -7,9 +7,9 @@
 #include <vector>
 #include "engine/core/camera.h"
 #include "engine/core/object.h"
+#include "engine/core/tween.h"
 #include "engine/render/sprite.h"
 #include "engine/render/text.h"
-#include "engine/core/tween.h"
 
 namespace zonemap {
 

@@ -19,11 +19,17 @@ class MapHint : public engine::Behaviour {
     bool filesMissing = false;  // every zone that looked for its file failed to read it
 
     void LateUpdate() override;
-    void Visit(engine::Inspector& v) override { FIELD(manager); FIELD(hint); FIELD(idle); FIELD(filesMissing); }
+    void Visit(engine::Inspector& v) override {
+        FIELD(manager);
+        FIELD(hint);
+        FIELD(idle);
+        FIELD(filesMissing);
+    }
 
     static constexpr const char* kMissingHint = "The map could not be loaded";
     static constexpr const char* kMissingText =
-        "The island's descriptions were not found.\nThe game's assets folder (assets/zonemap) is missing or unreadable.";
+        "The island's descriptions were not found.\nThe game's assets folder (assets/zonemap) is missing or "
+        "unreadable.";
 
  private:
     bool checked_ = false;

@@ -10,10 +10,10 @@ namespace zonemap {
 
 struct PicturePart {
     engine::Shape shape = engine::Shape::Rect;
-    engine::Vec2 pos;   // centre, reference pixels from the frame's centre
+    engine::Vec2 pos;  // centre, reference pixels from the frame's centre
     engine::Vec2 size{50, 50};
     engine::Color color = engine::Color::White();
-    float angle = 0;    // degrees, counter-clockwise
+    float angle = 0;  // degrees, counter-clockwise
 };
 
 struct Picture {

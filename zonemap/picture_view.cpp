@@ -17,7 +17,8 @@ void DrawPicture(Object* frame, const Picture& picture) {
     float k = std::min(box.x / kPictureWidth, box.y / kPictureHeight) * 0.94f;
 
     // A little above the middle, leaving room for a caption underneath.
-    Object* parts = ui::CreateElement("Parts", frame, {0.5f, 0.5f}, {0, box.y * 0.05f}, {kPictureWidth * k, kPictureHeight * k});
+    Object* parts =
+        ui::CreateElement("Parts", frame, {0.5f, 0.5f}, {0, box.y * 0.05f}, {kPictureWidth * k, kPictureHeight * k});
     auto* sky = parts->AddComponent<Image>();
     sky->sprite.shape = Shape::RoundedRect;
     sky->cornerRadius = 0.04f;

@@ -11,13 +11,18 @@ constexpr float kBottom = -kPictureHeight / 2;
 
 struct Builder {
     Picture p;
-    Builder(std::string name, Color sky) { p.name = std::move(name); p.sky = sky; }
+    Builder(std::string name, Color sky) {
+        p.name = std::move(name);
+        p.sky = sky;
+    }
     Builder& Add(Shape s, Vec2 pos, Vec2 size, Color c, float angle = 0) {
         p.parts.push_back({s, pos, size, c, angle});
         return *this;
     }
     // A band of ground from the bottom of the frame up to `top`.
-    Builder& Ground(float top, Color c) { return Add(Shape::Rect, {0, (kBottom + top) / 2}, {kPictureWidth, top - kBottom}, c); }
+    Builder& Ground(float top, Color c) {
+        return Add(Shape::Rect, {0, (kBottom + top) / 2}, {kPictureWidth, top - kBottom}, c);
+    }
     Builder& Sun(Vec2 at, float r, Color c = Color::Hex(0xffd166)) {
         Add(Shape::Circle, at, {r * 2.6f, r * 2.6f}, c.WithAlpha(0.25f));
         return Add(Shape::Circle, at, {r * 2, r * 2}, c);
@@ -64,8 +69,9 @@ Picture Meadow() {
     b.Sun({-200, 110}, 36, Color::Hex(0xffb703)).Ground(-40, Color::Hex(0x74c69d));
     b.Tree({-230, -60}, 200).Tree({240, -70}, 180);
     for (int i = 0; i < 9; ++i)
-        b.Add(Shape::Star, {-200.0f + i * 50, -120.0f - (i % 3) * 20}, {26, 26}, Color::Hex(i % 2 ? 0xffd6ff : 0xffffff));
-    b.Add(Shape::Triangle, {10, -60}, {90, 60}, Color::Hex(0xe76f51));   // the fox's ears and head
+        b.Add(Shape::Star, {-200.0f + i * 50, -120.0f - (i % 3) * 20}, {26, 26},
+              Color::Hex(i % 2 ? 0xffd6ff : 0xffffff));
+    b.Add(Shape::Triangle, {10, -60}, {90, 60}, Color::Hex(0xe76f51));  // the fox's ears and head
     b.Add(Shape::Capsule, {60, -95}, {130, 50}, Color::Hex(0xf4a261));
     b.Add(Shape::Drop, {140, -80}, {40, 70}, Color::Hex(0xf4a261), -60);
     return b.Done();
@@ -73,7 +79,8 @@ Picture Meadow() {
 
 Picture Lighthouse() {
     Builder b("Lighthouse at dusk", Color::Hex(0x3d405b));
-    b.Add(Shape::Star, {-220, 140}, {16, 16}, Color::Hex(0xffffff)).Add(Shape::Star, {-120, 110}, {10, 10}, Color::Hex(0xffffff));
+    b.Add(Shape::Star, {-220, 140}, {16, 16}, Color::Hex(0xffffff))
+        .Add(Shape::Star, {-120, 110}, {10, 10}, Color::Hex(0xffffff));
     b.Add(Shape::Star, {210, 150}, {12, 12}, Color::Hex(0xffffff));
     b.Ground(-110, Color::Hex(0x1d3557));
     b.Add(Shape::Triangle, {60, 110}, {90, 360}, Color::Hex(0xffe066, 0.22f), 90);
@@ -103,7 +110,8 @@ Picture Harbour() {
     b.Cloud({150, 130}, 170).Ground(-40, Color::Hex(0x0077b6));
     b.Add(Shape::Rect, {-210, -10}, {180, 60}, Color::Hex(0x8d6e63));
     b.Boat({-20, -70}, 150, Color::Hex(0xffffff)).Boat({170, -110}, 120, Color::Hex(0xe76f51));
-    b.Add(Shape::Rect, {-250, 60}, {60, 80}, Color::Hex(0xe07a5f)).Add(Shape::Triangle, {-250, 120}, {76, 40}, Color::Hex(0x81312f));
+    b.Add(Shape::Rect, {-250, 60}, {60, 80}, Color::Hex(0xe07a5f))
+        .Add(Shape::Triangle, {-250, 120}, {76, 40}, Color::Hex(0x81312f));
     return b.Done();
 }
 
@@ -115,7 +123,8 @@ Picture Market() {
         float x = -190.0f + i * 190;
         b.Add(Shape::Rect, {x, -60}, {150, 90}, Color::Hex(0xdda15e));
         b.Add(Shape::Triangle, {x, 20}, {170, 70}, Color::Hex(awnings[i]));
-        for (int k = 0; k < 3; ++k) b.Add(Shape::Circle, {x - 40 + k * 40.0f, -30}, {28, 28}, Color::Hex(k == 1 ? 0xffd166 : 0x90be6d));
+        for (int k = 0; k < 3; ++k)
+            b.Add(Shape::Circle, {x - 40 + k * 40.0f, -30}, {28, 28}, Color::Hex(k == 1 ? 0xffd166 : 0x90be6d));
     }
     return b.Done();
 }
@@ -126,7 +135,8 @@ Picture Tower() {
     b.Add(Shape::Rect, {0, -10}, {120, 250}, Color::Hex(0xd4a373));
     b.Add(Shape::Triangle, {0, 150}, {150, 80}, Color::Hex(0x6d597a));
     b.Add(Shape::Circle, {0, 60}, {84, 84}, Color::Hex(0xfefae0));
-    b.Add(Shape::Rect, {0, 75}, {6, 34}, Color::Hex(0x333333)).Add(Shape::Rect, {12, 60}, {26, 6}, Color::Hex(0x333333));
+    b.Add(Shape::Rect, {0, 75}, {6, 34}, Color::Hex(0x333333))
+        .Add(Shape::Rect, {12, 60}, {26, 6}, Color::Hex(0x333333));
     b.Add(Shape::RoundedRect, {0, -100}, {50, 70}, Color::Hex(0x6b4226));
     return b.Done();
 }
@@ -153,11 +163,13 @@ Picture Lake() {
 
 Picture Night() {
     Builder b("Lanterns at night", Color::Hex(0x14213d));
-    for (int i = 0; i < 8; ++i) b.Add(Shape::Star, {-260.0f + i * 75, 150.0f - (i % 3) * 25}, {14, 14}, Color::Hex(0xffffff));
+    for (int i = 0; i < 8; ++i)
+        b.Add(Shape::Star, {-260.0f + i * 75, 150.0f - (i % 3) * 25}, {14, 14}, Color::Hex(0xffffff));
     b.Ground(-90, Color::Hex(0x3c096c));
     for (int i = 0; i < 5; ++i) {
         Vec2 at{-200.0f + i * 100, -10.0f + (i % 2) * 30};
-        b.Add(Shape::Circle, at, {70, 70}, Color::Hex(0xffb703, 0.25f)).Add(Shape::Capsule, at, {34, 46}, Color::Hex(0xffb703));
+        b.Add(Shape::Circle, at, {70, 70}, Color::Hex(0xffb703, 0.25f))
+            .Add(Shape::Capsule, at, {34, 46}, Color::Hex(0xffb703));
     }
     return b.Done();
 }

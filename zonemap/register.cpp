@@ -6,7 +6,8 @@ namespace zonemap {
 void RegisterScenes() {
     engine::Scenes::Register("zonemap", "Map", BuildMapScene);
     engine::Scenes::RegisterGame({"zonemap", "Ember Isle", "zonemap/Map",
-                                  "Explore the regions of a little island, zone by zone", engine::Color::Hex(0x52b788)});
+                                  "Explore the regions of a little island, zone by zone",
+                                  engine::Color::Hex(0x52b788)});
 }
 
 }  // namespace zonemap

@@ -36,10 +36,10 @@ constexpr float kKofSizeBack = 0.8f;
 struct ZoneDef {
     std::string name;
     Shape shape;
-    Vec2 pos;   // inside the parent zone
+    Vec2 pos;  // inside the parent zone
     Vec2 size;
     unsigned colour;
-    int file;   // description file number, -1: title and text given here
+    int file;  // description file number, -1: title and text given here
     std::vector<Picture> pictures;
     std::vector<ZoneDef> inside;
     std::string title = {}, opis = {};
@@ -48,23 +48,60 @@ struct ZoneDef {
 std::vector<ZoneDef> Island() {
     using namespace Pictures;
     return {
-        {"PineHollow", Shape::RoundedRect, {-2.1f, 4.1f}, {3.9f, 3.9f}, 0x5fae6e, 0, {Forest(), Meadow()},
+        {"PineHollow",
+         Shape::RoundedRect,
+         {-2.1f, 4.1f},
+         {3.9f, 3.9f},
+         0x5fae6e,
+         0,
+         {Forest(), Meadow()},
          {{"OldMill", Shape::RoundedRect, {-0.85f, 0.3f}, {1.15f, 1.05f}, 0xe9c46a, 4, {Mill()}, {}},
           {"LumberCamp", Shape::Circle, {0.85f, 0.3f}, {1.1f, 1.1f}, 0xc8a97e, 5, {Forest()}, {}},
           {"FoxGlade", Shape::Capsule, {0, -1.0f}, {1.7f, 0.95f}, 0xa7dca5, 6, {Meadow()}, {}}}},
-        {"SunreachCoast", Shape::RoundedRect, {2.1f, 4.1f}, {3.9f, 3.9f}, 0xf3d48a, 1, {Beach(), Lighthouse()},
+        {"SunreachCoast",
+         Shape::RoundedRect,
+         {2.1f, 4.1f},
+         {3.9f, 3.9f},
+         0xf3d48a,
+         1,
+         {Beach(), Lighthouse()},
          {{"Lighthouse", Shape::Circle, {0.95f, 0.25f}, {1.05f, 1.05f}, 0x8d99ae, 7, {Lighthouse(), Night()}, {}},
           {"ShellBeach", Shape::Capsule, {-0.5f, -0.95f}, {1.9f, 0.85f}, 0xffe8b8, 8, {Beach()}, {}}}},
-        {"HarbourTown", Shape::RoundedRect, {-2.1f, -0.1f}, {3.9f, 3.9f}, 0xd4a373, 2, {Harbour(), Night()},
-         {{"MarketSquare", Shape::RoundedRect, {-0.6f, 0.3f}, {1.5f, 1.35f}, 0xf2cc8f, 9, {Market()},
+        {"HarbourTown",
+         Shape::RoundedRect,
+         {-2.1f, -0.1f},
+         {3.9f, 3.9f},
+         0xd4a373,
+         2,
+         {Harbour(), Night()},
+         {{"MarketSquare",
+           Shape::RoundedRect,
+           {-0.6f, 0.3f},
+           {1.5f, 1.35f},
+           0xf2cc8f,
+           9,
+           {Market()},
            {{"FishStall", Shape::Circle, {-0.35f, 0.22f}, {0.42f, 0.42f}, 0x48cae4, 12, {}, {}},
             {"SpiceStall", Shape::Circle, {0.35f, 0.22f}, {0.42f, 0.42f}, 0xff9f1c, 13, {Market()}, {}},
             {"ClockTower", Shape::Pentagon, {0, -0.3f}, {0.46f, 0.46f}, 0x6d597a, 14, {Tower()}, {}}}},
           {"Docks", Shape::Rect, {0.95f, -0.4f}, {0.7f, 1.7f}, 0x8d6e63, 10, {Harbour()}, {}},
           {"HarbourInn", Shape::RoundedRect, {-0.6f, -1.1f}, {1.2f, 0.9f}, 0xe9d8a6, 11, {Night()}, {}}}},
-        {"EmberPeaks", Shape::RoundedRect, {2.1f, -0.1f}, {3.9f, 3.9f}, 0x9c8f8a, 3, {Peaks(), Lake()},
+        {"EmberPeaks",
+         Shape::RoundedRect,
+         {2.1f, -0.1f},
+         {3.9f, 3.9f},
+         0x9c8f8a,
+         3,
+         {Peaks(), Lake()},
          {{"CraterLake", Shape::Circle, {-0.55f, 0.3f}, {1.2f, 1.2f}, 0x48cae4, 15, {Lake()}, {}},
-          {"Watchtower", Shape::RoundedRect, {0.8f, -0.8f}, {0.95f, 1.1f}, 0x7a9e7e, -1, {Peaks()}, {},
+          {"Watchtower",
+           Shape::RoundedRect,
+           {0.8f, -0.8f},
+           {0.95f, 1.1f},
+           0x7a9e7e,
+           -1,
+           {Peaks()},
+           {},
            "Watchtower",
            "A lonely stone tower on the ridge.\nFrom the top you can see every roof of Harbour Town "
            "and, on clear days, the smoke of the peaks."}}},
@@ -72,14 +109,21 @@ std::vector<ZoneDef> Island() {
 }
 
 TextLabel* WorldText(Object* parent, const std::string& name, Vec3 at, float size) {
-    return kit::Label(parent, {.name = name, .pos = at, .fontSize = size, .color = Color::Hex(0xfffdf5), .bold = true,
+    return kit::Label(parent, {.name = name,
+                               .pos = at,
+                               .fontSize = size,
+                               .color = Color::Hex(0xfffdf5),
+                               .bold = true,
                                .outlineColor = Color::Hex(0x1b1b2f, 0.85f)});
 }
 
 // A map pin that drops onto a highlighted region.
 SpecialTrMap* MakePin(Object* highlight, Vec2 zoneSize) {
-    SpriteRenderer* drop = kit::Sprite(highlight, {.name = "Pin", .pos = {zoneSize.x * 0.38f, zoneSize.y * 0.2f, -0.25f},
-                                                   .shape = Shape::Drop, .color = Color::Hex(0xef233c), .size = {0.42f, 0.6f}});
+    SpriteRenderer* drop = kit::Sprite(highlight, {.name = "Pin",
+                                                   .pos = {zoneSize.x * 0.38f, zoneSize.y * 0.2f, -0.25f},
+                                                   .shape = Shape::Drop,
+                                                   .color = Color::Hex(0xef233c),
+                                                   .size = {0.42f, 0.6f}});
     drop->flipY = true;
     Object* pin = drop->gameObject();
     kit::Sprite(pin, {.name = "Dot", .pos = {0, 0.08f, -0.01f}, .shape = Shape::Circle, .size = {0.16f, 0.16f}});
@@ -95,16 +139,19 @@ SpecialTrMap* MakePin(Object* highlight, Vec2 zoneSize) {
 // `backScale` is the world scale of the region (while a place inside it is
 // open) times that of the zones between it and this one, at rest.
 ZoneMap* MakeZone(Object* parent, const ZoneDef& d, int lvl, float backScale) {
-    SpriteRenderer* body = kit::Sprite(parent, {.name = d.name, .pos = {d.pos.x, d.pos.y, lvl == 0 ? 0.0f : -0.05f},
-                                                .shape = d.shape, .color = Color::Hex(d.colour), .size = d.size,
+    SpriteRenderer* body = kit::Sprite(parent, {.name = d.name,
+                                                .pos = {d.pos.x, d.pos.y, lvl == 0 ? 0.0f : -0.05f},
+                                                .shape = d.shape,
+                                                .color = Color::Hex(d.colour),
+                                                .size = d.size,
                                                 .outlineColor = Color::Hex(0x3d2c1e, 0.8f)});
     Object* o = body->gameObject();
     auto* box = o->AddComponent<BoxCollider>();
     box->size = {d.size.x, d.size.y, 0.05f};
 
     float grow = lvl == 0 ? 0.28f : 0.12f;
-    SpriteRenderer* glow = kit::Sprite(o, {.name = "Highlight", .pos = {0, 0, 0.02f}, .shape = d.shape,
-                                           .size = {d.size.x + grow, d.size.y + grow}});
+    SpriteRenderer* glow = kit::Sprite(
+        o, {.name = "Highlight", .pos = {0, 0, 0.02f}, .shape = d.shape, .size = {d.size.x + grow, d.size.y + grow}});
     Object* hl = glow->gameObject();
 
     // The zone's picture lies on its body, under the places inside it.
@@ -162,8 +209,8 @@ Camera* BuildWorld(ManagerMap* m) {
     focus->SetPosition(kFocus);
     m->selectTr = focus;
 
-    m->background = kit::Sprite(nullptr, {.name = "Backdrop", .pos = {0, 2, kBackdropZ}, .color = Color::Clear(),
-                                          .size = {40, 40}});
+    m->background = kit::Sprite(
+        nullptr, {.name = "Backdrop", .pos = {0, 2, kBackdropZ}, .color = Color::Clear(), .size = {40, 40}});
     m->colBackEnd = Color::Hex(0x0b132b, 0.72f);
     return c;
 }
@@ -174,13 +221,25 @@ Image* Panel(Object* parent, const std::string& name, Vec2 anchor, Vec2 pos, Vec
 
 TextLabel* Label(Object* parent, const std::string& name, Vec2 anchor, Vec2 pos, Vec2 size, float font, Color c,
                  TextAlign align = TextAlign::Center, bool bold = false) {
-    return kit::Label(parent, {.name = name, .anchor = anchor, .pos = {pos.x, pos.y, 0}, .size = size, .fontSize = font,
-                               .color = c, .align = align, .bold = bold});
+    return kit::Label(parent, {.name = name,
+                               .anchor = anchor,
+                               .pos = {pos.x, pos.y, 0},
+                               .size = size,
+                               .fontSize = font,
+                               .color = c,
+                               .align = align,
+                               .bold = bold});
 }
 
 Button* MakeButton(Object* parent, const std::string& name, Vec2 anchor, Vec2 pos, Vec2 size, const std::string& text) {
-    return kit::Button(parent, {.name = name, .anchor = anchor, .pos = pos, .size = size, .text = text,
-                                .fontSize = size.y * 0.42f, .color = Color::Hex(0x3a86ff), .cornerRadius = 0.4f,
+    return kit::Button(parent, {.name = name,
+                                .anchor = anchor,
+                                .pos = pos,
+                                .size = size,
+                                .text = text,
+                                .fontSize = size.y * 0.42f,
+                                .color = Color::Hex(0x3a86ff),
+                                .cornerRadius = 0.4f,
                                 .outlineColor = Color::Hex(0xcfe1ff)});
 }
 
@@ -199,7 +258,8 @@ void BuildInterface(ManagerMap* m, Camera* cam) {
     // The header: the map is framed under it.
     Object* header = kit::Element(canvas, {.name = "Header", .anchor = {0.5f, 1}, .pos = {0, -70}, .size = {0, 140}});
     Across(header, 0);
-    auto* title = Label(canvas, "Title", {0.5f, 1}, {0, -52}, {420, 70}, 50, Color::Hex(0xffe8a3), TextAlign::Center, true);
+    auto* title =
+        Label(canvas, "Title", {0.5f, 1}, {0, -52}, {420, 70}, 50, Color::Hex(0xffe8a3), TextAlign::Center, true);
     title->text = "EMBER ISLE";
     title->outlineColor = Color::Hex(0x1b1b2f, 0.8f);
     auto* hint = Label(canvas, "Hint", {0.5f, 1}, {0, -110}, {0, 44}, 26, Color::Hex(0xe8f1ff));
@@ -208,13 +268,15 @@ void BuildInterface(ManagerMap* m, Camera* cam) {
 
     // The description panel along the bottom, the width of the screen.
     constexpr float kPanelH = 390, kPanelFoot = 10, kPad = 24, kBackW = 150;
-    Image* panel = Panel(canvas, "Panel", {0.5f, 0}, {0, kPanelFoot + kPanelH / 2}, {0, kPanelH}, Color::Hex(0x0b132b, 0.9f));
+    Image* panel =
+        Panel(canvas, "Panel", {0.5f, 0}, {0, kPanelFoot + kPanelH / 2}, {0, kPanelH}, Color::Hex(0x0b132b, 0.9f));
     Across(panel->obj(), 10);
     panel->cornerRadius = 0.08f;
     panel->outlineColor = Color::Hex(0xffe8a3, 0.6f);
     Object* p = panel->obj();
     // The title shares its row with the Back control at the right.
-    m->titleTxt = Label(p, "ZoneTitle", {0.5f, 1}, {-(kBackW + 12) / 2, -44}, {0, 60}, 42, Color::Clear(), TextAlign::Left, true);
+    m->titleTxt =
+        Label(p, "ZoneTitle", {0.5f, 1}, {-(kBackW + 12) / 2, -44}, {0, 60}, 42, Color::Clear(), TextAlign::Left, true);
     Across(m->titleTxt->obj(), 0)->sizeDelta.x = -(2 * kPad + kBackW + 12);
     auto* opis = Label(p, "ZoneText", {0.5f, 1}, {0, -178}, {0, 200}, 27, Color::Clear(), TextAlign::Left);
     Across(opis->obj(), kPad);

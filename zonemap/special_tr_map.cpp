@@ -37,8 +37,14 @@ void SpecialTrMap::SelectMe() { TweenScale(selectSize); }
 void SpecialTrMap::SpecialMove(float specialSize) { TweenTo(posEnd, specialSize); }
 
 void SpecialTrMap::Visit(Inspector& v) {
-    FIELD(posStart); FIELD(posEnd); FIELD(posOff); FIELD(sizeStart); FIELD(selectSize); FIELD(sizeEnd);
-    FIELD(moveD); FIELD(ease);
+    FIELD(posStart);
+    FIELD(posEnd);
+    FIELD(posOff);
+    FIELD(sizeStart);
+    FIELD(selectSize);
+    FIELD(sizeEnd);
+    FIELD(moveD);
+    FIELD(ease);
 }
 
 }  // namespace zonemap

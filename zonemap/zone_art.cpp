@@ -26,7 +26,8 @@ ArtPen::ArtPen(Object* owner, ZoneArt* art, float depth) : art_(art), step_(dept
 
 SpriteRenderer* ArtPen::Add(Shape s, Vec2 at, Vec2 size, Color c, float angle) {
     SpriteRenderer* sr = kit::Sprite(
-        root_, {.name = "Part", .pos = {at.x, at.y, -step_ * static_cast<float>(++n_)}, .shape = s, .color = c, .size = size});
+        root_,
+        {.name = "Part", .pos = {at.x, at.y, -step_ * static_cast<float>(++n_)}, .shape = s, .color = c, .size = size});
     if (angle != 0) sr->gameObject()->SetLocalRotation(Quat::AngleAxis(angle, {0, 0, 1}));
     if (art_) {
         art_->parts.emplace_back(sr);

@@ -5,8 +5,8 @@
 #include <string>
 #include <vector>
 #include "engine/core/object.h"
-#include "engine/render/sprite.h"
 #include "engine/core/tween.h"
+#include "engine/render/sprite.h"
 
 namespace zonemap {
 

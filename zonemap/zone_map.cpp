@@ -108,10 +108,24 @@ void ZoneMap::FadeTo(float alpha, float d, Ease e) {
 }
 
 void ZoneMap::Visit(Inspector& v) {
-    FIELD(isSelect); FIELD(lvl); FIELD(sizeKof); FIELD(sizeKofStart); FIELD(upZone); FIELD(downZone);
-    FIELD(startPos); FIELD(manager); FIELD(cll); FIELD(title); FIELD(opis); FIELD(pathToOpis); FIELD(numZone);
-    FIELD(photos); FIELD(specialTr); FIELD(sprite);
-    OP(SelectMe); OP(NotSelectMe);
+    FIELD(isSelect);
+    FIELD(lvl);
+    FIELD(sizeKof);
+    FIELD(sizeKofStart);
+    FIELD(upZone);
+    FIELD(downZone);
+    FIELD(startPos);
+    FIELD(manager);
+    FIELD(cll);
+    FIELD(title);
+    FIELD(opis);
+    FIELD(pathToOpis);
+    FIELD(numZone);
+    FIELD(photos);
+    FIELD(specialTr);
+    FIELD(sprite);
+    OP(SelectMe);
+    OP(NotSelectMe);
 }
 
 }  // namespace zonemap

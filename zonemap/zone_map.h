@@ -6,9 +6,9 @@
 #include <string>
 #include <vector>
 #include "engine/core/object.h"
+#include "engine/core/tween.h"
 #include "engine/physics/physics3d.h"
 #include "engine/render/sprite.h"
-#include "engine/core/tween.h"
 #include "zonemap/picture.h"
 #include "zonemap/special_tr_map.h"
 

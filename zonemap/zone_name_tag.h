@@ -18,7 +18,10 @@ class ZoneNameTag : public engine::Behaviour {
 
     void Start() override;
     void LateUpdate() override;
-    void Visit(engine::Inspector& v) override { FIELD(zone); FIELD(label); }
+    void Visit(engine::Inspector& v) override {
+        FIELD(zone);
+        FIELD(label);
+    }
 };
 
 }  // namespace zonemap

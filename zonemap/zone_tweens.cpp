@@ -37,7 +37,11 @@ TweenRef SpriteColour(SpriteRenderer* s, Color to, float d, Ease e) {
     Tweens::KillById(Id(s, "colour"));
     Ref<SpriteRenderer> r(s);
     auto t = Tweens::Colour(
-        s->obj(), [r] { return r ? r->color : Color::White(); }, [r](Color c) { if (r) r->color = c; }, to, d);
+        s->obj(), [r] { return r ? r->color : Color::White(); },
+        [r](Color c) {
+            if (r) r->color = c;
+        },
+        to, d);
     return Own(t, s, "colour", e);
 }
 
@@ -45,14 +49,23 @@ TweenRef LabelColour(TextLabel* l, Color to, float d, Ease e) {
     Tweens::KillById(Id(l, "colour"));
     Ref<TextLabel> r(l);
     auto t = Tweens::Colour(
-        l->obj(), [r] { return r ? r->color : Color::White(); }, [r](Color c) { if (r) r->color = c; }, to, d);
+        l->obj(), [r] { return r ? r->color : Color::White(); },
+        [r](Color c) {
+            if (r) r->color = c;
+        },
+        to, d);
     return Own(t, l, "colour", e);
 }
 
 TweenRef LabelText(TextLabel* l, const std::string& text, float d, Ease e) {
     Tweens::KillById(Id(l, "text"));
     Ref<TextLabel> r(l);
-    auto t = Tweens::Text(l->obj(), [r](const std::string& s) { if (r) r->text = s; }, text, d);
+    auto t = Tweens::Text(
+        l->obj(),
+        [r](const std::string& s) {
+            if (r) r->text = s;
+        },
+        text, d);
     return Own(t, l, "text", e);
 }
 

@@ -4,9 +4,9 @@
 // tap back and forth never has two tweens pulling one zone apart.
 #include <functional>
 #include <string>
+#include "engine/core/tween.h"
 #include "engine/render/sprite.h"
 #include "engine/render/text.h"
-#include "engine/core/tween.h"
 
 namespace zonemap::ZoneTweens {
 

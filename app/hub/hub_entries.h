@@ -10,7 +10,7 @@ struct HubEntry {
     std::string id;
     std::string title;
     std::string blurb;
-    std::string entryScene;   // resolved "game/Scene"; empty when the game cannot be opened
+    std::string entryScene;  // resolved "game/Scene"; empty when the game cannot be opened
     engine::Color color;
     bool available = false;
 };

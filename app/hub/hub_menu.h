@@ -8,7 +8,7 @@ namespace hub {
 
 class HubMenu : public engine::Behaviour {
  public:
-    std::string opened;   // the last scene opened from here (for tests and the dump)
+    std::string opened;  // the last scene opened from here (for tests and the dump)
     void Awake() override;
     // Opens the game with this id; a game that is not there does nothing.
     void Open(const std::string& gameId);

@@ -17,10 +17,16 @@ struct Painter {
     Object* frame;
     bool available;
     Object* Put(Shape s, Color c, Vec2 pos, Vec2 size, float angle = 0, const std::string& glyph = "") {
-        Object* o = engine::kit::Panel(frame, {.name = "Shape", .pos = pos, .size = size, .shape = s,
-                                               .color = available ? c : Grey(c), .glyph = glyph,
-                                               .glyphColor = Color::Hex(0x2b2f3a), .cornerRadius = 0.22f,
-                                               .raycastTarget = false})->gameObject();
+        Object* o = engine::kit::Panel(frame, {.name = "Shape",
+                                               .pos = pos,
+                                               .size = size,
+                                               .shape = s,
+                                               .color = available ? c : Grey(c),
+                                               .glyph = glyph,
+                                               .glyphColor = Color::Hex(0x2b2f3a),
+                                               .cornerRadius = 0.22f,
+                                               .raycastTarget = false})
+                        ->gameObject();
         if (angle != 0) o->SetLocalRotation(engine::Quat::Euler(0, 0, angle));
         return o;
     }
@@ -62,7 +68,8 @@ void BuildPicture(Object* frame, const std::string& id, Color c, bool available)
         p.Put(Shape::RoundedRect, c, {24, -24}, {44, 44}, 0, "16");
     } else if (id == "blocks") {
         for (int x = 0; x < 4; ++x)
-            for (int y = 0; y < 4; ++y) p.Put(Shape::Rect, Color{1, 1, 1, 0.07f}, {-36.0f + 24 * x, -36.0f + 24 * y}, {21, 21});
+            for (int y = 0; y < 4; ++y)
+                p.Put(Shape::Rect, Color{1, 1, 1, 0.07f}, {-36.0f + 24 * x, -36.0f + 24 * y}, {21, 21});
         const int cells[][2] = {{0, 0}, {1, 0}, {2, 0}, {2, 1}};
         for (auto& q : cells) p.Put(Shape::RoundedRect, c, {-36.0f + 24 * q[0], -36.0f + 24 * q[1]}, {22, 22});
         const int cells2[][2] = {{3, 2}, {3, 3}, {2, 3}};

@@ -5,10 +5,10 @@
 #include "app/hub/hub_pictures.h"
 #include "app/hub/hub_scroll_hint.h"
 #include "app/hub/register.h"
-#include "engine/kit/kit.h"
 #include "engine/core/log.h"
-#include "engine/render/text.h"
 #include "engine/core/scene.h"
+#include "engine/kit/kit.h"
+#include "engine/render/text.h"
 #include "engine/ui/ui.h"
 
 namespace hub {
@@ -20,34 +20,66 @@ const Color kBackground = Color::Hex(0x121a2b);
 
 void Card(Object* content, HubMenu* menu, const HubEntry& e, int i) {
     const Color tint = e.color;
-    Image* bg = kit::Panel(content, {.name = "Card " + e.id, .anchor = {0.5f, 1}, .pivot = {0.5f, 1},
-                                     .pos = {0, -(kGap + i * (kCardH + kGap))}, .size = {kCardW, kCardH},
+    Image* bg = kit::Panel(content, {.name = "Card " + e.id,
+                                     .anchor = {0.5f, 1},
+                                     .pivot = {0.5f, 1},
+                                     .pos = {0, -(kGap + i * (kCardH + kGap))},
+                                     .size = {kCardW, kCardH},
                                      .color = e.available ? Color::Hex(0x243150) : Color::Hex(0x1c2438),
                                      .cornerRadius = 0.16f,
                                      .outlineColor = e.available ? tint.WithAlpha(0.45f) : Color{1, 1, 1, 0.06f}});
     Object* card = bg->gameObject();
     // A strip of the game's colour along the left edge.
-    kit::Panel(card, {.name = "Accent", .anchor = {0, 0.5f}, .pos = {7, 0}, .size = {8, kCardH - 36},
-                      .shape = Shape::Capsule, .color = e.available ? tint : Color{1, 1, 1, 0.12f},
+    kit::Panel(card, {.name = "Accent",
+                      .anchor = {0, 0.5f},
+                      .pos = {7, 0},
+                      .size = {8, kCardH - 36},
+                      .shape = Shape::Capsule,
+                      .color = e.available ? tint : Color{1, 1, 1, 0.12f},
                       .raycastTarget = false});
 
     Object* pic = kit::Element(card, {.name = "Picture", .anchor = {0, 0.5f}, .pos = {88, 0}, .size = {118, 118}});
     BuildPicture(pic, e.id, e.color, e.available);
 
-    kit::Label(card, {.name = "Label", .anchor = {0, 0.5f}, .pos = {382, 24}, .size = {420, 56}, .text = e.title,
-                      .fontSize = 40, .color = e.available ? Color::Hex(0xf4f6fb) : Color::Hex(0x7d8699),
-                      .align = TextAlign::Left, .bold = true});
+    kit::Label(card, {.name = "Label",
+                      .anchor = {0, 0.5f},
+                      .pos = {382, 24},
+                      .size = {420, 56},
+                      .text = e.title,
+                      .fontSize = 40,
+                      .color = e.available ? Color::Hex(0xf4f6fb) : Color::Hex(0x7d8699),
+                      .align = TextAlign::Left,
+                      .bold = true});
     if (e.available) {
-        kit::Label(card, {.name = "Label", .anchor = {0, 0.5f}, .pos = {382, -28}, .size = {420, 60}, .text = e.blurb,
-                          .fontSize = 24, .color = Color::Hex(0xa9b4cc), .align = TextAlign::Left});
-        kit::Panel(card, {.name = "Chevron", .anchor = {1, 0.5f}, .pos = {-38, 0}, .size = {30, 34},
-                          .shape = Shape::Arrow, .color = tint.WithAlpha(0.9f), .raycastTarget = false});
+        kit::Label(card, {.name = "Label",
+                          .anchor = {0, 0.5f},
+                          .pos = {382, -28},
+                          .size = {420, 60},
+                          .text = e.blurb,
+                          .fontSize = 24,
+                          .color = Color::Hex(0xa9b4cc),
+                          .align = TextAlign::Left});
+        kit::Panel(card, {.name = "Chevron",
+                          .anchor = {1, 0.5f},
+                          .pos = {-38, 0},
+                          .size = {30, 34},
+                          .shape = Shape::Arrow,
+                          .color = tint.WithAlpha(0.9f),
+                          .raycastTarget = false});
     } else {
-        Image* pill = kit::Panel(card, {.name = "Soon", .anchor = {0, 0.5f}, .pos = {264, -30}, .size = {184, 40},
-                                        .shape = Shape::Capsule, .color = Color{1, 1, 1, 0.08f},
+        Image* pill = kit::Panel(card, {.name = "Soon",
+                                        .anchor = {0, 0.5f},
+                                        .pos = {264, -30},
+                                        .size = {184, 40},
+                                        .shape = Shape::Capsule,
+                                        .color = Color{1, 1, 1, 0.08f},
                                         .raycastTarget = false});
-        kit::Label(pill->gameObject(), {.name = "Label", .size = {184, 40}, .text = "Coming soon", .fontSize = 22,
-                                        .color = Color::Hex(0x8c95a8), .bold = true});
+        kit::Label(pill->gameObject(), {.name = "Label",
+                                        .size = {184, 40},
+                                        .text = "Coming soon",
+                                        .fontSize = 22,
+                                        .color = Color::Hex(0x8c95a8),
+                                        .bold = true});
     }
     auto* btn = card->AddComponent<Button>();
     btn->interactable = e.available;
@@ -61,33 +93,57 @@ void Card(Object* content, HubMenu* menu, const HubEntry& e, int i) {
 // Over the list's bottom edge: a fade into the background and a "More games"
 // tab, while more cards lie below.
 void BuildScrollHint(Object* canvas, Object* list, Object* content) {
-    Object* hint = kit::Element(canvas, {.name = "ScrollHint", .anchor = {0.5f, 0}, .pivot = {0.5f, 0},
-                                         .pos = {0, kFooter}, .size = {0, kFade}});
+    Object* hint = kit::Element(
+        canvas,
+        {.name = "ScrollHint", .anchor = {0.5f, 0}, .pivot = {0.5f, 0}, .pos = {0, kFooter}, .size = {0, kFade}});
     auto* hr = hint->GetComponent<UIRect>();
     hr->anchorMin = {0, 0};
     hr->anchorMax = {1, 0};
     const int steps = 12;
     for (int i = 0; i < steps; ++i) {
         float t = (i + 1) / static_cast<float>(steps);
-        Image* band = kit::Panel(hint, {.name = "Fade", .anchor = {0.5f, 0}, .pivot = {0.5f, 0}, .size = {0, kFade * t},
-                                        .shape = Shape::Rect, .color = kBackground.WithAlpha(0.16f),
+        Image* band = kit::Panel(hint, {.name = "Fade",
+                                        .anchor = {0.5f, 0},
+                                        .pivot = {0.5f, 0},
+                                        .size = {0, kFade * t},
+                                        .shape = Shape::Rect,
+                                        .color = kBackground.WithAlpha(0.16f),
                                         .raycastTarget = false});
         band->GetComponent<UIRect>()->anchorMin = {0, 0};
         band->GetComponent<UIRect>()->anchorMax = {1, 0};
     }
     // Under the tab the fade's last step goes on to the screen's bottom edge.
-    Image* foot = kit::Panel(hint, {.name = "Footer", .anchor = {0.5f, 0}, .pivot = {0.5f, 1}, .size = {0, kFooter},
-                                    .shape = Shape::Rect, .color = kBackground.WithAlpha(1 - std::pow(0.84f, steps)),
+    Image* foot = kit::Panel(hint, {.name = "Footer",
+                                    .anchor = {0.5f, 0},
+                                    .pivot = {0.5f, 1},
+                                    .size = {0, kFooter},
+                                    .shape = Shape::Rect,
+                                    .color = kBackground.WithAlpha(1 - std::pow(0.84f, steps)),
                                     .raycastTarget = false});
     foot->GetComponent<UIRect>()->anchorMin = {0, 0};
     foot->GetComponent<UIRect>()->anchorMax = {1, 0};
-    Image* tab = kit::Panel(hint, {.name = "More", .anchor = {0.5f, 0}, .pos = {0, 42 - kFooter}, .size = {230, 50},
-                                   .shape = Shape::Capsule, .color = Color::Hex(0x2c3a5e, 0.96f),
-                                   .outlineColor = Color{1, 1, 1, 0.18f}, .raycastTarget = false});
-    kit::Label(tab->gameObject(), {.name = "Text", .pos = {-14, 0}, .size = {170, 50}, .text = "More games",
-                                   .fontSize = 24, .color = Color::Hex(0xc9d2e8), .bold = true});
-    kit::Panel(tab->gameObject(), {.name = "Arrow", .anchor = {1, 0.5f}, .pos = {-30, 0}, .size = {22, 24},
-                                   .shape = Shape::Arrow, .color = Color::Hex(0xc9d2e8), .raycastTarget = false})
+    Image* tab = kit::Panel(hint, {.name = "More",
+                                   .anchor = {0.5f, 0},
+                                   .pos = {0, 42 - kFooter},
+                                   .size = {230, 50},
+                                   .shape = Shape::Capsule,
+                                   .color = Color::Hex(0x2c3a5e, 0.96f),
+                                   .outlineColor = Color{1, 1, 1, 0.18f},
+                                   .raycastTarget = false});
+    kit::Label(tab->gameObject(), {.name = "Text",
+                                   .pos = {-14, 0},
+                                   .size = {170, 50},
+                                   .text = "More games",
+                                   .fontSize = 24,
+                                   .color = Color::Hex(0xc9d2e8),
+                                   .bold = true});
+    kit::Panel(tab->gameObject(), {.name = "Arrow",
+                                   .anchor = {1, 0.5f},
+                                   .pos = {-30, 0},
+                                   .size = {22, 24},
+                                   .shape = Shape::Arrow,
+                                   .color = Color::Hex(0xc9d2e8),
+                                   .raycastTarget = false})
         ->gameObject()
         ->SetLocalRotation(Quat::Euler(0, 0, -90));
     auto* sh = canvas->AddComponent<ScrollHint>();
@@ -107,21 +163,43 @@ void Setup(Scene&) {
     // Soft glows behind everything: a few faint circles inside one another.
     for (int i = 0; i < 4; ++i) {
         float r = 560 - 110 * i;
-        kit::Panel(canvasObj, {.name = "Glow", .anchor = {1, 1}, .pos = {-70, -130}, .size = {r, r},
-                               .shape = Shape::Circle, .color = Color{0.36f, 0.45f, 0.95f, 0.035f},
+        kit::Panel(canvasObj, {.name = "Glow",
+                               .anchor = {1, 1},
+                               .pos = {-70, -130},
+                               .size = {r, r},
+                               .shape = Shape::Circle,
+                               .color = Color{0.36f, 0.45f, 0.95f, 0.035f},
                                .raycastTarget = false});
-        kit::Panel(canvasObj, {.name = "Glow", .anchor = {0, 0}, .pos = {30, 170}, .size = {r * 1.1f, r * 1.1f},
-                               .shape = Shape::Circle, .color = Color{0.95f, 0.45f, 0.36f, 0.025f},
+        kit::Panel(canvasObj, {.name = "Glow",
+                               .anchor = {0, 0},
+                               .pos = {30, 170},
+                               .size = {r * 1.1f, r * 1.1f},
+                               .shape = Shape::Circle,
+                               .color = Color{0.95f, 0.45f, 0.36f, 0.025f},
                                .raycastTarget = false});
     }
-    kit::Label(canvasObj, {.anchor = {0.5f, 1}, .pos = {0, -105}, .size = {640, 96}, .text = "gamebox",
-                           .fontSize = 76, .color = Color::Hex(0xf4f6fb), .bold = true});
-    kit::Label(canvasObj, {.anchor = {0.5f, 1}, .pos = {0, -178}, .size = {640, 44}, .text = "Pick a game to play",
-                           .fontSize = 28, .color = Color::Hex(0x8f9bb8)});
+    kit::Label(canvasObj, {.anchor = {0.5f, 1},
+                           .pos = {0, -105},
+                           .size = {640, 96},
+                           .text = "gamebox",
+                           .fontSize = 76,
+                           .color = Color::Hex(0xf4f6fb),
+                           .bold = true});
+    kit::Label(canvasObj, {.anchor = {0.5f, 1},
+                           .pos = {0, -178},
+                           .size = {640, 44},
+                           .text = "Pick a game to play",
+                           .fontSize = 28,
+                           .color = Color::Hex(0x8f9bb8)});
     const unsigned dots[] = {0xff7a45, 0xc15cf2, 0x3fb6a8, 0xf2b84b, 0x4f8ef7, 0x8b93a7, 0xe8505b, 0x6cc24a};
     for (int i = 0; i < 8; ++i)
-        kit::Panel(canvasObj, {.name = "Dot", .anchor = {0.5f, 1}, .pos = {-91.0f + 26 * i, -222}, .size = {12, 12},
-                               .shape = Shape::Circle, .color = Color::Hex(dots[i]), .raycastTarget = false});
+        kit::Panel(canvasObj, {.name = "Dot",
+                               .anchor = {0.5f, 1},
+                               .pos = {-91.0f + 26 * i, -222},
+                               .size = {12, 12},
+                               .shape = Shape::Circle,
+                               .color = Color::Hex(dots[i]),
+                               .raycastTarget = false});
 
     // The list between the header and a footer that holds the scroll hint.
     Object* list = ui::CreateElement("List", canvasObj, {0.5f, 0.5f}, {0, kFooter}, {0, -kHeader - kFooter});
@@ -148,8 +226,6 @@ void Setup(Scene&) {
 }
 }  // namespace
 
-void RegisterScenes() {
-    Scenes::Register("hub", "Hub", Setup);
-}
+void RegisterScenes() { Scenes::Register("hub", "Hub", Setup); }
 
 }  // namespace hub

@@ -13,7 +13,12 @@ class ScrollHint : public engine::Behaviour {
     bool moreBelow = false;
     void Start() override { Refresh(); }
     void LateUpdate() override { Refresh(); }
-    void Visit(engine::Inspector& v) override { FIELD(view); FIELD(content); FIELD(hint); FIELD(moreBelow); }
+    void Visit(engine::Inspector& v) override {
+        FIELD(view);
+        FIELD(content);
+        FIELD(hint);
+        FIELD(moreBelow);
+    }
     void Refresh();
 };
 

@@ -59,7 +59,9 @@ class BadInput : public ::testing::Test {
         fs::create_directories(dir / "data");
     }
     void TearDown() override { fs::remove_all(dir); }
-    void Write(const std::string& name, const std::string& text) { std::ofstream(dir / name, std::ios::binary) << text; }
+    void Write(const std::string& name, const std::string& text) {
+        std::ofstream(dir / name, std::ios::binary) << text;
+    }
 };
 
 TEST_F(BadInput, EachCaseExitsTwoWithOneLineAndTouchesNoFile) {
@@ -80,9 +82,14 @@ TEST_F(BadInput, EachCaseExitsTwoWithOneLineAndTouchesNoFile) {
     Write("pos3.json", R"([{"frame": 1, "type": "tap", "pos": "middle"}])");
     Write("extra.json", R"([{"frame": 1, "type": "tap", "pos": [1, 1], "speed": 3}])");
     Write("button.json", R"([{"frame": 1, "type": "click", "pos": [1, 1], "button": 7}])");
-    Write("setbad.json", R"([{"frame": 3, "type": "set", "object": "Counter", "component": "TapCounter", "field": "taps", "value": "many"}])");
-    Write("setnone.json", R"([{"frame": 3, "type": "set", "object": "Nobody", "component": "TapCounter", "field": "taps", "value": 1}])");
-    Write("callnone.json", R"([{"frame": 2, "type": "call", "object": "Counter", "component": "TapCounter", "op": "Explode"}])");
+    Write(
+        "setbad.json",
+        R"([{"frame": 3, "type": "set", "object": "Counter", "component": "TapCounter", "field": "taps", "value": "many"}])");
+    Write(
+        "setnone.json",
+        R"([{"frame": 3, "type": "set", "object": "Nobody", "component": "TapCounter", "field": "taps", "value": 1}])");
+    Write("callnone.json",
+          R"([{"frame": 2, "type": "call", "object": "Counter", "component": "TapCounter", "op": "Explode"}])");
     fs::create_directories(dir / "sealed");
     Write("afile", "x");
     const std::string base = "--headless --scene demo/Touches --data-dir data ";
@@ -129,7 +136,8 @@ TEST_F(BadInput, EachCaseExitsTwoWithOneLineAndTouchesNoFile) {
         {run + "--script notlist.json", "gamebox: notlist.json: expected a list of events"},
         {run + "--script frame0.json", "gamebox: frame0.json: event 1: needs \"frame\""},
         {run + "--script framebig.json", "gamebox: framebig.json: event 1: needs \"frame\""},
-        {run + "--script longswipe.json", "gamebox: longswipe.json: event 1: \"frames\" must be a whole number from 1 to"},
+        {run + "--script longswipe.json",
+         "gamebox: longswipe.json: event 1: \"frames\" must be a whole number from 1 to"},
         {run + "--script swipe0.json", "gamebox: swipe0.json: event 1: \"frames\" must be"},
         {run + "--script bigid.json", "gamebox: bigid.json: event 1: \"id\" must be"},
         {run + "--script key.json", "gamebox: key.json: event 1: unknown key \"nosuchkey\""},
@@ -138,7 +146,8 @@ TEST_F(BadInput, EachCaseExitsTwoWithOneLineAndTouchesNoFile) {
         {run + "--script pos3.json", "gamebox: pos3.json: event 1: \"pos\" must be [x, y]"},
         {run + "--script extra.json", "gamebox: extra.json: event 1: \"speed\" is not a field of tap"},
         {run + "--script button.json", "gamebox: button.json: event 1: \"button\" must be 0, 1 or 2"},
-        {run + "--script setbad.json --dump old.json", "gamebox: setbad.json: event 1: field TapCounter.taps cannot take"},
+        {run + "--script setbad.json --dump old.json",
+         "gamebox: setbad.json: event 1: field TapCounter.taps cannot take"},
         {run + "--script setnone.json --shot old.png", "gamebox: setnone.json: event 1: no object Nobody"},
         {run + "--script callnone.json", "gamebox: callnone.json: event 1: unknown operation TapCounter.Explode"},
         // outputs

@@ -75,7 +75,7 @@ TEST_F(CliTest, ScriptEffectsShowInTheDumpAndRepeat) {
         if (o["name"] == "Counter") counter = o["components"][0]["fields"];
     EXPECT_EQ(counter["taps"], 2);
     EXPECT_EQ(counter["keys"], 1);
-    EXPECT_EQ(counter["ticks"], 3);  // waits of 0.5 s from frame 1: frames 31, 61, 91
+    EXPECT_EQ(counter["ticks"], 3);                                // waits of 0.5 s from frame 1: frames 31, 61, 91
     EXPECT_NEAR(counter["lastTap"][0].get<float>(), 0.0f, 0.05f);  // the click at the screen centre
     bool logged = false;
     for (auto& l : j1["log"]) logged |= l.get<std::string>().find("tap 1 at 1.00, 2.00") != std::string::npos;
@@ -85,7 +85,10 @@ TEST_F(CliTest, ScriptEffectsShowInTheDumpAndRepeat) {
 TEST_F(CliTest, BadInputGivesOneLineAndStatusTwo) {
     std::string bad = Write("bad.json", R"([{"frame": 1, "type": "fly"}])");
     std::string broken = Write("broken.json", "[{");
-    struct Case { std::string args; std::string expect; };
+    struct Case {
+        std::string args;
+        std::string expect;
+    };
     for (const Case& c : std::vector<Case>{
              {"--headless --scene nowhere", "unknown scene \"nowhere\""},
              {"--headless --scene demo/Touches --script " + bad, "bad.json: event 1: unknown type \"fly\""},
@@ -104,7 +107,7 @@ TEST_F(CliTest, BadInputGivesOneLineAndStatusTwo) {
 TEST_F(CliTest, SetFieldAndShot) {
     std::string shot = (dir / "s.png").string();
     Result r = RunGamebox("--headless --scene demo/Touches --frames 2 --dump - --shot " + shot + " " + Data() +
-                   " --set Counter:TapCounter.taps=7");
+                          " --set Counter:TapCounter.taps=7");
     ASSERT_EQ(r.status, 0) << r.out;
     EXPECT_NE(r.out.find("\"taps\": 7"), std::string::npos);
     EXPECT_TRUE(fs::exists(shot));

@@ -1,6 +1,6 @@
 // The hub: its screenshot, its fixed list of games, and what a tap on a card does.
-#include <gtest/gtest.h>
 #include <SDL_image.h>
+#include <gtest/gtest.h>
 #include <unistd.h>
 #include <filesystem>
 #include <set>
@@ -34,8 +34,8 @@ TEST_F(HubTest, ScreenshotHasTheScreenSizeAndShowsSomething) {
     for (Vec2 size : {Vec2{720, 1280}, Vec2{360, 640}}) {
         Input::SetScreenSize(size);
         ASSERT_NE(harness::Load("hub/Hub"), nullptr);
-        std::string path = (std::filesystem::temp_directory_path() /
-                            ("hub_test_" + std::to_string(::getpid()) + ".png")).string();
+        std::string path =
+            (std::filesystem::temp_directory_path() / ("hub_test_" + std::to_string(::getpid()) + ".png")).string();
         ASSERT_TRUE(platform::WriteScreenshot(path));
         SDL_Surface* raw = IMG_Load(path.c_str());
         ASSERT_NE(raw, nullptr);

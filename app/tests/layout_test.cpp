@@ -11,10 +11,10 @@
 #include <sstream>
 #include "app/cli.h"
 #include "app/games.h"
-#include "engine/run/dump.h"
 #include "engine/kit/screen_check.h"
 #include "engine/platform/home_control.h"
 #include "engine/platform/platform.h"
+#include "engine/run/dump.h"
 #include "engine/run/script.h"
 #include "support/harness.h"
 
@@ -103,7 +103,8 @@ TEST_P(LayoutTest, LabelsAndButtonsAreOnScreenAndApart) {
         std::vector<kit::ScreenItem> items = kit::VisibleItems();
         platform::HomeControl home;
         if (home.Visible())
-            items.push_back({.kind = kit::ScreenItem::Kind::Control, .path = "home control", .rect = home.Bounds(size)});
+            items.push_back(
+                {.kind = kit::ScreenItem::Kind::Control, .path = "home control", .rect = home.Bounds(size)});
         if (std::getenv("LAYOUT_LIST"))  // LAYOUT_LIST=1 lists what the check saw
             for (const kit::ScreenItem& i : items)
                 std::printf("%s at %.0fx%.0f: %s\n", s.name.c_str(), size.x, size.y, kit::Describe(i).c_str());

@@ -64,7 +64,8 @@ TEST_F(SoakTest, BrokenRuleStopsTheRunAtItsFrame) {
         fs::path script = dir / "s.json";
         std::ofstream(script) << R"([{"frame": 10, "type": "tap", "pos": [360, 200]}, {"frame": 40, "type": "set", )"
                               << c.set << "}]";
-        Result r = Gamebox("--headless --soak --scene " + c.scene + " --frames 200 --seed 3 --script " + script.string());
+        Result r =
+            Gamebox("--headless --soak --scene " + c.scene + " --frames 200 --seed 3 --script " + script.string());
         EXPECT_EQ(r.status, 1) << r.out;
         EXPECT_NE(r.out.find("gamebox: soak: " + c.expect), std::string::npos) << r.out;
     }

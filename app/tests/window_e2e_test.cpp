@@ -1,10 +1,10 @@
 // The real window under Xvfb: tests/e2e/window_e2e.sh clicks a hub card with
 // xdotool and reads the log. Skips where Xvfb or xdotool are missing.
+#include <fmt/format.h>
 #include <gtest/gtest.h>
 #include <sys/wait.h>
 #include <cstdio>
 #include <string>
-#include <fmt/format.h>
 
 TEST(WindowE2E, HubCardOpensItsGameAndEscapeComesBack) {
     std::string cmd = fmt::format("bash '{}/tests/e2e/window_e2e.sh' '{}' 2>&1", GAMEBOX_SOURCE_DIR, GAMEBOX_BIN);

@@ -8,13 +8,16 @@ namespace asteroids {
 
 class AsteroidAS : public engine::Behaviour {
  public:
-    float speed = 1;             // sinking speed, units per second
+    float speed = 1;  // sinking speed, units per second
     // How far (world units) below the bottom of the main camera's view the
     // asteroid may sink before it is removed; 0 or less keeps it for ever.
     float removeBelowView = 1.5f;
 
     void Update() override;
-    void Visit(engine::Inspector& v) override { FIELD(speed); FIELD(removeBelowView); }
+    void Visit(engine::Inspector& v) override {
+        FIELD(speed);
+        FIELD(removeBelowView);
+    }
 
  private:
     bool BelowView() const;

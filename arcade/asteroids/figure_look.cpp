@@ -2,9 +2,9 @@
 #include <cmath>
 #include "engine/audio/audio.h"
 #include "engine/core/camera.h"
-#include "engine/render/text.h"
 #include "engine/core/time.h"
 #include "engine/core/tween.h"
+#include "engine/render/text.h"
 
 namespace asteroids {
 
@@ -32,10 +32,16 @@ void FigureLook::Update() {
 void FigureLook::FadeOut(Object* h) {
     for (TextLabel* t : h->GetComponentsInChildren<TextLabel>()) {
         Ref<TextLabel> label(t);
-        Tweens::Colour(h, [label] { return label ? label->color : Color::Clear(); },
-                       [label](Color c) { if (label) label->color = c; }, t->color.WithAlpha(0), 0.6f);
+        Tweens::Colour(
+            h, [label] { return label ? label->color : Color::Clear(); },
+            [label](Color c) {
+                if (label) label->color = c;
+            },
+            t->color.WithAlpha(0), 0.6f);
     }
-    Tweens::Delay(h, 0.6f, [r = Ref<Object>(h)] { if (r) r->SetActive(false); });
+    Tweens::Delay(h, 0.6f, [r = Ref<Object>(h)] {
+        if (r) r->SetActive(false);
+    });
 }
 
 void FigureLook::Lean(bool flying) {

@@ -18,7 +18,14 @@ class FigureLook : public engine::Behaviour {
     engine::Ref<engine::Object> ring;    // circles the asteroid flown to
 
     void Update() override;
-    void Visit(engine::Inspector& v) override { FIELD(player); FIELD(body); FIELD(flame); FIELD(hint); FIELD(marker); FIELD(ring); }
+    void Visit(engine::Inspector& v) override {
+        FIELD(player);
+        FIELD(body);
+        FIELD(flame);
+        FIELD(hint);
+        FIELD(marker);
+        FIELD(ring);
+    }
 
  private:
     bool wasFlying_ = false;

@@ -21,7 +21,13 @@ class HeightScore : public engine::Behaviour {
 
     void Start() override;
     void Update() override;
-    void Visit(engine::Inspector& v) override { FIELD(player); FIELD(heightTxt); FIELD(bestTxt); FIELD(height); FIELD(best); }
+    void Visit(engine::Inspector& v) override {
+        FIELD(player);
+        FIELD(heightTxt);
+        FIELD(bestTxt);
+        FIELD(height);
+        FIELD(best);
+    }
 
  private:
     float startY_ = 0;

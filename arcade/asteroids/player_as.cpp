@@ -1,8 +1,8 @@
 #include "arcade/asteroids/player_as.h"
 #include "arcade/asteroids/asteroid_as.h"
 #include "engine/core/input.h"
-#include "engine/physics/physics3d.h"
 #include "engine/core/time.h"
+#include "engine/physics/physics3d.h"
 
 namespace asteroids {
 

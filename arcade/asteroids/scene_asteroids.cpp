@@ -7,10 +7,10 @@
 #include "arcade/asteroids/star_field.h"
 #include "engine/audio/audio.h"
 #include "engine/core/camera.h"
-#include "engine/physics/physics3d.h"
 #include "engine/core/random.h"
-#include "engine/kit/kit.h"
 #include "engine/core/tween.h"
+#include "engine/kit/kit.h"
+#include "engine/physics/physics3d.h"
 
 namespace asteroids {
 
@@ -21,15 +21,23 @@ constexpr float kViewHalfHeight = 7;  // the camera shows 14 units upright, abou
 constexpr float kStartY = -1.6f;      // the first asteroid, the one the figure stands on
 
 SpriteRenderer* Shape2D(Object* parent, const std::string& name, Shape shape, Vec2 at, Vec2 size, Color c, int order) {
-    return kit::Sprite(parent, {.name = name, .pos = {at.x, at.y, 0}, .shape = shape, .color = c, .size = size,
-                                .sortingOrder = order});
+    return kit::Sprite(
+        parent,
+        {.name = name, .pos = {at.x, at.y, 0}, .shape = shape, .color = c, .size = size, .sortingOrder = order});
 }
 
 // A label of the heads-up canvas; `pos` and `size` in reference pixels from the anchor.
 TextLabel* HudLabel(Object* parent, const std::string& name, Vec2 anchor, Vec2 pos, Vec2 size, const std::string& text,
                     float font, Color c, TextAlign align = TextAlign::Center) {
-    return kit::Label(parent, {.name = name, .anchor = anchor, .pos = {pos.x, pos.y, 0}, .size = size, .text = text,
-                               .fontSize = font, .color = c, .align = align, .bold = true,
+    return kit::Label(parent, {.name = name,
+                               .anchor = anchor,
+                               .pos = {pos.x, pos.y, 0},
+                               .size = size,
+                               .text = text,
+                               .fontSize = font,
+                               .color = c,
+                               .align = align,
+                               .bold = true,
                                .outlineColor = Color::Hex(0x05081a, 0.8f)});
 }
 
@@ -51,8 +59,8 @@ Object* BuildAstronaut(Object* figure, Object*& flame) {
 }
 
 Object* BuildCamera() {
-    Object* cam = kit::OrthoCamera({.orthographicSize = kViewHalfHeight, .backgroundColor = Color::Hex(0x0b1029)})
-                      ->gameObject();
+    Object* cam =
+        kit::OrthoCamera({.orthographicSize = kViewHalfHeight, .backgroundColor = Color::Hex(0x0b1029)})->gameObject();
 
     Object* stars = CreateObject("StarField", cam);
     stars->SetLocalPosition({0, 0, 20});
@@ -92,11 +100,12 @@ TemplateRef MakeAsteroidTemplate() {
         rock->SetLocalRotation(Quat::AngleAxis(start, {0, 0, 1}));
         Ref<Object> r(rock);
         float turn = Random::Value() < 0.5f ? -1.0f : 1.0f;
-        Tweens::Float(rock, [] { return 0.0f; },
-                      [r, start, turn](float a) {
-                          if (r) r->SetLocalRotation(Quat::AngleAxis(start + turn * a, {0, 0, 1}));
-                      },
-                      360, period)
+        Tweens::Float(
+            rock, [] { return 0.0f; },
+            [r, start, turn](float a) {
+                if (r) r->SetLocalRotation(Quat::AngleAxis(start + turn * a, {0, 0, 1}));
+            },
+            360, period)
             ->SetEase(Ease::Linear)
             ->SetLoops(-1, LoopType::Restart);
     });
@@ -145,10 +154,10 @@ void BuildAsteroidsScene(Scene&) {
     HudLabel(canvas, "Title", {0.5f, 1}, {0, -62}, {600, 72}, "ASTEROID HOP", 56, Color::Hex(0xf9c74f));
     auto* score = canvas->AddComponent<HeightScore>();
     score->player = p;
-    score->heightTxt = HudLabel(canvas, "Height", {0, 1}, {26 + 140, -132}, {280, 46}, "", 32, Color::Hex(0xdfe7ff),
-                                TextAlign::Left);
-    score->bestTxt = HudLabel(canvas, "Best", {1, 1}, {-26 - 140, -132}, {280, 46}, "", 32, Color::Hex(0x5ee7ff),
-                              TextAlign::Right);
+    score->heightTxt =
+        HudLabel(canvas, "Height", {0, 1}, {26 + 140, -132}, {280, 46}, "", 32, Color::Hex(0xdfe7ff), TextAlign::Left);
+    score->bestTxt =
+        HudLabel(canvas, "Best", {1, 1}, {-26 - 140, -132}, {280, 46}, "", 32, Color::Hex(0x5ee7ff), TextAlign::Right);
     Object* hints = kit::Element(canvas, {.name = "Hints"});
     hints->GetComponent<UIRect>()->Stretch();
     HudLabel(hints, "Hint", {0.5f, 1}, {0, -190}, {600, 46}, "Tap an asteroid to fly to it", 30, Color::Hex(0xdfe7ff));

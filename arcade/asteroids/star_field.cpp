@@ -8,7 +8,8 @@ namespace asteroids {
 using namespace engine;
 
 void StarField::Awake() {
-    static const Color tints[] = {Color::Hex(0xffffff), Color::Hex(0xcfe0ff), Color::Hex(0xfff1c9), Color::Hex(0xa9c8ff)};
+    static const Color tints[] = {Color::Hex(0xffffff), Color::Hex(0xcfe0ff), Color::Hex(0xfff1c9),
+                                  Color::Hex(0xa9c8ff)};
     for (int i = 0; i < count; ++i) {
         Object* s = CreateObject("Star", gameObject());
         auto* sr = s->AddComponent<SpriteRenderer>();

@@ -10,11 +10,14 @@ namespace asteroids {
 class StarField : public engine::Behaviour {
  public:
     int count = 70;
-    engine::Vec2 halfSize{4.5f, 8};   // half the area covered, world units (the view plus a margin)
+    engine::Vec2 halfSize{4.5f, 8};  // half the area covered, world units (the view plus a margin)
 
     void Awake() override;
     void LateUpdate() override;
-    void Visit(engine::Inspector& v) override { FIELD(count); FIELD(halfSize); }
+    void Visit(engine::Inspector& v) override {
+        FIELD(count);
+        FIELD(halfSize);
+    }
 
  private:
     struct Star {

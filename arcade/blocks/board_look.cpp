@@ -59,8 +59,12 @@ void BoardLook::Flash(int x, int y) {
     sr->sortingOrder = 40;
     Ref<SpriteRenderer> r = sr;
     Tweens::Scale(o, 1.25f, 0.3f);
-    Tweens::Colour(o, [r] { return r ? r->color : Color::Clear(); },
-                   [r](Color c) { if (r) r->color = c; }, Color::White().WithAlpha(0), 0.3f);
+    Tweens::Colour(
+        o, [r] { return r ? r->color : Color::Clear(); },
+        [r](Color c) {
+            if (r) r->color = c;
+        },
+        Color::White().WithAlpha(0), 0.3f);
     Destroy(o, 0.35f);
 }
 

@@ -13,7 +13,11 @@ class BoardLook : public engine::Behaviour {
     engine::Color cellColour = engine::Color::Hex(0x2e3656);
     float previewStrength = 0.55f;
 
-    void Visit(engine::Inspector& v) override { FIELD(gm); FIELD(cellColour); FIELD(previewStrength); }
+    void Visit(engine::Inspector& v) override {
+        FIELD(gm);
+        FIELD(cellColour);
+        FIELD(previewStrength);
+    }
     void LateUpdate() override;
 
  private:

@@ -11,7 +11,10 @@ class BoxTet : public engine::Behaviour {
     bool inside = false;  // placed on the board
     Cell pos;             // board cell last computed for the square
 
-    void Visit(engine::Inspector& v) override { FIELD(inside); FIELD(pos); }
+    void Visit(engine::Inspector& v) override {
+        FIELD(inside);
+        FIELD(pos);
+    }
 };
 
 }  // namespace blocks

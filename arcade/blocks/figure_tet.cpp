@@ -8,8 +8,11 @@ namespace blocks {
 using namespace engine;
 
 void FigureTet::Visit(Inspector& v) {
-    FIELD(boxes); FIELD(startTr); FIELD(GM);
-    OP(Grap); OP(Drop);
+    FIELD(boxes);
+    FIELD(startTr);
+    FIELD(GM);
+    OP(Grap);
+    OP(Drop);
 }
 
 void FigureTet::Start() { GM = FindObjectOfType<GMTet>(); }

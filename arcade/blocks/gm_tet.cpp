@@ -3,8 +3,8 @@
 #include "engine/core/camera.h"
 #include "engine/core/input.h"
 #include "engine/core/log.h"
-#include "engine/physics/physics3d.h"
 #include "engine/core/random.h"
+#include "engine/physics/physics3d.h"
 
 namespace blocks {
 
@@ -16,7 +16,8 @@ void GMTet::Start() {
     FigureDes();  // 0 -> -1 on the empty board: deals the first set
     for (int x = 0; x < kSize; ++x)
         for (int y = 0; y < kSize; ++y)
-            if (cellPref) Instantiate(cellPref, PosInPosition(x, y) + Vec3{0, 0, 0.1f}, obj()->rotation(), gridTr.get());
+            if (cellPref)
+                Instantiate(cellPref, PosInPosition(x, y) + Vec3{0, 0, 0.1f}, obj()->rotation(), gridTr.get());
 }
 
 void GMTet::Update() {

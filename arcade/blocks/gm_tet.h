@@ -16,20 +16,27 @@ class GMTet : public engine::Behaviour {
 
     // boxes[x][y]: the placed square on cell (x, y), or none.
     std::vector<std::vector<engine::Ref<BoxTet>>> boxes;
-    engine::Vec2 sizeGrid{1, 1};       // cell pitch along +x and along -y
-    engine::Vec3 pointStart;           // centre of the top-left cell
-    int figureNowK = 0;                // pieces of this set not yet placed
+    engine::Vec2 sizeGrid{1, 1};  // cell pitch along +x and along -y
+    engine::Vec3 pointStart;      // centre of the top-left cell
+    int figureNowK = 0;           // pieces of this set not yet placed
     std::vector<engine::Ref<engine::Object>> figureSpawn;
     std::vector<engine::TemplateRef> figuresPref;
-    engine::TemplateRef cellPref;      // background square under each cell
+    engine::TemplateRef cellPref;  // background square under each cell
     engine::Ref<engine::Object> gridTr;
     engine::Ref<FigureTet> movFigNow;  // the piece being dragged
 
     GMTet();
 
     void Visit(engine::Inspector& v) override {
-        FIELD(boxes); FIELD(sizeGrid); FIELD(pointStart); FIELD(figureNowK); FIELD(figureSpawn);
-        FIELD(figuresPref); FIELD(cellPref); FIELD(gridTr); FIELD(movFigNow);
+        FIELD(boxes);
+        FIELD(sizeGrid);
+        FIELD(pointStart);
+        FIELD(figureNowK);
+        FIELD(figureSpawn);
+        FIELD(figuresPref);
+        FIELD(cellPref);
+        FIELD(gridTr);
+        FIELD(movFigNow);
         OP(FigureDes);
         v.Op("TestLine", [this] { TestLine(); });
     }

@@ -23,12 +23,18 @@ class LinesRecord : public engine::Behaviour {
 
     void Start() override;
     void LateUpdate() override;
-    void Visit(engine::Inspector& v) override { FIELD(gm); FIELD(linesTxt); FIELD(bestTxt); FIELD(lines); FIELD(best); }
+    void Visit(engine::Inspector& v) override {
+        FIELD(gm);
+        FIELD(linesTxt);
+        FIELD(bestTxt);
+        FIELD(lines);
+        FIELD(best);
+    }
 
  private:
     using Grid = bool[GMTet::kSize][GMTet::kSize];
-    Grid had_ = {};                                  // taken at the end of the last frame
-    std::vector<engine::Ref<BoxTet>> waiting_;       // squares of the pieces not yet placed
+    Grid had_ = {};                             // taken at the end of the last frame
+    std::vector<engine::Ref<BoxTet>> waiting_;  // squares of the pieces not yet placed
     int Cleared(const Grid& taken) const;
     void Remember();
     void Show();

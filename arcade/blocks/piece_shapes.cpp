@@ -41,13 +41,19 @@ TemplateRef MakePieceTemplate(const PieceShape& shape, float pitch) {
         auto* fig = root.AddComponent<FigureTet>();
         for (auto c : shape.cells) {
             Color face = Color::Hex(shape.colour);
-            SpriteRenderer* sr = kit::Sprite(
-                &root, {.name = "Box", .pos = {(c.x - (w - 1) / 2.0f) * pitch, (h - 1 - c.y) * pitch + lift, 0},
-                        .shape = Shape::RoundedRect, .color = face, .size = {pitch * 0.9f, pitch * 0.9f},
-                        .outline = pitch * 0.04f, .outlineColor = Color::Lerp(face, Color::Black(), 0.35f)});
+            SpriteRenderer* sr =
+                kit::Sprite(&root, {.name = "Box",
+                                    .pos = {(c.x - (w - 1) / 2.0f) * pitch, (h - 1 - c.y) * pitch + lift, 0},
+                                    .shape = Shape::RoundedRect,
+                                    .color = face,
+                                    .size = {pitch * 0.9f, pitch * 0.9f},
+                                    .outline = pitch * 0.04f,
+                                    .outlineColor = Color::Lerp(face, Color::Black(), 0.35f)});
             Object* sq = sr->gameObject();
-            SpriteRenderer* ss = kit::Sprite(sq, {.name = "Shine", .pos = {-pitch * 0.1f, pitch * 0.1f, 0},
-                                                  .shape = Shape::RoundedRect, .color = Color::White().WithAlpha(0.22f),
+            SpriteRenderer* ss = kit::Sprite(sq, {.name = "Shine",
+                                                  .pos = {-pitch * 0.1f, pitch * 0.1f, 0},
+                                                  .shape = Shape::RoundedRect,
+                                                  .color = Color::White().WithAlpha(0.22f),
                                                   .size = {pitch * 0.5f, pitch * 0.5f}});
             auto* look = sq->AddComponent<SquareLook>();
             look->face = sr;

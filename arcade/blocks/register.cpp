@@ -8,8 +8,8 @@ namespace blocks {
 void RegisterScenes() {
     RegisterInvariants();
     engine::Scenes::Register("blocks", "Blocks", BuildBlocksScene);
-    engine::Scenes::RegisterGame({"blocks", "Block Puzzle", "blocks/Blocks",
-                                  "Fit the pieces, clear rows and columns", engine::Color::Hex(0x3a86ff)});
+    engine::Scenes::RegisterGame({"blocks", "Block Puzzle", "blocks/Blocks", "Fit the pieces, clear rows and columns",
+                                  engine::Color::Hex(0x3a86ff)});
 }
 
 }  // namespace blocks

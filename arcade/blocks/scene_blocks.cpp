@@ -19,8 +19,8 @@ Object* Panel(const std::string& name, Vec3 pos, Vec2 size, Color c) {
 
 TextLabel* Label(Object* parent, const std::string& name, Vec3 at, const std::string& text, float size, Color c,
                  bool bold) {
-    return kit::Label(parent, {.name = name, .pos = at, .text = text, .fontSize = size, .color = c, .bold = bold,
-                               .sortingOrder = 2});
+    return kit::Label(
+        parent, {.name = name, .pos = at, .text = text, .fontSize = size, .color = c, .bold = bold, .sortingOrder = 2});
 }
 
 // A small card beside the title, clear of the home control in the top-left corner: a caption over a number.
@@ -47,8 +47,8 @@ void BuildBlocksScene(Scene&) {
 
     const float board = kPitch * GMTet::kSize;
     Label(nullptr, "Title", {0, 5.62f, 0}, "BLOCKS", 68, Color::Hex(0x00bbf9), true);
-    Label(nullptr, "Hint", {0, 4.95f, 0}, "Drag the pieces in. Full rows and columns clear.", 26,
-          Color::Hex(0xa9b4d0), false);
+    Label(nullptr, "Hint", {0, 4.95f, 0}, "Drag the pieces in. Full rows and columns clear.", 26, Color::Hex(0xa9b4d0),
+          false);
     Panel("BoardFrame", {0, kBoardTop - board / 2, 0.2f}, {board + 0.36f, board + 0.36f}, Color::Hex(0x222842));
     Panel("Tray", {0, -4.45f, 0.2f}, {board + 0.36f, 3.7f}, Color::Hex(0x1b2035));
 

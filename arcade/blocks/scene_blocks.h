@@ -5,9 +5,9 @@
 
 namespace blocks {
 
-constexpr float kPitch = 0.66f;      // cell pitch, world units
-constexpr float kBoardTop = 4.5f;    // upper edge of the board
-constexpr float kSpawnY = -5.75f;    // spawn points, under the board
+constexpr float kPitch = 0.66f;    // cell pitch, world units
+constexpr float kBoardTop = 4.5f;  // upper edge of the board
+constexpr float kSpawnY = -5.75f;  // spawn points, under the board
 
 void BuildBlocksScene(engine::Scene& scene);
 

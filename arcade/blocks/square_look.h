@@ -11,7 +11,10 @@ class SquareLook : public engine::Behaviour {
     static constexpr int kPlaced = 4, kWaiting = 10, kDragged = 30;
     engine::Ref<engine::SpriteRenderer> face, shine;
 
-    void Visit(engine::Inspector& v) override { FIELD(face); FIELD(shine); }
+    void Visit(engine::Inspector& v) override {
+        FIELD(face);
+        FIELD(shine);
+    }
     void Start() override { LateUpdate(); }
     void LateUpdate() override;
 };

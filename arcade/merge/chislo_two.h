@@ -18,7 +18,11 @@ class ChisloTwo : public engine::Behaviour {
     float speedMove = 1;
 
     void Visit(engine::Inspector& v) override {
-        FIELD(pos); FIELD(num); FIELD(textTx); FIELD(goalMove); FIELD(speedMove);
+        FIELD(pos);
+        FIELD(num);
+        FIELD(textTx);
+        FIELD(goalMove);
+        FIELD(speedMove);
         OP(PlusNum);
     }
     void Start() override;

@@ -60,7 +60,8 @@ class SumRisesBySpawns : public engine::Invariant {
 
 void RegisterInvariants() {
     engine::RegisterCheck("merge", "tiles on their own cells", TilesOnTheirCells);
-    engine::RegisterInvariant("merge", "sum rises only by new tiles", [] { return std::make_unique<SumRisesBySpawns>(); });
+    engine::RegisterInvariant("merge", "sum rises only by new tiles",
+                              [] { return std::make_unique<SumRisesBySpawns>(); });
 }
 
 }  // namespace merge

@@ -20,7 +20,13 @@ class MergeBest : public engine::Behaviour {
 
     void Start() override;
     void LateUpdate() override;
-    void Visit(engine::Inspector& v) override { FIELD(gm); FIELD(tileTxt); FIELD(bestTxt); FIELD(highest); FIELD(best); }
+    void Visit(engine::Inspector& v) override {
+        FIELD(gm);
+        FIELD(tileTxt);
+        FIELD(bestTxt);
+        FIELD(highest);
+        FIELD(best);
+    }
 
  private:
     void Show();

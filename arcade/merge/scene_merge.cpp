@@ -16,14 +16,16 @@ const Color kFrame = Color::Hex(0x2b2f4a);
 // A world label of the scene: drawn over the board's sprites.
 TextLabel* Text(Object* parent, const std::string& name, Vec3 at, const std::string& text, float size, Color c,
                 bool bold) {
-    return kit::Label(parent, {.name = name, .pos = at, .text = text, .fontSize = size, .color = c, .bold = bold,
-                               .sortingOrder = 5});
+    return kit::Label(
+        parent, {.name = name, .pos = at, .text = text, .fontSize = size, .color = c, .bold = bold, .sortingOrder = 5});
 }
 
 // A small card under the board: a caption over a number.
 TextLabel* StatCard(const std::string& name, Vec3 pos, const std::string& caption, Color value) {
-    Object* card = kit::Sprite(nullptr, {.name = name, .pos = pos, .shape = Shape::RoundedRect, .color = kFrame,
-                                         .size = {3.0f, 1.1f}})->gameObject();
+    Object* card =
+        kit::Sprite(nullptr,
+                    {.name = name, .pos = pos, .shape = Shape::RoundedRect, .color = kFrame, .size = {3.0f, 1.1f}})
+            ->gameObject();
     Text(card, "Caption", {0, 0.27f, 0}, caption, 22, Color::Hex(0x8d96b8), true);
     return Text(card, "Value", {0, -0.14f, 0}, "", 46, value, true);
 }
@@ -53,23 +55,32 @@ void BuildMergeScene(Scene&) {
     kit::OrthoCamera({.backgroundColor = Color::Hex(0x161a2e), .minHalfWidth = 3.6f});
 
     Text(nullptr, "Title", {0, 5.0f, 0}, "MERGE", 112, Color::Hex(0xf9c74f), true);
-    Text(nullptr, "Hint", {0, 4.05f, 0}, "Drag to slide the tiles. Equal numbers merge.", 28, Color::Hex(0xa9b4d0), false);
+    Text(nullptr, "Hint", {0, 4.05f, 0}, "Drag to slide the tiles. Equal numbers merge.", 28, Color::Hex(0xa9b4d0),
+         false);
 
     const float half = kPitch * (TwoGM::kSize - 1) / 2;
     const Vec3 start{-half, kBoardCentreY + half, 0};
 
     const float frame = kPitch * TwoGM::kSize + 0.45f;
-    Object* board = kit::Sprite(nullptr, {.name = "BoardFrame", .pos = {0, kBoardCentreY, 0}, .shape = Shape::RoundedRect,
-                                          .color = kFrame, .size = {frame, frame}})->gameObject();
+    Object* board = kit::Sprite(nullptr, {.name = "BoardFrame",
+                                          .pos = {0, kBoardCentreY, 0},
+                                          .shape = Shape::RoundedRect,
+                                          .color = kFrame,
+                                          .size = {frame, frame}})
+                        ->gameObject();
     for (int x = 0; x < TwoGM::kSize; ++x)
         for (int y = 0; y < TwoGM::kSize; ++y)
-            kit::Sprite(board, {.name = "Slot", .pos = Vec3{-half + kPitch * x, half - kPitch * y, 0},
-                                .shape = Shape::RoundedRect, .color = Color::Hex(0x3a3f5e), .size = {kTile, kTile},
+            kit::Sprite(board, {.name = "Slot",
+                                .pos = Vec3{-half + kPitch * x, half - kPitch * y, 0},
+                                .shape = Shape::RoundedRect,
+                                .color = Color::Hex(0x3a3f5e),
+                                .size = {kTile, kTile},
                                 .sortingOrder = 1});
 
     TextLabel* tile = StatCard("TileCard", {-1.6f, -4.75f, 0}, "HIGHEST TILE", Color::Hex(0xf9c74f));
     TextLabel* best = StatCard("BestCard", {1.6f, -4.75f, 0}, "BEST EVER", Color::Hex(0x90e0ef));
-    Text(nullptr, "Footer", {0, -5.8f, 0}, "One slide per swipe. Lift to slide again.", 28, Color::Hex(0x6c7698), false);
+    Text(nullptr, "Footer", {0, -5.8f, 0}, "One slide per swipe. Lift to slide again.", 28, Color::Hex(0x6c7698),
+         false);
 
     Object* gm = CreateObject("TwoGM");
     auto* m = gm->AddComponent<TwoGM>();

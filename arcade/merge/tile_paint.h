@@ -18,7 +18,10 @@ class TilePaint : public engine::Behaviour {
     engine::Ref<ChisloTwo> tile;
     engine::Ref<engine::SpriteRenderer> face;
 
-    void Visit(engine::Inspector& v) override { FIELD(tile); FIELD(face); }
+    void Visit(engine::Inspector& v) override {
+        FIELD(tile);
+        FIELD(face);
+    }
     void Start() override;
     void LateUpdate() override;
 

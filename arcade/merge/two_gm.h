@@ -17,17 +17,23 @@ class TwoGM : public engine::Behaviour {
 
     // chislos[x][y]: the tile on cell (x, y), or none.
     std::vector<std::vector<engine::Ref<ChisloTwo>>> chislos;
-    engine::Vec3 pointStart;           // centre of the top-left cell
-    engine::Vec2 sizeGrid{1, 1};       // cell pitch along +x and along -y
+    engine::Vec3 pointStart;      // centre of the top-left cell
+    engine::Vec2 sizeGrid{1, 1};  // cell pitch along +x and along -y
     engine::TemplateRef chisloPref;
-    float sensitivity = 0.5f;          // drag threshold on "Mouse X" / "Mouse Y"
-    bool move = false;                 // a sweep was made during this press
+    float sensitivity = 0.5f;  // drag threshold on "Mouse X" / "Mouse Y"
+    bool move = false;         // a sweep was made during this press
 
     TwoGM();
 
     void Visit(engine::Inspector& v) override {
-        FIELD(chislos); FIELD(pointStart); FIELD(sizeGrid); FIELD(chisloPref); FIELD(sensitivity); FIELD(move);
-        OP(CreateRandomChislo); OP(Lose);
+        FIELD(chislos);
+        FIELD(pointStart);
+        FIELD(sizeGrid);
+        FIELD(chisloPref);
+        FIELD(sensitivity);
+        FIELD(move);
+        OP(CreateRandomChislo);
+        OP(Lose);
         v.Op("SpendRight", [this] { Spend(0); });
         v.Op("SpendDown", [this] { Spend(1); });
         v.Op("SpendLeft", [this] { Spend(2); });

@@ -11,7 +11,12 @@ class ArenaBounds : public engine::Behaviour {
     engine::Rect area{-4, -7, 8, 14};  // lower-left corner and size, world units
 
     void LateUpdate() override;
-    void Visit(engine::Inspector& v) override { FIELD(area.x); FIELD(area.y); FIELD(area.w); FIELD(area.h); }
+    void Visit(engine::Inspector& v) override {
+        FIELD(area.x);
+        FIELD(area.y);
+        FIELD(area.w);
+        FIELD(area.h);
+    }
 };
 
 }  // namespace ships

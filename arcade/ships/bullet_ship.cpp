@@ -1,8 +1,8 @@
 #include "arcade/ships/bullet_ship.h"
 #include "arcade/ships/ships_body.h"
 #include "engine/core/camera.h"
-#include "engine/physics/physics2d.h"
 #include "engine/core/time.h"
+#include "engine/physics/physics2d.h"
 
 namespace ships {
 

@@ -16,7 +16,12 @@ class BulletShip : public engine::Behaviour {
 
     void Update() override;
     void OnTriggerEnter2D(engine::Collider2D* other) override;
-    void Visit(engine::Inspector& v) override { FIELD(playerNumber); FIELD(speed); FIELD(damage); FIELD(removeOutsideView); }
+    void Visit(engine::Inspector& v) override {
+        FIELD(playerNumber);
+        FIELD(speed);
+        FIELD(damage);
+        FIELD(removeOutsideView);
+    }
 
  private:
     bool OutsideView() const;

@@ -49,7 +49,10 @@ void BuildArena(Object* field) {
         Sprite(field, "GridX", Shape::Rect, {x, cy}, {0.025f, h}, Color::Hex(0xffffff, 0.045f), -19);
     for (float y = kBottom + 1; y < kTop - 0.5f; y += 1)
         Sprite(field, "GridY", Shape::Rect, {0, y}, {w, 0.025f}, Color::Hex(0xffffff, 0.045f), -19);
-    struct Wall { const char* name; Vec2 at, size; };
+    struct Wall {
+        const char* name;
+        Vec2 at, size;
+    };
     const float t = 0.24f;
     const Wall walls[] = {{"WallLeft", {kLeft, cy}, {t, h + t}},
                           {"WallRight", {kRight, cy}, {t, h + t}},
@@ -64,7 +67,10 @@ void BuildArena(Object* field) {
 }
 
 void BuildObstacles(Object* field) {
-    struct Rock { Vec2 at; float r; };
+    struct Rock {
+        Vec2 at;
+        float r;
+    };
     const Rock rocks[] = {{{0, -0.4f}, 0.75f}, {{-2.3f, 2.9f}, 0.55f}, {{2.4f, -3.4f}, 0.55f}};
     for (const Rock& rk : rocks) {
         Object* o = CreateObject("Rock", field);
@@ -72,10 +78,14 @@ void BuildObstacles(Object* field) {
         o->layer = kObstacleLayer;
         o->AddComponent<CircleCollider2D>()->radius = rk.r;
         Sprite(o, "Face", Shape::Octagon, {0, 0}, {2 * rk.r, 2 * rk.r}, Color::Hex(0x5a5f7d), -3);
-        Sprite(o, "Pit", Shape::Circle, {rk.r * 0.3f, -rk.r * 0.2f}, {rk.r * 0.6f, rk.r * 0.55f}, Color::Hex(0x474b66), -2);
-        Sprite(o, "Pit", Shape::Circle, {-rk.r * 0.35f, rk.r * 0.3f}, {rk.r * 0.35f, rk.r * 0.32f}, Color::Hex(0x474b66), -2);
+        Sprite(o, "Pit", Shape::Circle, {rk.r * 0.3f, -rk.r * 0.2f}, {rk.r * 0.6f, rk.r * 0.55f}, Color::Hex(0x474b66),
+               -2);
+        Sprite(o, "Pit", Shape::Circle, {-rk.r * 0.35f, rk.r * 0.3f}, {rk.r * 0.35f, rk.r * 0.32f},
+               Color::Hex(0x474b66), -2);
     }
-    struct Block { Vec2 at, size; };
+    struct Block {
+        Vec2 at, size;
+    };
     const Block blocks[] = {{{2.5f, 2.5f}, {1.3f, 0.45f}}, {{-2.6f, -3.0f}, {0.45f, 1.3f}}};
     for (const Block& b : blocks) {
         SpriteRenderer* sr = Sprite(field, "Block", Shape::RoundedRect, b.at, b.size, Color::Hex(0x3d4a7a), -3);
@@ -145,24 +155,57 @@ void BuildHud(Object* field, ShipsAI* ai1, ShipsAI* ai2) {
     Object* canvas = CreateObject("Hud", field);
     canvas->AddComponent<Canvas>()->shrinkToFit = true;
     // The bar reaches across the screen; its top-left corner is the home control's.
-    Image* bar = kit::Panel(canvas, {.name = "Bar", .anchor = {0.5f, 1}, .pos = {0, -60}, .size = {0, 120},
-                                     .color = Color::Hex(0x0d1430, 0.92f), .raycastTarget = false});
+    Image* bar = kit::Panel(canvas, {.name = "Bar",
+                                     .anchor = {0.5f, 1},
+                                     .pos = {0, -60},
+                                     .size = {0, 120},
+                                     .color = Color::Hex(0x0d1430, 0.92f),
+                                     .raycastTarget = false});
     bar->GetComponent<UIRect>()->anchorMin = {0, 1};
     bar->GetComponent<UIRect>()->anchorMax = {1, 1};
     auto* hud = canvas->AddComponent<DuelHud>();
     hud->ai1 = ai1;
     hud->ai2 = ai2;
     const Color status = Color::Hex(0xdfe6ff);
-    kit::Label(canvas, {.name = "Name1", .anchor = {0, 1}, .pos = {185, -34}, .size = {170, 40}, .text = "SHIP 1",
-                        .fontSize = 32, .color = kShip1, .align = TextAlign::Left, .bold = true});
-    hud->status1 = kit::Label(canvas, {.name = "Status1", .anchor = {0, 1}, .pos = {185, -84}, .size = {170, 60},
-                                       .fontSize = 22, .color = status, .align = TextAlign::Left});
-    kit::Label(canvas, {.name = "Name2", .anchor = {1, 1}, .pos = {-140, -34}, .size = {250, 40}, .text = "SHIP 2",
-                        .fontSize = 32, .color = kShip2, .align = TextAlign::Right, .bold = true});
-    hud->status2 = kit::Label(canvas, {.name = "Status2", .anchor = {1, 1}, .pos = {-140, -84}, .size = {250, 60},
-                                       .fontSize = 22, .color = status, .align = TextAlign::Right});
-    kit::Button(canvas, {.name = "NewDuel", .anchor = {0.5f, 1}, .pos = {0, -60}, .size = {170, 64}, .text = "NEW DUEL",
-                         .color = Color::Hex(0x2b3766), .textColor = Color::Hex(0xeef1ff)})
+    kit::Label(canvas, {.name = "Name1",
+                        .anchor = {0, 1},
+                        .pos = {185, -34},
+                        .size = {170, 40},
+                        .text = "SHIP 1",
+                        .fontSize = 32,
+                        .color = kShip1,
+                        .align = TextAlign::Left,
+                        .bold = true});
+    hud->status1 = kit::Label(canvas, {.name = "Status1",
+                                       .anchor = {0, 1},
+                                       .pos = {185, -84},
+                                       .size = {170, 60},
+                                       .fontSize = 22,
+                                       .color = status,
+                                       .align = TextAlign::Left});
+    kit::Label(canvas, {.name = "Name2",
+                        .anchor = {1, 1},
+                        .pos = {-140, -34},
+                        .size = {250, 40},
+                        .text = "SHIP 2",
+                        .fontSize = 32,
+                        .color = kShip2,
+                        .align = TextAlign::Right,
+                        .bold = true});
+    hud->status2 = kit::Label(canvas, {.name = "Status2",
+                                       .anchor = {1, 1},
+                                       .pos = {-140, -84},
+                                       .size = {250, 60},
+                                       .fontSize = 22,
+                                       .color = status,
+                                       .align = TextAlign::Right});
+    kit::Button(canvas, {.name = "NewDuel",
+                         .anchor = {0.5f, 1},
+                         .pos = {0, -60},
+                         .size = {170, 64},
+                         .text = "NEW DUEL",
+                         .color = Color::Hex(0x2b3766),
+                         .textColor = Color::Hex(0xeef1ff)})
         ->Bind(hud, "NewDuel");
 }
 

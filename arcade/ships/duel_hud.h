@@ -15,7 +15,13 @@ class DuelHud : public engine::Behaviour {
     void Update() override;
     // Reloads the scene: back to the setup screen for player 1.
     void NewDuel();
-    void Visit(engine::Inspector& v) override { FIELD(ai1); FIELD(ai2); FIELD(status1); FIELD(status2); OP(NewDuel); }
+    void Visit(engine::Inspector& v) override {
+        FIELD(ai1);
+        FIELD(ai2);
+        FIELD(status1);
+        FIELD(status2);
+        OP(NewDuel);
+    }
 
  private:
     static std::string Status(const ShipsAI* ai);

@@ -7,11 +7,26 @@ namespace ships {
 using namespace engine;
 
 void GameStart::Visit(Inspector& v) {
-    FIELD(act); FIELD(playerAI1); FIELD(playerAI2); FIELD(plUI1); FIELD(plUI2); FIELD(field);
-    FIELD(distNow); FIELD(playerNow);
-    FIELD(speedLow); FIELD(shootLow); FIELD(fwdLow); FIELD(rightLow);
-    FIELD(speedMiddle); FIELD(shootMiddle); FIELD(fwdMiddle); FIELD(rightMiddle);
-    FIELD(speedHigh); FIELD(shootHigh); FIELD(fwdHigh); FIELD(rightHigh);
+    FIELD(act);
+    FIELD(playerAI1);
+    FIELD(playerAI2);
+    FIELD(plUI1);
+    FIELD(plUI2);
+    FIELD(field);
+    FIELD(distNow);
+    FIELD(playerNow);
+    FIELD(speedLow);
+    FIELD(shootLow);
+    FIELD(fwdLow);
+    FIELD(rightLow);
+    FIELD(speedMiddle);
+    FIELD(shootMiddle);
+    FIELD(fwdMiddle);
+    FIELD(rightMiddle);
+    FIELD(speedHigh);
+    FIELD(shootHigh);
+    FIELD(fwdHigh);
+    FIELD(rightHigh);
     OP(Accept);
 }
 

@@ -6,21 +6,23 @@
 #include "engine/core/inspect.h"
 #include "engine/core/object.h"
 
-namespace engine { class Slider; }
+namespace engine {
+class Slider;
+}
 
 namespace ships {
 
 class GameStart : public engine::Behaviour {
  public:
-    int act = 0;                       // 0 programming player 1, 1 player 2, 2 or more the duel
+    int act = 0;  // 0 programming player 1, 1 player 2, 2 or more the duel
     engine::Ref<ShipsAI> playerAI1, playerAI2;
-    engine::Ref<engine::Object> plUI1, plUI2;  // the two setup panels
-    engine::Ref<engine::Object> field;          // the duel field with both ships
-    int distNow = 0;                   // band being edited: 0 close, 1 middle, other far
-    int playerNow = 1;                 // player being programmed
-    int speedLow = 0, shootLow = 0, fwdLow = 0, rightLow = 0;          // close band
+    engine::Ref<engine::Object> plUI1, plUI2;                  // the two setup panels
+    engine::Ref<engine::Object> field;                         // the duel field with both ships
+    int distNow = 0;                                           // band being edited: 0 close, 1 middle, other far
+    int playerNow = 1;                                         // player being programmed
+    int speedLow = 0, shootLow = 0, fwdLow = 0, rightLow = 0;  // close band
     int speedMiddle = 0, shootMiddle = 0, fwdMiddle = 0, rightMiddle = 0;  // middle band
-    int speedHigh = 0, shootHigh = 0, fwdHigh = 0, rightHigh = 0;      // far band
+    int speedHigh = 0, shootHigh = 0, fwdHigh = 0, rightHigh = 0;          // far band
 
     void SetDist(int nd) { distNow = nd; }
     void SetPlayer(int np) { playerNow = np; }

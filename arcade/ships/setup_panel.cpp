@@ -2,14 +2,14 @@
 // speed, shoot, forward and right, and at the bottom a random program and the
 // accept control. Every slider is bound to its band: moving it selects the
 // band (SetDist) and stores its value (SetSpeed, SetShoot, SetFwd, SetRight).
-#include <vector>
 #include <fmt/format.h>
+#include <vector>
 #include "arcade/ships/game_start.h"
 #include "arcade/ships/scene_ships.h"
 #include "arcade/ships/ui_parts.h"
 #include "engine/audio/audio.h"
-#include "engine/kit/kit.h"
 #include "engine/core/random.h"
+#include "engine/kit/kit.h"
 
 namespace ships {
 
@@ -56,27 +56,48 @@ void BuildCard(Object* panel, GameStart* gs, int band, const ShipsAI& ai, Color 
     const float cardH = 292, top = 168;
     // Laid out on 720 x 1280 from the top; anchored at the middle, so that a
     // taller screen shares its extra height above and below the cards.
-    Image* card = kit::Panel(panel, {.name = fmt::format("Band{0}", band), .anchor = {0.5f, 0.5f},
-                                     .pos = {0, 640 - (top + cardH / 2 + band * (cardH + 14))}, .size = {664, cardH},
-                                     .color = Color::Hex(0x18213d), .cornerRadius = 0.08f,
-                                     .outlineColor = accent.WithAlpha(0.35f), .raycastTarget = false});
+    Image* card = kit::Panel(panel, {.name = fmt::format("Band{0}", band),
+                                     .anchor = {0.5f, 0.5f},
+                                     .pos = {0, 640 - (top + cardH / 2 + band * (cardH + 14))},
+                                     .size = {664, cardH},
+                                     .color = Color::Hex(0x18213d),
+                                     .cornerRadius = 0.08f,
+                                     .outlineColor = accent.WithAlpha(0.35f),
+                                     .raycastTarget = false});
     Object* c = card->gameObject();
-    kit::Label(c, {.name = "Title", .anchor = {0.5f, 1}, .pos = {0, -34}, .size = {616, 44}, .text = BandTitle(band, ai),
-                   .fontSize = 28, .color = accent, .align = TextAlign::Left, .bold = true});
+    kit::Label(c, {.name = "Title",
+                   .anchor = {0.5f, 1},
+                   .pos = {0, -34},
+                   .size = {616, 44},
+                   .text = BandTitle(band, ai),
+                   .fontSize = 28,
+                   .color = accent,
+                   .align = TextAlign::Left,
+                   .bold = true});
 
     Ref<GameStart> screen(gs);
     for (size_t r = 0; r < std::size(kRows); ++r) {
         const Row& row = kRows[r];
         float y = -(86 + 54.0f * r);
-        kit::Label(c, {.name = row.title, .anchor = {0, 1}, .pos = {24 + 70, y}, .size = {140, 44}, .text = row.title,
-                       .fontSize = 26, .color = Color::Hex(0xdfe6ff), .align = TextAlign::Left});
+        kit::Label(c, {.name = row.title,
+                       .anchor = {0, 1},
+                       .pos = {24 + 70, y},
+                       .size = {140, 44},
+                       .text = row.title,
+                       .fontSize = 26,
+                       .color = Color::Hex(0xdfe6ff),
+                       .align = TextAlign::Left});
         Slider* s = MakeSlider(c, std::string(row.title) + "Slider", {0, 1}, {190 + 140, y}, {280, 44}, row.lo, row.hi,
                                row.start, accent);
-        TextLabel* value = kit::Label(c, {.name = std::string(row.title) + "Value", .anchor = {1, 1},
-                                          .pos = {-(24 + 85), y}, .size = {170, 44},
-                                          .text = row.names[row.start - row.lo], .fontSize = 24,
+        TextLabel* value = kit::Label(c, {.name = std::string(row.title) + "Value",
+                                          .anchor = {1, 1},
+                                          .pos = {-(24 + 85), y},
+                                          .size = {170, 44},
+                                          .text = row.names[row.start - row.lo],
+                                          .fontSize = 24,
                                           .color = Color::Lerp(accent, Color::White(), 0.45f),
-                                          .align = TextAlign::Right, .bold = true});
+                                          .align = TextAlign::Right,
+                                          .bold = true});
         Ref<Slider> slider(s);
         Ref<TextLabel> readout(value);
         Kind kind = row.kind;
@@ -96,17 +117,28 @@ void BuildCard(Object* panel, GameStart* gs, int band, const ShipsAI& ai, Color 
 
 Object* BuildSetupPanel(Object* canvas, GameStart* gs, int player, const ShipsAI& ai) {
     Color accent = player == 1 ? Color::Hex(0x4cc9f0) : Color::Hex(0xf8961e);
-    Image* bg = kit::Panel(canvas, {.name = fmt::format("Setup{0}", player), .size = {0, 0},
-                                    .color = Color::Hex(0x0b1124), .cornerRadius = 0});
+    Image* bg = kit::Panel(
+        canvas,
+        {.name = fmt::format("Setup{0}", player), .size = {0, 0}, .color = Color::Hex(0x0b1124), .cornerRadius = 0});
     bg->GetComponent<UIRect>()->Stretch();
     Object* panel = bg->gameObject();
 
-    kit::Label(panel, {.name = "Title", .anchor = {0.5f, 1}, .pos = {0, -62}, .size = {640, 72},
-                       .text = fmt::format("SHIP {0}", player), .fontSize = 58, .color = accent, .bold = true});
-    kit::Label(panel, {.name = "Hint", .anchor = {0.5f, 1}, .pos = {0, -120}, .size = {660, 40},
+    kit::Label(panel, {.name = "Title",
+                       .anchor = {0.5f, 1},
+                       .pos = {0, -62},
+                       .size = {640, 72},
+                       .text = fmt::format("SHIP {0}", player),
+                       .fontSize = 58,
+                       .color = accent,
+                       .bold = true});
+    kit::Label(panel, {.name = "Hint",
+                       .anchor = {0.5f, 1},
+                       .pos = {0, -120},
+                       .size = {660, 40},
                        .text = player == 1 ? "Program your ship for each distance to the enemy"
                                            : "Now the other ship, band by band",
-                       .fontSize = 26, .color = Color::Hex(0x9aa6c8)});
+                       .fontSize = 26,
+                       .color = Color::Hex(0x9aa6c8)});
 
     std::vector<Ref<Slider>> sliders;
     for (int band = 0; band < 3; ++band) BuildCard(panel, gs, band, ai, accent, sliders);
@@ -116,19 +148,27 @@ Object* BuildSetupPanel(Object* canvas, GameStart* gs, int player, const ShipsAI
         if (screen)
             if (auto* src = screen->gameObject()->GetComponent<AudioSource>()) src->PlayOneShot(Audio::Clip("click"));
     };
-    engine::Button* random = kit::Button(panel, {.name = "Random", .anchor = {0.5f, 0}, .pos = {-190, 86},
-                                                 .size = {250, 96}, .text = "RANDOM", .color = Color::Hex(0x2b3766),
+    engine::Button* random = kit::Button(panel, {.name = "Random",
+                                                 .anchor = {0.5f, 0},
+                                                 .pos = {-190, 86},
+                                                 .size = {250, 96},
+                                                 .text = "RANDOM",
+                                                 .color = Color::Hex(0x2b3766),
                                                  .textColor = Color::Hex(0xeef1ff)});
     random->AddListener(click);
     random->AddListener([sliders] {
         for (const Ref<Slider>& s : sliders)
             if (Slider* x = s.get())
-                x->SetValue(static_cast<float>(Random::RangeInclusive(static_cast<int>(x->minValue),
-                                                                      static_cast<int>(x->maxValue))));
+                x->SetValue(static_cast<float>(
+                    Random::RangeInclusive(static_cast<int>(x->minValue), static_cast<int>(x->maxValue))));
     });
-    engine::Button* accept = kit::Button(panel, {.name = "Accept", .anchor = {0.5f, 0}, .pos = {140, 86},
-                                                 .size = {380, 96}, .text = player == 1 ? "ACCEPT" : "START DUEL",
-                                                 .color = accent, .textColor = Color::Hex(0x0b1124)});
+    engine::Button* accept = kit::Button(panel, {.name = "Accept",
+                                                 .anchor = {0.5f, 0},
+                                                 .pos = {140, 86},
+                                                 .size = {380, 96},
+                                                 .text = player == 1 ? "ACCEPT" : "START DUEL",
+                                                 .color = accent,
+                                                 .textColor = Color::Hex(0x0b1124)});
     accept->AddListener(click);
     accept->Bind(gs, "Accept");
     return panel;

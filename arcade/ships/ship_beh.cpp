@@ -13,7 +13,9 @@ bool JsonTo(const Json& j, Vec2Int& v) {
 }
 
 Json JsonOf(const ShipBeh& b) {
-    return Json{{"shooting", b.shooting}, {"shootDist", b.shootDist}, {"speedMove", b.speedMove},
+    return Json{{"shooting", b.shooting},
+                {"shootDist", b.shootDist},
+                {"speedMove", b.speedMove},
                 {"napMove", JsonOf(b.napMove)}};
 }
 

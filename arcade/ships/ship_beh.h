@@ -16,8 +16,8 @@ struct ShipBeh {
     // Enemy speed the aim assumes: 0 low, 1 middle, 2 high, other values its
     // current target speed; -1 means no shooting.
     int shootDist = 0;
-    int speedMove = 0;    // speed step: 0 low, 1 middle, 2 high
-    Vec2Int napMove;      // y toward the enemy, x sideways
+    int speedMove = 0;  // speed step: 0 low, 1 middle, 2 high
+    Vec2Int napMove;    // y toward the enemy, x sideways
 
     ShipBeh() = default;
     ShipBeh(int shootDistance, int speed, int forward, int right)

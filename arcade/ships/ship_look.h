@@ -19,7 +19,12 @@ class ShipLook : public engine::Behaviour {
     void Update() override;
     void LateUpdate() override;
     void Visit(engine::Inspector& v) override {
-        FIELD(body); FIELD(hull); FIELD(flame); FIELD(thrusters); FIELD(look); FIELD(hullColor);
+        FIELD(body);
+        FIELD(hull);
+        FIELD(flame);
+        FIELD(thrusters);
+        FIELD(look);
+        FIELD(hullColor);
     }
 
  private:

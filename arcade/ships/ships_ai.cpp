@@ -6,8 +6,14 @@ namespace ships {
 using namespace engine;
 
 void ShipsAI::Visit(Inspector& v) {
-    FIELD(ships); FIELD(enemy); FIELD(behFar); FIELD(distFar); FIELD(behMid); FIELD(distClose);
-    FIELD(behClose); FIELD(lastBeh);
+    FIELD(ships);
+    FIELD(enemy);
+    FIELD(behFar);
+    FIELD(distFar);
+    FIELD(behMid);
+    FIELD(distClose);
+    FIELD(behClose);
+    FIELD(lastBeh);
 }
 
 void ShipsAI::Start() {

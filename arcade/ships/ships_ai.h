@@ -11,14 +11,14 @@ class ShipsBody;
 
 class ShipsAI : public engine::Behaviour {
  public:
-    engine::Ref<ShipsBody> ships;   // the body it drives
-    engine::Ref<ShipsBody> enemy;   // the other ship's body
-    ShipBeh behFar;                 // used when the enemy is farther than distFar
+    engine::Ref<ShipsBody> ships;  // the body it drives
+    engine::Ref<ShipsBody> enemy;  // the other ship's body
+    ShipBeh behFar;                // used when the enemy is farther than distFar
     float distFar = 5;
-    ShipBeh behMid;                 // used in between (both borders included)
+    ShipBeh behMid;  // used in between (both borders included)
     float distClose = 1;
-    ShipBeh behClose;               // used when the enemy is nearer than distClose
-    ShipBeh lastBeh;                // last record handed to the body
+    ShipBeh behClose;  // used when the enemy is nearer than distClose
+    ShipBeh lastBeh;   // last record handed to the body
 
     // The record for an enemy at distance d.
     const ShipBeh& BehFor(float d) const;

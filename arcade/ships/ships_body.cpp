@@ -13,11 +13,32 @@ using namespace engine;
 Quat FacingRotation(Vec3 dir) { return Quat::LookRotation(dir, {0, 0, -1}); }
 
 void ShipsBody::Visit(Inspector& v) {
-    FIELD(enemy); FIELD(ai); FIELD(speedRot); FIELD(speedLow); FIELD(speedMiddle); FIELD(speedHigh);
-    FIELD(acceleration); FIELD(number); FIELD(ll); FIELD(specialRot); FIELD(specialAccel); FIELD(bulletBS);
-    FIELD(waitShoot); FIELD(speedBullet); FIELD(useCross); FIELD(crossVis); FIELD(speedAct); FIELD(speedNow);
-    FIELD(shooting); FIELD(shootDist); FIELD(napMove); FIELD(revers); FIELD(realSpeed); FIELD(reload);
-    FIELD(hits); FIELD(damageTaken);
+    FIELD(enemy);
+    FIELD(ai);
+    FIELD(speedRot);
+    FIELD(speedLow);
+    FIELD(speedMiddle);
+    FIELD(speedHigh);
+    FIELD(acceleration);
+    FIELD(number);
+    FIELD(ll);
+    FIELD(specialRot);
+    FIELD(specialAccel);
+    FIELD(bulletBS);
+    FIELD(waitShoot);
+    FIELD(speedBullet);
+    FIELD(useCross);
+    FIELD(crossVis);
+    FIELD(speedAct);
+    FIELD(speedNow);
+    FIELD(shooting);
+    FIELD(shootDist);
+    FIELD(napMove);
+    FIELD(revers);
+    FIELD(realSpeed);
+    FIELD(reload);
+    FIELD(hits);
+    FIELD(damageTaken);
 }
 
 void ShipsBody::SetSpeedNow(int nAct) {
@@ -146,7 +167,7 @@ void ShipsBody::Shoot(Vec3 point) {
     // Shots fly across the field.
     Vec3 dir = Vec3((point - pos).xy(), 0);
     if (dir.SqrLength() < 1e-10f) dir = Vec3(facing().xy(), 0);  // aiming at its own spot: straight ahead
-    if (dir.SqrLength() < 1e-10f) dir = {0, 1, 0};                // facing out of the field: up the field
+    if (dir.SqrLength() < 1e-10f) dir = {0, 1, 0};               // facing out of the field: up the field
     Object* b = Instantiate(bulletBS, pos, FacingRotation(dir));
     if (auto* bs = b ? b->GetComponent<BulletShip>() : nullptr) {
         bs->speed = speedBullet;

@@ -7,8 +7,8 @@
 #include "engine/core/inspect.h"
 #include "engine/core/object.h"
 #include "engine/core/sequence.h"
-#include "engine/physics/physics2d.h"
 #include "engine/core/template.h"
+#include "engine/physics/physics2d.h"
 
 namespace ships {
 
@@ -16,30 +16,30 @@ class ShipsAI;
 
 class ShipsBody : public engine::Behaviour {
  public:
-    engine::Ref<ShipsBody> enemy;      // set by the controller before the first frame
-    engine::Ref<ShipsAI> ai;           // set by the controller before the first frame
-    float speedRot = 10;               // turn rate in degrees per second at full speed
-    float speedLow = 1;                // speed of step 0, units per second
-    float speedMiddle = 2;             // step 1
-    float speedHigh = 3;               // step 2
-    float acceleration = 0.2f;         // speed change per second with specialAccel
-    int number = 0;                    // player number, carried by the bullets
-    engine::LayerMask ll = 0;          // obstacle layers seen by the forward probe
-    bool specialRot = true;            // use the forward probe
-    bool specialAccel = true;          // approach the target speed gradually
-    engine::TemplateRef bulletBS;      // cloned for each shot
-    float waitShoot = 2;               // seconds between shots
+    engine::Ref<ShipsBody> enemy;  // set by the controller before the first frame
+    engine::Ref<ShipsAI> ai;       // set by the controller before the first frame
+    float speedRot = 10;           // turn rate in degrees per second at full speed
+    float speedLow = 1;            // speed of step 0, units per second
+    float speedMiddle = 2;         // step 1
+    float speedHigh = 3;           // step 2
+    float acceleration = 0.2f;     // speed change per second with specialAccel
+    int number = 0;                // player number, carried by the bullets
+    engine::LayerMask ll = 0;      // obstacle layers seen by the forward probe
+    bool specialRot = true;        // use the forward probe
+    bool specialAccel = true;      // approach the target speed gradually
+    engine::TemplateRef bulletBS;  // cloned for each shot
+    float waitShoot = 2;           // seconds between shots
     float speedBullet = 1;
-    bool useCross = false;             // show the aiming cross
+    bool useCross = false;  // show the aiming cross
     engine::Ref<engine::Object> crossVis;
-    int speedAct = 0;                  // current speed step
-    float speedNow = 1;                // target speed of the current step
+    int speedAct = 0;    // current speed step
+    float speedNow = 1;  // target speed of the current step
     bool shooting = false;
     int shootDist = 0;
     Vec2Int napMove;
-    bool revers = false;               // backing off from an obstacle
-    float realSpeed = 0;               // current speed
-    bool reload = false;               // a shot sequence is waiting out its interval
+    bool revers = false;  // backing off from an obstacle
+    float realSpeed = 0;  // current speed
+    bool reload = false;  // a shot sequence is waiting out its interval
     // What the hits did: counted, the damage summed (the duel has no health).
     int hits = 0;
     float damageTaken = 0;

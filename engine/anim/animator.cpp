@@ -93,7 +93,10 @@ void Animator::Update() {
         if (t.hasExitTime && stateTime_ < len) continue;
         bool ok = true;
         for (auto& c : t.conditions)
-            if (!Holds(c)) { ok = false; break; }
+            if (!Holds(c)) {
+                ok = false;
+                break;
+            }
         if (!ok) continue;
         if (t.conditions.empty() && !t.hasExitTime) continue;  // would fire every frame
         if (!FindState(states, t.to)) {

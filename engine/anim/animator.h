@@ -22,7 +22,7 @@ struct AnimatorCondition {
 
 struct AnimatorState {
     std::string name;
-    float length = 0.25f;            // seconds
+    float length = 0.25f;  // seconds
     bool loop = false;
     std::function<void(Object&)> onEnter;
     std::function<void(Object&, float normalizedTime)> onUpdate;

@@ -32,7 +32,11 @@ class AudioSource : public Component {
     void UnPause();
     void Stop();
     bool isPlaying() const;
-    void Visit(Inspector& v) override { FIELD(clip); FIELD(loop); FIELD(volume); }
+    void Visit(Inspector& v) override {
+        FIELD(clip);
+        FIELD(loop);
+        FIELD(volume);
+    }
     void OnAttach() override;
     void OnDetach() override;
     // Engine side.
@@ -48,7 +52,11 @@ namespace Audio {
 // "coin", "whoosh", "win", "lose", "tick", "hurt", "jump", "laser", "music".
 // Unknown names give a short beep with that name.
 ClipRef Clip(const std::string& name);
-struct Played { std::string clip; std::string object; long frame; };
+struct Played {
+    std::string clip;
+    std::string object;
+    long frame;
+};
 const std::vector<Played>& PlayedLog();
 void ClearPlayedLog();
 // Opens the audio device (window runs); headless runs stay silent.

@@ -1,8 +1,8 @@
 #include "engine/audio/audio_device.h"
 #include <SDL.h>
 #include <SDL_mixer.h>
-#include <string_view>
 #include <map>
+#include <string_view>
 #include "engine/core/log.h"
 
 namespace engine {
@@ -12,15 +12,23 @@ struct Device {
     bool triedAndFailed = false;
     std::map<const AudioClip*, Mix_Chunk*> chunks;
 };
-Device& D() { static Device d; return d; }
+Device& D() {
+    static Device d;
+    return d;
+}
 
 // A clip as a mono 16-bit WAV in memory, which the mixer converts to the device format.
 Mix_Chunk* ChunkOf(const AudioClip& c) {
     auto& d = D();
     if (auto it = d.chunks.find(&c); it != d.chunks.end()) return it->second;
     std::vector<uint8_t> wav(44 + c.samples.size() * 2);
-    auto put32 = [&](size_t at, uint32_t v) { for (int i = 0; i < 4; ++i) wav[at + i] = (v >> (8 * i)) & 255; };
-    auto put16 = [&](size_t at, uint16_t v) { wav[at] = v & 255; wav[at + 1] = v >> 8; };
+    auto put32 = [&](size_t at, uint32_t v) {
+        for (int i = 0; i < 4; ++i) wav[at + i] = (v >> (8 * i)) & 255;
+    };
+    auto put16 = [&](size_t at, uint16_t v) {
+        wav[at] = v & 255;
+        wav[at + 1] = v >> 8;
+    };
     auto putTag = [&](size_t at, std::string_view tag) {
         for (size_t i = 0; i < tag.size(); ++i) wav[at + i] = static_cast<uint8_t>(tag[i]);
     };
@@ -81,7 +89,9 @@ int Play(const ClipRef& clip, int loops, float volume) {
     if (c >= 0) Mix_Volume(c, static_cast<int>(std::clamp(volume, 0.0f, 1.0f) * MIX_MAX_VOLUME));
     return c;
 }
-void Halt(int c) { if (D().open && c >= 0) Mix_HaltChannel(c); }
+void Halt(int c) {
+    if (D().open && c >= 0) Mix_HaltChannel(c);
+}
 void Pause(int c, bool p) {
     if (!D().open || c < 0) return;
     if (p) Mix_Pause(c);
@@ -91,7 +101,9 @@ bool Playing(int c) { return D().open && c >= 0 && Mix_Playing(c) != 0; }
 void SetVolume(int c, float v) {
     if (D().open && c >= 0) Mix_Volume(c, static_cast<int>(std::clamp(v, 0.0f, 1.0f) * MIX_MAX_VOLUME));
 }
-void StopAll() { if (D().open) Mix_HaltChannel(-1); }
+void StopAll() {
+    if (D().open) Mix_HaltChannel(-1);
+}
 }  // namespace AudioDevice
 
 }  // namespace engine

@@ -9,10 +9,19 @@
 
 namespace engine {
 namespace {
-std::vector<Audio::Played>& Log_() { static std::vector<Audio::Played> v; return v; }
-std::vector<AudioSource*>& Sources() { static std::vector<AudioSource*> v; return v; }
+std::vector<Audio::Played>& Log_() {
+    static std::vector<Audio::Played> v;
+    return v;
+}
+std::vector<AudioSource*>& Sources() {
+    static std::vector<AudioSource*> v;
+    return v;
+}
 // Which source owns a device channel; a channel reused by another play changes hands.
-std::map<int, AudioSource*>& Owners() { static std::map<int, AudioSource*> m; return m; }
+std::map<int, AudioSource*>& Owners() {
+    static std::map<int, AudioSource*> m;
+    return m;
+}
 
 void Record(const ClipRef& c, const AudioSource& s) {
     Object* o = s.gameObject();

@@ -10,11 +10,11 @@ constexpr int kRate = 44100;
 
 struct Voice {
     enum Wave { Sine, Square, Triangle, Noise } wave = Sine;
-    float f0 = 440, f1 = 440;   // start and end frequency (linear sweep)
+    float f0 = 440, f1 = 440;  // start and end frequency (linear sweep)
     float start = 0, dur = 0.1f;
     float gain = 0.5f;
-    float attack = 0.005f;      // seconds
-    float decay = 1;            // 1: linear fade to zero; >1 faster
+    float attack = 0.005f;  // seconds
+    float decay = 1;        // 1: linear fade to zero; >1 faster
 };
 
 struct Synth {
@@ -60,17 +60,34 @@ ClipRef Build(const std::string& name) {
     };
     if (name == "click") tone(W::Square, 1800, 1200, 0, 0.03f, 0.35f, 2);
     else if (name == "pop") tone(W::Sine, 500, 1100, 0, 0.08f, 0.6f, 2);
-    else if (name == "swap") { tone(W::Triangle, 400, 800, 0, 0.12f, 0.5f); tone(W::Noise, 0, 0, 0, 0.08f, 0.08f, 3); }
-    else if (name == "match") { tone(W::Sine, 660, 660, 0, 0.09f, 0.45f); tone(W::Sine, 880, 880, 0.07f, 0.14f, 0.45f, 2); }
-    else if (name == "boom") { tone(W::Noise, 0, 0, 0, 0.6f, 0.7f, 2.5f); tone(W::Sine, 120, 40, 0, 0.5f, 0.6f, 1.5f); }
-    else if (name == "chime") { for (int i = 0; i < 3; ++i) tone(W::Sine, 1046.5f * (1 + 0.25f * i), 1046.5f * (1 + 0.25f * i), 0.06f * i, 0.5f, 0.3f, 2); }
-    else if (name == "coin") { tone(W::Square, 988, 988, 0, 0.07f, 0.3f, 0.5f); tone(W::Square, 1319, 1319, 0.07f, 0.25f, 0.3f, 2); }
-    else if (name == "whoosh") tone(W::Noise, 0, 0, 0, 0.35f, 0.35f, 0.7f);
-    else if (name == "win") { float n[] = {523, 659, 784, 1047}; for (int i = 0; i < 4; ++i) tone(W::Triangle, n[i], n[i], 0.12f * i, i == 3 ? 0.5f : 0.14f, 0.45f, 1.2f); }
-    else if (name == "lose") { float n[] = {392, 330, 262}; for (int i = 0; i < 3; ++i) tone(W::Triangle, n[i], n[i] * (i == 2 ? 0.9f : 1), 0.18f * i, i == 2 ? 0.5f : 0.2f, 0.45f); }
-    else if (name == "tick") tone(W::Sine, 2400, 2400, 0, 0.015f, 0.3f, 3);
-    else if (name == "hurt") { tone(W::Square, 300, 120, 0, 0.2f, 0.4f); tone(W::Noise, 0, 0, 0, 0.1f, 0.15f, 2); }
-    else if (name == "jump") tone(W::Square, 300, 700, 0, 0.16f, 0.3f, 1);
+    else if (name == "swap") {
+        tone(W::Triangle, 400, 800, 0, 0.12f, 0.5f);
+        tone(W::Noise, 0, 0, 0, 0.08f, 0.08f, 3);
+    } else if (name == "match") {
+        tone(W::Sine, 660, 660, 0, 0.09f, 0.45f);
+        tone(W::Sine, 880, 880, 0.07f, 0.14f, 0.45f, 2);
+    } else if (name == "boom") {
+        tone(W::Noise, 0, 0, 0, 0.6f, 0.7f, 2.5f);
+        tone(W::Sine, 120, 40, 0, 0.5f, 0.6f, 1.5f);
+    } else if (name == "chime") {
+        for (int i = 0; i < 3; ++i)
+            tone(W::Sine, 1046.5f * (1 + 0.25f * i), 1046.5f * (1 + 0.25f * i), 0.06f * i, 0.5f, 0.3f, 2);
+    } else if (name == "coin") {
+        tone(W::Square, 988, 988, 0, 0.07f, 0.3f, 0.5f);
+        tone(W::Square, 1319, 1319, 0.07f, 0.25f, 0.3f, 2);
+    } else if (name == "whoosh") tone(W::Noise, 0, 0, 0, 0.35f, 0.35f, 0.7f);
+    else if (name == "win") {
+        float n[] = {523, 659, 784, 1047};
+        for (int i = 0; i < 4; ++i) tone(W::Triangle, n[i], n[i], 0.12f * i, i == 3 ? 0.5f : 0.14f, 0.45f, 1.2f);
+    } else if (name == "lose") {
+        float n[] = {392, 330, 262};
+        for (int i = 0; i < 3; ++i)
+            tone(W::Triangle, n[i], n[i] * (i == 2 ? 0.9f : 1), 0.18f * i, i == 2 ? 0.5f : 0.2f, 0.45f);
+    } else if (name == "tick") tone(W::Sine, 2400, 2400, 0, 0.015f, 0.3f, 3);
+    else if (name == "hurt") {
+        tone(W::Square, 300, 120, 0, 0.2f, 0.4f);
+        tone(W::Noise, 0, 0, 0, 0.1f, 0.15f, 2);
+    } else if (name == "jump") tone(W::Square, 300, 700, 0, 0.16f, 0.3f, 1);
     else if (name == "laser") tone(W::Square, 1600, 300, 0, 0.15f, 0.3f, 1.2f);
     else if (name == "music") {
         // Two bars of a gentle arpeggio over a bass line, made to loop.

@@ -16,9 +16,7 @@ std::string FolderOf(const std::string& path) {
     return dir.empty() ? "." : dir;
 }
 
-std::string TempName(const std::string& path) {
-    return path + ".tmp-" + std::to_string(getpid());
-}
+std::string TempName(const std::string& path) { return path + ".tmp-" + std::to_string(getpid()); }
 
 void SyncFolder(const std::string& dir) {
     int fd = open(dir.c_str(), O_RDONLY | O_DIRECTORY);
@@ -32,7 +30,7 @@ void SyncFolder(const std::string& dir) {
 std::string WhyNotWritable(const std::string& path) {
     if (path.empty()) return "no file name";
     std::string dir = FolderOf(path);
-    struct stat st{};
+    struct stat st {};
     if (stat(dir.c_str(), &st) != 0) return "folder " + dir + " does not exist";
     if (!S_ISDIR(st.st_mode)) return dir + " is not a folder";
     if (access(dir.c_str(), W_OK | X_OK) != 0) return "folder " + dir + " cannot be written";

@@ -5,12 +5,20 @@
 
 namespace engine {
 namespace {
-std::vector<Camera*>& Cams() { static std::vector<Camera*> v; return v; }
+std::vector<Camera*>& Cams() {
+    static std::vector<Camera*> v;
+    return v;
 }
+}  // namespace
 
 void Camera::Visit(Inspector& v) {
-    FIELD(orthographic); FIELD(orthographicSize); FIELD(fieldOfView); FIELD(nearClip); FIELD(farClip);
-    FIELD(backgroundColor); FIELD(depth);
+    FIELD(orthographic);
+    FIELD(orthographicSize);
+    FIELD(fieldOfView);
+    FIELD(nearClip);
+    FIELD(farClip);
+    FIELD(backgroundColor);
+    FIELD(depth);
 }
 void Camera::OnAttach() { Cams().push_back(this); }
 void Camera::OnDetach() { Cams().erase(std::remove(Cams().begin(), Cams().end(), this), Cams().end()); }

@@ -19,8 +19,8 @@ class Camera : public Behaviour {
     float fieldOfView = 60;      // vertical, degrees
     float nearClip = 0.3f, farClip = 1000;
     Color backgroundColor = Color::Hex(0x1f2a44);
-    int depth = 0;               // cameras draw from low to high depth
-    Rect viewport{0, 0, 1, 1};   // normalised
+    int depth = 0;              // cameras draw from low to high depth
+    Rect viewport{0, 0, 1, 1};  // normalised
 
     void Visit(Inspector& v) override;
     void OnAttach() override;

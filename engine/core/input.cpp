@@ -24,7 +24,10 @@ struct State {
     bool overUI = false;
     FeedListener listener = nullptr;
 };
-State& S() { static State s; return s; }
+State& S() {
+    static State s;
+    return s;
+}
 
 bool Pressed(const std::string& k) { return S().keysHeld.count(k) > 0; }
 
@@ -80,15 +83,42 @@ bool anyKeyDown() { return !S().keysDown.empty() || S().down[0] || S().down[1] |
 Vec2 screenSize() { return S().screen; }
 void SetScreenSize(Vec2 size) { S().screen = size; }
 
-void TouchBegin(int id, Vec2 p) { Heard("touch_begin", id, p); S().queue.push_back({Event::TBegin, id, p, {}}); }
-void TouchMove(int id, Vec2 p) { Heard("touch_move", id, p); S().queue.push_back({Event::TMove, id, p, {}}); }
-void TouchEnd(int id, Vec2 p) { Heard("touch_end", id, p); S().queue.push_back({Event::TEnd, id, p, {}}); }
-void TouchCancel(int id) { Heard("touch_cancel", id, {}); S().queue.push_back({Event::TCancel, id, {}, {}}); }
-void PointerMove(Vec2 p) { Heard("pointer_move", 0, p); S().queue.push_back({Event::PMove, 0, p, {}}); }
-void ButtonDown(int b) { Heard("button_down", b, {}); S().queue.push_back({Event::BDown, b, {}, {}}); }
-void ButtonUp(int b) { Heard("button_up", b, {}); S().queue.push_back({Event::BUp, b, {}, {}}); }
-void KeyDown(const std::string& k) { Heard("key_down", 0, {}, k); S().queue.push_back({Event::KDown, 0, {}, k}); }
-void KeyUp(const std::string& k) { Heard("key_up", 0, {}, k); S().queue.push_back({Event::KUp, 0, {}, k}); }
+void TouchBegin(int id, Vec2 p) {
+    Heard("touch_begin", id, p);
+    S().queue.push_back({Event::TBegin, id, p, {}});
+}
+void TouchMove(int id, Vec2 p) {
+    Heard("touch_move", id, p);
+    S().queue.push_back({Event::TMove, id, p, {}});
+}
+void TouchEnd(int id, Vec2 p) {
+    Heard("touch_end", id, p);
+    S().queue.push_back({Event::TEnd, id, p, {}});
+}
+void TouchCancel(int id) {
+    Heard("touch_cancel", id, {});
+    S().queue.push_back({Event::TCancel, id, {}, {}});
+}
+void PointerMove(Vec2 p) {
+    Heard("pointer_move", 0, p);
+    S().queue.push_back({Event::PMove, 0, p, {}});
+}
+void ButtonDown(int b) {
+    Heard("button_down", b, {});
+    S().queue.push_back({Event::BDown, b, {}, {}});
+}
+void ButtonUp(int b) {
+    Heard("button_up", b, {});
+    S().queue.push_back({Event::BUp, b, {}, {}});
+}
+void KeyDown(const std::string& k) {
+    Heard("key_down", 0, {}, k);
+    S().queue.push_back({Event::KDown, 0, {}, k});
+}
+void KeyUp(const std::string& k) {
+    Heard("key_up", 0, {}, k);
+    S().queue.push_back({Event::KUp, 0, {}, k});
+}
 void SetAxis(const std::string& n, float v) {
     Heard("axis", 0, {}, n, v);
     S().axisOverride[n] = v;
@@ -101,11 +131,10 @@ bool pointerOverUI() { return S().overUI; }
 void NewFrame() {
     auto& s = S();
     // Last frame's ends go; the rest become stationary until moved.
-    s.touches.erase(std::remove_if(s.touches.begin(), s.touches.end(),
-                                   [](const Touch& t) {
-                                       return t.phase == TouchPhase::Ended || t.phase == TouchPhase::Canceled;
-                                   }),
-                    s.touches.end());
+    s.touches.erase(
+        std::remove_if(s.touches.begin(), s.touches.end(),
+                       [](const Touch& t) { return t.phase == TouchPhase::Ended || t.phase == TouchPhase::Canceled; }),
+        s.touches.end());
     for (auto& t : s.touches) {
         t.phase = TouchPhase::Stationary;
         t.deltaPosition = {};
@@ -127,7 +156,10 @@ void NewFrame() {
     s.queue.clear();
     bool deferRest = false;
     for (auto& e : q) {
-        if (deferRest) { later.push_back(e); continue; }
+        if (deferRest) {
+            later.push_back(e);
+            continue;
+        }
         switch (e.kind) {
             case Event::TBegin: {
                 if (find(e.id)) break;
@@ -141,14 +173,20 @@ void NewFrame() {
                     s.primary = e.id;
                     s.pointer = e.pos;
                     s.prevPointer = e.pos;  // the jump to where the finger lands is not movement
-                    if (!s.held[0]) { s.down[0] = s.held[0] = true; buttonChanged[0] = true; }
+                    if (!s.held[0]) {
+                        s.down[0] = s.held[0] = true;
+                        buttonChanged[0] = true;
+                    }
                 }
                 break;
             }
             case Event::TMove: {
                 Touch* t = find(e.id);
                 if (!t) break;
-                if (t->phase == TouchPhase::Ended || t->phase == TouchPhase::Canceled) { later.push_back(e); break; }
+                if (t->phase == TouchPhase::Ended || t->phase == TouchPhase::Canceled) {
+                    later.push_back(e);
+                    break;
+                }
                 t->deltaPosition = t->deltaPosition + (e.pos - t->position);
                 t->position = e.pos;
                 if (t->phase != TouchPhase::Began) t->phase = TouchPhase::Moved;
@@ -171,28 +209,62 @@ void NewFrame() {
                 if (e.id == s.primary) {
                     s.primary = -1;
                     if (e.kind == Event::TEnd) s.pointer = t->position;
-                    if (s.held[0]) { s.held[0] = false; s.up[0] = true; buttonChanged[0] = true; }
+                    if (s.held[0]) {
+                        s.held[0] = false;
+                        s.up[0] = true;
+                        buttonChanged[0] = true;
+                    }
                 }
                 break;
             }
             case Event::PMove: s.pointer = e.pos; break;
             case Event::BDown:
                 if (e.id < 0 || e.id > 2) break;
-                if (buttonChanged[e.id]) { later.push_back(e); deferRest = true; break; }
-                if (!s.held[e.id]) { s.held[e.id] = s.down[e.id] = true; buttonChanged[e.id] = true; }
+                if (buttonChanged[e.id]) {
+                    later.push_back(e);
+                    deferRest = true;
+                    break;
+                }
+                if (!s.held[e.id]) {
+                    s.held[e.id] = s.down[e.id] = true;
+                    buttonChanged[e.id] = true;
+                }
                 break;
             case Event::BUp:
                 if (e.id < 0 || e.id > 2) break;
-                if (buttonChanged[e.id]) { later.push_back(e); deferRest = true; break; }
-                if (s.held[e.id]) { s.held[e.id] = false; s.up[e.id] = true; buttonChanged[e.id] = true; }
+                if (buttonChanged[e.id]) {
+                    later.push_back(e);
+                    deferRest = true;
+                    break;
+                }
+                if (s.held[e.id]) {
+                    s.held[e.id] = false;
+                    s.up[e.id] = true;
+                    buttonChanged[e.id] = true;
+                }
                 break;
             case Event::KDown:
-                if (keyChanged.count(e.key)) { later.push_back(e); deferRest = true; break; }
-                if (!s.keysHeld.count(e.key)) { s.keysHeld.insert(e.key); s.keysDown.insert(e.key); keyChanged.insert(e.key); }
+                if (keyChanged.count(e.key)) {
+                    later.push_back(e);
+                    deferRest = true;
+                    break;
+                }
+                if (!s.keysHeld.count(e.key)) {
+                    s.keysHeld.insert(e.key);
+                    s.keysDown.insert(e.key);
+                    keyChanged.insert(e.key);
+                }
                 break;
             case Event::KUp:
-                if (keyChanged.count(e.key)) { later.push_back(e); deferRest = true; break; }
-                if (s.keysHeld.erase(e.key)) { s.keysUp.insert(e.key); keyChanged.insert(e.key); }
+                if (keyChanged.count(e.key)) {
+                    later.push_back(e);
+                    deferRest = true;
+                    break;
+                }
+                if (s.keysHeld.erase(e.key)) {
+                    s.keysUp.insert(e.key);
+                    keyChanged.insert(e.key);
+                }
                 break;
         }
     }

@@ -11,10 +11,10 @@
 #include <functional>
 #include <limits>
 #include <memory>
+#include <nlohmann/json.hpp>
 #include <string>
 #include <type_traits>
 #include <vector>
-#include <nlohmann/json.hpp>
 #include "engine/core/math.h"
 #include "engine/core/ref.h"
 
@@ -50,8 +50,10 @@ inline std::string OneLine(const std::string& s) {
     return out;
 }
 
-template <class T> struct IsStdVector : std::false_type {};
-template <class T, class A> struct IsStdVector<std::vector<T, A>> : std::true_type {};
+template <class T>
+struct IsStdVector : std::false_type {};
+template <class T, class A>
+struct IsStdVector<std::vector<T, A>> : std::true_type {};
 
 // ---- value -> JSON ---------------------------------------------------------
 inline Json JsonOf(const Vec2& v) { return Json::array({v.x, v.y}); }
@@ -59,7 +61,8 @@ inline Json JsonOf(const Vec3& v) { return Json::array({v.x, v.y, v.z}); }
 inline Json JsonOf(const Quat& q) { return Json::array({q.x, q.y, q.z, q.w}); }
 inline Json JsonOf(const Color& c) { return Json::array({c.r, c.g, c.b, c.a}); }
 std::string DescribeAlive(const Alive* a);  // object name or component's "Object/Type"
-template <class T> Json JsonOf(const Ref<T>& r) {
+template <class T>
+Json JsonOf(const Ref<T>& r) {
     if (!r) return nullptr;
     return DescribeAlive(static_cast<const Alive*>(r.get()));
 }

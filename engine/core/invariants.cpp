@@ -47,7 +47,8 @@ std::string StoredBestsNeverFall::Check() {
     for (auto& [k, v] : last_) {
         auto it = current.find(k);
         if (it == current.end()) return "stored " + k + " vanished";
-        if (it->second < v) return "stored " + k + " fell from " + std::to_string(v) + " to " + std::to_string(it->second);
+        if (it->second < v)
+            return "stored " + k + " fell from " + std::to_string(v) + " to " + std::to_string(it->second);
     }
     last_ = std::move(now);
     return "";

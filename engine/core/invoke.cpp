@@ -14,7 +14,10 @@ struct PendingCall {
     float rate;  // < 0: once
     bool cancelled = false;
 };
-std::vector<PendingCall>& Pending() { static std::vector<PendingCall> v; return v; }
+std::vector<PendingCall>& Pending() {
+    static std::vector<PendingCall> v;
+    return v;
+}
 
 }  // namespace
 

@@ -10,7 +10,10 @@ struct Store {
     bool verbose = false;
     void (*hook)(LogLevel, const std::string&) = nullptr;
 };
-Store& LogStore() { static Store s; return s; }
+Store& LogStore() {
+    static Store s;
+    return s;
+}
 constexpr size_t kMaxLines = 100000;
 }  // namespace
 
@@ -44,7 +47,8 @@ void SetLogEcho(bool echo) { LogStore().echo = echo; }
 void SetLogVerbose(bool verbose) { LogStore().verbose = verbose; }
 void SetLogHook(void (*hook)(LogLevel, const std::string&)) { LogStore().hook = hook; }
 bool LogContains(const std::string& needle) {
-    for (auto& s : LogStore().lines) if (s.find(needle) != std::string::npos) return true;
+    for (auto& s : LogStore().lines)
+        if (s.find(needle) != std::string::npos) return true;
     return false;
 }
 }  // namespace engine

@@ -2,9 +2,9 @@
 // The engine log: plain lines with a level. Every line is kept in memory (the
 // headless dump and tests read them); warnings and errors always go to
 // standard error, debug and info lines only when the log is verbose.
+#include <fmt/format.h>
 #include <string>
 #include <vector>
-#include <fmt/format.h>
 
 namespace engine {
 

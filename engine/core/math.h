@@ -1,8 +1,8 @@
 #pragma once
 // Small value types shared by the engine and the games: vectors, a quaternion,
 // colours and rectangles. Plain structs, no hidden state.
-#include <cmath>
 #include <algorithm>
+#include <cmath>
 
 namespace engine {
 
@@ -19,13 +19,28 @@ struct Vec2 {
     constexpr Vec2 operator-() const { return {-x, -y}; }
     constexpr Vec2 operator*(float s) const { return {x * s, y * s}; }
     constexpr Vec2 operator/(float s) const { return {x / s, y / s}; }
-    Vec2& operator+=(Vec2 o) { x += o.x; y += o.y; return *this; }
-    Vec2& operator-=(Vec2 o) { x -= o.x; y -= o.y; return *this; }
-    Vec2& operator*=(float s) { x *= s; y *= s; return *this; }
+    Vec2& operator+=(Vec2 o) {
+        x += o.x;
+        y += o.y;
+        return *this;
+    }
+    Vec2& operator-=(Vec2 o) {
+        x -= o.x;
+        y -= o.y;
+        return *this;
+    }
+    Vec2& operator*=(float s) {
+        x *= s;
+        y *= s;
+        return *this;
+    }
     constexpr bool operator==(const Vec2&) const = default;
     float Length() const { return std::sqrt(x * x + y * y); }
     float SqrLength() const { return x * x + y * y; }
-    Vec2 Normalized() const { float l = Length(); return l > 1e-6f ? Vec2{x / l, y / l} : Vec2{}; }
+    Vec2 Normalized() const {
+        float l = Length();
+        return l > 1e-6f ? Vec2{x / l, y / l} : Vec2{};
+    }
     static float Dot(Vec2 a, Vec2 b) { return a.x * b.x + a.y * b.y; }
     static float Distance(Vec2 a, Vec2 b) { return (a - b).Length(); }
 };
@@ -42,18 +57,34 @@ struct Vec3 {
     constexpr Vec3 operator-() const { return {-x, -y, -z}; }
     constexpr Vec3 operator*(float s) const { return {x * s, y * s, z * s}; }
     constexpr Vec3 operator/(float s) const { return {x / s, y / s, z / s}; }
-    Vec3& operator+=(Vec3 o) { x += o.x; y += o.y; z += o.z; return *this; }
-    Vec3& operator-=(Vec3 o) { x -= o.x; y -= o.y; z -= o.z; return *this; }
-    Vec3& operator*=(float s) { x *= s; y *= s; z *= s; return *this; }
+    Vec3& operator+=(Vec3 o) {
+        x += o.x;
+        y += o.y;
+        z += o.z;
+        return *this;
+    }
+    Vec3& operator-=(Vec3 o) {
+        x -= o.x;
+        y -= o.y;
+        z -= o.z;
+        return *this;
+    }
+    Vec3& operator*=(float s) {
+        x *= s;
+        y *= s;
+        z *= s;
+        return *this;
+    }
     constexpr bool operator==(const Vec3&) const = default;
     float Length() const { return std::sqrt(x * x + y * y + z * z); }
     float SqrLength() const { return x * x + y * y + z * z; }
-    Vec3 Normalized() const { float l = Length(); return l > 1e-6f ? Vec3{x / l, y / l, z / l} : Vec3{}; }
+    Vec3 Normalized() const {
+        float l = Length();
+        return l > 1e-6f ? Vec3{x / l, y / l, z / l} : Vec3{};
+    }
     static Vec3 Scale(Vec3 a, Vec3 b) { return {a.x * b.x, a.y * b.y, a.z * b.z}; }
     static float Dot(Vec3 a, Vec3 b) { return a.x * b.x + a.y * b.y + a.z * b.z; }
-    static Vec3 Cross(Vec3 a, Vec3 b) {
-        return {a.y * b.z - a.z * b.y, a.z * b.x - a.x * b.z, a.x * b.y - a.y * b.x};
-    }
+    static Vec3 Cross(Vec3 a, Vec3 b) { return {a.y * b.z - a.z * b.y, a.z * b.x - a.x * b.z, a.x * b.y - a.y * b.x}; }
     static float Distance(Vec3 a, Vec3 b) { return (a - b).Length(); }
     static Vec3 Lerp(Vec3 a, Vec3 b, float t) { return a + (b - a) * t; }
     // Moves `from` toward `to` by at most `maxDelta`, never past it.

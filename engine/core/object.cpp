@@ -52,7 +52,10 @@ uint64_t Object::transformVersion() const {
 namespace {
 // Setting a transform part to the value it has, bit for bit, changes
 // nothing, so it does not count as a change either.
-template <class T> bool Same(const T& a, const T& b) { return std::memcmp(&a, &b, sizeof(T)) == 0; }
+template <class T>
+bool Same(const T& a, const T& b) {
+    return std::memcmp(&a, &b, sizeof(T)) == 0;
+}
 }  // namespace
 
 void Object::SetLocalPosition(Vec3 p) {
@@ -71,15 +74,11 @@ void Object::SetLocalScale(Vec3 s) {
     Touch();
 }
 
-Vec3 Object::lossyScale() const {
-    return parent_ ? Vec3::Scale(parent_->lossyScale(), lscale_) : lscale_;
-}
+Vec3 Object::lossyScale() const { return parent_ ? Vec3::Scale(parent_->lossyScale(), lscale_) : lscale_; }
 Quat Object::rotation() const { return parent_ ? parent_->rotation() * lrot_ : lrot_; }
 Vec3 Object::position() const { return parent_ ? parent_->TransformPoint(lpos_) : lpos_; }
 
-Vec3 Object::TransformPoint(Vec3 local) const {
-    return position() + rotation() * Vec3::Scale(lossyScale(), local);
-}
+Vec3 Object::TransformPoint(Vec3 local) const { return position() + rotation() * Vec3::Scale(lossyScale(), local); }
 Vec3 Object::InverseTransformPoint(Vec3 world) const {
     Vec3 l = rotation().Inverse() * (world - position());
     Vec3 s = lossyScale();
@@ -180,7 +179,10 @@ Object* Object::Find(const std::string& path) const {
         std::string part = path.substr(start, slash == std::string::npos ? std::string::npos : slash - start);
         const Object* next = nullptr;
         for (auto* ch : cur->children_)
-            if (ch->name == part) { next = ch; break; }
+            if (ch->name == part) {
+                next = ch;
+                break;
+            }
         cur = next;
         if (slash == std::string::npos) break;
         start = slash + 1;
@@ -207,9 +209,7 @@ void Object::Attach(std::unique_ptr<Component> c) {
     World::Get().ComponentAttached(raw);
 }
 
-Object* CreateObject(const std::string& name, Object* parent) {
-    return World::Get().NewObject(name, parent, nullptr);
-}
+Object* CreateObject(const std::string& name, Object* parent) { return World::Get().NewObject(name, parent, nullptr); }
 void Destroy(Object* o, float delay) {
     if (!o) return;
     if (delay > 0) World::Get().ScheduleDestroy(o, delay);

@@ -38,7 +38,8 @@ struct Collision;
 namespace detail {
 // A small number for the concrete class `t`, the same for every object of it.
 int ClassIndexOf(const std::type_info& t);
-template <class T> struct IsA {
+template <class T>
+struct IsA {
     static inline std::vector<int8_t> verdicts;  // by class index: 0 not asked yet, 1 yes, 2 no
 };
 }  // namespace detail
@@ -55,7 +56,8 @@ class Component : public Alive {
     bool enabled() const { return enabled_; }
     void SetEnabled(bool e);
     bool isActiveAndEnabled() const;
-    template <class T> T* GetComponent() const;
+    template <class T>
+    T* GetComponent() const;
     // The concrete class's index (see detail::ClassIndexOf).
     int classIndex() const {
         if (classIndex_ < 0) classIndex_ = detail::ClassIndexOf(typeid(*this));
@@ -79,7 +81,8 @@ class Component : public Alive {
 };
 
 // `c` as a T, or null: what dynamic_cast<T*>(c) gives, asked once per class.
-template <class T> T* As(Component* c) {
+template <class T>
+T* As(Component* c) {
     if (!c) return nullptr;
     const size_t k = static_cast<size_t>(c->classIndex());
     auto& v = detail::IsA<T>::verdicts;
@@ -90,13 +93,16 @@ template <class T> T* As(Component* c) {
     if constexpr (requires { static_cast<T*>(c); }) return static_cast<T*>(c);
     else return dynamic_cast<T*>(c);
 }
-template <class T> const T* As(const Component* c) { return As<T>(const_cast<Component*>(c)); }
+template <class T>
+const T* As(const Component* c) {
+    return As<T>(const_cast<Component*>(c));
+}
 
 class Behaviour : public Component {
  public:
     // Lifecycle, all on the game thread.
-    virtual void Awake() {}       // when the object is created (or first activated)
-    virtual void Start() {}       // before its first Update
+    virtual void Awake() {}  // when the object is created (or first activated)
+    virtual void Start() {}  // before its first Update
     virtual void Update() {}
     virtual void LateUpdate() {}
     virtual void FixedUpdate() {}
@@ -202,30 +208,35 @@ class Object : public Alive {
         Attach(std::move(c));
         return raw;
     }
-    template <class T> T* GetComponent() const {
+    template <class T>
+    T* GetComponent() const {
         for (auto& c : components_)
             if (auto* t = As<T>(c.get()); t && !c->pendingDestroy_) return t;
         return nullptr;
     }
-    template <class T> std::vector<T*> GetComponents() const {
+    template <class T>
+    std::vector<T*> GetComponents() const {
         std::vector<T*> out;
         for (auto& c : components_)
             if (auto* t = As<T>(c.get())) out.push_back(t);
         return out;
     }
-    template <class T> T* GetComponentInChildren(bool includeInactive = false) const {
+    template <class T>
+    T* GetComponentInChildren(bool includeInactive = false) const {
         if (!includeInactive && !activeInHierarchy()) return nullptr;
         if (auto* t = GetComponent<T>()) return t;
         for (auto* ch : children_)
             if (auto* t = ch->GetComponentInChildren<T>(includeInactive)) return t;
         return nullptr;
     }
-    template <class T> std::vector<T*> GetComponentsInChildren(bool includeInactive = false) const {
+    template <class T>
+    std::vector<T*> GetComponentsInChildren(bool includeInactive = false) const {
         std::vector<T*> out;
         CollectInChildren<T>(out, includeInactive);
         return out;
     }
-    template <class T> T* GetComponentInParent() const {
+    template <class T>
+    T* GetComponentInParent() const {
         for (const Object* o = this; o; o = o->parent_)
             if (auto* t = o->GetComponent<T>()) return t;
         return nullptr;
@@ -235,7 +246,8 @@ class Object : public Alive {
  private:
     friend class World;
     friend class Component;
-    template <class T> void CollectInChildren(std::vector<T*>& out, bool inc) const {
+    template <class T>
+    void CollectInChildren(std::vector<T*>& out, bool inc) const {
         if (!inc && !activeInHierarchy()) return;
         for (auto& c : components_)
             if (auto* t = As<T>(c.get())) out.push_back(t);
@@ -261,7 +273,10 @@ class Object : public Alive {
     std::vector<std::unique_ptr<Component>> components_;
 };
 
-template <class T> T* Component::GetComponent() const { return object_ ? object_->GetComponent<T>() : nullptr; }
+template <class T>
+T* Component::GetComponent() const {
+    return object_ ? object_->GetComponent<T>() : nullptr;
+}
 
 // ---- creating and destroying -------------------------------------------------
 // A new empty object in the active scene (or under `parent`).
@@ -276,12 +291,14 @@ void DontDestroyOnLoad(Object* o);
 // ---- finding ------------------------------------------------------------------
 // Every behaviour of type T on an active object in the loaded scenes.
 const std::vector<Component*>& AllComponentsRaw();
-template <class T> T* FindObjectOfType(bool includeInactive = false) {
+template <class T>
+T* FindObjectOfType(bool includeInactive = false) {
     for (auto* c : AllComponentsRaw())
         if (auto* t = As<T>(c); t && (includeInactive || c->isActiveAndEnabled())) return t;
     return nullptr;
 }
-template <class T> std::vector<T*> FindObjectsOfType(bool includeInactive = false) {
+template <class T>
+std::vector<T*> FindObjectsOfType(bool includeInactive = false) {
     std::vector<T*> out;
     for (auto* c : AllComponentsRaw())
         if (auto* t = As<T>(c); t && (includeInactive || c->isActiveAndEnabled())) out.push_back(t);

@@ -3,11 +3,20 @@
 
 namespace engine::Random {
 namespace {
-struct State { std::mt19937_64 gen{12345}; uint64_t seed = 12345; };
-State& S() { static State s; return s; }
+struct State {
+    std::mt19937_64 gen{12345};
+    uint64_t seed = 12345;
+};
+State& S() {
+    static State s;
+    return s;
+}
 }  // namespace
 
-void Seed(uint64_t seed) { S().gen.seed(seed); S().seed = seed; }
+void Seed(uint64_t seed) {
+    S().gen.seed(seed);
+    S().seed = seed;
+}
 uint64_t CurrentSeed() { return S().seed; }
 int Range(int lo, int hi) {
     if (hi <= lo) return lo;

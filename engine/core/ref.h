@@ -32,7 +32,9 @@ class Ref {
  public:
     Ref() = default;
     Ref(std::nullptr_t) {}
-    Ref(T* p) : ptr_(p) { if (p) tok_ = static_cast<const Alive*>(p)->lifeToken(); }
+    Ref(T* p) : ptr_(p) {
+        if (p) tok_ = static_cast<const Alive*>(p)->lifeToken();
+    }
     template <class U, class = std::enable_if_t<std::is_convertible_v<U*, T*>>>
     Ref(const Ref<U>& o) : Ref(static_cast<T*>(o.get())) {}
 
@@ -46,11 +48,16 @@ class Ref {
     // its operand as it is, so none needs a conversion and none is ambiguous.
     bool operator==(std::nullptr_t) const { return get() == nullptr; }
     template <class U>
-    bool operator==(const Ref<U>& o) const { return get() == o.get(); }
+    bool operator==(const Ref<U>& o) const {
+        return get() == o.get();
+    }
     template <class U>
-        requires std::is_convertible_v<U*, const T*> || std::is_convertible_v<T*, const U*>
+    requires std::is_convertible_v<U*, const T*> || std::is_convertible_v<T*, const U*>
     bool operator==(U* p) const { return get() == p; }
-    void reset() { ptr_ = nullptr; tok_.reset(); }
+    void reset() {
+        ptr_ = nullptr;
+        tok_.reset();
+    }
 
  private:
     T* ptr_ = nullptr;

@@ -40,15 +40,23 @@ size_t Utf8Len(unsigned char c) {
 }  // namespace
 
 bool ParseColorName(const std::string& n, Color& out) {
-    struct Named { const char* name; Color c; };
+    struct Named {
+        const char* name;
+        Color c;
+    };
     static const Named names[] = {
-        {"white", Color::White()}, {"black", Color::Black()}, {"yellow", Color::Yellow()},
-        {"red", {1, 0, 0, 1}}, {"green", {0, 1, 0, 1}}, {"blue", {0, 0, 1, 1}},
-        {"orange", {1, 0.65f, 0, 1}}, {"purple", {0.63f, 0.13f, 0.94f, 1}}, {"grey", {0.5f, 0.5f, 0.5f, 1}},
-        {"gray", {0.5f, 0.5f, 0.5f, 1}}, {"cyan", {0, 1, 1, 1}}, {"magenta", {1, 0, 1, 1}},
+        {"white", Color::White()},       {"black", Color::Black()},
+        {"yellow", Color::Yellow()},     {"red", {1, 0, 0, 1}},
+        {"green", {0, 1, 0, 1}},         {"blue", {0, 0, 1, 1}},
+        {"orange", {1, 0.65f, 0, 1}},    {"purple", {0.63f, 0.13f, 0.94f, 1}},
+        {"grey", {0.5f, 0.5f, 0.5f, 1}}, {"gray", {0.5f, 0.5f, 0.5f, 1}},
+        {"cyan", {0, 1, 1, 1}},          {"magenta", {1, 0, 1, 1}},
     };
     for (auto& e : names)
-        if (n == e.name) { out = e.c; return true; }
+        if (n == e.name) {
+            out = e.c;
+            return true;
+        }
     if (n.size() == 7 || n.size() == 9) {
         if (n[0] != '#') return false;
         for (size_t i = 1; i < n.size(); ++i)
@@ -101,9 +109,11 @@ std::vector<RichRun> ParseRichText(const std::string& s) {
         else if (body == "/b") bold = std::max(0, bold - 1);
         else if (body == "i") ++italic;
         else if (body == "/i") italic = std::max(0, italic - 1);
-        else if (body == "/color") { if (!colors.empty()) colors.pop_back(); }
-        else if (body == "/size") { if (!sizes.empty()) sizes.pop_back(); }
-        else if (body.rfind("color=", 0) == 0) {
+        else if (body == "/color") {
+            if (!colors.empty()) colors.pop_back();
+        } else if (body == "/size") {
+            if (!sizes.empty()) sizes.pop_back();
+        } else if (body.rfind("color=", 0) == 0) {
             Color c;
             std::string v = body.substr(6);
             if (v.size() >= 2 && v.front() == '"') v = v.substr(1, v.size() - 2);
@@ -151,7 +161,10 @@ std::string RichReveal(const std::string& s, int visible) {
             i += tl;
             continue;
         }
-        if (n >= visible) { i += tl ? tl : Utf8Len(static_cast<unsigned char>(s[i])); continue; }
+        if (n >= visible) {
+            i += tl ? tl : Utf8Len(static_cast<unsigned char>(s[i]));
+            continue;
+        }
         size_t len = tl ? tl : Utf8Len(static_cast<unsigned char>(s[i]));
         out.append(s, i, len);
         i += len;
@@ -164,7 +177,10 @@ std::string RichPlain(const std::string& s) {
     std::string out;
     for (size_t i = 0; i < s.size();) {
         size_t tl = TagLength(s, i);
-        if (tl) { i += tl; continue; }
+        if (tl) {
+            i += tl;
+            continue;
+        }
         out += s[i++];
     }
     return out;

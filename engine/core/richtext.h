@@ -10,12 +10,12 @@ namespace engine {
 
 struct RichRun {
     enum Kind { Text, Sprite, LineBreak } kind = Text;
-    std::string text;       // Text runs
-    int sprite = -1;        // Sprite runs
+    std::string text;  // Text runs
+    int sprite = -1;   // Sprite runs
     bool hasColor = false;
     Color color;
     bool bold = false, italic = false;
-    float size = 0;         // 0: the label's size
+    float size = 0;  // 0: the label's size
 };
 
 std::vector<RichRun> ParseRichText(const std::string& s);

@@ -8,7 +8,10 @@ namespace engine {
 std::vector<Object*> Scene::GetRootGameObjects() const { return roots_; }
 
 namespace {
-std::vector<SceneInfo>& Registry() { static std::vector<SceneInfo> r; return r; }
+std::vector<SceneInfo>& Registry() {
+    static std::vector<SceneInfo> r;
+    return r;
+}
 std::string CurrentGame() {
     Scene* a = World::Get().activeScene;
     return a ? a->game : std::string();
@@ -22,10 +25,16 @@ const SceneInfo* Info(const std::string& full) {
 
 namespace Scenes {
 
-static std::vector<GameInfo>& GameList() { static std::vector<GameInfo> g; return g; }
+static std::vector<GameInfo>& GameList() {
+    static std::vector<GameInfo> g;
+    return g;
+}
 void RegisterGame(const GameInfo& g) {
     for (auto& e : GameList())
-        if (e.id == g.id) { e = g; return; }
+        if (e.id == g.id) {
+            e = g;
+            return;
+        }
     GameList().push_back(g);
 }
 const std::vector<GameInfo>& Games() { return GameList(); }

@@ -48,7 +48,7 @@ enum class LoadMode { Single, Additive };
 struct SceneInfo {
     std::string game, name;
     std::function<void(Scene&)> setup;
-    std::string title;  // what the hub shows; empty: not listed
+    std::string title;       // what the hub shows; empty: not listed
     bool developer = false;  // a developer's test scene: opened by name only, never listed for players
 };
 
@@ -59,7 +59,7 @@ struct GameInfo {
     std::string entryScene;  // "jewel/MainMenu"
     std::string blurb;       // one short line under the title
     Color color = Color::White();
-    bool usesEscape = false; // the game handles Escape itself (else Escape returns to the hub)
+    bool usesEscape = false;  // the game handles Escape itself (else Escape returns to the hub)
 };
 
 namespace Scenes {
@@ -83,7 +83,7 @@ void Unload(const std::string& name);
 Scene* Create(const std::string& name);
 void SetActive(Scene* s);
 Scene* Active();
-Scene* Find(const std::string& name);   // a loaded scene by name or full name
+Scene* Find(const std::string& name);  // a loaded scene by name or full name
 std::vector<Scene*> Loaded();
 void ReloadActive();
 void Quit();

@@ -7,7 +7,10 @@
 
 namespace engine {
 namespace {
-std::vector<SeqHandle>& Running() { static std::vector<SeqHandle> v; return v; }
+std::vector<SeqHandle>& Running() {
+    static std::vector<SeqHandle> v;
+    return v;
+}
 
 bool OwnerGone(const SeqCore& c) { return c.owned && c.owner == nullptr; }
 
@@ -20,8 +23,7 @@ void Resume(const SeqHandle& c) {
     // A parent waiting for this sequence goes on in the same pass.
     if (c->done())
         if (auto p = c->parent.lock())
-            if (!p->done() && p->h.promise().wait.kind == WaitState::Child && p->h.promise().wait.child == c)
-                Resume(p);
+            if (!p->done() && p->h.promise().wait.kind == WaitState::Child && p->h.promise().wait.child == c) Resume(p);
 }
 
 void Cleanup() {

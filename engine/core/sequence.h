@@ -54,7 +54,11 @@ class [[nodiscard]] Seq {
     Seq& operator=(Seq&& o) noexcept;
     Seq(const Seq&) = delete;
     ~Seq();
-    Handle Release() { auto h = h_; h_ = {}; return h; }
+    Handle Release() {
+        auto h = h_;
+        h_ = {};
+        return h;
+    }
 
     // `co_await Other()` runs Other as a child sequence and waits for it to end.
     bool await_ready() const noexcept { return !h_; }
@@ -69,7 +73,7 @@ class [[nodiscard]] Seq {
 struct SeqCore : std::enable_shared_from_this<SeqCore> {
     Seq::Handle h;
     Ref<Behaviour> owner;
-    bool owned = false;   // false: a free sequence (no owner), runs until it ends
+    bool owned = false;  // false: a free sequence (no owner), runs until it ends
     bool stopped = false;
     bool running = false;
     std::weak_ptr<SeqCore> parent;  // a sequence waiting for this one to end
@@ -84,7 +88,7 @@ struct SeqAwait {
     void await_suspend(Seq::Handle h);
     void await_resume() const noexcept {}
 };
-SeqAwait WaitSeconds(float scaledSeconds);   // held while the time scale is 0
+SeqAwait WaitSeconds(float scaledSeconds);  // held while the time scale is 0
 SeqAwait WaitRealSeconds(float seconds);
 SeqAwait NextFrame();
 SeqAwait EndOfFrame();

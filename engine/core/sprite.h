@@ -9,8 +9,23 @@
 namespace engine {
 
 enum class Shape {
-    Rect, RoundedRect, Circle, Diamond, Star, Hexagon, Triangle, Heart, Ring, Cross, Plus,
-    Drop, Octagon, Pentagon, Capsule, Arrow, Gem
+    Rect,
+    RoundedRect,
+    Circle,
+    Diamond,
+    Star,
+    Hexagon,
+    Triangle,
+    Heart,
+    Ring,
+    Cross,
+    Plus,
+    Drop,
+    Octagon,
+    Pentagon,
+    Capsule,
+    Arrow,
+    Gem
 };
 
 struct Sprite {

@@ -7,7 +7,10 @@ struct State {
     float dt = 0, udt = 0, t = 0, rt = 0, scale = 1, fixedT = 0;
     long frames = 0;
 };
-State& S() { static State s; return s; }
+State& S() {
+    static State s;
+    return s;
+}
 }  // namespace
 
 float deltaTime() { return S().dt; }

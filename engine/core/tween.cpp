@@ -1,6 +1,6 @@
 #include "engine/core/tween.h"
-#include <algorithm>
 #include <tweeny/easing.h>
+#include <algorithm>
 #include "engine/core/richtext.h"
 #include "engine/core/time.h"
 
@@ -40,8 +40,11 @@ float EaseValue(Ease e, float t) {
 }
 
 Tween::Tween(Object* target, float duration, Apply apply, StartFn onStart)
-    : target_(target), hadTarget_(target != nullptr), duration_(std::max(0.0f, duration)),
-      apply_(std::move(apply)), onStart_(std::move(onStart)) {}
+    : target_(target),
+      hadTarget_(target != nullptr),
+      duration_(std::max(0.0f, duration)),
+      apply_(std::move(apply)),
+      onStart_(std::move(onStart)) {}
 
 void Tween::EnsureStarted() {
     if (started_) return;
@@ -159,7 +162,10 @@ bool TweenSequence::Step(float dt) {
     seqTime_ = t;
     bool any = false;
     for (auto& it : items_) {
-        if (t + 1e-6f < it.at) { any = true; continue; }
+        if (t + 1e-6f < it.at) {
+            any = true;
+            continue;
+        }
         if (it.callback) {
             if (!it.fired) {
                 it.fired = true;
@@ -199,7 +205,10 @@ bool TweenSequence::Step(float dt) {
 // ---- manager -------------------------------------------------------------------
 namespace Tweens {
 namespace {
-std::vector<TweenRef>& Active() { static std::vector<TweenRef> v; return v; }
+std::vector<TweenRef>& Active() {
+    static std::vector<TweenRef> v;
+    return v;
+}
 }  // namespace
 
 TweenRef Play(TweenRef t) {
@@ -221,30 +230,36 @@ template <class T, class Get, class Set, class Mix>
 TweenRef OfObject(Object* o, float d, T to, Get get, Set set, Mix mix) {
     Ref<Object> r(o);
     return Between<T>(
-        o, d, to, [r, get] { return r ? get(*r) : T{}; }, [r, set](const T& v) { if (r) set(*r, v); }, mix);
+        o, d, to, [r, get] { return r ? get(*r) : T{}; },
+        [r, set](const T& v) {
+            if (r) set(*r, v);
+        },
+        mix);
 }
 
 TweenRef Move(Object* o, Vec3 to, float d) {
-    return OfObject<Vec3>(o, d, to, [](Object& x) { return x.position(); },
-                          [](Object& x, Vec3 v) { x.SetPosition(v); }, Vec3::Lerp);
+    return OfObject<Vec3>(
+        o, d, to, [](Object& x) { return x.position(); }, [](Object& x, Vec3 v) { x.SetPosition(v); }, Vec3::Lerp);
 }
 TweenRef MoveLocal(Object* o, Vec3 to, float d) {
-    return OfObject<Vec3>(o, d, to, [](Object& x) { return x.localPosition(); },
-                          [](Object& x, Vec3 v) { x.SetLocalPosition(v); }, Vec3::Lerp);
+    return OfObject<Vec3>(
+        o, d, to, [](Object& x) { return x.localPosition(); }, [](Object& x, Vec3 v) { x.SetLocalPosition(v); },
+        Vec3::Lerp);
 }
 TweenRef Scale(Object* o, Vec3 to, float d) {
-    return OfObject<Vec3>(o, d, to, [](Object& x) { return x.localScale(); },
-                          [](Object& x, Vec3 v) { x.SetLocalScale(v); }, Vec3::Lerp);
+    return OfObject<Vec3>(
+        o, d, to, [](Object& x) { return x.localScale(); }, [](Object& x, Vec3 v) { x.SetLocalScale(v); }, Vec3::Lerp);
 }
 TweenRef Scale(Object* o, float to, float d) { return Scale(o, Vec3{to, to, to}, d); }
 TweenRef Rotate(Object* o, Quat to, float d) {
-    return OfObject<Quat>(o, d, to, [](Object& x) { return x.rotation(); },
-                          [](Object& x, Quat q) { x.SetRotation(q); }, Quat::Slerp);
+    return OfObject<Quat>(
+        o, d, to, [](Object& x) { return x.rotation(); }, [](Object& x, Quat q) { x.SetRotation(q); }, Quat::Slerp);
 }
 TweenRef RotateEuler(Object* o, Vec3 eulerTo, float d) {
     // Euler tweens blend the angles, so a full turn (360) spins once.
-    return OfObject<Vec3>(o, d, eulerTo, [](Object& x) { return x.localRotation().EulerAngles(); },
-                          [](Object& x, Vec3 e) { x.SetLocalRotation(Quat::Euler(e)); }, Vec3::Lerp);
+    return OfObject<Vec3>(
+        o, d, eulerTo, [](Object& x) { return x.localRotation().EulerAngles(); },
+        [](Object& x, Vec3 e) { x.SetLocalRotation(Quat::Euler(e)); }, Vec3::Lerp);
 }
 TweenRef Float(Object* target, std::function<float()> get, std::function<void(float)> set, float to, float d) {
     return Between<float>(target, d, to, get, set, [](float a, float b, float t) { return Lerp(a, b, t); });
@@ -257,9 +272,8 @@ TweenRef Colour(Object* target, std::function<Color()> get, std::function<void(C
 }
 TweenRef Text(Object* target, std::function<void(const std::string&)> set, std::string text, float d) {
     int total = RichVisibleLength(text);
-    auto t = std::make_shared<Tween>(target, d, [set, text, total](float e) {
-        set(RichReveal(text, static_cast<int>(std::lround(e * total))));
-    });
+    auto t = std::make_shared<Tween>(
+        target, d, [set, text, total](float e) { set(RichReveal(text, static_cast<int>(std::lround(e * total)))); });
     t->SetEase(Ease::Linear);
     return Play(t);
 }
@@ -324,11 +338,10 @@ void Advance() {
         if (!t->active() || t->inSequence()) continue;
         t->Step(t->unscaledFlag() ? Time::unscaledDeltaTime() : Time::deltaTime());
     }
-    v.erase(std::remove_if(v.begin(), v.end(), [](const TweenRef& t) { return !t->active() || t->inSequence(); }), v.end());
+    v.erase(std::remove_if(v.begin(), v.end(), [](const TweenRef& t) { return !t->active() || t->inSequence(); }),
+            v.end());
 }
-void Clear() {
-    Active().clear();
-}
+void Clear() { Active().clear(); }
 }  // namespace Tweens
 
 }  // namespace engine

@@ -17,9 +17,31 @@
 namespace engine {
 
 enum class Ease {
-    Linear, InQuad, OutQuad, InOutQuad, InCubic, OutCubic, InOutCubic, InQuart, OutQuart, InOutQuart,
-    InSine, OutSine, InOutSine, InExpo, OutExpo, InOutExpo, InElastic, OutElastic, InOutElastic,
-    InBack, OutBack, InOutBack, InBounce, OutBounce, InOutBounce
+    Linear,
+    InQuad,
+    OutQuad,
+    InOutQuad,
+    InCubic,
+    OutCubic,
+    InOutCubic,
+    InQuart,
+    OutQuart,
+    InOutQuart,
+    InSine,
+    OutSine,
+    InOutSine,
+    InExpo,
+    OutExpo,
+    InOutExpo,
+    InElastic,
+    OutElastic,
+    InOutElastic,
+    InBack,
+    OutBack,
+    InOutBack,
+    InBounce,
+    OutBounce,
+    InOutBounce
 };
 float EaseValue(Ease e, float t);  // t in [0, 1] -> eased fraction
 
@@ -32,15 +54,34 @@ class Tween : public std::enable_shared_from_this<Tween> {
     Tween(Object* target, float duration, Apply apply, StartFn onStart = {});
     virtual ~Tween() = default;
 
-    Tween* SetEase(Ease e) { ease_ = e; return this; }
-    Tween* SetDelay(float s) { delay_ = s; return this; }
+    Tween* SetEase(Ease e) {
+        ease_ = e;
+        return this;
+    }
+    Tween* SetDelay(float s) {
+        delay_ = s;
+        return this;
+    }
     // loops: -1 for endless.
-    Tween* SetLoops(int loops, LoopType type = LoopType::Restart) { loops_ = loops; loopType_ = type; return this; }
-    Tween* SetUnscaled(bool u = true) { unscaled_ = u; return this; }
-    Tween* OnComplete(std::function<void()> f) { onComplete_ = std::move(f); return this; }
-    Tween* SetId(std::string id) { id_ = std::move(id); return this; }
+    Tween* SetLoops(int loops, LoopType type = LoopType::Restart) {
+        loops_ = loops;
+        loopType_ = type;
+        return this;
+    }
+    Tween* SetUnscaled(bool u = true) {
+        unscaled_ = u;
+        return this;
+    }
+    Tween* OnComplete(std::function<void()> f) {
+        onComplete_ = std::move(f);
+        return this;
+    }
+    Tween* SetId(std::string id) {
+        id_ = std::move(id);
+        return this;
+    }
 
-    bool active() const { return !finished_; }     // not yet completed or killed
+    bool active() const { return !finished_; }  // not yet completed or killed
     bool playing() const { return !finished_ && !paused_; }
     void Kill(bool complete = false);
     void Complete() { Kill(true); }
@@ -89,7 +130,12 @@ class TweenSequence : public Tween {
     float totalDuration() const override;
 
  private:
-    struct Item { float at; TweenRef tween; std::function<void()> callback; bool fired = false; };
+    struct Item {
+        float at;
+        TweenRef tween;
+        std::function<void()> callback;
+        bool fired = false;
+    };
     std::vector<Item> items_;
     float end_ = 0, lastStart_ = 0, seqTime_ = 0;
 };

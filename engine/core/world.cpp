@@ -19,7 +19,9 @@ World& World::Get() {
 void World::AddSystem(System* s) {
     if (std::find(systems_.begin(), systems_.end(), s) == systems_.end()) systems_.push_back(s);
 }
-void World::RemoveSystem(System* s) { systems_.erase(std::remove(systems_.begin(), systems_.end(), s), systems_.end()); }
+void World::RemoveSystem(System* s) {
+    systems_.erase(std::remove(systems_.begin(), systems_.end(), s), systems_.end());
+}
 
 Scene* World::survivors() {
     for (auto& s : scenes_)
@@ -364,9 +366,9 @@ void World::Frame(float realDt) {
         d.remaining -= Time::deltaTime();
         if (d.remaining <= 0 && d.obj) MarkDestroy(d.obj.get());
     }
-    delayed_.erase(std::remove_if(delayed_.begin(), delayed_.end(),
-                                  [](const Delayed& d) { return d.remaining <= 0 || !d.obj; }),
-                   delayed_.end());
+    delayed_.erase(
+        std::remove_if(delayed_.begin(), delayed_.end(), [](const Delayed& d) { return d.remaining <= 0 || !d.obj; }),
+        delayed_.end());
     FlushDestroyed();
     AdvanceSceneOps();
     FlushDestroyed();

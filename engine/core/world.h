@@ -79,7 +79,8 @@ class World {
     // Calls fn(o) for every object whose transformVersion() is above `since`
     // (it or an ancestor moved since), looking only into parts of the
     // hierarchy where something moved.
-    template <class F> void ForEachMovedSince(uint64_t since, F fn);
+    template <class F>
+    void ForEachMovedSince(uint64_t since, F fn);
 
  private:
     World() = default;
@@ -94,7 +95,10 @@ class World {
     std::vector<Component*> awakeQueue_;
     std::vector<Object*> destroyQueue_;
     std::vector<Component*> destroyComponents_;
-    struct Delayed { Ref<Object> obj; float remaining; };
+    struct Delayed {
+        Ref<Object> obj;
+        float remaining;
+    };
     std::vector<Delayed> delayed_;
     std::vector<System*> systems_;
     std::vector<std::unique_ptr<Scene>> scenes_;
@@ -104,7 +108,8 @@ class World {
     uint64_t structure_ = 0;
 };
 
-template <class F> void World::ForEachMovedSince(uint64_t since, F fn) {
+template <class F>
+void World::ForEachMovedSince(uint64_t since, F fn) {
     static std::vector<std::pair<Object*, bool>> stack;  // object, an ancestor moved
     stack.clear();
     for (auto& s : scenes_)

@@ -3,9 +3,7 @@
 
 namespace engine::kit {
 
-bool InCanvas(const Object* o) {
-    return o && (o->GetComponent<engine::Canvas>() || o->GetComponent<UIRect>());
-}
+bool InCanvas(const Object* o) { return o && (o->GetComponent<engine::Canvas>() || o->GetComponent<UIRect>()); }
 
 Object* Element(Object* parent, const ElementDef& d) {
     Object* o = ui::CreateElement(d.name, parent, d.anchor, d.pos, d.size);
@@ -64,12 +62,21 @@ Image* Panel(Object* parent, const PanelDef& d) {
 }
 
 engine::Button* Button(Object* parent, const ButtonDef& d) {
-    Image* face = Panel(parent, {.name = d.name, .anchor = d.anchor, .pivot = d.pivot, .pos = d.pos, .size = d.size,
-                                 .shape = d.shape, .color = d.color, .cornerRadius = d.cornerRadius,
+    Image* face = Panel(parent, {.name = d.name,
+                                 .anchor = d.anchor,
+                                 .pivot = d.pivot,
+                                 .pos = d.pos,
+                                 .size = d.size,
+                                 .shape = d.shape,
+                                 .color = d.color,
+                                 .cornerRadius = d.cornerRadius,
                                  .outlineColor = d.outlineColor});
     auto* b = face->gameObject()->AddComponent<engine::Button>();
-    Label(face->gameObject(), {.name = "Text", .size = d.size, .text = d.text,
-                               .fontSize = d.fontSize > 0 ? d.fontSize : d.size.y * 0.4f, .color = d.textColor,
+    Label(face->gameObject(), {.name = "Text",
+                               .size = d.size,
+                               .text = d.text,
+                               .fontSize = d.fontSize > 0 ? d.fontSize : d.size.y * 0.4f,
+                               .color = d.textColor,
                                .bold = d.bold});
     return b;
 }

@@ -4,7 +4,8 @@
 // description whose fields start from defaults, so a call names only what it
 // changes:
 //
-//     kit::Label(hud, {.name = "Score", .anchor = {0.5f, 1}, .pos = {0, -40}, .text = "0", .fontSize = 48, .bold = true});
+//     kit::Label(hud, {.name = "Score", .anchor = {0.5f, 1}, .pos = {0, -40}, .text = "0", .fontSize = 48, .bold =
+//     true});
 //
 // Under a canvas (a parent with a Canvas or a UIRect) labels are interface
 // elements laid out by anchor, pivot, pos and size in reference pixels;
@@ -20,10 +21,10 @@ namespace engine::kit {
 
 struct LabelDef {
     std::string name = "Label";
-    Vec2 anchor{0.5f, 0.5f};      // interface: the anchor point in the parent
-    Vec2 pivot{0.5f, 0.5f};       // interface: the point of the label placed at `pos`
-    Vec3 pos;                     // interface: offset from the anchor; world: local position
-    Vec2 size{400, 60};           // interface: the label's box in reference pixels
+    Vec2 anchor{0.5f, 0.5f};  // interface: the anchor point in the parent
+    Vec2 pivot{0.5f, 0.5f};   // interface: the point of the label placed at `pos`
+    Vec3 pos;                 // interface: offset from the anchor; world: local position
+    Vec2 size{400, 60};       // interface: the label's box in reference pixels
     std::string text;
     float fontSize = 36;
     Color color = Color::White();
@@ -32,22 +33,22 @@ struct LabelDef {
     bool bold = false;
     bool rich = true;
     Color outlineColor = Color::Clear();
-    int sortingOrder = 0;         // world labels
+    int sortingOrder = 0;  // world labels
 };
 TextLabel* Label(Object* parent, const LabelDef& d);
 
 // A shape (or a texture) drawn in the world.
 struct SpriteDef {
     std::string name = "Sprite";
-    Vec3 pos;                     // local position
+    Vec3 pos;  // local position
     Shape shape = Shape::Rect;
     Color color = Color::White();
-    Vec2 size{1, 1};              // world units
+    Vec2 size{1, 1};  // world units
     int sortingOrder = 0;
     std::string texture;
-    std::string glyph;            // an icon letter drawn on top
+    std::string glyph;  // an icon letter drawn on top
     Color glyphColor = Color::White();
-    float outline = 0;            // world units, 0 for none
+    float outline = 0;  // world units, 0 for none
     Color outlineColor = Color::Black();
 };
 SpriteRenderer* Sprite(Object* parent, const SpriteDef& d);
@@ -61,11 +62,11 @@ struct PanelDef {
     Vec2 size{100, 100};
     Shape shape = Shape::RoundedRect;
     Color color = Color::White();
-    std::string glyph;            // an icon letter drawn on top
+    std::string glyph;  // an icon letter drawn on top
     Color glyphColor = Color::White();
-    float cornerRadius = 0.2f;    // fraction of the short side
+    float cornerRadius = 0.2f;  // fraction of the short side
     Color outlineColor = Color::Clear();
-    bool raycastTarget = true;    // takes pointer input (and hides world taps under it)
+    bool raycastTarget = true;  // takes pointer input (and hides world taps under it)
 };
 Image* Panel(Object* parent, const PanelDef& d);
 
@@ -77,7 +78,7 @@ struct ButtonDef {
     Vec2 pos;
     Vec2 size{240, 88};
     std::string text;
-    float fontSize = 0;           // 0: 0.4 of the button's height
+    float fontSize = 0;  // 0: 0.4 of the button's height
     Shape shape = Shape::RoundedRect;
     Color color = Color::Hex(0x3c6df0);
     Color textColor = Color::White();
@@ -94,8 +95,8 @@ struct CameraDef {
     Vec3 pos{0, 0, -10};
     float orthographicSize = 6.4f;  // half the view height: 100 pixels a unit on a 720 x 1280 phone
     Color backgroundColor = Color::Hex(0x1f2a44);
-    float minHalfWidth = 0;         // > 0: the view always shows this much either side (see ViewFit)
-    bool growDown = false;          // with minHalfWidth: a taller view keeps its top edge
+    float minHalfWidth = 0;  // > 0: the view always shows this much either side (see ViewFit)
+    bool growDown = false;   // with minHalfWidth: a taller view keeps its top edge
 };
 engine::Camera* OrthoCamera(const CameraDef& d);
 
@@ -104,7 +105,7 @@ struct CanvasDef {
     std::string name = "Canvas";
     Vec2 referenceResolution{720, 1280};
     int sortingOrder = 0;
-    bool shrinkToFit = true;        // the whole reference area stays on screen, on any shape of screen
+    bool shrinkToFit = true;  // the whole reference area stays on screen, on any shape of screen
 };
 Object* Canvas(const CanvasDef& d);
 

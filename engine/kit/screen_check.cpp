@@ -1,7 +1,7 @@
 #include "engine/kit/screen_check.h"
+#include <fmt/format.h>
 #include <algorithm>
 #include <cmath>
-#include <fmt/format.h>
 #include "engine/core/camera.h"
 #include "engine/core/input.h"
 #include "engine/kit/layout_marks.h"
@@ -145,12 +145,15 @@ void WorldItems(Walk& w, const render::Drawables& d) {
         float ppu = PixelsPerUnit(*cam, p) * std::fabs(s.y);
         render::TextStyle ts = render::LabelStyle(*l, 0.01f * ppu);
         Rect box{0, 0, 0, 0};
-        if (l->worldBox.x > 0) box = {-l->worldBox.x * ppu * 0.5f, -l->worldBox.y * ppu * 0.5f, l->worldBox.x * ppu,
-                                      l->worldBox.y * ppu};
+        if (l->worldBox.x > 0)
+            box = {-l->worldBox.x * ppu * 0.5f, -l->worldBox.y * ppu * 0.5f, l->worldBox.x * ppu, l->worldBox.y * ppu};
         Rect r = render::TextBlock(l->text, ts, box, l->worldBox.x > 0);
         if (r.w <= 0 || r.h <= 0) continue;
-        ScreenItem it{.kind = ScreenItem::Kind::Label, .path = PathOf(o), .text = l->text,
-                      .rect = {c.x + r.x, c.y + r.y, r.w, r.h}, .object = o};
+        ScreenItem it{.kind = ScreenItem::Kind::Label,
+                      .path = PathOf(o),
+                      .text = l->text,
+                      .rect = {c.x + r.x, c.y + r.y, r.w, r.h},
+                      .object = o};
         MarkScroll(it, o);
         Rect on;
         if (Intersect(it.rect, w.screen, on)) w.out.push_back(it);
@@ -163,7 +166,9 @@ void WorldItems(Walk& w, const render::Drawables& d) {
         float ppu = PixelsPerUnit(*cam, p);
         float bw = std::fabs(sr->size.x * s.x) * ppu, bh = std::fabs(sr->size.y * s.y) * ppu;
         if (bw < 1 || bh < 1) continue;
-        ScreenItem it{.kind = ScreenItem::Kind::Button, .path = PathOf(o), .rect = {c.x - bw / 2, c.y - bh / 2, bw, bh},
+        ScreenItem it{.kind = ScreenItem::Kind::Button,
+                      .path = PathOf(o),
+                      .rect = {c.x - bw / 2, c.y - bh / 2, bw, bh},
                       .object = o};
         MarkScroll(it, o);
         Rect on;
@@ -187,7 +192,8 @@ std::vector<ScreenItem> VisibleItems() {
     render::Drawables d = render::Drawables::Collect();
     WorldItems(w, d);
     std::vector<engine::Canvas*> cs = d.canvases;
-    std::stable_sort(cs.begin(), cs.end(), [](engine::Canvas* a, engine::Canvas* c) { return a->sortingOrder < c->sortingOrder; });
+    std::stable_sort(cs.begin(), cs.end(),
+                     [](engine::Canvas* a, engine::Canvas* c) { return a->sortingOrder < c->sortingOrder; });
     for (const engine::Canvas* c : cs) Visit(w, c->gameObject(), ui::CanvasFrame(c), nullptr);
     return out;
 }

@@ -15,11 +15,11 @@ namespace engine::kit {
 struct ScreenItem {
     enum class Kind { Label, Button, Control };
     Kind kind = Kind::Label;
-    std::string path;           // "Canvas/Top/Score"
-    std::string text;           // a label's text
-    Rect rect;                  // screen pixels, origin lower left
+    std::string path;                       // "Canvas/Top/Score"
+    std::string text;                       // a label's text
+    Rect rect;                              // screen pixels, origin lower left
     bool scrollX = false, scrollY = false;  // scrolling content: may leave the screen along these axes
-    int layer = 0;              // raised by every curtain drawn over the screen
+    int layer = 0;                          // raised by every curtain drawn over the screen
     const Object* object = nullptr;
 };
 
@@ -32,7 +32,7 @@ struct ScreenItem {
 std::vector<ScreenItem> VisibleItems();
 
 struct LayoutFault {
-    std::string what;                // "cut by the screen's edge", "overlap"
+    std::string what;  // "cut by the screen's edge", "overlap"
     std::vector<ScreenItem> items;
 };
 

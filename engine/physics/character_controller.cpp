@@ -17,8 +17,8 @@
 #include <cmath>
 #include <cstring>
 #include "engine/core/log.h"
-#include "engine/physics/world3d.h"
 #include "engine/core/time.h"
+#include "engine/physics/world3d.h"
 
 namespace engine {
 namespace {
@@ -112,7 +112,8 @@ bool CharacterController::Move(Vec3 displacement) {
     if (same(pos, start) && same(s->shape.centre, start) && s->queryObj && s->queryObj->getBroadphaseHandle()) {
         // Every sweep of this move started within the travel of the
         // displacement's parts and ran at most a part, the snap and the skin further.
-        const float reach = 3 * displacement.Length() + 2 * (std::max(skinWidth, 1e-4f) + std::max(stepOffset, 0.0f)) + 0.1f;
+        const float reach =
+            3 * displacement.Length() + 2 * (std::max(skinWidth, 1e-4f) + std::max(stepOffset, 0.0f)) + 0.1f;
         const btBroadphaseProxy* p = s->queryObj->getBroadphaseHandle();
         still.lo = p->m_aabbMin - btVector3(reach, reach, reach);
         still.hi = p->m_aabbMax + btVector3(reach, reach, reach);

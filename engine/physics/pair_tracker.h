@@ -25,7 +25,8 @@ class PairTracker {
         std::map<Key, Entry> next;
         for (auto& [a, b] : now) {
             Key k = KeyOf(a, b);
-            if (!next.count(k)) next.emplace(k, Entry{a->serial() < b->serial() ? a : b, a->serial() < b->serial() ? b : a});
+            if (!next.count(k))
+                next.emplace(k, Entry{a->serial() < b->serial() ? a : b, a->serial() < b->serial() ? b : a});
         }
         std::vector<Entry> left, entered;
         std::vector<Key> enteredKeys;

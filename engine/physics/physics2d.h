@@ -43,13 +43,21 @@ class Collider2D : public Component {
 class BoxCollider2D : public Collider2D {
  public:
     ShapeField<Vec2> size{Vec2{1, 1}};
-    void Visit(Inspector& v) override { FIELD(size); FIELD(offset); FIELD(isTrigger); }
+    void Visit(Inspector& v) override {
+        FIELD(size);
+        FIELD(offset);
+        FIELD(isTrigger);
+    }
 };
 
 class CircleCollider2D : public Collider2D {
  public:
     ShapeField<float> radius = 0.5f;
-    void Visit(Inspector& v) override { FIELD(radius); FIELD(offset); FIELD(isTrigger); }
+    void Visit(Inspector& v) override {
+        FIELD(radius);
+        FIELD(offset);
+        FIELD(isTrigger);
+    }
 };
 
 enum class BodyType2D { Dynamic, Kinematic, Static };
@@ -67,7 +75,12 @@ class Rigidbody2D : public Component {
     bool simulated = true;
     void AddForce(Vec2 f, ForceMode2D mode = ForceMode2D::Force);
     void MovePosition(Vec2 p);
-    void Visit(Inspector& v) override { FIELD(bodyType); FIELD(velocity); FIELD(gravityScale); FIELD(mass); }
+    void Visit(Inspector& v) override {
+        FIELD(bodyType);
+        FIELD(velocity);
+        FIELD(gravityScale);
+        FIELD(mass);
+    }
     void OnAttach() override;
     void OnDetach() override;
     void OnActiveChanged(bool) override;

@@ -68,7 +68,8 @@ std::vector<Collider2D*> CollectOverlapping(const Shape2D& probe, LayerMask mask
         return out;
     }
     const phys::PreparedShape2D ready = phys::Prepare(probe);
-    return Collect(probe.Bounds(), mask, ignore, [&](const Collider2DState* s) { return phys::Overlaps(ready, s->shape, s->bounds); });
+    return Collect(probe.Bounds(), mask, ignore,
+                   [&](const Collider2DState* s) { return phys::Overlaps(ready, s->shape, s->bounds); });
 }
 
 Collider2D* FirstOverlapping(const Shape2D& probe, LayerMask mask, const Object* ignore) {
@@ -80,10 +81,13 @@ Collider2D* FirstOverlapping(const Shape2D& probe, LayerMask mask, const Object*
         return nullptr;
     }
     const phys::PreparedShape2D ready = phys::Prepare(probe);
-    return First(probe.Bounds(), mask, ignore, [&](const Collider2DState* s) { return phys::Overlaps(ready, s->shape, s->bounds); });
+    return First(probe.Bounds(), mask, ignore,
+                 [&](const Collider2DState* s) { return phys::Overlaps(ready, s->shape, s->bounds); });
 }
 
-Shape2D Box(Vec2 centre, Vec2 size, float angleDeg) { return Shape2D::MakeBox(centre, size * 0.5f, angleDeg * kDeg2Rad); }
+Shape2D Box(Vec2 centre, Vec2 size, float angleDeg) {
+    return Shape2D::MakeBox(centre, size * 0.5f, angleDeg * kDeg2Rad);
+}
 
 b2AABB PointBox(Vec2 p) {
     b2AABB b;
@@ -103,7 +107,8 @@ std::vector<RaycastHit2D> Cast(Vec2 origin, Vec2 direction, float distance, Laye
     Vec2 dir = direction.Normalized();
     if (!(distance > 0) || dir.SqrLength() == 0) {
         // A ray of no length: the colliders under the point.
-        for (Collider2D* c : Collect(PointBox(origin), mask, ignore, [&](const Collider2DState* s) { return Contains(s->shape, origin); })) {
+        for (Collider2D* c : Collect(PointBox(origin), mask, ignore,
+                                     [&](const Collider2DState* s) { return Contains(s->shape, origin); })) {
             RaycastHit2D h;
             h.collider = c;
             h.point = origin;

@@ -30,18 +30,31 @@ class Collider : public Component {
 class BoxCollider : public Collider {
  public:
     ShapeField<Vec3> size{Vec3{1, 1, 1}};
-    void Visit(Inspector& v) override { FIELD(size); FIELD(center); FIELD(isTrigger); }
+    void Visit(Inspector& v) override {
+        FIELD(size);
+        FIELD(center);
+        FIELD(isTrigger);
+    }
 };
 class SphereCollider : public Collider {
  public:
     ShapeField<float> radius = 0.5f;
-    void Visit(Inspector& v) override { FIELD(radius); FIELD(center); FIELD(isTrigger); }
+    void Visit(Inspector& v) override {
+        FIELD(radius);
+        FIELD(center);
+        FIELD(isTrigger);
+    }
 };
 class CapsuleCollider : public Collider {
  public:
     ShapeField<float> radius = 0.5f;
     ShapeField<float> height = 2.0f;
-    void Visit(Inspector& v) override { FIELD(radius); FIELD(height); FIELD(center); FIELD(isTrigger); }
+    void Visit(Inspector& v) override {
+        FIELD(radius);
+        FIELD(height);
+        FIELD(center);
+        FIELD(isTrigger);
+    }
 };
 
 enum class ForceMode { Force, Impulse, VelocityChange, Acceleration };
@@ -57,7 +70,11 @@ class Rigidbody : public Component {
     Vec3 velocity() const;
     void SetVelocity(Vec3 v);
     void AddForce(Vec3 f, ForceMode mode = ForceMode::Force);
-    void Visit(Inspector& v) override { FIELD(mass); FIELD(useGravity); FIELD(isKinematic); }
+    void Visit(Inspector& v) override {
+        FIELD(mass);
+        FIELD(useGravity);
+        FIELD(isKinematic);
+    }
     void OnAttach() override;
     void OnDetach() override;
     void OnActiveChanged(bool) override;
@@ -85,7 +102,12 @@ class CharacterController : public Collider {
     Vec3 velocity() const { return velocity_; }
     // Returns true when the move touched something.
     bool Move(Vec3 displacement);
-    void Visit(Inspector& v) override { FIELD(radius); FIELD(height); FIELD(center); FIELD(grounded_); }
+    void Visit(Inspector& v) override {
+        FIELD(radius);
+        FIELD(height);
+        FIELD(center);
+        FIELD(grounded_);
+    }
 
  private:
     bool grounded_ = false;
@@ -116,8 +138,8 @@ void SetGravity(Vec3 g);
 // Nearest hit (triggers included unless `hitTriggers` is false); equally near
 // hits go to the collider created first. A collider that contains `origin` is
 // not hit. Colliders are seen at their objects' current transforms.
-bool Raycast(Vec3 origin, Vec3 direction, RaycastHit& hit, float maxDistance = kInfinity,
-             LayerMask mask = kAllLayers, bool hitTriggers = true);
+bool Raycast(Vec3 origin, Vec3 direction, RaycastHit& hit, float maxDistance = kInfinity, LayerMask mask = kAllLayers,
+             bool hitTriggers = true);
 inline bool Raycast(const Ray& r, RaycastHit& hit, float maxDistance = kInfinity, LayerMask mask = kAllLayers) {
     return Raycast(r.origin, r.direction, hit, maxDistance, mask);
 }

@@ -25,8 +25,7 @@ void ProbeGrid::Unfile(Collider2DState* s, Slot& slot) {
 void ProbeGrid::Put(Collider2DState* s, Slot& slot, const b2AABB& bounds) {
     int x0 = 0, y0 = 0, x1 = -1, y1 = -1;
     const bool wide = !Range(bounds, 0, x0, y0, x1, y1);
-    if (slot.filed && wide == slot.wide &&
-        (wide || (x0 == slot.x0 && y0 == slot.y0 && x1 == slot.x1 && y1 == slot.y1)))
+    if (slot.filed && wide == slot.wide && (wide || (x0 == slot.x0 && y0 == slot.y0 && x1 == slot.x1 && y1 == slot.y1)))
         return;
     Unfile(s, slot);
     slot.filed = true;

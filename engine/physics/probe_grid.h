@@ -8,10 +8,10 @@
 // goes to a short list every probe visits. The grid only narrows the
 // candidates: the exact shape test still decides, so a probe finds what the
 // tree would find.
+#include <box2d/b2_collision.h>
 #include <cmath>
 #include <cstdint>
 #include <vector>
-#include <box2d/b2_collision.h>
 
 namespace engine::phys {
 
@@ -22,9 +22,9 @@ class ProbeGrid {
     // Where a collider is filed; kept in the collider's state.
     struct Slot {
         int x0 = 0, y0 = 0, x1 = -1, y1 = -1;  // cell range; empty when x1 < x0
-        bool wide = false;                      // in the list of wide colliders
+        bool wide = false;                     // in the list of wide colliders
         bool filed = false;
-        uint64_t stamp = 0;                     // last query that reported it
+        uint64_t stamp = 0;  // last query that reported it
     };
 
     // Files `s` by `bounds`, moving it when its cells changed.
@@ -41,14 +41,15 @@ class ProbeGrid {
     // `fn(state)` once for every filed collider whose cells meet `box`
     // widened by kMargin; `slot(state)` gives a state's slot. False, having
     // called nothing, when `box` is too big for the grid (ask the tree).
-    template <class SlotOf, class F> bool Query(const b2AABB& box, SlotOf slot, F fn);
+    template <class SlotOf, class F>
+    bool Query(const b2AABB& box, SlotOf slot, F fn);
 
  private:
     static constexpr float kCell = 1.0f;
     static constexpr float kMargin = 0.01f;
-    static constexpr int kMaxSpan = 4;           // cells a side, beyond that: wide
-    static constexpr float kFarCoord = 1e6f;     // beyond that: wide
-    static constexpr uint32_t kBuckets = 1024;   // a power of two
+    static constexpr int kMaxSpan = 4;          // cells a side, beyond that: wide
+    static constexpr float kFarCoord = 1e6f;    // beyond that: wide
+    static constexpr uint32_t kBuckets = 1024;  // a power of two
     struct Entry {
         Collider2DState* s;
         int x, y;
@@ -82,7 +83,8 @@ class ProbeGrid {
     uint64_t stamp_ = 0;
 };
 
-template <class SlotOf, class F> bool ProbeGrid::Query(const b2AABB& box, SlotOf slot, F fn) {
+template <class SlotOf, class F>
+bool ProbeGrid::Query(const b2AABB& box, SlotOf slot, F fn) {
     int x0, y0, x1, y1;
     if (!Range(box, kMargin, x0, y0, x1, y1)) return false;
     const uint64_t stamp = ++stamp_;

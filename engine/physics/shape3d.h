@@ -1,8 +1,8 @@
 #pragma once
 // World-space geometry of one 3D collider, its Bullet shape and the exact ray
 // tests. A ray that starts inside a shape does not hit it.
-#include <memory>
 #include <btBulletDynamicsCommon.h>
+#include <memory>
 #include "engine/core/math.h"
 
 namespace engine::phys {

@@ -15,8 +15,10 @@ inline uint64_t shapeFieldWrites = 0;
 // A collider field: reads like a T, and every assignment of a whole value is
 // counted. (A vector's parts assigned one by one are not counted; the world
 // still notices them at the next frame.)
-template <class T, bool = std::is_class_v<T>> class ShapeField;
-template <class T> class ShapeField<T, false> {
+template <class T, bool = std::is_class_v<T>>
+class ShapeField;
+template <class T>
+class ShapeField<T, false> {
  public:
     ShapeField() = default;
     ShapeField(const T& v) : v_(v) {}
@@ -33,7 +35,8 @@ template <class T> class ShapeField<T, false> {
  private:
     T v_{};
 };
-template <class T> class ShapeField<T, true> : public T {
+template <class T>
+class ShapeField<T, true> : public T {
  public:
     ShapeField() = default;
     ShapeField(const T& v) : T(v) {}
@@ -46,8 +49,12 @@ template <class T> class ShapeField<T, true> : public T {
     ShapeField& operator=(const ShapeField& o) { return *this = o.value(); }
     const T& value() const { return *this; }
 };
-template <class T> Json JsonOf(const ShapeField<T>& f) { return ToJson(f.value()); }
-template <class T> bool JsonTo(const Json& j, ShapeField<T>& f) {
+template <class T>
+Json JsonOf(const ShapeField<T>& f) {
+    return ToJson(f.value());
+}
+template <class T>
+bool JsonTo(const Json& j, ShapeField<T>& f) {
     T v = f.value();
     if (!FromJson(j, v)) return false;
     f = v;

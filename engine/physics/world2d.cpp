@@ -2,8 +2,8 @@
 #include <algorithm>
 #include <cmath>
 #include "engine/core/log.h"
-#include "engine/physics/contact_calls.h"
 #include "engine/core/time.h"
+#include "engine/physics/contact_calls.h"
 
 namespace engine::phys {
 namespace {
@@ -274,8 +274,6 @@ void World2D::Sync() {
     fieldsFrame_ = frame;
 }
 
-
-
 void World2D::Rehome() {
     for (auto* s : active_) {
         Body2D* want = CarrierOf(s->obj);
@@ -310,11 +308,14 @@ void World2D::SyncBody(Body2D& b, bool moved) {
         Vec3 p = b.obj->position();
         float a = AngleZ(b.obj);
         if (std::isfinite(p.x) && std::isfinite(p.y) && std::isfinite(a)) body->SetTransform(b2Vec2(p.x, p.y), a);
-        else LogWarningf("Physics2D: rigid body on \"{}\" moved to a position that is not a number; left where it was", b.obj->name);
+        else
+            LogWarningf("Physics2D: rigid body on \"{}\" moved to a position that is not a number; left where it was",
+                        b.obj->name);
     }
     if (!(rb->velocity == b.velocity)) {
         b.velocity = rb->velocity;
-        if (std::isfinite(b.velocity.x) && std::isfinite(b.velocity.y)) body->SetLinearVelocity(b2Vec2(b.velocity.x, b.velocity.y));
+        if (std::isfinite(b.velocity.x) && std::isfinite(b.velocity.y))
+            body->SetLinearVelocity(b2Vec2(b.velocity.x, b.velocity.y));
     }
     if (rb->angularVelocity != b.angularVelocity) {
         b.angularVelocity = rb->angularVelocity;
@@ -347,7 +348,9 @@ void World2D::SyncCollider(Collider2DState& s) {
     float fa = AngleZ(frameObj);
     if (!Finite(s.shape) || !std::isfinite(fp.x) || !std::isfinite(fp.y) || !std::isfinite(fa)) {
         // Kept out of Box2D (it would corrupt the broad phase); found again once sane.
-        if (!s.badLogged) LogWarningf("Physics2D: collider on \"{}\" has a size or position that is not a number; ignored", s.obj->name);
+        if (!s.badLogged)
+            LogWarningf("Physics2D: collider on \"{}\" has a size or position that is not a number; ignored",
+                        s.obj->name);
         s.badLogged = true;
         DropFixture(s);
         return;
@@ -437,7 +440,8 @@ void World2D::FixedStep(float dt) {
             b->hasMove = false;
             b->body->SetTransform(b2Vec2(b->movePosition.x, b->movePosition.y), b->body->GetAngle());
         }
-        if (rb->pendingForce.SqrLength() > 0) b->body->ApplyForceToCenter(b2Vec2(rb->pendingForce.x, rb->pendingForce.y), true);
+        if (rb->pendingForce.SqrLength() > 0)
+            b->body->ApplyForceToCenter(b2Vec2(rb->pendingForce.x, rb->pendingForce.y), true);
         if (rb->pendingImpulse.SqrLength() > 0)
             b->body->ApplyLinearImpulseToCenter(b2Vec2(rb->pendingImpulse.x, rb->pendingImpulse.y), true);
         rb->pendingForce = {};
@@ -462,7 +466,8 @@ void World2D::WriteBack() {
         Vec3 cur = o->position();
         if (p.x != cur.x || p.y != cur.y) o->SetPosition({p.x, p.y, cur.z});
         float a = body->GetAngle();
-        if (std::fabs(std::remainder(a - AngleZ(o), 2 * kPi)) > 1e-6f) o->SetRotation(Quat::AngleAxis(a * kRad2Deg, {0, 0, 1}));
+        if (std::fabs(std::remainder(a - AngleZ(o), 2 * kPi)) > 1e-6f)
+            o->SetRotation(Quat::AngleAxis(a * kRad2Deg, {0, 0, 1}));
         b2Vec2 v = body->GetLinearVelocity();
         b->rb->velocity = b->velocity = {v.x, v.y};
         b->rb->angularVelocity = b->angularVelocity = body->GetAngularVelocity() * kRad2Deg;
@@ -498,7 +503,8 @@ void CollisionCall(Collider2D* a, Collider2D* b, bool enter) {
         Collision2D col;
         col.collider = other;
         col.otherCollider = self;
-        if (auto *so = StateOf(other), *ss = StateOf(self); so && ss) col.relativeVelocity = VelocityOf(so) - VelocityOf(ss);
+        if (auto* so = StateOf(other), *ss = StateOf(self); so && ss)
+            col.relativeVelocity = VelocityOf(so) - VelocityOf(ss);
         CallBehaviours(self->gameObject(), BodyObject(self), [&](Behaviour* beh) {
             if (enter) beh->OnCollisionEnter2D(col);
             else beh->OnCollisionExit2D(col);

@@ -7,16 +7,16 @@
 // belongs to (on its object or an ancestor's), or on a static body of its
 // own. Exact tests use the collider's own world-space shape (Shape2D), kept
 // up to date from its object's transform before every query.
+#include <box2d/box2d.h>
 #include <cstring>
 #include <memory>
 #include <unordered_map>
 #include <vector>
-#include <box2d/box2d.h>
+#include "engine/core/world.h"
 #include "engine/physics/pair_tracker.h"
 #include "engine/physics/physics2d.h"
 #include "engine/physics/probe_grid.h"
 #include "engine/physics/shape2d.h"
-#include "engine/core/world.h"
 
 namespace engine::phys {
 
@@ -33,27 +33,27 @@ static_assert(sizeof(Collider2DKey) == 7 * 4, "no padding: compared with memcmp"
 
 struct Collider2DState {
     Collider2D* c = nullptr;
-    BoxCollider2D* box = nullptr;        // exactly one of these two is set
+    BoxCollider2D* box = nullptr;  // exactly one of these two is set
     CircleCollider2D* circle = nullptr;
     Object* obj = nullptr;
     bool active = false;
     b2Body* ownBody = nullptr;  // static body, when no rigid body carries it
     b2Fixture* fixture = nullptr;
-    Body2D* body = nullptr;     // the rigid body carrying the fixture
+    Body2D* body = nullptr;  // the rigid body carrying the fixture
     uint64_t version = ~0ull;
     Collider2DKey key;
     int layer = 0;
-    uint64_t changedAt = 0;     // World2D's state version when its shape or activity last changed
+    uint64_t changedAt = 0;  // World2D's state version when its shape or activity last changed
     // A trigger's exact tests at the last trigger check: each candidate and
     // whether it overlapped. Reused for candidates that have not changed.
     std::vector<std::pair<const Collider2DState*, bool>> tested;
     bool testedValid = false;
-    bool moved = false;         // scratch of Sync
-    Shape2D shape;              // world space
-    b2AABB bounds{};            // shape.Bounds()
-    Shape2D local;              // in the carrying body's frame, as the fixture has it
-    bool badLogged = false;     // a non-finite size or place was reported
-    ProbeGrid::Slot slot;       // where the probe grid files it
+    bool moved = false;      // scratch of Sync
+    Shape2D shape;           // world space
+    b2AABB bounds{};         // shape.Bounds()
+    Shape2D local;           // in the carrying body's frame, as the fixture has it
+    bool badLogged = false;  // a non-finite size or place was reported
+    ProbeGrid::Slot slot;    // where the probe grid files it
 };
 
 struct Body2D {
@@ -103,12 +103,15 @@ class World2D : public System {
     }
     // Broad phase, then `fn(state)` for each active collider whose fixture's
     // bounds meet `box`.
-    template <class F> void Query(const b2AABB& box, F fn);
-    template <class F> void QueryRay(Vec2 from, Vec2 to, F fn);
+    template <class F>
+    void Query(const b2AABB& box, F fn);
+    template <class F>
+    void QueryRay(Vec2 from, Vec2 to, F fn);
     // The same for a probe: through the probe grid when `box` is small. The
     // candidates may differ from Query's (a superset of what overlaps), not
     // the colliders the exact test then accepts.
-    template <class F> void QueryProbe(const b2AABB& box, F fn);
+    template <class F>
+    void QueryProbe(const b2AABB& box, F fn);
     // Every collider whose shape overlaps the probe `probe` (Overlaps), with
     // a fixture on an enabled body, by creation serial; call after Sync().
     // The answer of an earlier identical probe is kept while nothing that
@@ -155,7 +158,7 @@ class World2D : public System {
     bool checking_ = false;
     // What the last full sync saw; see Sync().
     uint64_t syncedClock_ = ~0ull, syncedStructure_ = ~0ull;
-    long fieldsFrame_ = -1;  // frame of the last full comparison of fields
+    long fieldsFrame_ = -1;          // frame of the last full comparison of fields
     uint64_t syncedWrites_ = ~0ull;  // detail::shapeFieldWrites then
     std::vector<Collider2DState*> movedScratch_;
     uint64_t state_ = 0;
@@ -174,7 +177,8 @@ class World2D : public System {
     MemoEntry memo_[kMemoSize];
 };
 
-template <class F> void World2D::Query(const b2AABB& box, F fn) {
+template <class F>
+void World2D::Query(const b2AABB& box, F fn) {
     struct CB : b2QueryCallback {
         F* f;
         bool ReportFixture(b2Fixture* fx) override {
@@ -186,15 +190,19 @@ template <class F> void World2D::Query(const b2AABB& box, F fn) {
     world_->QueryAABB(&cb, box);
 }
 
-template <class F> void World2D::QueryProbe(const b2AABB& box, F fn) {
+template <class F>
+void World2D::QueryProbe(const b2AABB& box, F fn) {
     // As in the tree: only colliders with a fixture on an enabled body.
-    const bool small = grid_.Query(box, [](Collider2DState* s) -> ProbeGrid::Slot& { return s->slot; }, [&](Collider2DState* s) {
-        if (s->fixture && s->fixture->GetBody()->IsEnabled()) fn(s);
-    });
+    const bool small = grid_.Query(
+        box, [](Collider2DState* s) -> ProbeGrid::Slot& { return s->slot; },
+        [&](Collider2DState* s) {
+            if (s->fixture && s->fixture->GetBody()->IsEnabled()) fn(s);
+        });
     if (!small) Query(box, fn);
 }
 
-template <class F> void World2D::QueryRay(Vec2 from, Vec2 to, F fn) {
+template <class F>
+void World2D::QueryRay(Vec2 from, Vec2 to, F fn) {
     const b2BroadPhase& bp = world_->GetContactManager().m_broadPhase;
     struct CB {
         const b2BroadPhase* bp;

@@ -34,9 +34,12 @@ const std::vector<Collider2DState*>* World2D::Overlapping(const Shape2D& probe) 
     e.used = false;
     e.found.clear();
     const PreparedShape2D ready = Prepare(probe);
-    const bool small = grid_.Query(box, [](Collider2DState* s) -> ProbeGrid::Slot& { return s->slot; }, [&](Collider2DState* s) {
-        if (s->fixture && s->fixture->GetBody()->IsEnabled() && Overlaps(ready, s->shape, s->bounds)) e.found.push_back(s);
-    });
+    const bool small = grid_.Query(
+        box, [](Collider2DState* s) -> ProbeGrid::Slot& { return s->slot; },
+        [&](Collider2DState* s) {
+            if (s->fixture && s->fixture->GetBody()->IsEnabled() && Overlaps(ready, s->shape, s->bounds))
+                e.found.push_back(s);
+        });
     if (!small) return nullptr;
     std::sort(e.found.begin(), e.found.end(), [](auto* a, auto* b) { return a->c->serial() < b->c->serial(); });
     e.probe = probe;

@@ -1,8 +1,8 @@
 #include "engine/physics/world3d.h"
-#include "engine/core/time.h"
 #include <algorithm>
 #include <cmath>
 #include "engine/core/log.h"
+#include "engine/core/time.h"
 #include "engine/physics/contact_calls.h"
 
 namespace engine::phys {
@@ -75,8 +75,8 @@ Shape3D ShapeOf(const Object* o, const Collider3DKey& k) {
 }
 
 bool Finite(const Shape3D& s) {
-    for (float v : {s.centre.x, s.centre.y, s.centre.z, s.rotation.x, s.rotation.y, s.rotation.z, s.rotation.w, s.half.x,
-                    s.half.y, s.half.z, s.radius, s.halfSegment})
+    for (float v : {s.centre.x, s.centre.y, s.centre.z, s.rotation.x, s.rotation.y, s.rotation.z, s.rotation.w,
+                    s.half.x, s.half.y, s.half.z, s.radius, s.halfSegment})
         if (!std::isfinite(v)) return false;
     return true;
 }
@@ -154,7 +154,8 @@ void World3D::Create() {
     nullPairs_ = std::make_unique<btNullPairCache>();
     queryBroadphase_ = std::make_unique<btDbvtBroadphase>(nullPairs_.get());
     solver_ = std::make_unique<btSequentialImpulseConstraintSolver>();
-    dynamics_ = std::make_unique<btDiscreteDynamicsWorld>(dispatcher_.get(), broadphase_.get(), solver_.get(), config_.get());
+    dynamics_ =
+        std::make_unique<btDiscreteDynamicsWorld>(dispatcher_.get(), broadphase_.get(), solver_.get(), config_.get());
     dynamics_->setGravity(ToBt(gravity_));
     query_ = std::make_unique<btCollisionWorld>(queryDispatcher_.get(), queryBroadphase_.get(), config_.get());
 }
@@ -391,7 +392,8 @@ void World3D::SyncBody(Body3D& b, bool moved) {
         b.version = v;
         btTransform t = TransformOf(b.obj);
         if (!Finite(t)) {
-            LogWarningf("Physics: rigid body on \"{}\" moved to a position that is not a number; left where it was", b.obj->name);
+            LogWarningf("Physics: rigid body on \"{}\" moved to a position that is not a number; left where it was",
+                        b.obj->name);
             return;
         }
         b.body->setWorldTransform(t);
@@ -433,7 +435,9 @@ void World3D::SyncCollider(Collider3DState& s, bool moved) {
     Shape3D shape = ShapeOf(s.obj, key);
     if (!Finite(shape)) {
         // Kept out of Bullet; found again once sane.
-        if (!s.badLogged) LogWarningf("Physics: collider on \"{}\" has a size or position that is not a number; ignored", s.obj->name);
+        if (!s.badLogged)
+            LogWarningf("Physics: collider on \"{}\" has a size or position that is not a number; ignored",
+                        s.obj->name);
         s.badLogged = true;
         if (s.queryObj && s.queryObj->getBroadphaseHandle()) query_->removeCollisionObject(s.queryObj.get());
         s.queryObj.reset();
@@ -648,7 +652,8 @@ struct OverlapCB : btCollisionWorld::ContactResultCallback {
     btScalar addSingleResult(btManifoldPoint& cp, const btCollisionObjectWrapper* w0, int, int,
                              const btCollisionObjectWrapper* w1, int, int) override {
         if (cp.getDistance() >= -kTouchTolerance3D) return 0;
-        const btCollisionObject* o = w0->getCollisionObject() == probe ? w1->getCollisionObject() : w0->getCollisionObject();
+        const btCollisionObject* o =
+            w0->getCollisionObject() == probe ? w1->getCollisionObject() : w0->getCollisionObject();
         auto* st = static_cast<Collider3DState*>(o->getUserPointer());
         if (found.empty() || found.back() != st) found.push_back(st);
         return 0;

@@ -14,10 +14,10 @@
 #include <memory>
 #include <unordered_map>
 #include <vector>
+#include "engine/core/world.h"
 #include "engine/physics/pair_tracker.h"
 #include "engine/physics/physics3d.h"
 #include "engine/physics/shape3d.h"
-#include "engine/core/world.h"
 
 namespace engine::phys {
 
@@ -38,8 +38,8 @@ struct StillMove {
     Vec3 displacement, start;
     bool groundedBefore = false;
     float skin = 0, slope = 0, step = 0;
-    uint64_t at = 0;                      // the world's state count then
-    btVector3 lo, hi;                     // every sweep of the move stays inside
+    uint64_t at = 0;                                  // the world's state count then
+    btVector3 lo, hi;                                 // every sweep of the move stays inside
     std::vector<const struct Collider3DState*> near;  // colliders whose bounds met that box
     bool touched = false, grounded = false;
 };
@@ -57,7 +57,7 @@ struct Collider3DState {
     std::unique_ptr<btCollisionObject> queryObj;
     std::unique_ptr<btCollisionObject> staticObj;  // dynamics world, solid and not on a rigid body
     Body3D* body = nullptr;
-    btTransform inBody;  // placement in the carrying body's frame
+    btTransform inBody;      // placement in the carrying body's frame
     bool badLogged = false;  // a non-finite size or place was reported
     bool solid() const { return !key.trigger; }
     uint64_t changedAt = 0;  // World3D's state count when its shape, place or activity last changed
@@ -120,7 +120,8 @@ class World3D : public System {
     void SyncOne(Collider3DState& s) { SyncCollider(s); }
     uint64_t stateCount() const { return state_; }
     // Colliders other than `self` whose broad-phase bounds meet [lo, hi].
-    std::vector<const Collider3DState*> Near(const Collider3DState& self, const btVector3& lo, const btVector3& hi) const;
+    std::vector<const Collider3DState*> Near(const Collider3DState& self, const btVector3& lo,
+                                             const btVector3& hi) const;
     // True when, since state count `since`, no collider went away, `self` did
     // not change, and no collider changed that was on `near` or whose bounds
     // now meet [lo, hi].
@@ -158,7 +159,7 @@ class World3D : public System {
     std::unordered_map<const Collider*, std::unique_ptr<Collider3DState>> colliders_;
     std::unordered_map<const Rigidbody*, std::unique_ptr<Body3D>> bodies_;
     std::vector<std::unique_ptr<btCollisionShape>> retired_;  // freed after bodies are rebuilt
-    std::vector<Collider3DState*> active_;  // by creation serial
+    std::vector<Collider3DState*> active_;                    // by creation serial
     std::vector<Body3D*> activeBodies_;
     bool rehome_ = false, checking_ = false;
     // What the last sync saw (see Sync), changes counted for the trigger

@@ -1,9 +1,9 @@
 #include "engine/platform/home_control.h"
 #include <algorithm>
 #include "engine/core/log.h"
-#include "engine/render/shape_draw.h"
 #include "engine/core/scene.h"
 #include "engine/core/world.h"
+#include "engine/render/shape_draw.h"
 
 namespace engine::platform {
 namespace {

@@ -1,14 +1,14 @@
 // Screenshots: the world drawn offscreen with SDL's software renderer, saved as PNG.
+#include "engine/platform/screenshot.h"
 #include <SDL.h>
 #include <SDL_image.h>
 #include <algorithm>
 #include <cmath>
+#include "engine/core/atomic_file.h"
 #include "engine/core/input.h"
 #include "engine/core/log.h"
 #include "engine/platform/home_control.h"
-#include "engine/core/atomic_file.h"
 #include "engine/platform/platform.h"
-#include "engine/platform/screenshot.h"
 #include "engine/render/renderer.h"
 
 namespace engine::platform {

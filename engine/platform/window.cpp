@@ -8,14 +8,14 @@
 #include <ctime>
 #include <map>
 #include "engine/audio/audio.h"
-#include "engine/run/boot.h"
 #include "engine/core/input.h"
 #include "engine/core/log.h"
+#include "engine/core/scene.h"
 #include "engine/platform/home_control.h"
 #include "engine/platform/platform.h"
 #include "engine/platform/screenshot.h"
 #include "engine/render/renderer.h"
-#include "engine/core/scene.h"
+#include "engine/run/boot.h"
 #include "engine/ui/ui.h"
 
 namespace engine::platform {
@@ -107,7 +107,10 @@ bool Pump(Window& w, bool& wantShot) {
                 if (b < 0) break;
                 Vec2 p = w.FromWindow(static_cast<float>(e.button.x), static_cast<float>(e.button.y));
                 bool down = e.type == SDL_MOUSEBUTTONDOWN;
-                if (b == 0 && down && w.home.Press(p, w.drawable)) { w.mouseOnHome = true; break; }
+                if (b == 0 && down && w.home.Press(p, w.drawable)) {
+                    w.mouseOnHome = true;
+                    break;
+                }
                 if (b == 0 && !down && w.mouseOnHome) {
                     w.mouseOnHome = false;
                     w.home.Release(p, w.drawable);

@@ -33,8 +33,8 @@ void Batch::Tri(SDL_FPoint a, SDL_FPoint b, SDL_FPoint c, SDL_Color ca, SDL_Colo
     // takes for a rectangle into a filled rectangle, and it misjudges fans
     // (a diamond's halves fill its bounding box). A one-step difference in the
     // red of every other triangle keeps them triangles; nobody can see it.
-    if ((verts_.size() / 3) % 2 == 1 && ca.r == cb.r && cb.r == cc.r && ca.g == cb.g && ca.b == cb.b &&
-        ca.g == cc.g && ca.b == cc.b && ca.a == cb.a && cb.a == cc.a)
+    if ((verts_.size() / 3) % 2 == 1 && ca.r == cb.r && cb.r == cc.r && ca.g == cb.g && ca.b == cb.b && ca.g == cc.g &&
+        ca.b == cc.b && ca.a == cb.a && cb.a == cc.a)
         ca.r = ca.r > 0 ? ca.r - 1 : 1;
     verts_.push_back({a, ca, {0, 0}});
     verts_.push_back({b, cb, {0, 0}});
@@ -149,7 +149,8 @@ void Batch::FillContours(const std::vector<std::vector<SDL_FPoint>>& contours, C
         }
         if (direct_) {
             for (size_t i = 0; i + 1 < xs_.size(); i += 2)
-                DirectRow(row, static_cast<int>(std::ceil(xs_[i] - 0.5f)), static_cast<int>(std::ceil(xs_[i + 1] - 0.5f)), col);
+                DirectRow(row, static_cast<int>(std::ceil(xs_[i] - 0.5f)),
+                          static_cast<int>(std::ceil(xs_[i + 1] - 0.5f)), col);
             continue;
         }
         for (size_t i = 0; i + 1 < xs_.size(); i += 2) {

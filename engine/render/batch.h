@@ -9,7 +9,7 @@
 namespace engine::render {
 
 SDL_Color ToSDL(Color c);
-Color Shade(Color c, float k);          // k > 1 lighter, k < 1 darker; alpha kept
+Color Shade(Color c, float k);  // k > 1 lighter, k < 1 darker; alpha kept
 Color Multiply(Color a, Color b);
 
 class Batch {
@@ -29,8 +29,8 @@ class Batch {
     // Fills closed contours (even-odd) row by row with a vertical gradient
     // from `top` at SDL row `gy0` to `bottom` at `gy1` (by default the
     // contours' own extent); rows are filled rectangles.
-    void FillContours(const std::vector<std::vector<SDL_FPoint>>& contours, Color top, Color bottom,
-                      float gy0 = 0, float gy1 = 0);
+    void FillContours(const std::vector<std::vector<SDL_FPoint>>& contours, Color top, Color bottom, float gy0 = 0,
+                      float gy1 = 0);
     void Flush();
     // Clips what follows to `clip` (SDL pixels, top-left origin); nullptr for none.
     void SetClip(const SDL_Rect* clip);

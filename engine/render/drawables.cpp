@@ -1,5 +1,5 @@
-#include "engine/render/renderer.h"
 #include "engine/core/world.h"
+#include "engine/render/renderer.h"
 
 namespace engine::render {
 

@@ -17,14 +17,20 @@ constexpr size_t kMaxFonts = 40;
 struct FontStore {
     bool initTried = false, ok = false;
     std::vector<char> regular, bold;
-    struct Entry { TTF_Font* font; std::list<int>::iterator lru; };
+    struct Entry {
+        TTF_Font* font;
+        std::list<int>::iterator lru;
+    };
     std::map<int, Entry> fonts;  // key: px * 4 + bold * 2 + italic
     std::list<int> lru;          // most recent first
     ~FontStore() {
         for (auto& [k, e] : fonts) TTF_CloseFont(e.font);
     }
 };
-FontStore& S() { static FontStore s; return s; }
+FontStore& S() {
+    static FontStore s;
+    return s;
+}
 
 bool ReadFile(const char* path, std::vector<char>& out) {
     std::ifstream in(path, std::ios::binary);

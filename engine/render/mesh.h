@@ -13,7 +13,11 @@ class MeshRenderer : public Component {
     Color color = Color::White();
     Vec3 size{1, 1, 1};  // before the object's scale; a plane lies in x/z
     bool unlit = false;
-    void Visit(Inspector& v) override { FIELD(mesh); FIELD(color); FIELD(size); }
+    void Visit(Inspector& v) override {
+        FIELD(mesh);
+        FIELD(color);
+        FIELD(size);
+    }
 };
 
 // A light direction for the flat shading (one per scene; a default otherwise).

@@ -83,7 +83,8 @@ const CachedTexture* RenderContext::Image(const std::string& file) {
         break;
     }
     static std::set<std::string> reported;  // once per program, not per screenshot
-    if (!t.tex && reported.insert(file).second) LogWarningf("render: texture \"{0}\" could not be loaded; drawing its shape", file);
+    if (!t.tex && reported.insert(file).second)
+        LogWarningf("render: texture \"{0}\" could not be loaded; drawing its shape", file);
     images_[file] = t;
     return t.tex ? &images_[file] : nullptr;
 }

@@ -32,7 +32,10 @@ class RenderContext {
     static constexpr long kMaxTextPixels = 24L << 20;
 
  private:
-    struct Entry { CachedTexture t; std::list<std::string>::iterator lru; };
+    struct Entry {
+        CachedTexture t;
+        std::list<std::string>::iterator lru;
+    };
     SDL_Renderer* r_;
     SDL_Surface* target_;
     std::unordered_map<std::string, Entry> text_;

@@ -1,6 +1,6 @@
 #include "engine/render/renderer.h"
-#include "engine/render/text_layout.h"
 #include "engine/core/world.h"
+#include "engine/render/text_layout.h"
 
 namespace engine {
 namespace render {

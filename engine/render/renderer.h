@@ -20,9 +20,9 @@ namespace engine::render {
 // What is drawable this frame, in creation order.
 struct Drawables {
     std::vector<SpriteRenderer*> sprites;
-    std::vector<TextLabel*> labels;      // world labels (not under a canvas)
+    std::vector<TextLabel*> labels;  // world labels (not under a canvas)
     std::vector<MeshRenderer*> meshes;
-    std::vector<Canvas*> canvases;       // top-level canvases
+    std::vector<Canvas*> canvases;  // top-level canvases
     const DirectionalLight* light = nullptr;
     static Drawables Collect();
 };

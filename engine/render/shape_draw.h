@@ -16,9 +16,9 @@ struct Xform {
 
 struct ShapeStyle {
     Color color = Color::White();
-    Color outline = Color::Clear();   // alpha 0: none
+    Color outline = Color::Clear();  // alpha 0: none
     float outlinePx = 0;
-    float gradient = 0.1f;            // top lighter, bottom darker by this much
+    float gradient = 0.1f;  // top lighter, bottom darker by this much
     FillMethod fill = FillMethod::None;
     float fillAmount = 1;
     int fillOrigin = 0;

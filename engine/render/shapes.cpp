@@ -45,7 +45,9 @@ void Regular(int n, float start, std::vector<Vec2>& out) {
 // Outline in the unit box (scaled to w × h afterwards) for the shapes that stretch freely.
 bool UnitOutline(Shape s, float detail, std::vector<Vec2>& out) {
     switch (s) {
-        case Shape::Rect: out.insert(out.end(), {{0.5f, -0.5f}, {0.5f, 0.5f}, {-0.5f, 0.5f}, {-0.5f, -0.5f}}); return true;
+        case Shape::Rect:
+            out.insert(out.end(), {{0.5f, -0.5f}, {0.5f, 0.5f}, {-0.5f, 0.5f}, {-0.5f, -0.5f}});
+            return true;
         case Shape::Diamond: out.insert(out.end(), {{0, -0.5f}, {0.5f, 0}, {0, 0.5f}, {-0.5f, 0}}); return true;
         case Shape::Triangle: out.insert(out.end(), {{-0.5f, -0.5f}, {0.5f, -0.5f}, {0, 0.5f}}); return true;
         case Shape::Hexagon: Regular(6, kPi / 2, out); return true;
@@ -59,14 +61,25 @@ bool UnitOutline(Shape s, float detail, std::vector<Vec2>& out) {
             return true;
         case Shape::Plus: {
             const float t = 0.17f;
-            out.insert(out.end(), {{t, -0.5f}, {t, -t}, {0.5f, -t}, {0.5f, t}, {t, t}, {t, 0.5f},
-                                   {-t, 0.5f}, {-t, t}, {-0.5f, t}, {-0.5f, -t}, {-t, -t}, {-t, -0.5f}});
+            out.insert(out.end(), {{t, -0.5f},
+                                   {t, -t},
+                                   {0.5f, -t},
+                                   {0.5f, t},
+                                   {t, t},
+                                   {t, 0.5f},
+                                   {-t, 0.5f},
+                                   {-t, t},
+                                   {-0.5f, t},
+                                   {-0.5f, -t},
+                                   {-t, -t},
+                                   {-t, -0.5f}});
             return true;
         }
         case Shape::Cross: {
             // A plus turned by 45 degrees and fitted to the box.
             const float t = 0.13f, l = 0.5f;
-            Vec2 p[] = {{t, -l}, {t, -t}, {l, -t}, {l, t}, {t, t}, {t, l}, {-t, l}, {-t, t}, {-l, t}, {-l, -t}, {-t, -t}, {-t, -l}};
+            Vec2 p[] = {{t, -l}, {t, -t}, {l, -t}, {l, t},   {t, t},   {t, l},
+                        {-t, l}, {-t, t}, {-l, t}, {-l, -t}, {-t, -t}, {-t, -l}};
             const float c = std::cos(kPi / 4), k = 0.5f / ((l + t) * c);
             for (auto& q : p) out.push_back({(q.x * c - q.y * c) * k, (q.x * c + q.y * c) * k});
             return true;
@@ -92,8 +105,13 @@ bool UnitOutline(Shape s, float detail, std::vector<Vec2>& out) {
             return true;
         }
         case Shape::Arrow:
-            out.insert(out.end(), {{-0.5f, -0.14f}, {0.05f, -0.14f}, {0.05f, -0.42f}, {0.5f, 0}, {0.05f, 0.42f},
-                                   {0.05f, 0.14f}, {-0.5f, 0.14f}});
+            out.insert(out.end(), {{-0.5f, -0.14f},
+                                   {0.05f, -0.14f},
+                                   {0.05f, -0.42f},
+                                   {0.5f, 0},
+                                   {0.05f, 0.42f},
+                                   {0.05f, 0.14f},
+                                   {-0.5f, 0.14f}});
             return true;
         case Shape::Gem:
             out.insert(out.end(), {{0, -0.5f}, {0.5f, 0.18f}, {0.27f, 0.5f}, {-0.27f, 0.5f}, {-0.5f, 0.18f}});
@@ -140,9 +158,9 @@ void ShapeContours(Shape s, const ShapeParams& p, std::vector<std::vector<Vec2>>
 }
 
 Shape ShapeFromName(const std::string& n, Shape fallback) {
-    static const char* names[] = {"Rect", "RoundedRect", "Circle", "Diamond", "Star", "Hexagon", "Triangle",
-                                  "Heart", "Ring", "Cross", "Plus", "Drop", "Octagon", "Pentagon",
-                                  "Capsule", "Arrow", "Gem"};
+    static const char* names[] = {"Rect",     "RoundedRect", "Circle",  "Diamond", "Star", "Hexagon",
+                                  "Triangle", "Heart",       "Ring",    "Cross",   "Plus", "Drop",
+                                  "Octagon",  "Pentagon",    "Capsule", "Arrow",   "Gem"};
     for (int i = 0; i < 17; ++i)
         if (n == names[i]) return static_cast<Shape>(i);
     return fallback;

@@ -9,8 +9,8 @@ namespace engine::render {
 
 struct ShapeParams {
     float w = 1, h = 1;
-    float corner = 0.2f;   // rounded rectangles: radius as a fraction of the short side
-    float detail = 24;     // rough radius on screen in pixels; picks the number of curve segments
+    float corner = 0.2f;  // rounded rectangles: radius as a fraction of the short side
+    float detail = 24;    // rough radius on screen in pixels; picks the number of curve segments
 };
 
 // The shape as closed contours filled by the even-odd rule (a ring has two).

@@ -13,12 +13,17 @@ class SpriteRenderer : public Component {
  public:
     Sprite sprite;
     Color color = Color::White();
-    Vec2 size{1, 1};          // world units before the object's scale
+    Vec2 size{1, 1};  // world units before the object's scale
     int sortingOrder = 0;
     bool flipX = false, flipY = false;
-    float outline = 0;        // outline width in world units, 0 for none
+    float outline = 0;  // outline width in world units, 0 for none
     Color outlineColor = Color::Black();
-    void Visit(Inspector& v) override { FIELD(color); FIELD(size); FIELD(sortingOrder); FIELD(sprite); }
+    void Visit(Inspector& v) override {
+        FIELD(color);
+        FIELD(size);
+        FIELD(sortingOrder);
+        FIELD(sprite);
+    }
 };
 
 }  // namespace engine

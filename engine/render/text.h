@@ -22,12 +22,16 @@ class TextLabel : public Component {
     TextVAlign valign = TextVAlign::Middle;
     bool rich = true;
     bool bold = false;
-    int sortingOrder = 0;        // world labels
-    Vec2 worldBox{0, 0};         // world labels: wrap width (0: no wrap)
-    std::vector<Sprite> icons;   // icon set for <sprite=N>
+    int sortingOrder = 0;       // world labels
+    Vec2 worldBox{0, 0};        // world labels: wrap width (0: no wrap)
+    std::vector<Sprite> icons;  // icon set for <sprite=N>
     std::vector<Color> iconColors;
     Color outlineColor = Color::Clear();
-    void Visit(Inspector& v) override { FIELD(text); FIELD(fontSize); FIELD(color); }
+    void Visit(Inspector& v) override {
+        FIELD(text);
+        FIELD(fontSize);
+        FIELD(color);
+    }
     void SetText(const std::string& t) { text = t; }
 };
 

@@ -34,7 +34,9 @@ bool Prepare(const std::string& text, const TextStyle& st, float wrapPx, TextLay
 // Top of the text block (y up) in `box`.
 float BlockTop(const TextStyle& st, Rect box, float blockH) {
     if (box.h <= 0)
-        return st.valign == TextVAlign::Top ? box.y : st.valign == TextVAlign::Bottom ? box.y + blockH : box.y + blockH * 0.5f;
+        return st.valign == TextVAlign::Top      ? box.y
+               : st.valign == TextVAlign::Bottom ? box.y + blockH
+                                                 : box.y + blockH * 0.5f;
     return st.valign == TextVAlign::Top      ? box.y + box.h
            : st.valign == TextVAlign::Bottom ? box.y + blockH
                                              : box.y + box.h * 0.5f + blockH * 0.5f;
@@ -121,7 +123,8 @@ void DrawText(RenderContext& ctx, Batch& b, const std::string& text, const TextS
             float px0 = left + p.x * s;
             if (p.icon) {
                 const Sprite* sp = st.icons && p.sprite >= 0 && p.sprite < static_cast<int>(st.icons->size())
-                                       ? &(*st.icons)[p.sprite] : nullptr;
+                                       ? &(*st.icons)[p.sprite]
+                                       : nullptr;
                 Shape shape = sp ? sp->shape : Shape::Circle;
                 float w = p.w * s, h = p.h * s;
                 Xform ix = x;

@@ -10,8 +10,8 @@
 namespace engine::render {
 
 struct TextStyle {
-    float fontSize = 36;       // label units
-    float pxPerUnit = 1;       // screen pixels per label unit
+    float fontSize = 36;  // label units
+    float pxPerUnit = 1;  // screen pixels per label unit
     Color color = Color::White();
     TextAlign align = TextAlign::Center;
     TextVAlign valign = TextVAlign::Middle;

@@ -4,8 +4,8 @@
 #include <cmath>
 #include <list>
 #include <unordered_map>
-#include "engine/render/fonts.h"
 #include "engine/core/richtext.h"
+#include "engine/render/fonts.h"
 
 namespace engine::render {
 namespace {
@@ -60,8 +60,14 @@ TextLayout Build(const TextLayoutKey& k) {
     // Split text runs into words and spaces.
     std::vector<Token> toks;
     for (auto& r : runs) {
-        if (r.kind == RichRun::LineBreak) { toks.push_back({Token::Break, "", &r}); continue; }
-        if (r.kind == RichRun::Sprite) { toks.push_back({Token::Icon, "", &r}); continue; }
+        if (r.kind == RichRun::LineBreak) {
+            toks.push_back({Token::Break, "", &r});
+            continue;
+        }
+        if (r.kind == RichRun::Sprite) {
+            toks.push_back({Token::Icon, "", &r});
+            continue;
+        }
         size_t i = 0;
         while (i < r.text.size()) {
             bool sp = r.text[i] == ' ' || r.text[i] == '\t';
@@ -81,7 +87,10 @@ TextLayout Build(const TextLayoutKey& k) {
         while (!line.pieces.empty() && !line.pieces.back().icon) {
             auto& p = line.pieces.back();
             size_t e = p.text.find_last_not_of(" \t");
-            if (e == std::string::npos) { line.pieces.pop_back(); continue; }
+            if (e == std::string::npos) {
+                line.pieces.pop_back();
+                continue;
+            }
             if (e + 1 < p.text.size()) {
                 p.text.resize(e + 1);
                 p.w = Width(Font(p.bold, p.italic, p.px), p.text);
@@ -89,7 +98,10 @@ TextLayout Build(const TextLayoutKey& k) {
             break;
         }
         line.width = line.pieces.empty() ? 0 : line.pieces.back().x + line.pieces.back().w;
-        if (line.height <= 0) { line.height = baseSkip; line.ascent = baseAscent; }
+        if (line.height <= 0) {
+            line.height = baseSkip;
+            line.ascent = baseAscent;
+        }
         out.lines.push_back(std::move(line));
         line = TextLine{};
     };
@@ -142,7 +154,11 @@ TextLayout Build(const TextLayoutKey& k) {
     };
     for (size_t i = 0; i < toks.size(); ++i) {
         const Token& t = toks[i];
-        if (t.kind == Token::Break) { endLine(); x = 0; continue; }
+        if (t.kind == Token::Break) {
+            endLine();
+            x = 0;
+            continue;
+        }
         if (t.kind == Token::Space && line.pieces.empty() && !out.lines.empty() && k.wrapWidth > 0) continue;
         if (k.wrapWidth > 0 && t.kind != Token::Space && !line.pieces.empty()) {
             const RichRun& r = *t.run;
@@ -164,17 +180,23 @@ TextLayout Build(const TextLayoutKey& k) {
 }
 
 struct Cache {
-    struct Entry { TextLayout layout; std::list<std::string>::iterator lru; };
+    struct Entry {
+        TextLayout layout;
+        std::list<std::string>::iterator lru;
+    };
     std::unordered_map<std::string, Entry> map;
     std::list<std::string> lru;
 };
-Cache& C() { static Cache c; return c; }
+Cache& C() {
+    static Cache c;
+    return c;
+}
 }  // namespace
 
 const TextLayout& LayoutText(const TextLayoutKey& k) {
     std::string key = std::to_string(k.px) + (k.rich ? "R" : "P") + (k.bold ? "B" : "N") +
-                      std::to_string(std::lround(k.unitsToPx * 1000)) + ":" +
-                      std::to_string(std::lround(k.wrapWidth)) + "|" + k.text;
+                      std::to_string(std::lround(k.unitsToPx * 1000)) + ":" + std::to_string(std::lround(k.wrapWidth)) +
+                      "|" + k.text;
     auto& c = C();
     if (auto it = c.map.find(key); it != c.map.end()) {
         c.lru.splice(c.lru.begin(), c.lru, it->second.lru);

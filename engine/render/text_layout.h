@@ -11,13 +11,13 @@ namespace engine::render {
 struct TextPiece {
     bool icon = false;
     std::string text;
-    int px = 0;              // font pixel size (quantized)
+    int px = 0;  // font pixel size (quantized)
     bool bold = false, italic = false;
     bool hasColor = false;
     Color color;
-    int sprite = -1;         // icons
+    int sprite = -1;  // icons
     float x = 0, w = 0, h = 0;
-    float ascent = 0;        // pixels above the baseline
+    float ascent = 0;  // pixels above the baseline
 };
 
 struct TextLine {
@@ -33,9 +33,9 @@ struct TextLayout {
 struct TextLayoutKey {
     std::string text;
     bool rich = true, bold = false;
-    int px = 0;            // the label's size in quantized font pixels
-    float unitsToPx = 1;   // <size=N> units -> font pixels
-    float wrapWidth = 0;   // in the same pixels; 0: no wrapping
+    int px = 0;           // the label's size in quantized font pixels
+    float unitsToPx = 1;  // <size=N> units -> font pixels
+    float wrapWidth = 0;  // in the same pixels; 0: no wrapping
 };
 
 // The layout for `k` (cached; the reference stays valid until the next call).

@@ -8,7 +8,11 @@ TweenRef ColourOf(C* c, Color to, float d) {
     if (!c) return nullptr;
     Ref<C> r(c);
     return Colour(
-        c->gameObject(), [r] { return r ? r->color : Color{}; }, [r](Color v) { if (r) r->color = v; }, to, d);
+        c->gameObject(), [r] { return r ? r->color : Color{}; },
+        [r](Color v) {
+            if (r) r->color = v;
+        },
+        to, d);
 }
 template <class C>
 TweenRef AlphaOf(C* c, float alpha, float d) {
@@ -30,13 +34,22 @@ TweenRef FontSize(TextLabel* t, float to, float d) {
     if (!t) return nullptr;
     Ref<TextLabel> r(t);
     return Float(
-        t->gameObject(), [r] { return r ? r->fontSize : 0.0f; }, [r](float v) { if (r) r->fontSize = v; }, to, d);
+        t->gameObject(), [r] { return r ? r->fontSize : 0.0f; },
+        [r](float v) {
+            if (r) r->fontSize = v;
+        },
+        to, d);
 }
 
 TweenRef Reveal(TextLabel* t, const std::string& text, float d) {
     if (!t) return nullptr;
     Ref<TextLabel> r(t);
-    return Text(t->gameObject(), [r](const std::string& s) { if (r) r->text = s; }, text, d);
+    return Text(
+        t->gameObject(),
+        [r](const std::string& s) {
+            if (r) r->text = s;
+        },
+        text, d);
 }
 
 }  // namespace engine::Tweens

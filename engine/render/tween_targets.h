@@ -1,8 +1,8 @@
 #pragma once
 // Tweens of the drawn components' values: colours, font sizes and text reveal.
+#include "engine/core/tween.h"
 #include "engine/render/sprite.h"
 #include "engine/render/text.h"
-#include "engine/core/tween.h"
 #include "engine/ui/ui.h"
 
 namespace engine::Tweens {

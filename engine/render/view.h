@@ -9,10 +9,10 @@ struct View {
     bool ortho = true;
     Vec3 pos;
     Quat invRot;
-    float halfW = 1, halfH = 1;    // orthographic half extents, world units
-    float tanY = 1, aspect = 1;    // perspective
+    float halfW = 1, halfH = 1;  // orthographic half extents, world units
+    float tanY = 1, aspect = 1;  // perspective
     float nearClip = 0.3f, farClip = 1000;
-    Rect pixels;                   // the viewport in engine pixels (origin lower left)
+    Rect pixels;  // the viewport in engine pixels (origin lower left)
     float screenH = 0;
 
     static View Of(const Camera& c, Vec2 screen);

@@ -17,8 +17,8 @@ struct Poly {
 
 struct Item {
     int order = 0;
-    float depth = 0;   // camera-space distance, far drawn first
-    int kind = 0;      // 0 mesh triangle, 1 sprite, 2 label (ties: labels over sprites)
+    float depth = 0;  // camera-space distance, far drawn first
+    int kind = 0;     // 0 mesh triangle, 1 sprite, 2 label (ties: labels over sprites)
     size_t seq = 0;
     size_t index = 0;
 };
@@ -27,7 +27,7 @@ struct Item {
 struct Placement {
     bool ok = false;
     SDL_FPoint c{};
-    Vec2 ax, ay;       // SDL pixels per local world unit along the object's x and y
+    Vec2 ax, ay;  // SDL pixels per local world unit along the object's x and y
     float depth = 0;
 };
 

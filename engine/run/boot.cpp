@@ -1,13 +1,13 @@
 #include "engine/run/boot.h"
 #include "engine/audio/audio.h"
-#include "engine/physics/install.h"
-#include "engine/render/renderer.h"
-#include "engine/ui/ui.h"
 #include "engine/core/input.h"
 #include "engine/core/log.h"
 #include "engine/core/random.h"
 #include "engine/core/settings.h"
 #include "engine/core/world.h"
+#include "engine/physics/install.h"
+#include "engine/render/renderer.h"
+#include "engine/ui/ui.h"
 
 namespace engine {
 

@@ -9,7 +9,7 @@ namespace engine {
 struct BootOptions {
     bool headless = true;
     uint64_t seed = 12345;
-    std::string dataDir;      // settings store directory; empty: the user's data directory
+    std::string dataDir;          // settings store directory; empty: the user's data directory
     bool memorySettings = false;  // tests: keep the settings store in memory
 };
 

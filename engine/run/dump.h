@@ -13,8 +13,7 @@ Json DumpFields(class Component& c);
 
 // Sets `field` of component `type` on the object at `path` ("Root/Child") to
 // `value`. Returns an empty string on success, else what went wrong.
-std::string SetField(const std::string& path, const std::string& type, const std::string& field,
-                     const Json& value);
+std::string SetField(const std::string& path, const std::string& type, const std::string& field, const Json& value);
 // Calls operation `op` of behaviour `type` on the object at `path`.
 std::string CallOperation(const std::string& path, const std::string& type, const std::string& op);
 // The object at "Root/Child/..." in the loaded scenes (first match), or none.

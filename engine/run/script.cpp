@@ -5,20 +5,20 @@
 #include <fstream>
 #include <set>
 #include <sstream>
-#include "engine/core/camera.h"
-#include "engine/run/dump.h"
-#include "engine/core/input.h"
 #include "engine/core/atomic_file.h"
+#include "engine/core/camera.h"
+#include "engine/core/input.h"
 #include "engine/core/log.h"
 #include "engine/core/time.h"
+#include "engine/run/dump.h"
 
 namespace engine {
 namespace {
-const std::set<std::string> kTypes = {"touch_begin", "touch_move", "touch_end", "touch_cancel", "tap", "swipe",
-                                      "pointer_move", "click", "button_down", "button_up", "key_down", "key_up",
-                                      "axis", "set", "call", "pause"};
-const std::set<std::string> kPositioned = {"touch_begin", "touch_move", "touch_end", "tap",
-                                           "swipe", "pointer_move", "click"};
+const std::set<std::string> kTypes = {"touch_begin",  "touch_move", "touch_end",   "touch_cancel", "tap",      "swipe",
+                                      "pointer_move", "click",      "button_down", "button_up",    "key_down", "key_up",
+                                      "axis",         "set",        "call",        "pause"};
+const std::set<std::string> kPositioned = {"touch_begin", "touch_move",   "touch_end", "tap",
+                                           "swipe",       "pointer_move", "click"};
 const std::set<std::string> kAxes = {"Horizontal", "Vertical", "Mouse X", "Mouse Y"};
 // Each event type's own fields; anything else in an event is a mistake.
 const std::set<std::string> kCommon = {"frame", "type"};
@@ -54,7 +54,10 @@ bool ReadPos(const Json& e, const char* screenKey, const char* worldKey, Vec3& o
     if (e.contains(screenKey)) {
         world = false;
         Vec2 p;
-        if (!FromJson(e[screenKey], p)) { err = std::string("\"") + screenKey + "\" must be [x, y]"; return false; }
+        if (!FromJson(e[screenKey], p)) {
+            err = std::string("\"") + screenKey + "\" must be [x, y]";
+            return false;
+        }
         out = {p.x, p.y, 0};
         return true;
     }
@@ -69,7 +72,10 @@ struct Recorder {
     Json events = Json::array();
     long lastWrite = 0;
 };
-Recorder& Rec() { static Recorder r; return r; }
+Recorder& Rec() {
+    static Recorder r;
+    return r;
+}
 // Ten seconds of frames at 60 a second between rewrites of the file.
 constexpr long kRewriteFrames = 600;
 
@@ -112,10 +118,23 @@ void Heard(const char* type, int id, Vec2 pos, const std::string& name, float va
     Record(std::move(e));
 }
 
-const std::set<std::string> kNamedKeys = {
-    "space", "escape", "return", "tab", "backspace", "delete", "insert", "home", "end", "page up", "page down",
-    "left", "right", "up", "down", "left shift", "right shift", "left ctrl", "right ctrl", "left alt", "right alt",
-    "keypad enter", "capslock", "-", "=", "[", "]", ";", "'", ",", ".", "/", "\\", "`"};
+const std::set<std::string> kNamedKeys = {"space",       "escape",
+                                          "return",      "tab",
+                                          "backspace",   "delete",
+                                          "insert",      "home",
+                                          "end",         "page up",
+                                          "page down",   "left",
+                                          "right",       "up",
+                                          "down",        "left shift",
+                                          "right shift", "left ctrl",
+                                          "right ctrl",  "left alt",
+                                          "right alt",   "keypad enter",
+                                          "capslock",    "-",
+                                          "=",           "[",
+                                          "]",           ";",
+                                          "'",           ",",
+                                          ".",           "/",
+                                          "\\",          "`"};
 }  // namespace
 
 bool IsKeyName(const std::string& k) {
@@ -136,7 +155,10 @@ Vec2 ToScreen(const ScriptEvent& e, Vec3 p) {
 }  // namespace
 
 static bool ParseEvent(const Json& e, const std::string& where, ScriptEvent& out, std::string& error) {
-    auto fail = [&](const std::string& m) { error = OneLine(where + ": " + m); return false; };
+    auto fail = [&](const std::string& m) {
+        error = OneLine(where + ": " + m);
+        return false;
+    };
     if (!e.is_object()) return fail("must be an object");
     ScriptEvent ev;
     ev.where = where;

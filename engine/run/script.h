@@ -23,19 +23,19 @@ bool IsKeyName(const std::string& name);
 
 struct ScriptEvent {
     long frame = 0;
-    std::string type;       // touch_begin, touch_move, touch_end, touch_cancel, tap, swipe,
-                            // pointer_move, click, button_down, button_up, key_down, key_up,
-                            // axis, set, call, pause
-    int id = 0;             // touch id or button index
-    bool world = false;     // position given as "world": [x, y, z]
-    Vec3 pos, to;           // screen pixels (x, y) or a world position
-    int frames = 3;         // swipe length
-    int step = 0;           // a swipe under way: the move fed next
-    std::string name;       // key or axis name
-    float value = 0;        // axis value; pause: seconds
+    std::string type;                      // touch_begin, touch_move, touch_end, touch_cancel, tap, swipe,
+                                           // pointer_move, click, button_down, button_up, key_down, key_up,
+                                           // axis, set, call, pause
+    int id = 0;                            // touch id or button index
+    bool world = false;                    // position given as "world": [x, y, z]
+    Vec3 pos, to;                          // screen pixels (x, y) or a world position
+    int frames = 3;                        // swipe length
+    int step = 0;                          // a swipe under way: the move fed next
+    std::string name;                      // key or axis name
+    float value = 0;                       // axis value; pause: seconds
     std::string object, component, field;  // set / call
-    Json json;              // set: the new value
-    std::string where;      // "file: event N" for messages
+    Json json;                             // set: the new value
+    std::string where;                     // "file: event N" for messages
 };
 
 class Script {
@@ -61,7 +61,10 @@ class Script {
 
  private:
     std::vector<ScriptEvent> events_;
-    struct Pending { long frame; ScriptEvent ev; };
+    struct Pending {
+        long frame;
+        ScriptEvent ev;
+    };
     std::vector<Pending> pending_;  // second halves of taps, swipes and clicks
     size_t next_ = 0;               // the first event not fed yet (events_ is sorted by frame)
     void Feed(const ScriptEvent& e, long frame);

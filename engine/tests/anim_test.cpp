@@ -27,7 +27,7 @@ class AnimatorTest : public ::testing::Test {
             {"Idle", "Run", {{C::Greater, "speed", 0.1f}}},
             {"Run", "Idle", {{C::Less, "speed", 0.1f}}},
             {"Any", "Jump", {{C::If, "jump"}}},
-            {"Jump", "Idle", {}, true},                        // back after its length
+            {"Jump", "Idle", {}, true},  // back after its length
             {"Idle", "Hurt", {{C::Equals, "hits", 2}}},
             {"Hurt", "Dead", {{C::IfNot, "alive"}}},
         };
@@ -75,7 +75,7 @@ TEST_F(AnimatorTest, StateInfoHashesAndProgress) {
     EXPECT_EQ(AnimatorStringToHash("Base Layer.Run"), AnimatorStringToHash("Base Layer.Run"));
     EXPECT_NE(AnimatorStringToHash("Base Layer.Run"), AnimatorStringToHash("Base Layer.Idle"));
     harness::Step();
-    anim->Play("Dead");  // a state with no way out
+    anim->Play("Dead");            // a state with no way out
     harness::Step(15, 1.0f / 60);  // a quarter second of a half-second state
     AnimatorStateInfo info = anim->GetCurrentAnimatorStateInfo(0);
     EXPECT_TRUE(info.IsName("Dead"));

@@ -1,6 +1,6 @@
 // Audio in silent runs: synthesised clips, sources' playing state, the played log.
-#include <gtest/gtest.h>
 #include "engine/audio/audio.h"
+#include <gtest/gtest.h>
 #include "support/harness.h"
 
 using namespace engine;
@@ -17,8 +17,8 @@ class AudioTest : public ::testing::Test {
 };
 
 TEST_F(AudioTest, NamedClipsAreSynthesisedOnceAndDiffer) {
-    const char* names[] = {"click", "pop", "swap", "match", "boom", "chime", "coin", "whoosh",
-                           "win", "lose", "tick", "hurt", "jump", "laser", "music"};
+    const char* names[] = {"click", "pop",  "swap", "match", "boom", "chime", "coin", "whoosh",
+                           "win",   "lose", "tick", "hurt",  "jump", "laser", "music"};
     std::vector<ClipRef> clips;
     for (const char* n : names) {
         ClipRef c = Audio::Clip(n);

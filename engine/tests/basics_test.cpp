@@ -2,10 +2,10 @@
 #include <gtest/gtest.h>
 #include <set>
 #include "engine/core/camera.h"
-#include "engine/run/dump.h"
 #include "engine/core/input.h"
 #include "engine/core/random.h"
 #include "engine/core/resets.h"
+#include "engine/run/dump.h"
 #include "engine/run/script.h"
 #include "support/harness.h"
 
@@ -117,7 +117,11 @@ class Fields : public Behaviour {
     Ref<Object> target;
     int pinged = 0;
     void Visit(Inspector& v) override {
-        FIELD(moves); FIELD(speed); FIELD(title); FIELD(need); FIELD(target);
+        FIELD(moves);
+        FIELD(speed);
+        FIELD(title);
+        FIELD(need);
+        FIELD(target);
         OP(Ping);
     }
     void Ping() { ++pinged; }
@@ -134,10 +138,18 @@ TEST_F(BasicsTest, DumpAndSetFieldsThroughTheOneList) {
     EXPECT_EQ(fj["moves"], 25);
     EXPECT_EQ(fj["target"], "Root");
     EXPECT_EQ(fj["need"], Json::array({-1, -1}));
-    struct Case { std::string field; Json value; bool ok; };
-    for (const Case& c : std::vector<Case>{{"moves", 3, true}, {"moves", "x", false}, {"speed", 2, true},
-                                           {"need", Json::array({1, 2, 3}), true}, {"title", "new", true},
-                                           {"nope", 1, false}, {"target", "Root", false}}) {
+    struct Case {
+        std::string field;
+        Json value;
+        bool ok;
+    };
+    for (const Case& c : std::vector<Case>{{"moves", 3, true},
+                                           {"moves", "x", false},
+                                           {"speed", 2, true},
+                                           {"need", Json::array({1, 2, 3}), true},
+                                           {"title", "new", true},
+                                           {"nope", 1, false},
+                                           {"target", "Root", false}}) {
         std::string err = SetField("Root/Manager", "Fields", c.field, c.value);
         EXPECT_EQ(err.empty(), c.ok) << c.field << ": " << err;
     }
@@ -150,7 +162,10 @@ TEST_F(BasicsTest, DumpAndSetFieldsThroughTheOneList) {
 }
 
 TEST_F(BasicsTest, ScriptErrorsNameTheFileAndEvent) {
-    struct Case { std::string text; std::string expect; };
+    struct Case {
+        std::string text;
+        std::string expect;
+    };
     for (const Case& c : std::vector<Case>{
              {"{", "s.json: not valid JSON"},
              {"{\"a\":1}", "s.json: expected a list of events"},
@@ -159,7 +174,8 @@ TEST_F(BasicsTest, ScriptErrorsNameTheFileAndEvent) {
               "s.json: event 2: needs \"frame\": a whole number from 1 to 1000000000000"},
              {"[{\"frame\":2,\"type\":\"tap\"}]", "s.json: event 1: needs \"pos\" or \"world\""},
              {"[{\"frame\":2,\"type\":\"tap\",\"world\":[1]}]", "s.json: event 1: \"world\" must be [x, y, z]"},
-             {"[{\"frame\":0,\"type\":\"tap\",\"pos\":[1,1]}]", "s.json: event 1: needs \"frame\": a whole number from 1 to 1000000000000"},
+             {"[{\"frame\":0,\"type\":\"tap\",\"pos\":[1,1]}]",
+              "s.json: event 1: needs \"frame\": a whole number from 1 to 1000000000000"},
              {"[{\"frame\":3,\"type\":\"key_down\"}]", "s.json: event 1: needs \"name\""},
          }) {
         Script s;

@@ -69,14 +69,10 @@ TEST_F(ChangeTrackingTest, HierarchyActivityFollowsEveryChange) {
         bool b, c;
     };
     const Step steps[] = {
-        {[&] { a->SetActive(false); }, false, false},
-        {[&] { c->SetActive(false); }, false, false},
-        {[&] { a->SetActive(true); }, true, false},
-        {[&] { c->SetActive(true); }, true, true},
-        {[&] { other->SetActive(false); }, true, true},
-        {[&] { b->SetParent(other); }, false, false},
-        {[&] { other->SetActive(true); }, true, true},
-        {[&] { b->SetActive(false); }, false, false},
+        {[&] { a->SetActive(false); }, false, false},   {[&] { c->SetActive(false); }, false, false},
+        {[&] { a->SetActive(true); }, true, false},     {[&] { c->SetActive(true); }, true, true},
+        {[&] { other->SetActive(false); }, true, true}, {[&] { b->SetParent(other); }, false, false},
+        {[&] { other->SetActive(true); }, true, true},  {[&] { b->SetActive(false); }, false, false},
         {[&] { c->SetParent(a); }, false, true},
     };
     int i = 0;

@@ -1,9 +1,9 @@
 // The scene-building kit: labels follow their parent (interface or world),
 // buttons carry a caption sized to them, board cells read back what they wrote;
 // the layout check finds what a player would see cut or crowded.
+#include "engine/kit/kit.h"
 #include <gtest/gtest.h>
 #include "engine/kit/cell.h"
-#include "engine/kit/kit.h"
 #include "engine/kit/screen_check.h"
 #include "support/harness.h"
 
@@ -23,8 +23,14 @@ class KitTest : public ::testing::Test {
 };
 
 TEST_F(KitTest, LabelIsAnElementUnderACanvasAndAWorldObjectElsewhere) {
-    TextLabel* hud = kit::Label(canvas, {.name = "Score", .anchor = {0.5f, 1}, .pivot = {0.5f, 1}, .pos = {0, -40},
-                                         .size = {300, 60}, .text = "0", .fontSize = 48, .bold = true});
+    TextLabel* hud = kit::Label(canvas, {.name = "Score",
+                                         .anchor = {0.5f, 1},
+                                         .pivot = {0.5f, 1},
+                                         .pos = {0, -40},
+                                         .size = {300, 60},
+                                         .text = "0",
+                                         .fontSize = 48,
+                                         .bold = true});
     auto* r = hud->gameObject()->GetComponent<UIRect>();
     ASSERT_NE(r, nullptr);
     Rect got = r->screenRect();
@@ -52,7 +58,11 @@ TEST_F(KitTest, ButtonCaptionFillsItAndDefaultsToTwoFifthsOfItsHeight) {
     EXPECT_FLOAT_EQ(t->fontSize, 32);
     EXPECT_EQ(text->GetComponent<UIRect>()->size(), (Vec2{200, 80}));
     EXPECT_FLOAT_EQ(kit::Button(canvas, {.size = {200, 80}, .fontSize = 20})
-                        ->gameObject()->Find("Text")->GetComponent<TextLabel>()->fontSize, 20);
+                        ->gameObject()
+                        ->Find("Text")
+                        ->GetComponent<TextLabel>()
+                        ->fontSize,
+                    20);
 }
 
 TEST(KitCell, ReadsBackWhatItWritesAndRefusesOtherShapes) {
@@ -89,8 +99,8 @@ TEST_F(KitTest, LayoutCheckFindsCutAndOverlappingLabelsOnly) {
     kit::Label(canvas, {.name = "Over", .anchor = {0.5f, 1}, .pos = {20, -70}, .text = "Over", .fontSize = 40});
     kit::Label(canvas, {.name = "Away", .anchor = {0.5f, 1}, .pos = {0, 400}, .text = "Away"});
     kit::Label(canvas, {.name = "Ghost", .pos = {0, -60}, .text = "Ghost", .color = Color::Clear()});
-    EXPECT_EQ(Faults({720, 1280}), (std::vector<std::string>{"cut by the screen's edge: Canvas/Cut",
-                                                             "overlap: Canvas/Title Canvas/Over"}));
+    EXPECT_EQ(Faults({720, 1280}),
+              (std::vector<std::string>{"cut by the screen's edge: Canvas/Cut", "overlap: Canvas/Title Canvas/Over"}));
 }
 
 TEST_F(KitTest, LayoutCheckExcusesScrollingOnlyAlongTheScrollingAxis) {
@@ -109,7 +119,10 @@ TEST_F(KitTest, LayoutCheckExcusesScrollingOnlyAlongTheScrollingAxis) {
 }
 
 TEST_F(KitTest, ShrinkToFitKeepsTheReferenceAreaOnEveryScreen) {
-    struct Case { Vec2 screen; float scale; };
+    struct Case {
+        Vec2 screen;
+        float scale;
+    };
     for (Case c : {Case{{720, 1280}, 1}, Case{{1080, 2400}, 1.5f}, Case{{1536, 2048}, 1.6f}, Case{{360, 640}, 0.5f}}) {
         Input::SetScreenSize(c.screen);
         Object* o = kit::Canvas({});
@@ -122,18 +135,22 @@ TEST_F(KitTest, ShrinkToFitKeepsTheReferenceAreaOnEveryScreen) {
 namespace {
 
 TEST_F(KitTest, ViewFitKeepsTheWidthAndGrowDownKeepsTheTopEdge) {
-    struct Case { Vec2 screen; bool growDown; float size, y; };
+    struct Case {
+        Vec2 screen;
+        bool growDown;
+        float size, y;
+    };
     const Case cases[] = {
-        {{720, 1280}, false, 8, 5},      // wide enough: as laid out
-        {{1536, 2048}, true, 8, 5},      // wider still: as laid out
-        {{1080, 2400}, false, 10, 5},    // narrower: taller about the centre
-        {{1080, 2400}, true, 10, 3},     // narrower, top edge kept at y 13
+        {{720, 1280}, false, 8, 5},    // wide enough: as laid out
+        {{1536, 2048}, true, 8, 5},    // wider still: as laid out
+        {{1080, 2400}, false, 10, 5},  // narrower: taller about the centre
+        {{1080, 2400}, true, 10, 3},   // narrower, top edge kept at y 13
     };
     for (const Case& c : cases) {
         harness::Reset();
         Input::SetScreenSize(c.screen);
-        engine::Camera* cam = kit::OrthoCamera({.pos = {3, 5, -20}, .orthographicSize = 8, .minHalfWidth = 4.5f,
-                                                .growDown = c.growDown});
+        engine::Camera* cam =
+            kit::OrthoCamera({.pos = {3, 5, -20}, .orthographicSize = 8, .minHalfWidth = 4.5f, .growDown = c.growDown});
         harness::Step(2);
         EXPECT_NEAR(cam->orthographicSize, c.size, 1e-3f) << c.screen.x << "x" << c.screen.y;
         EXPECT_NEAR(cam->gameObject()->position().y, c.y, 1e-3f) << c.screen.x << "x" << c.screen.y;

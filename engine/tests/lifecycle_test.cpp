@@ -66,8 +66,8 @@ TEST_F(LifecycleTest, OrderOfCallsAcrossFrames) {
     o->SetActive(true);
     Destroy(o);
     harness::Step();
-    EXPECT_EQ(calls, (std::vector<std::string>{"r:OnDisable", "r:OnEnable", "r:Update", "r:LateUpdate",
-                                               "r:OnDisable", "r:OnDestroy"}));
+    EXPECT_EQ(calls, (std::vector<std::string>{"r:OnDisable", "r:OnEnable", "r:Update", "r:LateUpdate", "r:OnDisable",
+                                               "r:OnDestroy"}));
 }
 
 TEST_F(LifecycleTest, CloneMadeDuringAFrameStartsAfterItsFieldsAreSet) {

@@ -99,9 +99,11 @@ TEST_F(Physics2DProbeTest, RepeatedProbesFollowEveryChange) {
             for (size_t k = 0; k < probes.size(); ++k) {
                 const Vec2 c = probes[k];
                 const LayerMask mask = k % 4 == 0 ? LayerBit(1) | LayerBit(2) : kAllLayers;
-                const Object* ignore = k % 5 == 0 && pieces[k % pieces.size()].alive ? pieces[k % pieces.size()].obj : nullptr;
+                const Object* ignore =
+                    k % 5 == 0 && pieces[k % pieces.size()].alive ? pieces[k % pieces.size()].obj : nullptr;
                 const auto want = Expected(c, probeSize, mask, ignore);
-                ASSERT_EQ(Physics2D::OverlapBoxAll(c, probeSize, 0, mask, ignore), want) << "round " << round << " probe " << k;
+                ASSERT_EQ(Physics2D::OverlapBoxAll(c, probeSize, 0, mask, ignore), want)
+                    << "round " << round << " probe " << k;
                 ASSERT_EQ(Physics2D::OverlapBox(c, probeSize, 0, mask, ignore), want.empty() ? nullptr : want.front())
                     << "round " << round << " probe " << k;
             }
@@ -146,7 +148,8 @@ TEST_F(Physics2DProbeTest, AreaVersionsSeeOnlyTheirOwnArea) {
     v = version();
     harness::Step(3);
     EXPECT_EQ(version(), v) << "frames with nothing happening";
-    EXPECT_EQ(Physics2D::AreaVersion({1e30f, 0}, s), Physics2D::StateVersion()) << "too big or too far: the whole world's";
+    EXPECT_EQ(Physics2D::AreaVersion({1e30f, 0}, s), Physics2D::StateVersion())
+        << "too big or too far: the whole world's";
 }
 
 }  // namespace

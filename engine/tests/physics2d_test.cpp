@@ -1,12 +1,12 @@
 // 2D physics: the probe semantics the puzzle board relies on, trigger areas
 // and the simulation of rigid bodies.
+#include "engine/physics/physics2d.h"
 #include <gtest/gtest.h>
 #include <cmath>
 #include <functional>
 #include <limits>
 #include <string>
 #include <vector>
-#include "engine/physics/physics2d.h"
 #include "support/harness.h"
 
 using namespace engine;
@@ -45,7 +45,7 @@ class Physics2DTest : public ::testing::Test {
 // to the right of the prober, and unit cells that touch exactly.
 TEST_F(Physics2DTest, ProbeBoxNeedsARealOverlap) {
     Object* n = Box("Neighbour", {1, 0}, {0.9f, 0.9f})->gameObject();  // spans 0.55 .. 1.45
-    Object* cell = Box("Cell", {1, 3})->gameObject();                    // spans 0.5 .. 1.5, 2.5 .. 3.5
+    Object* cell = Box("Cell", {1, 3})->gameObject();                  // spans 0.5 .. 1.5, 2.5 .. 3.5
     struct Case {
         const char* what;
         Vec2 centre, size;
@@ -187,7 +187,8 @@ TEST_F(Physics2DTest, NumbersThatAreNotNumbersAreLoggedAndFindNothing) {
     Object* good = Box("Good", {0, 0})->gameObject();
     auto* bad = Box("Bad", {0, 0});
     bad->size = {nan, 1};
-    EXPECT_EQ(Physics2D::OverlapBoxAll({0, 0}, {0.5f, 0.5f}, 0), (std::vector<Collider2D*>{good->GetComponent<Collider2D>()}));
+    EXPECT_EQ(Physics2D::OverlapBoxAll({0, 0}, {0.5f, 0.5f}, 0),
+              (std::vector<Collider2D*>{good->GetComponent<Collider2D>()}));
     EXPECT_TRUE(LogContains("collider on \"Bad\""));
     EXPECT_EQ(Physics2D::OverlapBox({nan, 0}, {1, 1}, 0), nullptr);
     EXPECT_FALSE(Physics2D::Raycast({nan, 0}, {1, 0}));

@@ -1,11 +1,11 @@
 // 3D physics: the capsule character controller, ray casts, trigger areas and
 // rigid bodies added and removed at run time.
+#include "engine/physics/physics3d.h"
 #include <gtest/gtest.h>
 #include <functional>
 #include <limits>
 #include <string>
 #include <vector>
-#include "engine/physics/physics3d.h"
 #include "engine/core/time.h"
 #include "support/harness.h"
 
@@ -190,7 +190,14 @@ TEST_F(Physics3DTest, RaycastFindsTheNearestHitThroughTheMask) {
     };
     const Case cases[] = {
         {"nearest solid", {0, 0, 0}, {0, 0, 1}, Physics::kInfinity, kAllLayers, false, near, 4.5f},
-        {"the trigger when asked", {0, 0, 0}, {0, 0, 3}, Physics::kInfinity, kAllLayers, true, zone->gameObject(), 1.5f},
+        {"the trigger when asked",
+         {0, 0, 0},
+         {0, 0, 3},
+         Physics::kInfinity,
+         kAllLayers,
+         true,
+         zone->gameObject(),
+         1.5f},
         {"mask skips the nearer box", {0, 0, 0}, {0, 0, 1}, Physics::kInfinity, LayerBit(2), false, far, 9},
         {"too short", {0, 0, 0}, {0, 0, 1}, 4, kAllLayers, false, nullptr, 0},
         {"beside them", {3, 0, 0}, {0, 0, 1}, Physics::kInfinity, kAllLayers, true, nullptr, 0},

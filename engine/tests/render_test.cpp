@@ -1,6 +1,6 @@
 // Drawing, checked on screenshots: sorting, interface fill, text, meshes, bad textures.
-#include <gtest/gtest.h>
 #include <SDL_image.h>
+#include <gtest/gtest.h>
 #include <unistd.h>
 #include <filesystem>
 #include "engine/core/camera.h"
@@ -14,7 +14,9 @@
 using namespace engine;
 
 namespace {
-struct Rgb { int r, g, b; };
+struct Rgb {
+    int r, g, b;
+};
 
 class Shot {
  public:
@@ -25,7 +27,9 @@ class Shot {
             s_ = c;
         }
     }
-    ~Shot() { if (s_) SDL_FreeSurface(s_); }
+    ~Shot() {
+        if (s_) SDL_FreeSurface(s_);
+    }
     bool ok() const { return s_ != nullptr; }
     int w() const { return s_->w; }
     int h() const { return s_->h; }
@@ -68,8 +72,8 @@ class RenderTest : public ::testing::Test {
         c->SetPosition({0, 0, -10});
         cam = c->AddComponent<Camera>();
         cam->backgroundColor = Color::Black();
-        path = (std::filesystem::temp_directory_path() /
-                ("render_test_" + std::to_string(::getpid()) + ".png")).string();
+        path =
+            (std::filesystem::temp_directory_path() / ("render_test_" + std::to_string(::getpid()) + ".png")).string();
     }
     void TearDown() override {
         std::filesystem::remove(path);
@@ -92,8 +96,8 @@ class RenderTest : public ::testing::Test {
 TEST_F(RenderTest, SpritesSortByOrderThenDistanceAndSkipInactive) {
     const Color red{0.9f, 0.1f, 0.1f}, green{0.1f, 0.9f, 0.1f}, blue{0.1f, 0.1f, 0.9f};
     Sprite(Shape::Rect, red, {0, 0, 0}, 2);
-    Sprite(Shape::Rect, green, {0, 0, 1}, 1, 1);     // higher order: on top though farther
-    Sprite(Shape::Rect, blue, {0, 0, 5}, 3);         // same order, farther: behind the red
+    Sprite(Shape::Rect, green, {0, 0, 1}, 1, 1);  // higher order: on top though farther
+    Sprite(Shape::Rect, blue, {0, 0, 5}, 3);      // same order, farther: behind the red
     Sprite(Shape::Circle, green, {-3, 3, 0}, 1)->gameObject()->SetActive(false);
     Sprite(Shape::Star, red, {2.5f, -3, 0}, 0.01f)->size = {1.5f, 1.5f};
     ASSERT_TRUE(platform::WriteScreenshot(path));

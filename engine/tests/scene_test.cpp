@@ -1,6 +1,6 @@
 // Scene management: loads, held background loads, unloads, survivors and name resolution.
-#include <gtest/gtest.h>
 #include "engine/core/scene.h"
+#include <gtest/gtest.h>
 #include "engine/core/template.h"
 #include "support/harness.h"
 
@@ -12,10 +12,22 @@ void Register() {
     static bool done = false;
     if (done) return;
     done = true;
-    Scenes::Register("alpha", "MainMenu", [](Scene&) { CreateObject("AlphaMenu"); ++g_built; });
-    Scenes::Register("alpha", "Game", [](Scene&) { CreateObject("AlphaGame"); ++g_built; });
-    Scenes::Register("beta", "MainMenu", [](Scene&) { CreateObject("BetaMenu"); ++g_built; });
-    Scenes::Register("beta", "Level", [](Scene&) { CreateObject("BetaLevel"); ++g_built; });
+    Scenes::Register("alpha", "MainMenu", [](Scene&) {
+        CreateObject("AlphaMenu");
+        ++g_built;
+    });
+    Scenes::Register("alpha", "Game", [](Scene&) {
+        CreateObject("AlphaGame");
+        ++g_built;
+    });
+    Scenes::Register("beta", "MainMenu", [](Scene&) {
+        CreateObject("BetaMenu");
+        ++g_built;
+    });
+    Scenes::Register("beta", "Level", [](Scene&) {
+        CreateObject("BetaLevel");
+        ++g_built;
+    });
 }
 class SceneTest : public ::testing::Test {
  protected:

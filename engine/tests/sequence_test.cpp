@@ -1,8 +1,8 @@
 // Timed sequences, delayed calls and time scale.
+#include "engine/core/sequence.h"
 #include <gtest/gtest.h>
 #include "engine/core/inspect.h"
 #include "engine/core/object.h"
-#include "engine/core/sequence.h"
 #include "engine/core/time.h"
 #include "engine/core/tween.h"
 #include "support/harness.h"

@@ -28,393 +28,397 @@ using engine::SettingsStore;
 namespace {
 
 std::string ReadFile(const fs::path& p) {
-  std::ifstream in(p, std::ios::binary);
-  return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+    std::ifstream in(p, std::ios::binary);
+    return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
 }
 
 void WriteFile(const fs::path& p, const std::string& bytes) {
-  std::ofstream out(p, std::ios::binary | std::ios::trunc);
-  out.write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
+    std::ofstream out(p, std::ios::binary | std::ios::trunc);
+    out.write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
 }
 
 std::string RandomBytes(size_t n, unsigned seed) {
-  std::mt19937 rng(seed);
-  std::string s(n, '\0');
-  for (char& c : s) c = static_cast<char>(rng() & 0xff);
-  return s;
+    std::mt19937 rng(seed);
+    std::string s(n, '\0');
+    for (char& c : s) c = static_cast<char>(rng() & 0xff);
+    return s;
 }
 
 // Runs SQL on a file with a connection of its own, outside the store.
 void RawSql(const fs::path& file, const char* sql) {
-  sqlite3* db = nullptr;
-  ASSERT_EQ(sqlite3_open(file.c_str(), &db), SQLITE_OK);
-  char* err = nullptr;
-  EXPECT_EQ(sqlite3_exec(db, sql, nullptr, nullptr, &err), SQLITE_OK) << (err ? err : "");
-  sqlite3_free(err);
-  sqlite3_close(db);
+    sqlite3* db = nullptr;
+    ASSERT_EQ(sqlite3_open(file.c_str(), &db), SQLITE_OK);
+    char* err = nullptr;
+    EXPECT_EQ(sqlite3_exec(db, sql, nullptr, nullptr, &err), SQLITE_OK) << (err ? err : "");
+    sqlite3_free(err);
+    sqlite3_close(db);
 }
 
 // Sets an environment variable for the life of the object, then restores it.
 class ScopedEnv {
  public:
-  ScopedEnv(const char* name, const char* value) : name_(name) {
-    if (const char* old = getenv(name)) old_ = old;
-    if (value) setenv(name, value, 1); else unsetenv(name);
-  }
-  ~ScopedEnv() {
-    if (old_) setenv(name_, old_->c_str(), 1); else unsetenv(name_);
-  }
+    ScopedEnv(const char* name, const char* value) : name_(name) {
+        if (const char* old = getenv(name)) old_ = old;
+        if (value) setenv(name, value, 1);
+        else unsetenv(name);
+    }
+    ~ScopedEnv() {
+        if (old_) setenv(name_, old_->c_str(), 1);
+        else unsetenv(name_);
+    }
+
  private:
-  const char* name_;
-  std::optional<std::string> old_;
+    const char* name_;
+    std::optional<std::string> old_;
 };
 
 class SettingsTest : public ::testing::Test {
  protected:
-  void SetUp() override {
-    std::string tmpl = (fs::temp_directory_path() / "settings_test.XXXXXX").string();
-    ASSERT_NE(mkdtemp(tmpl.data()), nullptr);
-    dir_ = tmpl;
-    // One level that does not exist yet, so every test also creates a directory.
-    file_ = (dir_ / "data" / "settings.db").string();
-    engine::SetLogEcho(false);
-    engine::ClearLog();
-  }
-  void TearDown() override {
-    std::error_code ec;
-    fs::remove_all(dir_, ec);
-    engine::SetLogEcho(true);
-  }
+    void SetUp() override {
+        std::string tmpl = (fs::temp_directory_path() / "settings_test.XXXXXX").string();
+        ASSERT_NE(mkdtemp(tmpl.data()), nullptr);
+        dir_ = tmpl;
+        // One level that does not exist yet, so every test also creates a directory.
+        file_ = (dir_ / "data" / "settings.db").string();
+        engine::SetLogEcho(false);
+        engine::ClearLog();
+    }
+    void TearDown() override {
+        std::error_code ec;
+        fs::remove_all(dir_, ec);
+        engine::SetLogEcho(true);
+    }
 
-  static size_t LogCount() { return engine::LogLines().size(); }
+    static size_t LogCount() { return engine::LogLines().size(); }
 
-  fs::path dir_;
-  std::string file_;
+    fs::path dir_;
+    std::string file_;
 };
 
 TEST_F(SettingsTest, MissingKeyReadsFallback) {
-  SettingsStore store;
-  ASSERT_TRUE(store.Open(file_));
-  EXPECT_EQ(store.path(), file_);
-  EXPECT_TRUE(fs::exists(file_));
-  EXPECT_EQ(store.GetInt("never.set"), 0);
-  EXPECT_EQ(store.GetInt("never.set", 42), 42);
-  EXPECT_FALSE(store.HasKey("never.set"));
-  EXPECT_TRUE(store.All().empty());
-  EXPECT_EQ(LogCount(), 0u) << "a clean open logs nothing";
+    SettingsStore store;
+    ASSERT_TRUE(store.Open(file_));
+    EXPECT_EQ(store.path(), file_);
+    EXPECT_TRUE(fs::exists(file_));
+    EXPECT_EQ(store.GetInt("never.set"), 0);
+    EXPECT_EQ(store.GetInt("never.set", 42), 42);
+    EXPECT_FALSE(store.HasKey("never.set"));
+    EXPECT_TRUE(store.All().empty());
+    EXPECT_EQ(LogCount(), 0u) << "a clean open logs nothing";
 }
 
 TEST_F(SettingsTest, ValuesSurviveCloseAndReopen) {
-  // Keys that would break SQL built from strings, and values at the edges.
-  const std::vector<std::pair<std::string, int>> cases = {
-      {"zeta", 1},
-      {"", 5},
-      {"player's \"best\"", -3},
-      {"x'); DROP TABLE settings; --", 9},
-      {"volume.music", INT_MAX},
-      {"volume.sfx", INT_MIN},
-      {"zero", 0},
-      {"h\xc3\xa9ros \xe2\x98\x85", 77},
-      {std::string("nul\0inside", 10), 12},
-      {std::string("nul\0other", 9), 13},
-      {"Alpha", 2},
-  };
-  std::map<std::string, int> expected;
-  {
-    SettingsStore store;
-    ASSERT_TRUE(store.Open(file_));
-    for (auto& [k, v] : cases) {
-      store.SetInt(k, v ^ 1);  // overwritten just below
-      store.SetInt(k, v);
-      expected[k] = v;
-    }
-    store.SetInt("gone", 4);
-    store.DeleteKey("gone");
-    store.DeleteKey("never.there");
-    EXPECT_EQ(store.GetInt("volume.sfx"), INT_MIN);
-  }  // the destructor closes the file
+    // Keys that would break SQL built from strings, and values at the edges.
+    const std::vector<std::pair<std::string, int>> cases = {
+        {"zeta", 1},
+        {"", 5},
+        {"player's \"best\"", -3},
+        {"x'); DROP TABLE settings; --", 9},
+        {"volume.music", INT_MAX},
+        {"volume.sfx", INT_MIN},
+        {"zero", 0},
+        {"h\xc3\xa9ros \xe2\x98\x85", 77},
+        {std::string("nul\0inside", 10), 12},
+        {std::string("nul\0other", 9), 13},
+        {"Alpha", 2},
+    };
+    std::map<std::string, int> expected;
+    {
+        SettingsStore store;
+        ASSERT_TRUE(store.Open(file_));
+        for (auto& [k, v] : cases) {
+            store.SetInt(k, v ^ 1);  // overwritten just below
+            store.SetInt(k, v);
+            expected[k] = v;
+        }
+        store.SetInt("gone", 4);
+        store.DeleteKey("gone");
+        store.DeleteKey("never.there");
+        EXPECT_EQ(store.GetInt("volume.sfx"), INT_MIN);
+    }  // the destructor closes the file
 
-  SettingsStore again;
-  ASSERT_TRUE(again.Open(file_));
-  const std::vector<std::pair<std::string, int>> want(expected.begin(), expected.end());
-  EXPECT_EQ(again.All(), want) << "all keys, sorted, with their last values";
-  for (auto& [k, v] : cases) EXPECT_TRUE(again.HasKey(k));
-  EXPECT_FALSE(again.HasKey("gone"));
-  EXPECT_EQ(LogCount(), 0u);
+    SettingsStore again;
+    ASSERT_TRUE(again.Open(file_));
+    const std::vector<std::pair<std::string, int>> want(expected.begin(), expected.end());
+    EXPECT_EQ(again.All(), want) << "all keys, sorted, with their last values";
+    for (auto& [k, v] : cases) EXPECT_TRUE(again.HasKey(k));
+    EXPECT_FALSE(again.HasKey("gone"));
+    EXPECT_EQ(LogCount(), 0u);
 }
 
 TEST_F(SettingsTest, DeleteAllPersists) {
-  {
-    SettingsStore store;
-    ASSERT_TRUE(store.Open(file_));
-    store.SetInt("a", 1);
-    store.SetInt("b", 2);
-    store.DeleteAll();
-    EXPECT_TRUE(store.All().empty());
-    store.SetInt("after", 3);
-    store.Close();
-    EXPECT_TRUE(store.All().empty()) << "Close forgets the values";
-    EXPECT_EQ(store.path(), "");
-  }
-  SettingsStore again;
-  ASSERT_TRUE(again.Open(file_));
-  EXPECT_EQ(again.All(), (std::vector<std::pair<std::string, int>>{{"after", 3}}));
+    {
+        SettingsStore store;
+        ASSERT_TRUE(store.Open(file_));
+        store.SetInt("a", 1);
+        store.SetInt("b", 2);
+        store.DeleteAll();
+        EXPECT_TRUE(store.All().empty());
+        store.SetInt("after", 3);
+        store.Close();
+        EXPECT_TRUE(store.All().empty()) << "Close forgets the values";
+        EXPECT_EQ(store.path(), "");
+    }
+    SettingsStore again;
+    ASSERT_TRUE(again.Open(file_));
+    EXPECT_EQ(again.All(), (std::vector<std::pair<std::string, int>>{{"after", 3}}));
 }
 
 // Each case leaves something at the store's path that is not a usable store.
 struct DamageCase {
-  const char* name;
-  void (*make)(const fs::path& file);
+    const char* name;
+    void (*make)(const fs::path& file);
 };
 
 const DamageCase kDamageCases[] = {
     {"random bytes", [](const fs::path& f) { WriteFile(f, RandomBytes(8192, 1)); }},
     {"database header over garbage",
      [](const fs::path& f) {
-       RawSql(f, "PRAGMA page_size=1024; CREATE TABLE settings(key TEXT PRIMARY KEY, value INTEGER);"
-                 "INSERT INTO settings VALUES('a', 1);");
-       std::string bytes = ReadFile(f);
-       std::string junk = RandomBytes(bytes.size(), 2);
-       bytes.replace(100, bytes.size() - 100, junk, 100);  // keep only the 100-byte header
-       WriteFile(f, bytes);
+         RawSql(f,
+                "PRAGMA page_size=1024; CREATE TABLE settings(key TEXT PRIMARY KEY, value INTEGER);"
+                "INSERT INTO settings VALUES('a', 1);");
+         std::string bytes = ReadFile(f);
+         std::string junk = RandomBytes(bytes.size(), 2);
+         bytes.replace(100, bytes.size() - 100, junk, 100);  // keep only the 100-byte header
+         WriteFile(f, bytes);
      }},
     {"another program's database",
      [](const fs::path& f) {
-       RawSql(f, "CREATE TABLE settings(name TEXT, colour TEXT); INSERT INTO settings VALUES('bg', 'red');");
+         RawSql(f, "CREATE TABLE settings(name TEXT, colour TEXT); INSERT INTO settings VALUES('bg', 'red');");
      }},
 };
 
 TEST_F(SettingsTest, DamagedFileIsMovedAsideAndAFreshStoreUsed) {
-  for (const DamageCase& c : kDamageCases) {
-    SCOPED_TRACE(c.name);
-    fs::remove_all(dir_ / "data");
-    fs::create_directories(dir_ / "data");
-    c.make(file_);
-    const std::string original = ReadFile(file_);
-    ASSERT_FALSE(original.empty());
-    engine::ClearLog();
+    for (const DamageCase& c : kDamageCases) {
+        SCOPED_TRACE(c.name);
+        fs::remove_all(dir_ / "data");
+        fs::create_directories(dir_ / "data");
+        c.make(file_);
+        const std::string original = ReadFile(file_);
+        ASSERT_FALSE(original.empty());
+        engine::ClearLog();
 
-    {
-      SettingsStore store;
-      ASSERT_TRUE(store.Open(file_));
-      ASSERT_EQ(LogCount(), 1u);
-      const std::string& line = engine::LogLines()[0];
-      EXPECT_NE(line.find(file_), std::string::npos) << line;
-      EXPECT_NE(line.find("damaged"), std::string::npos) << line;
-      EXPECT_NE(line.find(file_ + ".damaged-1"), std::string::npos) << line;
-      EXPECT_EQ(store.path(), file_);
-      EXPECT_TRUE(store.All().empty());
-      store.SetInt("fresh", 8);
+        {
+            SettingsStore store;
+            ASSERT_TRUE(store.Open(file_));
+            ASSERT_EQ(LogCount(), 1u);
+            const std::string& line = engine::LogLines()[0];
+            EXPECT_NE(line.find(file_), std::string::npos) << line;
+            EXPECT_NE(line.find("damaged"), std::string::npos) << line;
+            EXPECT_NE(line.find(file_ + ".damaged-1"), std::string::npos) << line;
+            EXPECT_EQ(store.path(), file_);
+            EXPECT_TRUE(store.All().empty());
+            store.SetInt("fresh", 8);
+        }
+        EXPECT_TRUE(ReadFile(file_ + ".damaged-1") == original) << "the damaged file is kept byte for byte";
+
+        SettingsStore again;
+        ASSERT_TRUE(again.Open(file_));
+        EXPECT_EQ(again.GetInt("fresh"), 8);
+        EXPECT_EQ(LogCount(), 1u) << "the fresh store opens cleanly";
     }
-    EXPECT_TRUE(ReadFile(file_ + ".damaged-1") == original) << "the damaged file is kept byte for byte";
-
-    SettingsStore again;
-    ASSERT_TRUE(again.Open(file_));
-    EXPECT_EQ(again.GetInt("fresh"), 8);
-    EXPECT_EQ(LogCount(), 1u) << "the fresh store opens cleanly";
-  }
 }
 
 TEST_F(SettingsTest, SecondDamageNeverOverwritesTheFirst) {
-  fs::create_directories(dir_ / "data");
-  const std::string first = RandomBytes(3000, 3);
-  const std::string second = RandomBytes(5000, 4);
-  WriteFile(file_, first);
-  WriteFile(file_ + ".damaged-2", "someone else's file");
-  {
+    fs::create_directories(dir_ / "data");
+    const std::string first = RandomBytes(3000, 3);
+    const std::string second = RandomBytes(5000, 4);
+    WriteFile(file_, first);
+    WriteFile(file_ + ".damaged-2", "someone else's file");
+    {
+        SettingsStore store;
+        ASSERT_TRUE(store.Open(file_));
+    }
+    WriteFile(file_, second);
     SettingsStore store;
     ASSERT_TRUE(store.Open(file_));
-  }
-  WriteFile(file_, second);
-  SettingsStore store;
-  ASSERT_TRUE(store.Open(file_));
-  EXPECT_TRUE(ReadFile(file_ + ".damaged-1") == first);
-  EXPECT_EQ(ReadFile(file_ + ".damaged-2"), "someone else's file");
-  EXPECT_TRUE(ReadFile(file_ + ".damaged-3") == second);
+    EXPECT_TRUE(ReadFile(file_ + ".damaged-1") == first);
+    EXPECT_EQ(ReadFile(file_ + ".damaged-2"), "someone else's file");
+    EXPECT_TRUE(ReadFile(file_ + ".damaged-3") == second);
 }
 
 TEST_F(SettingsTest, StaleJournalFilesTravelWithTheDamagedFile) {
-  fs::create_directories(dir_ / "data");
-  // A leftover WAL would be replayed into the fresh file if it stayed behind.
-  {
-    SettingsStore donor;
-    ASSERT_TRUE(donor.Open((dir_ / "donor.db").string()));
-    donor.SetInt("from.donor", 1);
-  }
-  // Copy the donor's WAL while its connection is open, before a checkpoint empties it.
-  sqlite3* donor = nullptr;
-  ASSERT_EQ(sqlite3_open((dir_ / "donor.db").c_str(), &donor), SQLITE_OK);
-  ASSERT_EQ(sqlite3_exec(donor, "PRAGMA wal_autocheckpoint=0; INSERT INTO settings VALUES('wal.only', 2);",
-                         nullptr, nullptr, nullptr),
-            SQLITE_OK);
-  fs::copy_file(dir_ / "donor.db", file_);
-  fs::copy_file(dir_ / "donor.db-wal", file_ + "-wal");
-  sqlite3_close(donor);
-  // Damage the copied main file past its header, leaving its WAL intact.
-  std::string bytes = ReadFile(file_);
-  bytes.replace(100, bytes.size() - 100, RandomBytes(bytes.size() - 100, 5));
-  WriteFile(file_, bytes);
-  const std::string wal = ReadFile(file_ + "-wal");
-  ASSERT_FALSE(wal.empty());
+    fs::create_directories(dir_ / "data");
+    // A leftover WAL would be replayed into the fresh file if it stayed behind.
+    {
+        SettingsStore donor;
+        ASSERT_TRUE(donor.Open((dir_ / "donor.db").string()));
+        donor.SetInt("from.donor", 1);
+    }
+    // Copy the donor's WAL while its connection is open, before a checkpoint empties it.
+    sqlite3* donor = nullptr;
+    ASSERT_EQ(sqlite3_open((dir_ / "donor.db").c_str(), &donor), SQLITE_OK);
+    ASSERT_EQ(sqlite3_exec(donor, "PRAGMA wal_autocheckpoint=0; INSERT INTO settings VALUES('wal.only', 2);", nullptr,
+                           nullptr, nullptr),
+              SQLITE_OK);
+    fs::copy_file(dir_ / "donor.db", file_);
+    fs::copy_file(dir_ / "donor.db-wal", file_ + "-wal");
+    sqlite3_close(donor);
+    // Damage the copied main file past its header, leaving its WAL intact.
+    std::string bytes = ReadFile(file_);
+    bytes.replace(100, bytes.size() - 100, RandomBytes(bytes.size() - 100, 5));
+    WriteFile(file_, bytes);
+    const std::string wal = ReadFile(file_ + "-wal");
+    ASSERT_FALSE(wal.empty());
 
-  SettingsStore store;
-  ASSERT_TRUE(store.Open(file_));
-  EXPECT_TRUE(store.All().empty());
-  EXPECT_TRUE(ReadFile(file_ + ".damaged-1") == bytes);
-  EXPECT_TRUE(ReadFile(file_ + ".damaged-1-wal") == wal);
+    SettingsStore store;
+    ASSERT_TRUE(store.Open(file_));
+    EXPECT_TRUE(store.All().empty());
+    EXPECT_TRUE(ReadFile(file_ + ".damaged-1") == bytes);
+    EXPECT_TRUE(ReadFile(file_ + ".damaged-1-wal") == wal);
 }
 
 TEST_F(SettingsTest, FileDamagedWhileOpenIsMovedAsideAndRewritten) {
-  SettingsStore store;
-  ASSERT_TRUE(store.Open(file_));
-  store.SetInt("a", 1);
-  store.SetInt("b", 2);
-  // Garble the file and its WAL and index in place, as a failing disk might.
-  std::map<std::string, std::string> garbled;
-  unsigned seed = 10;
-  for (const char* suffix : {"", "-wal", "-shm"}) {
-    const std::string p = file_ + suffix;
-    garbled[suffix] = RandomBytes(fs::file_size(p), seed++);
-    std::fstream f(p, std::ios::in | std::ios::out | std::ios::binary);
-    f.write(garbled[suffix].data(), static_cast<std::streamsize>(garbled[suffix].size()));
-  }
-  engine::ClearLog();
-  store.SetInt("c", 3);
-  ASSERT_EQ(LogCount(), 1u);
-  EXPECT_NE(engine::LogLines()[0].find(file_ + ".damaged-1"), std::string::npos) << engine::LogLines()[0];
-  EXPECT_EQ(store.path(), file_);
-  store.SetInt("d", 4);
-  store.Close();
+    SettingsStore store;
+    ASSERT_TRUE(store.Open(file_));
+    store.SetInt("a", 1);
+    store.SetInt("b", 2);
+    // Garble the file and its WAL and index in place, as a failing disk might.
+    std::map<std::string, std::string> garbled;
+    unsigned seed = 10;
+    for (const char* suffix : {"", "-wal", "-shm"}) {
+        const std::string p = file_ + suffix;
+        garbled[suffix] = RandomBytes(fs::file_size(p), seed++);
+        std::fstream f(p, std::ios::in | std::ios::out | std::ios::binary);
+        f.write(garbled[suffix].data(), static_cast<std::streamsize>(garbled[suffix].size()));
+    }
+    engine::ClearLog();
+    store.SetInt("c", 3);
+    ASSERT_EQ(LogCount(), 1u);
+    EXPECT_NE(engine::LogLines()[0].find(file_ + ".damaged-1"), std::string::npos) << engine::LogLines()[0];
+    EXPECT_EQ(store.path(), file_);
+    store.SetInt("d", 4);
+    store.Close();
 
-  EXPECT_TRUE(ReadFile(file_ + ".damaged-1") == garbled[""]);
-  EXPECT_TRUE(ReadFile(file_ + ".damaged-1-wal") == garbled["-wal"]);
-  SettingsStore again;
-  ASSERT_TRUE(again.Open(file_));
-  EXPECT_EQ(again.All(),
-            (std::vector<std::pair<std::string, int>>{{"a", 1}, {"b", 2}, {"c", 3}, {"d", 4}}));
+    EXPECT_TRUE(ReadFile(file_ + ".damaged-1") == garbled[""]);
+    EXPECT_TRUE(ReadFile(file_ + ".damaged-1-wal") == garbled["-wal"]);
+    SettingsStore again;
+    ASSERT_TRUE(again.Open(file_));
+    EXPECT_EQ(again.All(), (std::vector<std::pair<std::string, int>>{{"a", 1}, {"b", 2}, {"c", 3}, {"d", 4}}));
 }
 
 TEST_F(SettingsTest, FileRemovedWhileOpenIsWrittenOutAgain) {
-  SettingsStore store;
-  ASSERT_TRUE(store.Open(file_));
-  store.SetInt("a", 1);
-  store.SetInt("b", 2);
-  for (const char* suffix : {"", "-wal", "-shm"}) fs::remove(file_ + suffix);
-  engine::ClearLog();
-  store.SetInt("c", 3);
-  EXPECT_EQ(LogCount(), 1u);
-  store.Close();
+    SettingsStore store;
+    ASSERT_TRUE(store.Open(file_));
+    store.SetInt("a", 1);
+    store.SetInt("b", 2);
+    for (const char* suffix : {"", "-wal", "-shm"}) fs::remove(file_ + suffix);
+    engine::ClearLog();
+    store.SetInt("c", 3);
+    EXPECT_EQ(LogCount(), 1u);
+    store.Close();
 
-  SettingsStore again;
-  ASSERT_TRUE(again.Open(file_));
-  EXPECT_EQ(again.All(), (std::vector<std::pair<std::string, int>>{{"a", 1}, {"b", 2}, {"c", 3}}));
+    SettingsStore again;
+    ASSERT_TRUE(again.Open(file_));
+    EXPECT_EQ(again.All(), (std::vector<std::pair<std::string, int>>{{"a", 1}, {"b", 2}, {"c", 3}}));
 }
 
 TEST_F(SettingsTest, UnusableLocationWorksInMemory) {
-  // A regular file where a directory should be stops even root.
-  WriteFile(dir_ / "plain", "not a directory");
-  fs::create_directories(dir_ / "folder");
-  WriteFile(dir_ / "folder" / "inside", "kept");
-  const std::vector<std::pair<const char*, std::string>> cases = {
-      {"parent is a file", (dir_ / "plain" / "settings.db").string()},
-      {"nested under a file", (dir_ / "plain" / "deeper" / "settings.db").string()},
-      {"a directory in the file's place", (dir_ / "folder").string()},
-      {"empty path", ""},
-  };
-  for (auto& [name, path] : cases) {
-    SCOPED_TRACE(name);
-    engine::ClearLog();
-    SettingsStore store;
-    EXPECT_FALSE(store.Open(path));
-    EXPECT_EQ(LogCount(), 1u);
-    EXPECT_EQ(store.path(), "");
-    store.SetInt("k", 5);
-    EXPECT_EQ(store.GetInt("k"), 5);
-    store.DeleteKey("k");
-    EXPECT_FALSE(store.HasKey("k"));
-  }
-  EXPECT_EQ(ReadFile(dir_ / "plain"), "not a directory");
-  EXPECT_EQ(ReadFile(dir_ / "folder" / "inside"), "kept");
+    // A regular file where a directory should be stops even root.
+    WriteFile(dir_ / "plain", "not a directory");
+    fs::create_directories(dir_ / "folder");
+    WriteFile(dir_ / "folder" / "inside", "kept");
+    const std::vector<std::pair<const char*, std::string>> cases = {
+        {"parent is a file", (dir_ / "plain" / "settings.db").string()},
+        {"nested under a file", (dir_ / "plain" / "deeper" / "settings.db").string()},
+        {"a directory in the file's place", (dir_ / "folder").string()},
+        {"empty path", ""},
+    };
+    for (auto& [name, path] : cases) {
+        SCOPED_TRACE(name);
+        engine::ClearLog();
+        SettingsStore store;
+        EXPECT_FALSE(store.Open(path));
+        EXPECT_EQ(LogCount(), 1u);
+        EXPECT_EQ(store.path(), "");
+        store.SetInt("k", 5);
+        EXPECT_EQ(store.GetInt("k"), 5);
+        store.DeleteKey("k");
+        EXPECT_FALSE(store.HasKey("k"));
+    }
+    EXPECT_EQ(ReadFile(dir_ / "plain"), "not a directory");
+    EXPECT_EQ(ReadFile(dir_ / "folder" / "inside"), "kept");
 }
 
 // A damaged file in WAL mode goes aside as it was: SQLite's reading it must
 // not leave "-wal" or "-shm" files beside the moved copy or the fresh store.
 TEST_F(SettingsTest, DamagedWalFileGoesAsideWithoutSidecarsItNeverHad) {
-  fs::create_directories(dir_ / "data");
-  RawSql(file_, "PRAGMA page_size=1024; PRAGMA journal_mode=WAL;"
-                "CREATE TABLE settings(key TEXT PRIMARY KEY, value INTEGER);"
-                "INSERT INTO settings VALUES('a', 1); INSERT INTO settings VALUES('b', 2);");
-  ASSERT_FALSE(fs::exists(file_ + "-wal"));
-  std::string bytes = ReadFile(file_);
-  ASSERT_GE(bytes.size(), 2048u);
-  bytes.replace(1024, 1024, RandomBytes(1024, 9));  // the table's page
-  WriteFile(file_, bytes);
-  {
-    SettingsStore store;
-    ASSERT_TRUE(store.Open(file_));
-    EXPECT_TRUE(ReadFile(file_ + ".damaged-1") == bytes);
-    for (const char* s : {"-wal", "-shm"}) EXPECT_FALSE(fs::exists(file_ + ".damaged-1" + s)) << s;
-    store.SetInt("fresh", 3);
-  }
-  SettingsStore again;
-  ASSERT_TRUE(again.Open(file_));
-  EXPECT_EQ(again.GetInt("fresh"), 3);
+    fs::create_directories(dir_ / "data");
+    RawSql(file_,
+           "PRAGMA page_size=1024; PRAGMA journal_mode=WAL;"
+           "CREATE TABLE settings(key TEXT PRIMARY KEY, value INTEGER);"
+           "INSERT INTO settings VALUES('a', 1); INSERT INTO settings VALUES('b', 2);");
+    ASSERT_FALSE(fs::exists(file_ + "-wal"));
+    std::string bytes = ReadFile(file_);
+    ASSERT_GE(bytes.size(), 2048u);
+    bytes.replace(1024, 1024, RandomBytes(1024, 9));  // the table's page
+    WriteFile(file_, bytes);
+    {
+        SettingsStore store;
+        ASSERT_TRUE(store.Open(file_));
+        EXPECT_TRUE(ReadFile(file_ + ".damaged-1") == bytes);
+        for (const char* s : {"-wal", "-shm"}) EXPECT_FALSE(fs::exists(file_ + ".damaged-1" + s)) << s;
+        store.SetInt("fresh", 3);
+    }
+    SettingsStore again;
+    ASSERT_TRUE(again.Open(file_));
+    EXPECT_EQ(again.GetInt("fresh"), 3);
 }
 
 TEST_F(SettingsTest, ReadOnlyFileIsReadButNeverMovedAside) {
-  {
+    {
+        SettingsStore store;
+        ASSERT_TRUE(store.Open(file_));
+        store.SetInt("kept", 6);
+    }
+    const std::string original = ReadFile(file_);
+    fs::permissions(file_, fs::perms::owner_read | fs::perms::group_read);
+    if (access(file_.c_str(), W_OK) == 0) {
+        GTEST_SKIP() << "permissions do not bind this user";
+    }
     SettingsStore store;
-    ASSERT_TRUE(store.Open(file_));
-    store.SetInt("kept", 6);
-  }
-  const std::string original = ReadFile(file_);
-  fs::permissions(file_, fs::perms::owner_read | fs::perms::group_read);
-  if (access(file_.c_str(), W_OK) == 0) {
-    GTEST_SKIP() << "permissions do not bind this user";
-  }
-  SettingsStore store;
-  EXPECT_FALSE(store.Open(file_));
-  EXPECT_EQ(LogCount(), 1u);
-  EXPECT_EQ(store.GetInt("kept"), 6) << "what could be read is still there";
-  store.SetInt("kept", 7);
-  EXPECT_EQ(store.GetInt("kept"), 7);
-  EXPECT_TRUE(ReadFile(file_) == original);
-  EXPECT_FALSE(fs::exists(file_ + ".damaged-1"));
-  for (const char* s : {"-wal", "-shm"}) EXPECT_FALSE(fs::exists(file_ + s)) << s;
+    EXPECT_FALSE(store.Open(file_));
+    EXPECT_EQ(LogCount(), 1u);
+    EXPECT_EQ(store.GetInt("kept"), 6) << "what could be read is still there";
+    store.SetInt("kept", 7);
+    EXPECT_EQ(store.GetInt("kept"), 7);
+    EXPECT_TRUE(ReadFile(file_) == original);
+    EXPECT_FALSE(fs::exists(file_ + ".damaged-1"));
+    for (const char* s : {"-wal", "-shm"}) EXPECT_FALSE(fs::exists(file_ + s)) << s;
 }
 
 TEST(SettingsGlobal, WorksInMemoryBeforeOpen) {
-  engine::SettingsStore& s = engine::Settings();
-  EXPECT_EQ(&s, &engine::Settings());
-  EXPECT_EQ(s.path(), "");
-  s.SetInt("early", 3);
-  EXPECT_EQ(s.GetInt("early"), 3);
-  s.Close();
-  EXPECT_FALSE(s.HasKey("early"));
+    engine::SettingsStore& s = engine::Settings();
+    EXPECT_EQ(&s, &engine::Settings());
+    EXPECT_EQ(s.path(), "");
+    s.SetInt("early", 3);
+    EXPECT_EQ(s.GetInt("early"), 3);
+    s.Close();
+    EXPECT_FALSE(s.HasKey("early"));
 }
 
 TEST(DefaultSettingsPath, FollowsOverrideThenXdgThenHome) {
-  struct Case {
-    const char* name;
-    const char* dataDir;
-    const char* xdg;
-    const char* home;
-    std::string want;
-  };
-  const Case cases[] = {
-      {"data dir wins", "/games/data", "/xdg", "/home/p", "/games/data/settings.db"},
-      {"data dir with slash", "rel/dir/", nullptr, "/home/p", "rel/dir/settings.db"},
-      {"xdg", "", "/xdg/share", "/home/p", "/xdg/share/gamebox/settings.db"},
-      {"empty xdg", "", "", "/home/p", "/home/p/.local/share/gamebox/settings.db"},
-      {"relative xdg is ignored", "", "share", "/home/p", "/home/p/.local/share/gamebox/settings.db"},
-      {"home", "", nullptr, "/home/p", "/home/p/.local/share/gamebox/settings.db"},
-  };
-  for (const Case& c : cases) {
-    SCOPED_TRACE(c.name);
-    ScopedEnv xdg("XDG_DATA_HOME", c.xdg);
-    ScopedEnv home("HOME", c.home);
-    EXPECT_EQ(engine::DefaultSettingsPath(c.dataDir), c.want);
-  }
+    struct Case {
+        const char* name;
+        const char* dataDir;
+        const char* xdg;
+        const char* home;
+        std::string want;
+    };
+    const Case cases[] = {
+        {"data dir wins", "/games/data", "/xdg", "/home/p", "/games/data/settings.db"},
+        {"data dir with slash", "rel/dir/", nullptr, "/home/p", "rel/dir/settings.db"},
+        {"xdg", "", "/xdg/share", "/home/p", "/xdg/share/gamebox/settings.db"},
+        {"empty xdg", "", "", "/home/p", "/home/p/.local/share/gamebox/settings.db"},
+        {"relative xdg is ignored", "", "share", "/home/p", "/home/p/.local/share/gamebox/settings.db"},
+        {"home", "", nullptr, "/home/p", "/home/p/.local/share/gamebox/settings.db"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        ScopedEnv xdg("XDG_DATA_HOME", c.xdg);
+        ScopedEnv home("HOME", c.home);
+        EXPECT_EQ(engine::DefaultSettingsPath(c.dataDir), c.want);
+    }
 }
 
 int KillTestValue(int i) { return i * 31 - 7; }
@@ -424,74 +428,73 @@ int KillTestValue(int i) { return i * 31 - 7; }
 // reports are in (or time runs out) the child is SIGKILLed. Returns the last
 // reported index, or first - 1 when there was none.
 int WriteUntilKilled(const std::string& file, int first, int wanted) {
-  int fds[2];
-  if (pipe(fds) != 0) return first - 1;
-  const pid_t pid = fork();
-  if (pid == 0) {
-    close(fds[0]);
-    SettingsStore store;
-    if (!store.Open(file)) _exit(2);
-    for (int i = first;; ++i) {
-      store.SetInt(fmt::format("k{}", i), KillTestValue(i));
-      if (write(fds[1], &i, sizeof i) != static_cast<ssize_t>(sizeof i)) _exit(3);
+    int fds[2];
+    if (pipe(fds) != 0) return first - 1;
+    const pid_t pid = fork();
+    if (pid == 0) {
+        close(fds[0]);
+        SettingsStore store;
+        if (!store.Open(file)) _exit(2);
+        for (int i = first;; ++i) {
+            store.SetInt(fmt::format("k{}", i), KillTestValue(i));
+            if (write(fds[1], &i, sizeof i) != static_cast<ssize_t>(sizeof i)) _exit(3);
+        }
     }
-  }
-  close(fds[1]);
-  int acked = first - 1;
-  bool inOrder = true;
-  auto readAck = [&] {
-    int i;
-    if (read(fds[0], &i, sizeof i) != static_cast<ssize_t>(sizeof i)) return false;
-    inOrder = inOrder && i == acked + 1;
-    acked = i;
-    return true;
-  };
-  const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(1);
-  while (pid > 0 && acked - first + 1 < wanted && std::chrono::steady_clock::now() < deadline) {
-    pollfd p{fds[0], POLLIN, 0};
-    if (poll(&p, 1, 50) > 0 && !readAck()) break;  // the child is gone
-  }
-  int status = 0;
-  if (pid > 0) {
-    kill(pid, SIGKILL);
-    waitpid(pid, &status, 0);
-  }
-  while (readAck()) {
-  }  // reports sent just before the kill
-  close(fds[0]);
-  EXPECT_GT(pid, 0) << "fork failed";
-  EXPECT_TRUE(WIFSIGNALED(status) && WTERMSIG(status) == SIGKILL)
-      << "the child stopped on its own, exit code " << WEXITSTATUS(status);
-  EXPECT_TRUE(inOrder);
-  return acked;
+    close(fds[1]);
+    int acked = first - 1;
+    bool inOrder = true;
+    auto readAck = [&] {
+        int i;
+        if (read(fds[0], &i, sizeof i) != static_cast<ssize_t>(sizeof i)) return false;
+        inOrder = inOrder && i == acked + 1;
+        acked = i;
+        return true;
+    };
+    const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(1);
+    while (pid > 0 && acked - first + 1 < wanted && std::chrono::steady_clock::now() < deadline) {
+        pollfd p{fds[0], POLLIN, 0};
+        if (poll(&p, 1, 50) > 0 && !readAck()) break;  // the child is gone
+    }
+    int status = 0;
+    if (pid > 0) {
+        kill(pid, SIGKILL);
+        waitpid(pid, &status, 0);
+    }
+    while (readAck()) {}  // reports sent just before the kill
+    close(fds[0]);
+    EXPECT_GT(pid, 0) << "fork failed";
+    EXPECT_TRUE(WIFSIGNALED(status) && WTERMSIG(status) == SIGKILL)
+        << "the child stopped on its own, exit code " << WEXITSTATUS(status);
+    EXPECT_TRUE(inOrder);
+    return acked;
 }
 
 // Every write reported before a SIGKILL must be in the file afterwards. The
 // kills land at uneven counts, so a store that batched its commits would be
 // caught holding unwritten ones.
 TEST_F(SettingsTest, AcknowledgedWritesSurviveSigkill) {
-  int acked = -1;
-  for (int wanted : {97, 211, 333}) {
-    SCOPED_TRACE(wanted);
-    const int first = acked + 1;
-    acked = WriteUntilKilled(file_, first, wanted);
-    ASSERT_GE(acked - first + 1, 20) << "the child made too little progress to test anything";
+    int acked = -1;
+    for (int wanted : {97, 211, 333}) {
+        SCOPED_TRACE(wanted);
+        const int first = acked + 1;
+        acked = WriteUntilKilled(file_, first, wanted);
+        ASSERT_GE(acked - first + 1, 20) << "the child made too little progress to test anything";
 
-    SettingsStore store;
-    ASSERT_TRUE(store.Open(file_));
-    EXPECT_EQ(LogCount(), 0u) << "the killed child left a sound file";
-    int missing = 0;
-    for (int i = 0; i <= acked; ++i) {
-      if (store.GetInt(fmt::format("k{}", i), INT_MIN) != KillTestValue(i)) ++missing;
+        SettingsStore store;
+        ASSERT_TRUE(store.Open(file_));
+        EXPECT_EQ(LogCount(), 0u) << "the killed child left a sound file";
+        int missing = 0;
+        for (int i = 0; i <= acked; ++i) {
+            if (store.GetInt(fmt::format("k{}", i), INT_MIN) != KillTestValue(i)) ++missing;
+        }
+        EXPECT_EQ(missing, 0) << "of " << acked + 1 << " acknowledged writes";
+        // At most the write in flight got in without being reported.
+        for (auto& [k, v] : store.All()) {
+            const int i = std::stoi(k.substr(1));
+            EXPECT_LE(i, acked + 1) << k;
+            EXPECT_EQ(v, KillTestValue(i)) << k;
+        }
     }
-    EXPECT_EQ(missing, 0) << "of " << acked + 1 << " acknowledged writes";
-    // At most the write in flight got in without being reported.
-    for (auto& [k, v] : store.All()) {
-      const int i = std::stoi(k.substr(1));
-      EXPECT_LE(i, acked + 1) << k;
-      EXPECT_EQ(v, KillTestValue(i)) << k;
-    }
-  }
 }
 
 }  // namespace

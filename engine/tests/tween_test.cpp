@@ -1,7 +1,7 @@
 // Tweens: eases, loops, sequences, kill and complete, text reveal.
+#include "engine/core/tween.h"
 #include <gtest/gtest.h>
 #include "engine/core/richtext.h"
-#include "engine/core/tween.h"
 #include "engine/render/tween_targets.h"
 #include "support/harness.h"
 
@@ -88,7 +88,8 @@ TEST_F(TweenTest, SequenceRunsInOrderAndTargetDestroyedEndsTween) {
 TEST_F(TweenTest, TextRevealKeepsTagsWhole) {
     Object* o = CreateObject("O");
     std::string shown;
-    Tweens::Text(o, [&](const std::string& s) { shown = s; }, "<color=yellow>Hi</color> you", 1.0f);
+    Tweens::Text(
+        o, [&](const std::string& s) { shown = s; }, "<color=yellow>Hi</color> you", 1.0f);
     harness::Step(15);  // a quarter: 1.5 of 6 characters
     EXPECT_EQ(shown.rfind("<color=yellow>", 0), 0u);
     EXPECT_NE(shown.find("</color>"), std::string::npos);

@@ -1,7 +1,7 @@
 // The interface from scripted input: layout, buttons, sliders, toggles,
 // scrolling, pointer events and "is the pointer over the interface".
-#include <gtest/gtest.h>
 #include "engine/ui/ui.h"
+#include <gtest/gtest.h>
 #include "support/harness.h"
 
 using namespace engine;
@@ -17,7 +17,9 @@ class EventLog : public Behaviour, public PointerHandler {
     void OnPointerEnter(const PointerEvent&) override { events.push_back("enter"); }
     void OnPointerExit(const PointerEvent&) override { events.push_back("exit"); }
     void OnBeginDrag(const PointerEvent&) override { events.push_back("begin"); }
-    void OnDrag(const PointerEvent&) override { if (events.empty() || events.back() != "drag") events.push_back("drag"); }
+    void OnDrag(const PointerEvent&) override {
+        if (events.empty() || events.back() != "drag") events.push_back("drag");
+    }
     void OnEndDrag(const PointerEvent&) override { events.push_back("end"); }
     void OnDrop(const PointerEvent& e) override {
         events.push_back("drop");
@@ -65,7 +67,10 @@ class UiTest : public ::testing::Test {
 };
 
 TEST_F(UiTest, LayoutFollowsAnchorsPivotSizeOffsetAndScale) {
-    struct Case { Vec2 screen, aMin, aMax, pivot, size, pos, scale; Rect want; };
+    struct Case {
+        Vec2 screen, aMin, aMax, pivot, size, pos, scale;
+        Rect want;
+    };
     const Case cases[] = {
         // Centred element at the reference size.
         {{720, 1280}, {0.5f, 0.5f}, {0.5f, 0.5f}, {0.5f, 0.5f}, {100, 50}, {0, 0}, {1, 1}, {310, 615, 100, 50}},

@@ -30,8 +30,13 @@ void PlaceSlider(Slider& s) {
     float t = s.normalizedValue();
     if (Object* f = s.fillRect.get()) {
         if (auto* r = f->GetComponent<UIRect>()) {
-            if (s.horizontal) { r->anchorMin.x = 0; r->anchorMax.x = t; }
-            else { r->anchorMin.y = 0; r->anchorMax.y = t; }
+            if (s.horizontal) {
+                r->anchorMin.x = 0;
+                r->anchorMax.x = t;
+            } else {
+                r->anchorMin.y = 0;
+                r->anchorMax.y = t;
+            }
         }
     }
     if (Object* h = s.handleRect.get()) {

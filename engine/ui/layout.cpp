@@ -1,8 +1,8 @@
 // Canvas scaling and UIRect layout: every element's rectangle in screen pixels.
+#include "engine/ui/layout.h"
 #include <algorithm>
 #include <cmath>
 #include "engine/core/input.h"
-#include "engine/ui/layout.h"
 #include "engine/ui/ui.h"
 
 namespace engine {

@@ -7,10 +7,10 @@
 namespace engine::ui {
 
 struct Frame {
-    Rect rect;              // screen pixels, origin lower left
-    Vec2 scale{1, 1};       // screen pixels per reference pixel for children
-    float rotation = 0;     // degrees about z, accumulated
-    Vec2 pivot;             // the pivot point in screen pixels
+    Rect rect;           // screen pixels, origin lower left
+    Vec2 scale{1, 1};    // screen pixels per reference pixel for children
+    float rotation = 0;  // degrees about z, accumulated
+    Vec2 pivot;          // the pivot point in screen pixels
 };
 
 Frame CanvasFrame(const Canvas* c);

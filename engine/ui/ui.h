@@ -23,7 +23,11 @@ class Canvas : public Component {
     // reference area stays on screen (the canvas grows in the other direction).
     bool shrinkToFit = false;
     int sortingOrder = 0;
-    void Visit(Inspector& v) override { FIELD(referenceResolution); FIELD(sortingOrder); FIELD(shrinkToFit); }
+    void Visit(Inspector& v) override {
+        FIELD(referenceResolution);
+        FIELD(sortingOrder);
+        FIELD(shrinkToFit);
+    }
     // Reference pixels -> screen pixels.
     float scaleFactor() const;
 };
@@ -33,16 +37,32 @@ class UIRect : public Component {
     Vec2 anchorMin{0.5f, 0.5f}, anchorMax{0.5f, 0.5f};
     Vec2 pivot{0.5f, 0.5f};
     Vec2 sizeDelta{100, 100};
-    void Visit(Inspector& v) override { FIELD(anchorMin); FIELD(anchorMax); FIELD(pivot); FIELD(sizeDelta); }
+    void Visit(Inspector& v) override {
+        FIELD(anchorMin);
+        FIELD(anchorMax);
+        FIELD(pivot);
+        FIELD(sizeDelta);
+    }
     // The element's rectangle in screen pixels (origin lower left).
     Rect screenRect() const;
-    Vec2 size() const;                // in reference pixels
-    Vec2 anchoredPosition() const;    // the object's local x, y
+    Vec2 size() const;              // in reference pixels
+    Vec2 anchoredPosition() const;  // the object's local x, y
     void SetAnchoredPosition(Vec2 p);
     // Helpers for setup code.
-    UIRect* Anchor(Vec2 a) { anchorMin = anchorMax = a; return this; }
-    UIRect* Stretch() { anchorMin = {0, 0}; anchorMax = {1, 1}; sizeDelta = {0, 0}; return this; }
-    UIRect* Size(Vec2 s) { sizeDelta = s; return this; }
+    UIRect* Anchor(Vec2 a) {
+        anchorMin = anchorMax = a;
+        return this;
+    }
+    UIRect* Stretch() {
+        anchorMin = {0, 0};
+        anchorMax = {1, 1};
+        sizeDelta = {0, 0};
+        return this;
+    }
+    UIRect* Size(Vec2 s) {
+        sizeDelta = s;
+        return this;
+    }
 };
 
 enum class FillMethod { None, Horizontal, Vertical, Radial360 };
@@ -53,11 +73,15 @@ class Image : public Component {
     Color color = Color::White();
     FillMethod fillMethod = FillMethod::None;
     float fillAmount = 1;
-    int fillOrigin = 0;          // horizontal: 0 left, 1 right; vertical: 0 bottom, 1 top; radial: 0 top
+    int fillOrigin = 0;  // horizontal: 0 left, 1 right; vertical: 0 bottom, 1 top; radial: 0 top
     bool raycastTarget = true;
-    float cornerRadius = 0.2f;   // rounded rectangles, fraction of the short side
+    float cornerRadius = 0.2f;  // rounded rectangles, fraction of the short side
     Color outlineColor = Color::Clear();
-    void Visit(Inspector& v) override { FIELD(color); FIELD(fillAmount); FIELD(sprite); }
+    void Visit(Inspector& v) override {
+        FIELD(color);
+        FIELD(fillAmount);
+        FIELD(sprite);
+    }
 };
 
 // A control bound to operations: AddListener(fn), or Bind(behaviour, "Op") to
@@ -82,13 +106,17 @@ class Slider : public Component {
     bool wholeNumbers = false;
     bool horizontal = true;
     float value() const { return value_; }
-    void SetValue(float v);                       // calls the listeners on change
+    void SetValue(float v);  // calls the listeners on change
     void SetValueWithoutNotify(float v);
     void AddListener(std::function<void(float)> f) { listeners_.push_back(std::move(f)); }
     bool interactable = true;
-    Ref<Object> fillRect;     // the fill image, scaled to the value
-    Ref<Object> handleRect;   // the handle, moved to the value
-    void Visit(Inspector& v) override { FIELD(minValue); FIELD(maxValue); FIELD(value_); }
+    Ref<Object> fillRect;    // the fill image, scaled to the value
+    Ref<Object> handleRect;  // the handle, moved to the value
+    void Visit(Inspector& v) override {
+        FIELD(minValue);
+        FIELD(maxValue);
+        FIELD(value_);
+    }
     float normalizedValue() const;
 
  private:
@@ -116,15 +144,18 @@ class ScrollRect : public Component {
     bool horizontal = false, vertical = true;
     Ref<Object> content;
     float elasticity = 0.1f;
-    void Visit(Inspector& v) override { FIELD(horizontal); FIELD(vertical); }
+    void Visit(Inspector& v) override {
+        FIELD(horizontal);
+        FIELD(vertical);
+    }
 };
 
 struct PointerEvent {
-    Vec2 position;       // screen pixels
-    Vec2 delta;          // since the previous event
+    Vec2 position;  // screen pixels
+    Vec2 delta;     // since the previous event
     Vec2 pressPosition;
     int pointerId = 0;
-    Object* pointerDrag = nullptr;   // the object being dragged (drop events)
+    Object* pointerDrag = nullptr;  // the object being dragged (drop events)
     Object* target = nullptr;
 };
 

@@ -5,10 +5,10 @@
 #include <cmath>
 #include "engine/core/input.h"
 #include "engine/core/time.h"
+#include "engine/core/world.h"
 #include "engine/ui/layout.h"
 #include "engine/ui/pointer_state.h"
 #include "engine/ui/ui.h"
-#include "engine/core/world.h"
 
 namespace engine {
 namespace ui {
@@ -61,8 +61,14 @@ Rect Intersect(const Rect& a, const Rect& b) {
 void Collect(Object* o, const Frame& f, bool clipped, Rect clip, const Object* exclude, std::vector<Target>& out) {
     if (o == exclude) return;
     Rect r = f.rect;
-    if (r.w < 0) { r.x += r.w; r.w = -r.w; }
-    if (r.h < 0) { r.y += r.h; r.h = -r.h; }
+    if (r.w < 0) {
+        r.x += r.w;
+        r.w = -r.w;
+    }
+    if (r.h < 0) {
+        r.y += r.h;
+        r.h = -r.h;
+    }
     if (IsTarget(o)) out.push_back({o, r, clipped, clip});
     if (auto* sr = o->GetComponent<ScrollRect>(); sr && sr->enabled()) {
         clip = clipped ? Intersect(clip, r) : r;
@@ -122,7 +128,10 @@ struct TargetCache {
     LayoutStamp stamp;
     std::vector<Target> all;
 };
-TargetCache& Cache() { static TargetCache c; return c; }
+TargetCache& Cache() {
+    static TargetCache c;
+    return c;
+}
 
 // `cached`: the pointer pass, which may reuse the targets while the layout
 // stamp holds; other callers look afresh.
@@ -159,13 +168,15 @@ std::vector<PointerHandler*> HandlersOn(Object* o) {
     return out;
 }
 
-template <class T> bool Has(const Object* o) {
+template <class T>
+bool Has(const Object* o) {
     auto* c = o->GetComponent<T>();
     return c && c->enabled();
 }
 
 // The first object from `o` up its parents that takes the event.
-template <class Pred> Object* Up(Object* o, Pred pred) {
+template <class Pred>
+Object* Up(Object* o, Pred pred) {
     for (; o; o = o->parent()) {
         if (pred(o)) return o;
         if (o->GetComponent<Canvas>() && (!o->parent() || !o->parent()->GetComponentInParent<Canvas>())) break;
@@ -173,9 +184,8 @@ template <class Pred> Object* Up(Object* o, Pred pred) {
     return nullptr;
 }
 Object* PressTarget(Object* hit) {
-    return Up(hit, [](Object* o) {
-        return Has<Button>(o) || Has<Toggle>(o) || Has<Slider>(o) || !HandlersOn(o).empty();
-    });
+    return Up(hit,
+              [](Object* o) { return Has<Button>(o) || Has<Toggle>(o) || Has<Slider>(o) || !HandlersOn(o).empty(); });
 }
 Object* DragTarget(Object* hit) {
     return Up(hit, [](Object* o) { return Has<Slider>(o) || Has<ScrollRect>(o) || !HandlersOn(o).empty(); });
@@ -184,7 +194,8 @@ Object* HandlerTarget(Object* hit) {
     return Up(hit, [](Object* o) { return !HandlersOn(o).empty(); });
 }
 
-template <class F> void Send(Object* o, const PointerEvent& e, F call) {
+template <class F>
+void Send(Object* o, const PointerEvent& e, F call) {
     if (!o) return;
     Ref<Object> keep(o);
     for (PointerHandler* h : HandlersOn(o)) {
@@ -244,7 +255,10 @@ struct PointerState {
     LayoutStamp lastStamp;
     Vec2 lastPointer{-1e30f, -1e30f};
 };
-PointerState& P() { static PointerState s; return s; }
+PointerState& P() {
+    static PointerState s;
+    return s;
+}
 
 PointerEvent Event(Vec2 pos, Object* target) {
     PointerEvent e;
@@ -300,7 +314,8 @@ void Dispatch() {
         s.dragging = false;
         s.eligible = true;
         s.pressOnUI = hit != nullptr;
-        if (auto* sr = s.drag ? s.drag->GetComponent<ScrollRect>() : nullptr; sr && sr == s.fling.get()) s.fling.reset();
+        if (auto* sr = s.drag ? s.drag->GetComponent<ScrollRect>() : nullptr; sr && sr == s.fling.get())
+            s.fling.reset();
         if (Object* p = s.press.get()) {
             Send(p, Event(pos, p), [](PointerHandler& h, const PointerEvent& e) { h.OnPointerDown(e); });
             if (s.press) {
@@ -310,7 +325,8 @@ void Dispatch() {
     } else if (held && (s.press || s.drag)) {
         Vec2 delta = pos - s.lastPos;
         if (Object* p = s.press.get()) {
-            if (auto* sl = p->GetComponent<Slider>(); sl && sl->enabled() && !(delta == Vec2{})) SetSliderFromPointer(*sl, pos);
+            if (auto* sl = p->GetComponent<Slider>(); sl && sl->enabled() && !(delta == Vec2{}))
+                SetSliderFromPointer(*sl, pos);
         }
         if (!s.dragging && s.drag && (pos - s.pressPos).Length() >= DragThreshold()) {
             s.dragging = true;

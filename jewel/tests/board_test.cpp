@@ -24,33 +24,31 @@ TEST_P(FindMatchTest, FindsRunsAlongColumnsAndRows) {
     EXPECT_EQ(Mask(*m, m->FindMatch(m->_arrayOfShapes)), c.found) << c.what;
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Runs, FindMatchTest,
-    ::testing::Values(
-        RunCase{"a column of three",
-                {"B....", "A....", "A....", "A....", "C...."},
-                {".....", "x....", "x....", "x....", "....."}},
-        RunCase{"a row of four and a row of two",
-                {".....", ".....", "DD...", ".....", "CCCCB"},
-                {".....", ".....", ".....", ".....", "xxxx."}},
-        RunCase{"an empty cell breaks a run",
-                {"A....", "A....", ".....", "A....", "A...."},
-                {".....", ".....", ".....", ".....", "....."}},
-        RunCase{"a cross of a row and a column",
-                {"..E..", "..E..", "EEEEE", "..D..", "....."},
-                {"..x..", "..x..", "xxxxx", ".....", "....."}},
-        RunCase{"a Joker at the start takes every gem up to the first empty cell",
-                {".....", "C....", "B....", "A....", "J...."},
-                {".....", "x....", "x....", "x....", "x...."}},
-        RunCase{"a Joker at the start of a row runs to the edge",
-                {".....", ".....", ".....", ".....", "JABCD"},
-                {".....", ".....", ".....", ".....", "xxxxx"}},
-        RunCase{"a Joker inside a run bridges gems of the start's kind",
-                {".....", ".....", ".....", ".....", "AJA.B"},
-                {".....", ".....", ".....", ".....", "xxx.."}},
-        RunCase{"a Joker inside does not bridge to another kind",
-                {".....", ".....", ".....", ".....", "AJB.C"},
-                {".....", ".....", ".....", ".....", "....."}}));
+INSTANTIATE_TEST_SUITE_P(Runs, FindMatchTest,
+                         ::testing::Values(RunCase{"a column of three",
+                                                   {"B....", "A....", "A....", "A....", "C...."},
+                                                   {".....", "x....", "x....", "x....", "....."}},
+                                           RunCase{"a row of four and a row of two",
+                                                   {".....", ".....", "DD...", ".....", "CCCCB"},
+                                                   {".....", ".....", ".....", ".....", "xxxx."}},
+                                           RunCase{"an empty cell breaks a run",
+                                                   {"A....", "A....", ".....", "A....", "A...."},
+                                                   {".....", ".....", ".....", ".....", "....."}},
+                                           RunCase{"a cross of a row and a column",
+                                                   {"..E..", "..E..", "EEEEE", "..D..", "....."},
+                                                   {"..x..", "..x..", "xxxxx", ".....", "....."}},
+                                           RunCase{"a Joker at the start takes every gem up to the first empty cell",
+                                                   {".....", "C....", "B....", "A....", "J...."},
+                                                   {".....", "x....", "x....", "x....", "x...."}},
+                                           RunCase{"a Joker at the start of a row runs to the edge",
+                                                   {".....", ".....", ".....", ".....", "JABCD"},
+                                                   {".....", ".....", ".....", ".....", "xxxxx"}},
+                                           RunCase{"a Joker inside a run bridges gems of the start's kind",
+                                                   {".....", ".....", ".....", ".....", "AJA.B"},
+                                                   {".....", ".....", ".....", ".....", "xxx.."}},
+                                           RunCase{"a Joker inside does not bridge to another kind",
+                                                   {".....", ".....", ".....", ".....", "AJB.C"},
+                                                   {".....", ".....", ".....", ".....", "....."}}));
 
 // A board without runs, and its first three columns under test.
 const Rows kQuiet = {"ABCDE", "CDEAB", "EABCD", "BCDEA", "DEABC"};
@@ -222,12 +220,12 @@ TEST_P(BadSetupTest, IsLoggedAndTheGameGoesOn) {
     EXPECT_FALSE(m->isCountingDown) << c.what;
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Setups, BadSetupTest,
-    ::testing::Values(BadSetup{"no board", [](Main& g) { g._gridWidth = 0; }, "cannot be played"},
-                      BadSetup{"no gem kinds", [](Main& g) { g._listOfGems.clear(); }, "no gem templates"},
-                      BadSetup{"no placeholder", [](Main& g) { g._emptyGameobject = nullptr; },
-                               "no empty placeholder"}));
+INSTANTIATE_TEST_SUITE_P(Setups, BadSetupTest,
+                         ::testing::Values(BadSetup{"no board", [](Main& g) { g._gridWidth = 0; }, "cannot be played"},
+                                           BadSetup{"no gem kinds", [](Main& g) { g._listOfGems.clear(); },
+                                                    "no gem templates"},
+                                           BadSetup{"no placeholder", [](Main& g) { g._emptyGameobject = nullptr; },
+                                                    "no empty placeholder"}));
 
 }  // namespace
 }  // namespace jewel::testing

@@ -31,9 +31,9 @@ TEST(ClockTest, SceneGameLastsAboutAMinute) {
 
 struct LevelCase {
     int startLevel;
-    float before;      // ScoreByLevel already gathered
+    float before;  // ScoreByLevel already gathered
     int points;
-    int level;         // after
+    int level;  // after
     float scoreByLevel;
 };
 
@@ -57,10 +57,10 @@ TEST_P(LevelTest, LevelUpDropsTheExcessAndRefillsTheClock) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Thresholds, LevelTest,
-                         ::testing::Values(LevelCase{0, 240, 9, 0, 249},     // one short of 250
-                                           LevelCase{0, 240, 60, 1, 0},      // 50 beyond 250 are lost
-                                           LevelCase{0, 0, 5000, 1, 0},      // one level at a time
-                                           LevelCase{1, 0, 499, 1, 499},     // level 1 needs 500
+                         ::testing::Values(LevelCase{0, 240, 9, 0, 249},  // one short of 250
+                                           LevelCase{0, 240, 60, 1, 0},   // 50 beyond 250 are lost
+                                           LevelCase{0, 0, 5000, 1, 0},   // one level at a time
+                                           LevelCase{1, 0, 499, 1, 499},  // level 1 needs 500
                                            LevelCase{1, 200, 300, 2, 0}));
 
 TEST(MessageTest, MessagesWithinTwoAndAHalfSecondsAreDropped) {
@@ -73,7 +73,7 @@ TEST(MessageTest, MessagesWithinTwoAndAHalfSecondsAreDropped) {
     harness::Step();
     EXPECT_EQ(m->ListOfMessages, std::vector<std::string>{"Superb"});
     for (auto& s : MessagesShown()) EXPECT_NE(s, "Level UP!!");
-    harness::Step(12);   // 2.6 s
+    harness::Step(12);  // 2.6 s
     EXPECT_TRUE(m->ListOfMessages.empty());
     m->StartSequence(m->ShowMessage(m->_Message, "Best score"));
     EXPECT_EQ(m->ListOfMessages, std::vector<std::string>{"Best score"});
@@ -102,8 +102,11 @@ TEST_P(EndBoardTest, ShowsTheOldBestsAndStoresTheNew) {
     harness::Step();
     EXPECT_TRUE(m->isEnded);
     EXPECT_TRUE(m->isPaused);
-    ASSERT_TRUE(StepUntil([&] { return !TextOf(m->_CurrentLevel.get()).empty() &&
-                                       TextOf(m->_CurrentScore.get()) == std::to_string(c.score); }, 60));
+    ASSERT_TRUE(StepUntil(
+        [&] {
+            return !TextOf(m->_CurrentLevel.get()).empty() && TextOf(m->_CurrentScore.get()) == std::to_string(c.score);
+        },
+        60));
     EXPECT_EQ(TextOf(m->_BestScore.get()), std::to_string(c.highScore));
     EXPECT_EQ(TextOf(m->_BestLevel.get()), std::to_string(c.highLevel));
     EXPECT_EQ(TextOf(m->_CurrentLevel.get()), std::to_string(c.level));
@@ -122,9 +125,9 @@ TEST_P(EndBoardTest, ShowsTheOldBestsAndStoresTheNew) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Bests, EndBoardTest,
-                         ::testing::Values(EndCase{0, 0, 120, 1, 120, 1},       // first game on the device
-                                           EndCase{500, 3, 700, 2, 700, 3},     // a better score, a lower level
-                                           EndCase{900, 1, 300, 4, 900, 4}));   // a worse score, a better level
+                         ::testing::Values(EndCase{0, 0, 120, 1, 120, 1},      // first game on the device
+                                           EndCase{500, 3, 700, 2, 700, 3},    // a better score, a lower level
+                                           EndCase{900, 1, 300, 4, 900, 4}));  // a worse score, a better level
 
 TEST(TutorialTest, ShownOnlyUntilDismissedOnce) {
     Main* m = StartGame({.tutorialSeen = false});

@@ -3,6 +3,7 @@
 // removal, the score and the clock. Work may be skipped for speed, but what
 // a player sees must stay the same to the bit. GAMEBOX_RECORD_GOLDEN=1
 // rewrites it.
+#include "support/golden_trace.h"
 #include <gtest/gtest.h>
 #include <random>
 #include "engine/core/settings.h"
@@ -10,7 +11,6 @@
 #include "jewel/main.h"
 #include "jewel/register.h"
 #include "jewel_fixture.h"
-#include "support/golden_trace.h"
 
 namespace jewel {
 namespace {

@@ -1,9 +1,9 @@
 #include "jewel_fixture.h"
 #include <gtest/gtest.h>
-#include "engine/render/text.h"
 #include "engine/core/settings.h"
 #include "engine/core/tween.h"
 #include "engine/core/world.h"
+#include "engine/render/text.h"
 #include "jewel/layers.h"
 #include "jewel/register.h"
 
@@ -55,11 +55,11 @@ Main* StartGame(const GameOptions& o) {
     m->_gridWidth = o.width;
     m->_gridHeight = o.height;
     if (o.noSpecials) {
-        for (float* t : {&m->_theChangeFatePurcentToAppear, &m->_theBlindnessPurcentToAppear,
-                         &m->_theBlackHolePurcentToAppear, &m->_theBombPurcentToAppear,
-                         &m->_theFlappyBirdPurcentToAppear, &m->_theFreezePurcentToAppear,
-                         &m->_theRandomizePurcentToAppear, &m->_theIncreasetimePurcentToAppear,
-                         &m->_theResetimePurcentToAppear, &m->_theJokerGemPurcentToAppear})
+        for (float* t :
+             {&m->_theChangeFatePurcentToAppear, &m->_theBlindnessPurcentToAppear, &m->_theBlackHolePurcentToAppear,
+              &m->_theBombPurcentToAppear, &m->_theFlappyBirdPurcentToAppear, &m->_theFreezePurcentToAppear,
+              &m->_theRandomizePurcentToAppear, &m->_theIncreasetimePurcentToAppear, &m->_theResetimePurcentToAppear,
+              &m->_theJokerGemPurcentToAppear})
             *t = 0;
     }
     if (o.configure) o.configure(*m);

@@ -13,8 +13,8 @@ namespace jewel::testing {
 struct GameOptions {
     uint64_t seed = 1;
     int width = 5, height = 5;
-    bool tutorialSeen = true;    // "Tutorial" stored as 1 before the game starts
-    bool noSpecials = true;      // every spawn threshold 0: refills bring ordinary gems only
+    bool tutorialSeen = true;              // "Tutorial" stored as 1 before the game starts
+    bool noSpecials = true;                // every spawn threshold 0: refills bring ordinary gems only
     std::function<void(Main&)> configure;  // runs before the first frame
 };
 

@@ -1,9 +1,9 @@
 // The special gems and their timed sequences.
-#include <cmath>
 #include <gtest/gtest.h>
-#include "engine/physics/physics2d.h"
+#include <cmath>
 #include "engine/core/scene.h"
 #include "engine/core/world.h"
+#include "engine/physics/physics2d.h"
 #include "jewel/bird.h"
 #include "jewel/fade.h"
 #include "jewel/layers.h"
@@ -133,7 +133,8 @@ TEST(FreezeTest, SpreadsRingByRingEachRingForItsTime) {
     // freeze gem's own removal lets the column above it fall at once).
     auto ring = [&](int r) {
         std::vector<engine::Ref<engine::Object>> out;
-        for (auto [x, y] : {std::pair{2 - r, 2}, {2, 2 + r}, {2, 2 - r}, {2 + r, 2}}) out.push_back(m->_arrayOfShapes[x][y]);
+        for (auto [x, y] : {std::pair{2 - r, 2}, {2, 2 + r}, {2, 2 - r}, {2 + r, 2}})
+            out.push_back(m->_arrayOfShapes[x][y]);
         return out;
     };
     auto frozen = [](const std::vector<engine::Ref<engine::Object>>& gems) {
@@ -194,7 +195,11 @@ TEST(BlindnessTest, CoversTheBoardFromItsCellAndFadesAway) {
 }
 
 TEST(BlindnessTest, CoverGoesOverWhatTheCellHolds) {
-    struct Case { const char* name; bool emptied; size_t covers; };
+    struct Case {
+        const char* name;
+        bool emptied;
+        size_t covers;
+    };
     const Case cases[] = {{"a placeholder left by another effect", false, 1}, {"nothing at all", true, 0}};
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);

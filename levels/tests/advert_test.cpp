@@ -153,8 +153,8 @@ TEST_F(AdvertTest, TheModeComesFromTheSettingUnlessTheCommandLineGivesOne) {
         int stored;
         AdMode mode;
     };
-    for (const Case& c : std::vector<Case>{{0, AdMode::Normal}, {1, AdMode::Never}, {2, AdMode::Fail},
-                                           {3, AdMode::Instant}, {9, AdMode::Normal}}) {
+    for (const Case& c : std::vector<Case>{
+             {0, AdMode::Normal}, {1, AdMode::Never}, {2, AdMode::Fail}, {3, AdMode::Instant}, {9, AdMode::Normal}}) {
         SCOPED_TRACE(c.stored);
         harness::Reset(9);
         AdService::startMode.reset();

@@ -40,7 +40,7 @@ TEST_F(FlowTest, MenuToLevelSelectToGameAndBackKeepsOneScreenAndAWipedScratchSce
     EXPECT_EQ(GlobalM::lvl, 1);
     ASSERT_TRUE(StepUntil([] { return engine::Scenes::Find("LevelSelect") == nullptr; }));
     EXPECT_EQ(Screens(), (std::vector<std::string>{"Empty", "Game"}));
-    EXPECT_TRUE(NoneNamed(ScratchRoots(), "World"));  // the level select's clones are gone
+    EXPECT_TRUE(NoneNamed(ScratchRoots(), "World"));          // the level select's clones are gone
     EXPECT_FALSE(LoadManager::async2->allowSceneActivation);  // the level select waits again
 
     // Win, then go on: the game goes, the level select starts level 2 at once.

@@ -51,7 +51,7 @@ TEST(LevelGenerate, CombinationsWithoutRepeatRuns) {
         }
         std::vector<LevelM3> a = gen.CalculLevels(c.x, c.y, c.last), b = gen.CalculLevels(c.x, c.y, c.last);
         EXPECT_EQ(Shapes(a), want);
-        EXPECT_EQ(Shapes(b), want);  // the same on every run
+        EXPECT_EQ(Shapes(b), want);                            // the same on every run
         for (const LevelM3& l : a) EXPECT_EQ(l.levelGame, 0);  // blank records
         EXPECT_EQ(gen.Calcul2(c.x, c.y, c.last), c.strings);
     }
@@ -148,7 +148,8 @@ TEST(Catalogue, TheShippedCatalogueIsMadeAgainFromItsSeeds) {
     Catalogue again;
     GenerateCatalogue(gen, c.seed, again);
     for (uint64_t s : c.topUps) TopUpCatalogue(gen, s, again);
-    EXPECT_TRUE(CatalogueText(again) == shipped) << "regenerate with levelgen generate/top-up and the seeds in the file";
+    EXPECT_TRUE(CatalogueText(again) == shipped)
+        << "regenerate with levelgen generate/top-up and the seeds in the file";
     // And it reads back as it was written.
     Catalogue back;
     ASSERT_TRUE(ParseCatalogue(CatalogueText(again), back, error)) << error;
@@ -175,16 +176,20 @@ TEST(Catalogue, DamagedFilesAreRefusedWithAReason) {
         {"truncated", good.substr(0, good.size() / 2), "truncated"},
         {"not JSON", "{\"format\": nope}", "not valid JSON"},
         {"another file", "{\"levels\": []}", "not a level catalogue"},
-        {"a level numbered wrong", [&] {
+        {"a level numbered wrong",
+         [&] {
              std::string t = good;
              t.replace(t.find("\"levelGame\":1"), 13, "\"levelGame\":5");
              return t;
-         }(), "numbered 5"},
-        {"an unknown feature", [&] {
+         }(),
+         "numbered 5"},
+        {"an unknown feature",
+         [&] {
              std::string t = good;
              t.replace(t.find("\"Zoner\""), 7, "\"Magic\"");
              return t;
-         }(), "unknown feature"},
+         }(),
+         "unknown feature"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);

@@ -1,7 +1,7 @@
+#include "levels/level_m3.h"
 #include <gtest/gtest.h>
 #include <string>
 #include <vector>
-#include "levels/level_m3.h"
 #include "levels/remove_repeats.h"
 #include "levels/tests/scripted_random.h"
 
@@ -46,21 +46,35 @@ struct Worked {
 TEST(LevelM3, WorkedExamplesDeriveTheDocumentedParameters) {
     const std::vector<Worked> cases{
         {"level 1 Figur1", 1, {F::Figur1}, {0, 11000}, {120}, 31, true, 2320, {41, -1, -1, -1, -1, -1, -1}, 0},
-        {"level 1 Figur1, score drop", 1, {F::Figur1}, {4, 11000}, {135}, 24, false, 2335,
-         {41, -1, -1, -1, -1, -1, -1}, 0},
+        {"level 1 Figur1, score drop",
+         1,
+         {F::Figur1},
+         {4, 11000},
+         {135},
+         24,
+         false,
+         2335,
+         {41, -1, -1, -1, -1, -1, -1},
+         0},
         {"level 1 Rings", 1, {F::Rings}, {150, 0, 11000}, {120}, 21, true, 2320, {-1, -1, -1, -1, -1, -1, -1}, 1},
-        {"level 1 Rings, score drop", 1, {F::Rings}, {199, 9, 11000}, {120}, 16, false, 2320,
-         {-1, -1, -1, -1, -1, -1, -1}, 1},
+        {"level 1 Rings, score drop",
+         1,
+         {F::Rings},
+         {199, 9, 11000},
+         {120},
+         16,
+         false,
+         2320,
+         {-1, -1, -1, -1, -1, -1, -1},
+         1},
         // 36 from the formula, raised to the floor of 40; moves 40 div 3 + 10 = 23.
         {"level 1 Figur3", 1, {F::Figur3}, {0, 11000}, {120}, 23, true, 2320, {-1, -1, 40, 40, 40, -1, -1}, 0},
         // 200 - 40 + 13 - 150 + 40 = 63; moves 42 + 5 = 47 within [42, 100]; the score is capped at 13000.
         {"level 200 Figur1", 200, {F::Figur1}, {0, 13000}, {120}, 47, true, 13000, {63, -1, -1, -1, -1, -1, -1}, 0},
         // Before the cap (135 - 66) x 1000 + 2200 = 71200; the cap 21999 wins; the lower bound is -91,
         // so the feature's 109 moves stand, capped at 100.
-        {"level 1000 Figur1", 1000, {F::Figur1}, {0, 21999}, {135}, 100, true, 21999,
-         {156, -1, -1, -1, -1, -1, -1}, 0},
-        {"level 1000 lowest score", 1000, {F::Zoner}, {21000}, {120}, 0, true, 21000,
-         {-1, -1, -1, -1, -1, -1, -1}, 0},
+        {"level 1000 Figur1", 1000, {F::Figur1}, {0, 21999}, {135}, 100, true, 21999, {156, -1, -1, -1, -1, -1, -1}, 0},
+        {"level 1000 lowest score", 1000, {F::Zoner}, {21000}, {120}, 0, true, 21000, {-1, -1, -1, -1, -1, -1, -1}, 0},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
@@ -84,11 +98,7 @@ TEST(LevelM3, RepeatedFeaturesAreRemovedWithTheFirstPositionQuirk) {
         std::vector<Fishka> in, out;
     };
     const std::vector<Case> cases{
-        {{A, B, A, A}, {A, B}},
-        {{A, A, B, A}, {A, B, A}},
-        {{A, A, A}, {A, A}},
-        {{B, A, B, A}, {B, A}},
-        {{}, {}},
+        {{A, B, A, A}, {A, B}}, {{A, A, B, A}, {A, B, A}}, {{A, A, A}, {A, A}}, {{B, A, B, A}, {B, A}}, {{}, {}},
     };
     for (const auto& c : cases) {
         LevelM3 l = Derive(5, c.in, {}, {});

@@ -2,12 +2,12 @@
 // one line and status 2, leaving the catalogue file as it was.
 #include <gtest/gtest.h>
 #include <sys/wait.h>
+#include <unistd.h>
+#include <algorithm>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <sstream>
-#include <unistd.h>
-#include <algorithm>
 #include "engine/core/inspect.h"
 
 namespace {
@@ -34,8 +34,8 @@ class LevelgenTest : public ::testing::Test {
         fs::remove_all(dir);
         fs::create_directories(dir);
         const fs::path assets = fs::path(GAMEBOX_SOURCE_DIR) / "assets" / "puzzle";
-        for (const char* f : {"generator.json", "grid_presets.json", "box_presets.json", "chain_presets.json",
-                              "updown_presets.json"})
+        for (const char* f :
+             {"generator.json", "grid_presets.json", "box_presets.json", "chain_presets.json", "updown_presets.json"})
             fs::copy_file(assets / f, dir / f);
     }
     void TearDown() override { fs::remove_all(dir); }

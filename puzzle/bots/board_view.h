@@ -22,16 +22,16 @@ struct Cell {
     bool special = false;  // clears its row or column when removed
     bool almaze = false;   // the bomb: clears every figure of its partner's kind
     bool ring = false;
-    bool grid = false;     // a grid cell lies under this cell
-    engine::Vec3 world;    // where the figure stands (the cell's centre when empty)
+    bool grid = false;   // a grid cell lies under this cell
+    engine::Vec3 world;  // where the figure stands (the cell's centre when empty)
 };
 
 struct BoardView {
     std::array<Cell, kColumns * kRows> cells{};
     // Open targets: how many more of each kind the level asks for (0: none).
     std::array<int, kKinds> need{};
-    int rings = 0;             // rings still to collect
-    bool scoreToWin = true;    // won by score rather than by targets
+    int rings = 0;           // rings still to collect
+    bool scoreToWin = true;  // won by score rather than by targets
 
     static bool Inside(int x, int y) { return x >= 0 && x < kColumns && y >= 0 && y < kRows; }
     Cell& at(int x, int y) { return cells[static_cast<size_t>(y * kColumns + x)]; }

@@ -1,8 +1,8 @@
 #include "puzzle/bots/bot.h"
 #include <algorithm>
-#include "engine/run/boot.h"
 #include "engine/core/camera.h"
 #include "engine/core/object.h"
+#include "engine/run/boot.h"
 #include "puzzle/global_m.h"
 #include "puzzle/match_gm.h"
 

@@ -32,8 +32,8 @@ struct BotResult {
     int stars = 0;
     int movesLeft = 0;
     int score = 0;
-    long frames = 0;     // frames stepped
-    int swipes = 0;      // swipes the bot made
+    long frames = 0;  // frames stepped
+    int swipes = 0;   // swipes the bot made
 };
 
 // A small random source of the bot's own: its draws never disturb the game's.
@@ -58,7 +58,10 @@ class PuzzleBot {
     BotResult Result(long framesStepped) const;
     const std::string& name() const { return name_; }
     // The swipes made so far (screen pixels), for tests and logs.
-    struct Swipe { long frame; engine::Vec2 from, to; };
+    struct Swipe {
+        long frame;
+        engine::Vec2 from, to;
+    };
     const std::vector<Swipe>& swipes() const { return swipes_; }
 
     // Screen pixels of a swipe: how far the finger travels and in how many frames.
@@ -83,7 +86,7 @@ class PuzzleBot {
     std::vector<Swap> legal_;
     std::vector<Swap> failed_;  // swipes that moved nothing since the last move
     std::vector<Swipe> swipes_;
-    long busyUntil_ = 0;        // the last swipe's finger is still down
+    long busyUntil_ = 0;  // the last swipe's finger is still down
     int idleFrames_ = 0;
     int movesAtSwipe_ = -1;
     Swap last_;
@@ -93,8 +96,10 @@ class PuzzleBot {
 class GreedyBot : public PuzzleBot {
  public:
     explicit GreedyBot(uint64_t seed) : PuzzleBot("greedy", seed) {}
+
  protected:
     bool Choose(const BoardView& board, const std::vector<Swap>& legal, Swap& out) override;
+
  private:
     std::vector<Swap> best_;
     Kinds kinds_{};
@@ -103,6 +108,7 @@ class GreedyBot : public PuzzleBot {
 class RandomBot : public PuzzleBot {
  public:
     explicit RandomBot(uint64_t seed) : PuzzleBot("random", seed) {}
+
  protected:
     bool Choose(const BoardView& board, const std::vector<Swap>& legal, Swap& out) override;
 };

@@ -5,8 +5,8 @@
 #include <string>
 #include <vector>
 #include "engine/core/input.h"
-#include "engine/physics/physics2d.h"
 #include "engine/core/settings.h"
+#include "engine/physics/physics2d.h"
 #include "levels/menu_m3.h"
 #include "puzzle/figure_m.h"
 #include "puzzle/global_m.h"
@@ -70,7 +70,7 @@ class BoardTest : public ::testing::Test {
     engine::Vec3 Cell(int x, int y) const { return {ColumnX(x), RowY(y), 0}; }
 
     engine::Object* Put(int kind, int x, int y, bool chained = false) {
-        engine::TemplateRef t = kind <= kBox ? gs.templates.byKind()[static_cast<size_t>(kind)]
+        engine::TemplateRef t = kind <= kBox    ? gs.templates.byKind()[static_cast<size_t>(kind)]
                                 : kind == kRing ? gs.templates.ring
                                                 : gs.templates.bomb;
         return m->CreateFigura(t, Cell(x, y), {}, false, chained);
@@ -103,7 +103,11 @@ class BoardTest : public ::testing::Test {
         std::string s;
         for (int x = 0; x < 8; ++x) {
             FigureM* f = At(x, y);
-            s += !f ? '.' : f->box ? 'B' : f->ring ? 'R' : f->almaze ? 'X' : static_cast<char>((f->chain ? 'a' : '0') + f->tipe);
+            s += !f          ? '.'
+                 : f->box    ? 'B'
+                 : f->ring   ? 'R'
+                 : f->almaze ? 'X'
+                             : static_cast<char>((f->chain ? 'a' : '0') + f->tipe);
         }
         return s;
     }

@@ -1,8 +1,8 @@
 // The real game scene: starting levels, its controls, whole levels played.
 #include <cmath>
 #include "engine/anim/animator.h"
-#include "engine/run/dump.h"
 #include "engine/core/random.h"
+#include "engine/run/dump.h"
 #include "engine/ui/ui.h"
 #include "levels/catalogue.h"
 #include "puzzle/fig_gen.h"
@@ -212,7 +212,10 @@ TEST_F(GameSceneTest, CascadeThroughNewSpawnsAfterTheLastMoveWinsAndNeverLoses) 
     ASSERT_TRUE(bottom && s0 && s1 && s2);
     ASSERT_FALSE(bottom->box || bottom->chain);
     int k = 0;  // a kind that makes no line before the new figure comes
-    auto below = [](int x) { FigureM* f = FigureAt(x, 0); return f ? f->tipe : -1; };
+    auto below = [](int x) {
+        FigureM* f = FigureAt(x, 0);
+        return f ? f->tipe : -1;
+    };
     while (k == s0->tipe || k == below(1) || k == below(2)) ++k;
     s1->tipe = k;
     s2->tipe = k;

@@ -2,6 +2,7 @@
 // under tests/golden/: every figure's position and kind, every removal, the
 // score, the moves left. Work may be skipped for speed, but what a player
 // sees must stay the same to the bit. GAMEBOX_RECORD_GOLDEN=1 rewrites them.
+#include "support/golden_trace.h"
 #include <gtest/gtest.h>
 #include <random>
 #include "engine/core/camera.h"
@@ -12,7 +13,6 @@
 #include "puzzle/match_gm.h"
 #include "puzzle/register.h"
 #include "puzzle/scene_game.h"
-#include "support/golden_trace.h"
 #include "support/harness.h"
 
 namespace puzzle {
@@ -80,9 +80,9 @@ struct GoldenGame {
 TEST(PuzzleGoldenTrace, ScriptedGamesPlayAsRecorded) {
     // Level 1; level 21 has rings and boxes; level 22 grid cells and rings; level 848 is a
     // late level with chains, boxes, rings and grid cells together.
-    const GoldenGame games[] = {{1, 11, "puzzle_level1.trace"},        {1, 14, "puzzle_level1_seed14.trace"},
-                                {21, 12, "puzzle_level21.trace"},      {21, 15, "puzzle_level21_seed15.trace"},
-                                {848, 13, "puzzle_level848.trace"},    {22, 16, "puzzle_level22.trace"}};
+    const GoldenGame games[] = {{1, 11, "puzzle_level1.trace"},     {1, 14, "puzzle_level1_seed14.trace"},
+                                {21, 12, "puzzle_level21.trace"},   {21, 15, "puzzle_level21_seed15.trace"},
+                                {848, 13, "puzzle_level848.trace"}, {22, 16, "puzzle_level22.trace"}};
     for (const auto& gg : games) {
         SCOPED_TRACE(gg.file);
         golden::Trace t = PlayLevel(gg.level, gg.seed);

@@ -103,9 +103,9 @@ TEST_F(InputTest, MouseDragSwipesLikeAFinger) {
 TEST_F(InputTest, ChainedAndBoxedFiguresCannotBeSwapped) {
     Rows({"0a1B2"});
     int moves = g->moves;
-    Swipe(0, 7, {20, 0});  // toward the chained figure
+    Swipe(0, 7, {20, 0});   // toward the chained figure
     Swipe(1, 7, {-20, 0});  // the chained figure itself
-    Swipe(2, 7, {20, 0});  // toward the box
+    Swipe(2, 7, {20, 0});   // toward the box
     Tap(2, 7);
     Tap(3, 7);  // a box is never selected or swapped by taps
     Tap(1, 7);
@@ -154,9 +154,17 @@ TEST_F(InputTest, PauseKeepsSwipesAndTapsOffTheBoard) {
         std::function<void()> input;
     };
     const std::vector<Case> cases{
-        {"swipe", [this] { Swipe(1, 7, {20, 0}); }},
-        {"tap and tap a neighbour", [this] { Tap(1, 7); Tap(2, 7); }},
-        {"mouse drag", [this] {
+        {"swipe",
+         [this] {
+             Swipe(1, 7, {20, 0});
+         }},
+        {"tap and tap a neighbour",
+         [this] {
+             Tap(1, 7);
+             Tap(2, 7);
+         }},
+        {"mouse drag",
+         [this] {
              engine::Vec2 a = Screen(1, 7);
              engine::Input::PointerMove(a);
              engine::Input::ButtonDown(0);

@@ -146,8 +146,9 @@ TEST_F(LevelTest, BestResultsAreKeptAcrossRuns) {
         EXPECT_EQ(st.HasKey("Stars1"), r.stars);
         EXPECT_EQ(st.GetInt("Stars1"), r.wantStars);
         EXPECT_EQ(st.GetInt("Score1"), r.wantScore);
-        EXPECT_EQ(g->hiscoreTxt->text, fmt::format("<color=yellow>Score:</color> {0} \n<color=yellow>Record:</color> {1}",
-                                                   r.score, r.wantScore));
+        EXPECT_EQ(
+            g->hiscoreTxt->text,
+            fmt::format("<color=yellow>Score:</color> {0} \n<color=yellow>Record:</color> {1}", r.score, r.wantScore));
     }
 }
 

@@ -157,7 +157,7 @@ TEST_F(ToolsTest, DeleteOnASpecialFigureFiresItsBlastWithoutCreditOrMove) {
     m->ClickDelite();
     Tap(1, 7);
     ASSERT_TRUE(Settle());
-    EXPECT_TRUE(ref == nullptr);  // removed by the tool, its blast fired (below)
+    EXPECT_TRUE(ref == nullptr);    // removed by the tool, its blast fired (below)
     EXPECT_EQ(Row(7), "4040....");  // the whole row went, the row above fell in
     EXPECT_EQ(Row(6), "........");
     EXPECT_EQ(g->moves, moves);
@@ -269,7 +269,8 @@ TEST(ToolsOnTheGameScene, BoardSettlesOnTheGridAfterBombsAndShuffles) {
         };
         for (int round = 0; round < 3; ++round) {
             ASSERT_TRUE(settle());
-            if (round % 2 == 0) m->ClickCreateBoomb(); else m->ClickRandomaze();
+            if (round % 2 == 0) m->ClickCreateBoomb();
+            else m->ClickRandomaze();
             ASSERT_TRUE(settle());
             harness::Step(30);
             ASSERT_TRUE(settle());
@@ -297,7 +298,8 @@ TEST(ToolsOnTheGameScene, BombsAndShufflesNeverLeaveFiguresAboveTheBoard) {
         void (MatchGM::*tool)();
         const char* key;
     };
-    const Case cases[] = {{"bomb", &MatchGM::ClickCreateBoomb, "bomb"}, {"shuffle", &MatchGM::ClickRandomaze, "random"}};
+    const Case cases[] = {{"bomb", &MatchGM::ClickCreateBoomb, "bomb"},
+                          {"shuffle", &MatchGM::ClickRandomaze, "random"}};
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         harness::Reset(5);

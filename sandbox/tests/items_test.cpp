@@ -1,11 +1,11 @@
 // Items: picking up, holding, attacking, dropping, consumables, the crate,
 // and dragging icons out of the inventory.
+#include "sandbox/items.h"
 #include "engine/physics/physics3d.h"
 #include "engine/ui/ui.h"
 #include "sandbox/crate.h"
 #include "sandbox/item_drag_handler.h"
 #include "sandbox/item_drop_handler.h"
-#include "sandbox/items.h"
 #include "world_fixture.h"
 
 namespace sandbox::testing {

@@ -71,7 +71,9 @@ TEST_F(World, HoldingJumpJumpsOnEveryFrameOnTheGround) {
 }
 
 TEST_F(World, EatingAndHealingStopAtTheStartValues) {
-    struct Case { int start, amount, want; };
+    struct Case {
+        int start, amount, want;
+    };
     for (Case c : {Case{90, 20, 100}, Case{50, 20, 70}, Case{100, 5, 100}}) {
         player->Food = c.start;
         player->Eat(c.amount);

@@ -1,5 +1,6 @@
 #pragma once
 // The sandbox world loaded fresh for a test, with handles on its pieces.
+#include <gtest/gtest.h>
 #include <string>
 #include "engine/core/input.h"
 #include "sandbox/game_manager.h"
@@ -8,7 +9,6 @@
 #include "sandbox/player_follow.h"
 #include "sandbox/register.h"
 #include "support/harness.h"
-#include <gtest/gtest.h>
 
 namespace sandbox::testing {
 
@@ -36,7 +36,8 @@ class World : public ::testing::Test {
         engine::Input::KeyUp(key);
         harness::Step();
     }
-    template <class T> T* Named(const std::string& name) {
+    template <class T>
+    T* Named(const std::string& name) {
         for (T* t : engine::FindObjectsOfType<T>(true))
             if (t->gameObject()->name == name) return t;
         return nullptr;

@@ -3,13 +3,13 @@
 // touches and taps, fixed seeds.
 #include <functional>
 #include <string>
-#include "engine/run/boot.h"
 #include "engine/core/camera.h"
 #include "engine/core/input.h"
 #include "engine/core/log.h"
 #include "engine/core/object.h"
 #include "engine/core/scene.h"
 #include "engine/core/world.h"
+#include "engine/run/boot.h"
 
 namespace harness {
 
@@ -42,6 +42,9 @@ void Click(engine::Vec2 screen);
 // Loads a registered scene alone and runs one frame so Start has run.
 engine::Scene* Load(const std::string& name);
 // The first behaviour of type T in the loaded scenes.
-template <class T> T* Find() { return engine::FindObjectOfType<T>(true); }
+template <class T>
+T* Find() {
+    return engine::FindObjectOfType<T>(true);
+}
 
 }  // namespace harness

@@ -1,7 +1,7 @@
 // levelgen generate / top-up: the generator's two requests, run on the data
 // files beside FILE, written back through a temporary file.
-#include "levels/generator_data.h"
 #include "engine/core/atomic_file.h"
+#include "levels/generator_data.h"
 #include "tools/levelgen/common.h"
 #include "tools/levelgen/verbs.h"
 

@@ -28,8 +28,9 @@ const Verb kVerbs[] = {
     {"top-up", "top-up FILE --seed S     top the catalogue up to 1000 levels", TopUpVerb},
     {"list", "list FILE                print the debug listing", ListVerb},
     {"dump", "dump FILE                write the catalogue as JSON to standard output", DumpVerb},
-    {"report", "report CATALOGUE --runs N --bots greedy,random --out DIR [--levels A-B] [--seed S] [--shard K/N]\n"
-               "                           play the levels with the bots; report.csv and difficulty.png",
+    {"report",
+     "report CATALOGUE --runs N --bots greedy,random --out DIR [--levels A-B] [--seed S] [--shard K/N]\n"
+     "                           play the levels with the bots; report.csv and difficulty.png",
      ReportVerb},
     {"merge", "merge DIR...             join the shards' outputs of a report into one", MergeVerb},
 };

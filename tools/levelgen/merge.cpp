@@ -54,7 +54,8 @@ int MergeVerb(const std::vector<std::string>& args) {
         std::sort(here.begin(), here.end());
         files.insert(files.end(), here.begin(), here.end());
     }
-    if (files.empty()) return Fail("no totals-K-of-N.csv in " + dirs.front() + (dirs.size() > 1 ? " and the others" : ""));
+    if (files.empty())
+        return Fail("no totals-K-of-N.csv in " + dirs.front() + (dirs.size() > 1 ? " and the others" : ""));
 
     ReportTable sum;
     std::map<int, std::string> seen;  // shard -> file
@@ -80,8 +81,7 @@ int MergeVerb(const std::vector<std::string>& args) {
     std::string missing;
     for (int k = 1; k <= sum.settings.shards; ++k)
         if (!seen.count(k)) missing += (missing.empty() ? "" : ", ") + std::to_string(k);
-    if (!missing.empty())
-        return Fail("shards missing of " + std::to_string(sum.settings.shards) + ": " + missing);
+    if (!missing.empty()) return Fail("shards missing of " + std::to_string(sum.settings.shards) + ": " + missing);
 
     sum.settings.shard = sum.settings.shards = 1;
     std::string err;

@@ -2,12 +2,12 @@
 #include <unistd.h>
 #include <cstdio>
 #include <sstream>
-#include "puzzle/register.h"
-#include "engine/run/boot.h"
 #include "engine/core/input.h"
 #include "engine/core/log.h"
+#include "engine/run/boot.h"
 #include "levels/catalogue.h"
 #include "puzzle/bots/bot.h"
+#include "puzzle/register.h"
 #include "tools/levelgen/report_output.h"
 #include "tools/levelgen/report_workers.h"
 
@@ -55,7 +55,8 @@ int ReportVerb(const std::vector<std::string>& args) {
         if (i + 1 >= args.size()) return Usage(a + ": needs a value");
         const std::string& val = args[++i];
         if (a == "--runs") {
-            if (!WholeNumber(val, 1, v) || v > 1000000) return Usage("--runs " + val + ": expected a whole number from 1");
+            if (!WholeNumber(val, 1, v) || v > 1000000)
+                return Usage("--runs " + val + ": expected a whole number from 1");
             s.runs = static_cast<int>(v);
             runsGiven = true;
         } else if (a == "--bots") {
@@ -63,18 +64,21 @@ int ReportVerb(const std::vector<std::string>& args) {
         } else if (a == "--out") {
             out = val;
         } else if (a == "--levels") {
-            if (!Pair(val, '-', from, to) || from > to) return Usage("--levels " + val + ": expected A-B, for example 1-100");
+            if (!Pair(val, '-', from, to) || from > to)
+                return Usage("--levels " + val + ": expected A-B, for example 1-100");
             s.levelRange = val;
         } else if (a == "--seed") {
             if (!WholeNumber(val, 0, v)) return Usage("--seed " + val + ": expected a whole number");
             s.seed = static_cast<uint64_t>(v);
         } else if (a == "--shard") {
             long long k = 0, n = 0;
-            if (!Pair(val, '/', k, n) || k > n || n > 100000) return Usage("--shard " + val + ": expected K/N with 1 <= K <= N");
+            if (!Pair(val, '/', k, n) || k > n || n > 100000)
+                return Usage("--shard " + val + ": expected K/N with 1 <= K <= N");
             s.shard = static_cast<int>(k);
             s.shards = static_cast<int>(n);
         } else if (a == "--jobs") {
-            if (!WholeNumber(val, 1, jobs) || jobs > 4096) return Usage("--jobs " + val + ": expected a whole number from 1");
+            if (!WholeNumber(val, 1, jobs) || jobs > 4096)
+                return Usage("--jobs " + val + ": expected a whole number from 1");
         } else if (a == "--frames") {
             if (!WholeNumber(val, 1, v)) return Usage("--frames " + val + ": expected a whole number from 1");
             s.frameCap = static_cast<long>(v);
@@ -87,7 +91,8 @@ int ReportVerb(const std::vector<std::string>& args) {
     if (out.empty()) return Usage("--out is missing");
     std::stringstream bs(bots);
     for (std::string b; std::getline(bs, b, ',');) {
-        if (!puzzle::bots::MakeBot(b, 0)) return Usage("--bots " + bots + ": unknown bot \"" + b + "\" (greedy or random)");
+        if (!puzzle::bots::MakeBot(b, 0))
+            return Usage("--bots " + bots + ": unknown bot \"" + b + "\" (greedy or random)");
         for (auto& x : s.bots)
             if (x == b) return Usage("--bots " + bots + ": \"" + b + "\" given twice");
         s.bots.push_back(b);
@@ -105,7 +110,8 @@ int ReportVerb(const std::vector<std::string>& args) {
             records.push_back(r);
             s.levels.push_back(r.levelGame);
         }
-    if (records.empty()) return Usage(s.catalogue + ": no level " + (s.levelRange == "all" ? "in it" : "in " + s.levelRange));
+    if (records.empty())
+        return Usage(s.catalogue + ": no level " + (s.levelRange == "all" ? "in it" : "in " + s.levelRange));
     if (!PrepareDirectory(out, err)) {
         std::fprintf(stderr, "levelgen: %s\n", err.c_str());
         return 2;

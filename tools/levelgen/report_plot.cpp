@@ -1,6 +1,6 @@
 #include "tools/levelgen/report_plot.h"
-#include <fmt/format.h>
 #include <fcntl.h>
+#include <fmt/format.h>
 #include <spawn.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -29,9 +29,10 @@ std::string Script(const ReportTable& t, const std::string& data, const std::str
     // World boundaries: between level 100 and 101, 200 and 201, ...
     std::string arrows;
     for (int w = (lo - 1) / 100 + 1; w * 100 < hi; ++w)
-        arrows += fmt::format("set arrow from {0}.5, graph 0 to {0}.5, graph 1 nohead dt 2 lc rgb '#888888'\n"
-                              "set label 'world {1}' at {0}.5, graph 0.97 offset 0.5,0 tc rgb '#666666'\n",
-                              w * 100, w);
+        arrows += fmt::format(
+            "set arrow from {0}.5, graph 0 to {0}.5, graph 1 nohead dt 2 lc rgb '#888888'\n"
+            "set label 'world {1}' at {0}.5, graph 0.97 offset 0.5,0 tc rgb '#666666'\n",
+            w * 100, w);
     const char* colours[] = {"#1f6fd1", "#e0662a", "#2a9d4b", "#8e44ad"};
     auto panel = [&](const char* title, const char* ylabel, const char* yrange, int column) {
         g += "unset arrow\nunset label\n" + arrows;
@@ -64,8 +65,9 @@ bool RunGnuplot(const std::string& script, std::string& error) {
     while (waitpid(pid, &status, 0) < 0)
         if (errno != EINTR) break;
     if (!WIFEXITED(status) || WEXITSTATUS(status) != 0) {
-        error = WIFEXITED(status) && WEXITSTATUS(status) == 127 ? "gnuplot is not installed (scripts/install-deps installs gnuplot-nox)"
-                                                                : "gnuplot failed";
+        error = WIFEXITED(status) && WEXITSTATUS(status) == 127
+                    ? "gnuplot is not installed (scripts/install-deps installs gnuplot-nox)"
+                    : "gnuplot failed";
         return false;
     }
     return true;

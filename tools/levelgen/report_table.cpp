@@ -43,7 +43,8 @@ uint64_t RunSeed(uint64_t reportSeed, int level, int run) {
 int WorldOf(int level) { return level < 1 ? 0 : (level - 1) / 100; }
 
 namespace {
-constexpr std::string_view kTotalsHeader = "level,world,bot,runs,wins,stars,moves_left,score,frames,errors,frame_cap_hits";
+constexpr std::string_view kTotalsHeader =
+    "level,world,bot,runs,wins,stars,moves_left,score,frames,errors,frame_cap_hits";
 
 std::string Joined(const std::vector<std::string>& v) {
     std::string s;
@@ -86,10 +87,10 @@ std::string ReportCsv(const ReportTable& t) {
         for (size_t b = 0; b < s.bots.size(); ++b) {
             const Totals& r = t.rows[l * s.bots.size() + b];
             int64_t played = r.runs - r.errors;  // rates and means over the runs that finished
-            out += fmt::format("{},{},{},{},{},{},{},{},{},{},{}\n", s.levels[l], WorldOf(s.levels[l]), s.bots[b],
-                               r.runs, Ratio(r.wins, played, 3), Ratio(r.stars, played, 2),
-                               Ratio(r.movesLeft, played, 2), Ratio(r.score, played, 1), Ratio(r.frames, played, 1),
-                               r.errors, r.capHits);
+            out +=
+                fmt::format("{},{},{},{},{},{},{},{},{},{},{}\n", s.levels[l], WorldOf(s.levels[l]), s.bots[b], r.runs,
+                            Ratio(r.wins, played, 3), Ratio(r.stars, played, 2), Ratio(r.movesLeft, played, 2),
+                            Ratio(r.score, played, 1), Ratio(r.frames, played, 1), r.errors, r.capHits);
         }
     return out;
 }
@@ -152,8 +153,8 @@ bool ParseTotals(const std::string& text, const std::string& file, ReportTable& 
     ReportSettings s;
     std::string v, shard;
     int64_t n = 0;
-    if (!Field(first, "catalogue", s.catalogue) || !Field(first, "levels", s.levelRange) ||
-        !Field(first, "bots", v) || !Field(first, "shard", shard))
+    if (!Field(first, "catalogue", s.catalogue) || !Field(first, "levels", s.levelRange) || !Field(first, "bots", v) ||
+        !Field(first, "shard", shard))
         return fail("first line: settings missing");
     s.catalogue = Unescaped(s.catalogue);
     s.bots = Split(v, ',');
@@ -181,7 +182,8 @@ bool ParseTotals(const std::string& text, const std::string& file, ReportTable& 
         int64_t x[11] = {};
         if (c.size() != 11) return fail(fmt::format("line {}: expected 11 columns", lineNo));
         for (size_t i = 0; i < 11; ++i)
-            if (i != 2 && !ToInt64(c[i], x[i])) return fail(fmt::format("line {}: column {} is not a number", lineNo, i + 1));
+            if (i != 2 && !ToInt64(c[i], x[i]))
+                return fail(fmt::format("line {}: column {} is not a number", lineNo, i + 1));
         size_t idx = rows.size();
         size_t bot = idx % (s.bots.empty() ? 1 : s.bots.size());
         if (bot == 0) s.levels.push_back(static_cast<int>(x[0]));
@@ -194,8 +196,7 @@ bool ParseTotals(const std::string& text, const std::string& file, ReportTable& 
     }
     if (rows.size() != s.levels.size() * s.bots.size()) return fail("rows missing");
     std::string count;
-    if (!Field(first, "level_count", count) || count != std::to_string(s.levels.size()))
-        return fail("rows missing");
+    if (!Field(first, "level_count", count) || count != std::to_string(s.levels.size())) return fail("rows missing");
     out.settings = s;
     out.rows = std::move(rows);
     return true;

@@ -12,18 +12,18 @@ namespace levelgen {
 // What was asked for: the same settings give the same work and the same seeds.
 struct ReportSettings {
     std::string catalogue;
-    std::vector<int> levels;         // level numbers, in catalogue order
+    std::vector<int> levels;  // level numbers, in catalogue order
     std::vector<std::string> bots;
     int runs = 1;
     uint64_t seed = 1;
     long frameCap = 0;
-    int shard = 1, shards = 1;       // this shard (1..shards)
-    std::string levelRange;          // "A-B" or "all", as given
+    int shard = 1, shards = 1;  // this shard (1..shards)
+    std::string levelRange;     // "A-B" or "all", as given
 };
 
 struct RunTask {
-    int level = 0;       // index into ReportSettings::levels
-    int bot = 0;         // index into ReportSettings::bots
+    int level = 0;  // index into ReportSettings::levels
+    int bot = 0;    // index into ReportSettings::bots
     int run = 0;
 };
 

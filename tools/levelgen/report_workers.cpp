@@ -79,8 +79,7 @@ constexpr float kDt = 1.0f / 60.0f;
         int status = 0;
         bool ok = false;
         if (child > 0) {
-            while (waitpid(child, &status, 0) < 0 && errno == EINTR) {
-            }
+            while (waitpid(child, &status, 0) < 0 && errno == EINTR) {}
             ok = WIFEXITED(status) && WEXITSTATUS(status) == 0;
         }
         if (!ok) {
@@ -106,7 +105,8 @@ void DrawProgress(int64_t done, int64_t total, double elapsed) {
     std::string bar(static_cast<size_t>(filled), '#');
     bar.resize(kWidth, '.');
     std::string left = done > 0 && done < total ? Clock(elapsed * static_cast<double>(total - done) / done) + " left"
-                                                : done >= total ? "done" : "estimating";
+                       : done >= total          ? "done"
+                                                : "estimating";
     std::fprintf(stderr, "\r[%s] %3d%% %lld/%lld runs, %s elapsed, %s   ", bar.c_str(),
                  total > 0 ? static_cast<int>(100 * done / total) : 100, static_cast<long long>(done),
                  static_cast<long long>(total), Clock(elapsed).c_str(), left.c_str());
@@ -122,7 +122,7 @@ int CoreCount() {
 }
 
 PlayEnd PlayTasks(const std::vector<puzzle::LevelM3>& records, const std::vector<RunTask>& tasks, int64_t begin,
-               int64_t end, const PlayOptions& o, ReportTable& table) {
+                  int64_t end, const PlayOptions& o, ReportTable& table) {
     const ReportSettings& s = table.settings;
     size_t rowCount = table.rows.size();
     size_t bytes = sizeof(Shared) + rowCount * sizeof(SharedRow);
@@ -134,7 +134,8 @@ PlayEnd PlayTasks(const std::vector<puzzle::LevelM3>& records, const std::vector
     sh->next = begin;
 
     gInterrupted = 0;
-    struct sigaction sa {}, oldInt {}, oldTerm {};
+    struct sigaction sa {
+    }, oldInt{}, oldTerm{};
     sa.sa_handler = OnInterrupt;
     sigemptyset(&sa.sa_mask);
     sigaction(SIGINT, &sa, &oldInt);
@@ -174,8 +175,7 @@ PlayEnd PlayTasks(const std::vector<puzzle::LevelM3>& records, const std::vector
         if (w > 0) kill(w, SIGKILL);  // their running children follow them (parent-death signal)
     for (pid_t w : workers)
         if (w > 0)
-            while (waitpid(w, nullptr, 0) < 0 && errno == EINTR) {
-            }
+            while (waitpid(w, nullptr, 0) < 0 && errno == EINTR) {}
     if (o.progress) std::fprintf(stderr, "\n");
     sigaction(SIGINT, &oldInt, nullptr);
     sigaction(SIGTERM, &oldTerm, nullptr);

@@ -14,7 +14,7 @@ namespace levelgen {
 
 struct PlayOptions {
     int jobs = 1;
-    bool progress = false;   // draw the progress bar on standard error
+    bool progress = false;  // draw the progress bar on standard error
     int runTimeoutSeconds = 600;
 };
 
@@ -25,7 +25,7 @@ enum class PlayEnd { Done, Interrupted, Failed };
 // or SIGTERM) or Failed (workers could not be started or stopped early): the
 // workers are stopped and the rows are left as they were.
 PlayEnd PlayTasks(const std::vector<puzzle::LevelM3>& records, const std::vector<RunTask>& tasks, int64_t begin,
-               int64_t end, const PlayOptions& options, ReportTable& table);
+                  int64_t end, const PlayOptions& options, ReportTable& table);
 
 // Cores this process may run on.
 int CoreCount();

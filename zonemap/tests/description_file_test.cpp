@@ -1,18 +1,20 @@
 // Description files: splitting title and text, encodings, and reading them
 // through the assets folder.
+#include "zonemap/description_file.h"
+#include <gtest/gtest.h>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include "engine/core/assets.h"
 #include "support/harness.h"
-#include "zonemap/description_file.h"
-#include <gtest/gtest.h>
 
 namespace zonemap::testing {
 namespace {
 
 TEST(DescriptionSplit, FirstLineIsTheTitleAndTheRestStaysAsItIs) {
-    struct Case { std::string text, title, opis; };
+    struct Case {
+        std::string text, title, opis;
+    };
     const Case cases[] = {
         {"Only a title", "Only a title", ""},
         {"Title\n", "Title", ""},

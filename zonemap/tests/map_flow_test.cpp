@@ -1,12 +1,12 @@
 // The island map played by taps: highlight, selection down three levels,
 // stepping back, the labels, the backdrop and the picture viewer.
+#include <gtest/gtest.h>
 #include "engine/ui/ui.h"
 #include "support/harness.h"
 #include "zonemap/image_map.h"
 #include "zonemap/manager_map.h"
 #include "zonemap/register.h"
 #include "zonemap/zone_map.h"
-#include <gtest/gtest.h>
 
 namespace zonemap::testing {
 namespace {

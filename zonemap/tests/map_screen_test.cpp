@@ -1,6 +1,7 @@
 // What the map shows on the screen: the island framed between the header and
 // the panel on phones of any shape, and a plain message when no description
 // file can be read.
+#include <gtest/gtest.h>
 #include <cstdlib>
 #include <filesystem>
 #include "engine/core/camera.h"
@@ -11,7 +12,6 @@
 #include "zonemap/map_hint.h"
 #include "zonemap/map_view.h"
 #include "zonemap/register.h"
-#include <gtest/gtest.h>
 
 namespace zonemap::testing {
 namespace {

@@ -1,5 +1,6 @@
 // Zones on their own: finding parents and children, hit areas, levels,
 // description files and the highlight.
+#include <gtest/gtest.h>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
@@ -8,7 +9,6 @@
 #include "support/harness.h"
 #include "zonemap/manager_map.h"
 #include "zonemap/zone_map.h"
-#include <gtest/gtest.h>
 
 namespace zonemap::testing {
 namespace {
@@ -57,8 +57,13 @@ TEST_F(Zones, StartLinksTheHierarchyAndLeavesOnlyTopLevelZonesHittable) {
     EXPECT_FALSE(top->sprite->obj()->activeSelf()) << "the highlight starts hidden";
 
     // WhoZone: itself at its own level, one step up only, else depth-first down.
-    struct Case { ZoneMap* from; int level; ZoneMap* want; };
-    const Case cases[] = {{a1, 2, a1}, {a1, 0, a}, {a1, 1, a}, {top, 1, a}, {top, 2, a1}, {b, 2, nullptr}, {top, 5, nullptr}};
+    struct Case {
+        ZoneMap* from;
+        int level;
+        ZoneMap* want;
+    };
+    const Case cases[] = {{a1, 2, a1},  {a1, 0, a},      {a1, 1, a},       {top, 1, a},
+                          {top, 2, a1}, {b, 2, nullptr}, {top, 5, nullptr}};
     for (const Case& c : cases) {
         SCOPED_TRACE(c.from->obj()->name + " level " + std::to_string(c.level));
         EXPECT_EQ(c.from->WhoZone(c.level), c.want);
@@ -81,10 +86,14 @@ TEST_F(Zones, DescriptionFilesFillTheTextOrRemoveTheZone) {
     std::ofstream(root / "isle" / "2.txt", std::ios::binary) << "Only a title";
     ::setenv("GAMEBOX_ASSETS", root.c_str(), 1);
 
-    struct Case { std::string path; int num; bool active; std::string title, opis; };
+    struct Case {
+        std::string path;
+        int num;
+        bool active;
+        std::string title, opis;
+    };
     const Case cases[] = {
-        {"isle", 1, true, "Docks", "Piers.\nNets."},
-        {"isle", 2, true, "Only a title", ""},
+        {"isle", 1, true, "Docks", "Piers.\nNets."},        {"isle", 2, true, "Only a title", ""},
         {"isle", 7, false, "Scene title", "Scene text"},   // missing file
         {"isle", -1, false, "Scene title", "Scene text"},  // no number: gone without reading
         {"", 1, true, "Scene title", "Scene text"},        // no folder: the scene's own text

@@ -7,8 +7,8 @@
 #include "arcade/asteroids/player_as.h"
 #include "arcade/asteroids/scene_asteroids.h"
 #include "engine/core/camera.h"
-#include "engine/physics/physics3d.h"
 #include "engine/core/template.h"
+#include "engine/physics/physics3d.h"
 #include "support/harness.h"
 
 namespace asteroids::testing {

@@ -1,9 +1,9 @@
 // The climb and the best height at the top of the asteroid scene.
+#include <gtest/gtest.h>
 #include "arcade/asteroids/height_score.h"
 #include "arcade/asteroids/register.h"
 #include "engine/core/settings.h"
 #include "support/harness.h"
-#include <gtest/gtest.h>
 
 namespace asteroids::testing {
 namespace {

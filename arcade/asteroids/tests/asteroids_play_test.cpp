@@ -1,4 +1,5 @@
 // The asteroid scene played by taps and mouse clicks, as a player would.
+#include <gtest/gtest.h>
 #include <algorithm>
 #include "arcade/asteroids/asteroid_as.h"
 #include "arcade/asteroids/generator_as.h"
@@ -6,7 +7,6 @@
 #include "arcade/asteroids/register.h"
 #include "engine/core/camera.h"
 #include "support/harness.h"
-#include <gtest/gtest.h>
 
 namespace asteroids::testing {
 namespace {
@@ -76,7 +76,8 @@ TEST_F(AsteroidsScene, HoppingUpByTapsAndClicksClimbsAndTheCameraFollows) {
     // New asteroids keep arriving above the climbing camera, old ones are gone.
     EXPECT_NE(AsteroidAbove(3.0f), nullptr);
     float bottom = player->eye->ViewportToWorldPoint({0.5f, 0, 0}).y;
-    for (AsteroidAS* a : engine::FindObjectsOfType<AsteroidAS>()) EXPECT_GT(a->gameObject()->position().y, bottom - 1.6f);
+    for (AsteroidAS* a : engine::FindObjectsOfType<AsteroidAS>())
+        EXPECT_GT(a->gameObject()->position().y, bottom - 1.6f);
 }
 
 TEST_F(AsteroidsScene, WithoutTapsTheFigureSinksOutOfViewAndTheCameraStays) {

@@ -29,7 +29,11 @@ TEST_F(AsteroidField, TapOnAsteroidDuringFlightRedirectsIt) {
 }
 
 TEST_F(AsteroidField, TapsThatHitNoAsteroidChangeNothing) {
-    struct Case { const char* what; int layer; bool asteroid; };
+    struct Case {
+        const char* what;
+        int layer;
+        bool asteroid;
+    };
     const Case cases[] = {
         {"a collider without an asteroid", kAsteroidLayer, false},
         {"an asteroid on a layer the ray skips", 3, true},
@@ -108,7 +112,7 @@ TEST_F(AsteroidField, SinkingWithoutFlightGoesStraightDown) {
 }
 
 TEST_F(AsteroidField, AsteroidsLeaveOnceBelowTheView) {
-    Object* low = Rock({0, -8.4f, 0}, 1);    // bottom of the view at -7, removed 1.5 below it
+    Object* low = Rock({0, -8.4f, 0}, 1);  // bottom of the view at -7, removed 1.5 below it
     Object* kept = Rock({0, -8.4f, 0}, 1);
     kept->GetComponent<AsteroidAS>()->removeBelowView = 0;
     engine::Ref<Object> lowRef(low), keptRef(kept);

@@ -51,7 +51,10 @@ TEST_F(BlocksRules, FullRowGoesWhileTheCrossingColumnIsOneShort) {
 }
 
 TEST_F(BlocksRules, PieceThatDoesNotFitGoesBackAndPlacesNothing) {
-    struct Case { const char* name; Cell cell; };
+    struct Case {
+        const char* name;
+        Cell cell;
+    };
     const Case cases[] = {
         {"one square beyond the right edge", {9, 4}},
         {"beyond the left edge", {-1, 4}},
@@ -92,12 +95,16 @@ TEST_F(BlocksRules, SquareGoesToTheNearestCellAndABorderToTheLowerIndex) {
     auto* b = engine::CreateObject("Probe")->AddComponent<BoxTet>();
     const Vec3 o = gm->pointStart;
     const float w = gm->sizeGrid.x, h = gm->sizeGrid.y;
-    struct Case { Vec3 at; Cell cell; bool free; };
+    struct Case {
+        Vec3 at;
+        Cell cell;
+        bool free;
+    };
     const Case cases[] = {
-        {o + Vec3{3 * w, -4 * h, 0}, {3, 4}, true},              // centre
-        {o + Vec3{3.5f * w, -2 * h, 0}, {3, 2}, true},           // halfway between columns 3 and 4
+        {o + Vec3{3 * w, -4 * h, 0}, {3, 4}, true},     // centre
+        {o + Vec3{3.5f * w, -2 * h, 0}, {3, 2}, true},  // halfway between columns 3 and 4
         {o + Vec3{3.5f * w + 0.01f, -2 * h, 0}, {4, 2}, true},
-        {o + Vec3{6 * w, -3.5f * h, 0}, {6, 3}, true},           // halfway between rows 3 and 4
+        {o + Vec3{6 * w, -3.5f * h, 0}, {6, 3}, true},  // halfway between rows 3 and 4
         {o + Vec3{6 * w, -3.5f * h - 0.01f, 0}, {6, 4}, true},
         {o + Vec3{3.4f * w, -2.6f * h, 0}, {3, 3}, true},
         {o + Vec3{-0.6f * w, 0, 0}, {-1, 0}, false},

@@ -1,9 +1,9 @@
 #pragma once
 // Test helpers: the merge scene with its board emptied, tiles placed by value,
 // lines read back as text ("2 . 4 . .").
+#include <gtest/gtest.h>
 #include <set>
 #include <string>
-#include <gtest/gtest.h>
 #include "arcade/merge/register.h"
 #include "arcade/merge/two_gm.h"
 #include "support/harness.h"

@@ -1,17 +1,17 @@
 // Drags on the merge scene: direction, one sweep per press, horizontal first.
-#include "merge_board.h"
 #include "engine/core/input.h"
+#include "merge_board.h"
 
 namespace merge::testing {
 namespace {
 
+using engine::Vec2;
 using engine::Input::ButtonDown;
 using engine::Input::ButtonUp;
 using engine::Input::PointerMove;
 using engine::Input::TouchBegin;
 using engine::Input::TouchEnd;
 using engine::Input::TouchMove;
-using engine::Vec2;
 
 using MergeInput = MergeBoard;
 
@@ -24,11 +24,15 @@ ChisloTwo* Only(const std::set<ChisloTwo*>& before, const std::set<ChisloTwo*>& 
 }
 
 TEST_F(MergeInput, SwipeSweepsTheWayOfTheFinger) {
-    struct Case { const char* name; Vec2 drag; Cell to; };
+    struct Case {
+        const char* name;
+        Vec2 drag;
+        Cell to;
+    };
     const Case cases[] = {
         {"right", {300, 0}, {4, 2}},
         {"left", {-300, 0}, {0, 2}},
-        {"down", {0, -300}, {2, 4}},   // screen y grows upward, board y downward
+        {"down", {0, -300}, {2, 4}},  // screen y grows upward, board y downward
         {"up", {0, 300}, {2, 0}},
         {"diagonal, horizontal wins", {300, -300}, {4, 2}},
         {"diagonal left-up", {-300, 300}, {0, 2}},

@@ -39,11 +39,8 @@ using MergeSweep = MergeBoard;
 // tiles move to.
 TEST_F(MergeSweep, WorkedRowsInEveryDirection) {
     const std::vector<std::pair<std::string, std::string>> rows = {
-        {"2 2 4 . .", ". . . . 8"},
-        {"4 2 2 . .", "4 . . . 4"},
-        {"4 4 8 . .", ". . . . 16"},
-        {"2 2 2 2 .", ". 4 . . 4"},
-        {"2 4 . . .", "2 . . . 4"},
+        {"2 2 4 . .", ". . . . 8"}, {"4 2 2 . .", "4 . . . 4"}, {"4 4 8 . .", ". . . . 16"},
+        {"2 2 2 2 .", ". 4 . . 4"}, {"2 4 . . .", "2 . . . 4"},
     };
     const char* names[] = {"right", "down", "left", "up"};
     for (int nap = 0; nap < 4; ++nap) {

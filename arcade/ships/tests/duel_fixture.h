@@ -6,8 +6,8 @@
 #include "arcade/ships/scene_ships.h"
 #include "arcade/ships/ships_ai.h"
 #include "arcade/ships/ships_body.h"
-#include "engine/physics/physics2d.h"
 #include "engine/core/template.h"
+#include "engine/physics/physics2d.h"
 #include "support/harness.h"
 
 namespace ships::testing {

@@ -12,7 +12,10 @@ using engine::Vec3;
 
 TEST_F(Duel, BandBordersCountAsMiddle) {
     const ShipBeh close(-1, 0, 0, 0), mid(-1, 1, 0, 0), far(-1, 2, 0, 0);
-    struct Case { float d; const ShipBeh* want; };
+    struct Case {
+        float d;
+        const ShipBeh* want;
+    };
     const Case cases[] = {{0.5f, &close}, {0.999f, &close}, {1.0f, &mid}, {3, &mid}, {5.0f, &mid}, {5.001f, &far}};
     Make({0, 0}, {20, 0});
     ai1->behClose = close;
@@ -96,17 +99,17 @@ TEST_F(Duel, ShotIntervalRunsOutBeforeANewShot) {
     at(1.75f);          // 2.25 s: the interval is over, no new shot
     EXPECT_EQ(shots(), 1u);
     EXPECT_FALSE(s1->reload);
-    Program(ai1, on);   // on again after it: fires at once
+    Program(ai1, on);  // on again after it: fires at once
     harness::Step(2);
     EXPECT_EQ(shots(), 2u);
     at(0.5f);
     Program(ai1, off);
     at(0.5f);
-    Program(ai1, on);   // off and on within one interval: waits for its end
+    Program(ai1, on);  // off and on within one interval: waits for its end
     at(0.5f);
     EXPECT_EQ(shots(), 2u);
     EXPECT_TRUE(s1->reload);
-    at(0.6f);           // 2.1 s after the second shot
+    at(0.6f);  // 2.1 s after the second shot
     EXPECT_EQ(shots(), 3u);
     at(2.0f);
     EXPECT_EQ(shots(), 4u) << "then one shot every 2 s";
@@ -231,11 +234,14 @@ TEST_F(Duel, BackingOffLastsTwoToFourSecondsThenAcceleratesAgain) {
 TEST_F(Duel, BackingOffTurnsTowardTheSidewaysAxisOrTheUnturnedOrientation) {
     // The enemy straight ahead (0, 30): toward it is +y, a quarter turn
     // counter-clockwise from it -x, so the sideways part of w is -right.
-    struct Case { int right; engine::Quat want; };
+    struct Case {
+        int right;
+        engine::Quat want;
+    };
     const Case cases[] = {
-        {-1, FacingRotation({1, 0, 0})},   // sideways part +1: world +x
-        {1, FacingRotation({-1, 0, 0})},   // sideways part -1: world -x
-        {0, engine::Quat{}},               // none: the unturned orientation
+        {-1, FacingRotation({1, 0, 0})},  // sideways part +1: world +x
+        {1, FacingRotation({-1, 0, 0})},  // sideways part -1: world -x
+        {0, engine::Quat{}},              // none: the unturned orientation
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.right);

@@ -1,6 +1,6 @@
 // Behaviour records, speed steps and the aim.
-#include <cmath>
 #include <gtest/gtest.h>
+#include <cmath>
 #include "arcade/ships/aim.h"
 #include "arcade/ships/ship_beh.h"
 #include "arcade/ships/ships_body.h"
@@ -11,7 +11,10 @@ namespace {
 using engine::Vec3;
 
 TEST(ShipBehRecord, BuiltFromShootSpeedForwardRight) {
-    struct Case { int shoot, speed, fwd, right; bool shooting; };
+    struct Case {
+        int shoot, speed, fwd, right;
+        bool shooting;
+    };
     const Case cases[] = {{-1, 0, 0, 0, false}, {0, 2, 1, -1, true}, {3, 1, -1, 1, true}, {-2, 0, 0, 1, true}};
     for (const Case& c : cases) {
         ShipBeh b(c.shoot, c.speed, c.fwd, c.right);
@@ -42,7 +45,10 @@ TEST(ShipSpeeds, StepsPickTheSpeeds) {
     b.speedLow = 1.5f;
     b.speedMiddle = 2.5f;
     b.speedHigh = 4;
-    struct Case { int step; float now; };
+    struct Case {
+        int step;
+        float now;
+    };
     const Case cases[] = {{0, 1.5f}, {1, 2.5f}, {2, 4}, {7, 4}, {-1, 4}};  // other steps keep the last speed
     for (const Case& c : cases) {
         b.SetSpeedNow(c.step);
@@ -57,16 +63,20 @@ TEST(ShipSpeeds, StepsPickTheSpeeds) {
 }
 
 TEST(ShipAim, LeadsAlongTheEnemyFacing) {
-    struct Case { Vec3 shooter, enemy, facing; float assumed, bullet; Vec3 want; };
+    struct Case {
+        Vec3 shooter, enemy, facing;
+        float assumed, bullet;
+        Vec3 want;
+    };
     const Case cases[] = {
         // distance 4, closing speed |5 - 1| = 4: one second ahead at speed 1
         {{0, 0, 0}, {0, 4, 0}, {1, 0, 0}, 1, 5, {1, 4, 0}},
         // bullets slower than the assumed speed: the gap still counts by its size
         {{0, 0, 0}, {3, 0, 0}, {0, 1, 0}, 2, 1, {3, 6, 0}},
-        {{0, 0, 0}, {3, 4, 0}, {0, -1, 0}, 0, 5, {3, 4, 0}},    // a standing enemy
-        {{0, 0, 0}, {3, 4, 0}, {0, -1, 0}, 2, 2, {3, 4, 0}},    // equal speeds: straight at it
+        {{0, 0, 0}, {3, 4, 0}, {0, -1, 0}, 0, 5, {3, 4, 0}},  // a standing enemy
+        {{0, 0, 0}, {3, 4, 0}, {0, -1, 0}, 2, 2, {3, 4, 0}},  // equal speeds: straight at it
         {{1, 1, 0}, {-2, 5, 0}, {1, 0, 0}, 3, 3.00001f, {-2, 5, 0}},
-        {{0, 0, 0}, {0, 2, 5}, {1, 0, 0}, 1, 2, {2, 2, 5}},     // depth plays no part in the distance
+        {{0, 0, 0}, {0, 2, 5}, {1, 0, 0}, 1, 2, {2, 2, 5}},  // depth plays no part in the distance
     };
     for (const Case& c : cases) {
         Vec3 p = LeadPoint(c.shooter, c.enemy, c.facing, c.assumed, c.bullet);

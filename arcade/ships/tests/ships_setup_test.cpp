@@ -1,6 +1,6 @@
 // The setup screen and the duel scene, driven by taps on the real controls.
-#include <cmath>
 #include <gtest/gtest.h>
+#include <cmath>
 #include "arcade/ships/bullet_ship.h"
 #include "arcade/ships/game_start.h"
 #include "arcade/ships/register.h"
@@ -79,7 +79,12 @@ TEST_F(SetupScreen, SliderValuesAreCutTowardZeroIntoTheEditedBand) {
     Slider s;
     s.minValue = -5;
     s.maxValue = 5;
-    struct Case { int band; float value; int* slot; int want; };
+    struct Case {
+        int band;
+        float value;
+        int* slot;
+        int want;
+    };
     const Case cases[] = {{0, 1.7f, &gs->speedLow, 1}, {1, -0.7f, &gs->speedMiddle, 0}, {7, -1.9f, &gs->speedHigh, -1}};
     for (const Case& c : cases) {
         gs->SetDist(c.band);

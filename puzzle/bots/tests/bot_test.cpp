@@ -1,10 +1,10 @@
 // The bots on the real game scene: they play through the input queue only.
-#include <gtest/gtest.h>
-#include "support/harness.h"
 #include "puzzle/bots/bot.h"
+#include <gtest/gtest.h>
 #include "puzzle/global_m.h"
 #include "puzzle/match_gm.h"
 #include "puzzle/register.h"
+#include "support/harness.h"
 
 namespace puzzle::bots {
 namespace {

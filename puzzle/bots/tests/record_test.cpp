@@ -30,7 +30,7 @@ TEST_F(RecordTest, ARecordedScriptReplaysToTheSameDump) {
       {"frame": 420, "type": "key_down", "name": "space"},
       {"frame": 421, "type": "key_up", "name": "space"}])");
     Ran a = RunCmd(kGamebox + kLevel1 + " --frames 500 --script " + At("s.json") + " --record " + At("r.json") +
-                " --dump " + At("d1.json") + Fresh());
+                   " --dump " + At("d1.json") + Fresh());
     ASSERT_EQ(a.status, 0);
     auto rec = nlohmann::json::parse(Read(dir / "r.json"));
     EXPECT_EQ(rec["frames"], 500);
@@ -41,7 +41,8 @@ TEST_F(RecordTest, ARecordedScriptReplaysToTheSameDump) {
     EXPECT_EQ(rec["events"][0]["type"], "touch_begin");
     EXPECT_EQ(rec["events"][0]["frame"], 120);
 
-    Ran b = RunCmd(kGamebox + kLevel1 + " --frames 500 --script " + At("r.json") + " --dump " + At("d2.json") + Fresh());
+    Ran b =
+        RunCmd(kGamebox + kLevel1 + " --frames 500 --script " + At("r.json") + " --dump " + At("d2.json") + Fresh());
     ASSERT_EQ(b.status, 0);
     std::string d1 = Read(dir / "d1.json"), d2 = Read(dir / "d2.json");
     ASSERT_FALSE(d1.empty());
@@ -61,8 +62,8 @@ TEST_F(RecordTest, ABotsGameReplaysWithoutTheBot) {
     EXPECT_TRUE(result["ended"].get<bool>());
     long frames = nlohmann::json::parse(Read(dir / "b.json"))["frames"].get<long>();
     EXPECT_EQ(frames, result["frames"].get<long>());
-    Ran b = RunCmd(kGamebox + kLevel1 + " --frames " + std::to_string(frames) + " --script " + At("b.json") + " --dump " +
-                At("replay.json") + Fresh());
+    Ran b = RunCmd(kGamebox + kLevel1 + " --frames " + std::to_string(frames) + " --script " + At("b.json") +
+                   " --dump " + At("replay.json") + Fresh());
     ASSERT_EQ(b.status, 0);
     EXPECT_EQ(withBot, nlohmann::json::parse(Read(dir / "replay.json")));
 }
@@ -91,7 +92,8 @@ TEST_F(RecordTest, BadBotAndRecordOptionsAreOneLineAndStatusTwo) {
         {" --scene puzzle/Game --bot greedy", "gamebox: --bot greedy: bots play headless runs (add --headless)\n"},
         {" --headless --scene demo/Touches --bot greedy",
          "gamebox: --bot greedy: bots play the puzzle (scene puzzle/Game), not demo/Touches\n"},
-        {kLevel1 + " --frames 5 --record /nonexistent-dir/r.json", "gamebox: --record: /nonexistent-dir/r.json: cannot be written"},
+        {kLevel1 + " --frames 5 --record /nonexistent-dir/r.json",
+         "gamebox: --record: /nonexistent-dir/r.json: cannot be written"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.args);

@@ -1,9 +1,9 @@
 // levelgen report and merge as a user runs them: the real tool in a child process.
 #include <fcntl.h>
-#include <signal.h>
 #include <fmt/format.h>
-#include <nlohmann/json.hpp>
+#include <signal.h>
 #include <chrono>
+#include <nlohmann/json.hpp>
 #include <regex>
 #include <set>
 #include <thread>
@@ -103,7 +103,9 @@ TEST_F(ReportTest, ThreeShardsMergedAreTheWholeReport) {
     EXPECT_EQ(Read(dir / "whole/difficulty.png"), Read(dir / "merged/difficulty.png"));
     // Shards of another seed do not join these.
     ASSERT_EQ(Report(cat + " --runs 4 --bots greedy,random --seed 12 --jobs 3 --frames 1500 --shard 3/3 --out " +
-                     At("stranger")).status, 0);
+                     At("stranger"))
+                  .status,
+              0);
     Ran mixed = RunCmd(kTool + " merge " + At("shards") + " " + At("stranger"), true);
     EXPECT_EQ(mixed.status, 2);
     EXPECT_NE(mixed.out.find("made with other settings"), std::string::npos) << mixed.out;
@@ -150,7 +152,8 @@ TEST_F(ReportTest, ARunOfTheReportIsTheRunOfTheCommandLine) {
     Ran g = RunCmd(kGamebox + " --headless --bot greedy --level 2 --seed " + std::to_string(seed));
     ASSERT_EQ(g.status, 0);
     std::smatch m;
-    ASSERT_TRUE(std::regex_search(g.out, m, std::regex(R"(: (won|lost) stars=(\d+) moves_left=(\d+) score=(\d+) frames=(\d+))")))
+    ASSERT_TRUE(std::regex_search(g.out, m,
+                                  std::regex(R"(: (won|lost) stars=(\d+) moves_left=(\d+) score=(\d+) frames=(\d+))")))
         << g.out;
     std::string expect = fmt::format("2,0,greedy,1,{},{},{},{},{},0,0", m[1] == "won" ? 1 : 0, m[2].str(), m[3].str(),
                                      m[4].str(), m[5].str());
@@ -209,14 +212,17 @@ TEST_F(ReportTest, BadInputIsOneLineAndStatusTwo) {
         std::string args, message;
     };
     const Case cases[] = {
-        {At("missing.json") + " --runs 1 --out " + At("o"), "levelgen: " + At("missing.json") + ": cannot be read (missing?)"},
+        {At("missing.json") + " --runs 1 --out " + At("o"),
+         "levelgen: " + At("missing.json") + ": cannot be read (missing?)"},
         {At("broken.json") + " --runs 1 --out " + At("o"),
          "levelgen: " + At("broken.json") + ": not a level catalogue (no \"format\": \"gamebox level catalogue 1\")"},
         {cat + " --runs 0 --out " + At("o"), "levelgen: report: --runs 0: expected a whole number from 1"},
         {cat + " --runs 1 --bots greedy,clever --out " + At("o"),
          "levelgen: report: --bots greedy,clever: unknown bot \"clever\" (greedy or random)"},
-        {cat + " --runs 1 --shard 4/3 --out " + At("o"), "levelgen: report: --shard 4/3: expected K/N with 1 <= K <= N"},
-        {cat + " --runs 1 --levels 9-5 --out " + At("o"), "levelgen: report: --levels 9-5: expected A-B, for example 1-100"},
+        {cat + " --runs 1 --shard 4/3 --out " + At("o"),
+         "levelgen: report: --shard 4/3: expected K/N with 1 <= K <= N"},
+        {cat + " --runs 1 --levels 9-5 --out " + At("o"),
+         "levelgen: report: --levels 9-5: expected A-B, for example 1-100"},
         {cat + " --runs 1 --levels 50-60 --out " + At("o"), "levelgen: report: " + cat + ": no level in 50-60"},
         {cat + " --runs 1", "levelgen: report: --out is missing"},
     };
@@ -234,7 +240,8 @@ TEST_F(ReportTest, BadInputIsOneLineAndStatusTwo) {
     Write(dir / "damaged/totals-1-of-2.csv", "level,world,bot\n1,1,greedy\n");
     Ran d = RunCmd(kTool + " merge " + At("damaged"), true);
     EXPECT_EQ(d.status, 2);
-    EXPECT_EQ(d.out, "levelgen: merge: " + At("damaged/totals-1-of-2.csv") + ": not a totals file of levelgen report\n");
+    EXPECT_EQ(d.out,
+              "levelgen: merge: " + At("damaged/totals-1-of-2.csv") + ": not a totals file of levelgen report\n");
     EXPECT_FALSE(fs::exists(dir / "damaged/report.csv"));
 }
 

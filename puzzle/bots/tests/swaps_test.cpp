@@ -1,8 +1,8 @@
 // Finding and valuing swaps on boards written out by hand.
+#include "puzzle/bots/swaps.h"
 #include <gtest/gtest.h>
 #include <string>
 #include <vector>
-#include "puzzle/bots/swaps.h"
 
 namespace puzzle::bots {
 namespace {
