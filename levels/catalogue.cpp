@@ -78,6 +78,9 @@ bool ParseCatalogue(const std::string& text, Catalogue& out, std::string& error)
         error =
             e.byte >= text.size() ? "ends too early (truncated?)" : "not valid JSON at byte " + std::to_string(e.byte);
         return false;
+    } catch (const Json::exception&) {  // a number too large for any field, for one
+        error = "not valid JSON (a value out of range)";
+        return false;
     }
     if (!j.is_object() || j.value("format", std::string()) != kFormat) {
         error = "not a level catalogue (no \"format\": \"" + std::string(kFormat) + "\")";

@@ -22,6 +22,9 @@ bool ReadJson(const std::string& path, Json& out, std::string& error) {
     } catch (const Json::parse_error& e) {
         error = path + ": not valid JSON at byte " + std::to_string(e.byte);
         return false;
+    } catch (const Json::exception&) {  // a number too large for any field, for one
+        error = path + ": not valid JSON (a value out of range)";
+        return false;
     }
     return true;
 }
