@@ -100,7 +100,10 @@ void MatchGM::Update() {
 
     if (figuresMove.empty() && act == 1) act = 0;
 
-    if (engine::Input::GetKeyUp("space")) {
+    // The space key runs the match test by hand (a desktop aid), on a board at
+    // rest only: run while figures travel or fall, it took the phase from
+    // under them and stranded them between the cells and above the board.
+    if (engine::Input::GetKeyUp("space") && control && figuresMove.empty()) {
         TestAllM3(true);
         act = 0;
     }

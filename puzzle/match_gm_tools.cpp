@@ -124,9 +124,11 @@ void MatchGM::ClickRandomaze() {
         FigureM* f = o->GetComponent<FigureM>();
         if (std::find(figures.begin(), figures.end(), f) == figures.end()) figures.push_back(f);
     }
-    // Fewer than two figures: nothing could move and the board would wait for
-    // the end of a shuffle that never comes; keep the charge.
-    if (control && figures.size() < 2) return;
+    // Only a board at rest is shuffled, as every tool waits for one: figures
+    // still falling would be sent to places between the cells. Fewer than two
+    // figures: nothing could move and the board would wait for the end of a
+    // shuffle that never comes; keep the charge.
+    if (!control || figures.size() < 2) return;
     if (!ToolReady(1)) return;
     control = false;
     size_t n = figures.size();

@@ -3,6 +3,7 @@
 #include <cmath>
 #include <set>
 #include <utility>
+#include "engine/core/input.h"
 #include "engine/core/log.h"
 #include "levels/ad_service.h"
 #include "levels/monet_match.h"
@@ -338,6 +339,52 @@ TEST(ToolsOnTheGameScene, BombsAndShufflesNeverLeaveFiguresAboveTheBoard) {
                 ASSERT_LE(f->obj()->position().y, top + 0.02f) << f->obj()->name << " above the spawn slots";
         }
         EXPECT_EQ(engine::Settings().GetInt(c.key), 0);
+    }
+}
+
+}  // namespace
+}  // namespace puzzle::testing
+
+namespace puzzle::testing {
+namespace {
+
+// A shuffle tapped while figures fall waits for the board to rest, and the
+// space key's match test by hand waits too: run mid-travel, either one left
+// figures between the cells and stacked above the board for good.
+TEST(ToolsOnTheGameScene, AShuffleOrTheSpaceKeyMidTravelLeavesEveryFigureOnACell) {
+    harness::Reset(5);
+    RegisterScenes();
+    engine::Settings().SetInt("random", 8);
+    ApplyCommandLineLevel(1);
+    harness::Load("puzzle/Game");
+    MatchGM* m = harness::Find<MatchGM>();
+    GlobalM* g = harness::Find<GlobalM>();
+    auto idle = [&] { return m->control && MatchGM::figuresMove.empty() && MatchGM::act == 0; };
+    auto settle = [&] {
+        harness::Step(2);
+        for (int i = 0; i < 1500 && !idle(); ++i) harness::Step();
+        return idle();
+    };
+    float top = -1e9f;
+    for (auto& s : g->creUps) top = std::max(top, s->position().y);
+    for (int round = 0; round < 3; ++round) {
+        SCOPED_TRACE(round);
+        ASSERT_TRUE(settle());
+        m->ClickRandomaze();  // travels
+        harness::Step(2);
+        engine::Input::KeyDown("space");
+        harness::Step();
+        engine::Input::KeyUp("space");
+        harness::Step();
+        m->ClickRandomaze();  // while still travelling
+        ASSERT_TRUE(settle());
+        harness::Step(30);
+        for (FigureM* f : engine::FindObjectsOfType<FigureM>()) {
+            engine::Vec3 p = f->obj()->position();
+            ASSERT_LE(p.y, top + 0.02f) << f->obj()->name << " above the spawn slots";
+            float cell = p.x - 0.5f;
+            EXPECT_NEAR(cell, std::round(cell), 0.02f) << f->obj()->name << " between two columns";
+        }
     }
 }
 
