@@ -1,5 +1,6 @@
 // The level generator: its combinations, the button grid, the top-up, and
 // the shipped catalogue made again from its seeds.
+#include <fmt/format.h>
 #include <gtest/gtest.h>
 #include <filesystem>
 #include <fstream>
@@ -102,7 +103,7 @@ TEST(LevelGenerate, ButtonsSitOnTheGridOfTheirWorld) {
     EXPECT_EQ(worldOf[100], -1);
 }
 
-std::string AssetsDir() { return std::string(GAMEBOX_SOURCE_DIR) + "/assets/puzzle"; }
+std::string AssetsDir() { return fmt::format("{}/assets/puzzle", GAMEBOX_SOURCE_DIR); }
 
 TEST(LevelGenerate, TopUpReachesAThousandWithNumbersInOrder) {
     LevelGenerate gen;

@@ -1,4 +1,5 @@
 #include "golden_trace.h"
+#include <fmt/format.h>
 #include <algorithm>
 #include <cstdio>
 #include <cstdlib>
@@ -14,7 +15,7 @@ std::string Num(float v) {
     return b;
 }
 
-std::string GoldenPath(const std::string& name) { return std::string(GAMEBOX_SOURCE_DIR) + "/tests/golden/" + name; }
+std::string GoldenPath(const std::string& name) { return fmt::format("{}/tests/golden/{}", GAMEBOX_SOURCE_DIR, name); }
 
 std::vector<std::string> Lines(const std::string& s) {
     std::vector<std::string> out;
