@@ -3,6 +3,7 @@
 // i, and prints "ack i" once both are in the file. tools/kill-test kills it at
 // random moments and at chosen system calls, then the checker makes sure the
 // store opens cleanly and holds every acknowledged write.
+#include <fmt/format.h>
 #include <algorithm>
 #include <cstdio>
 #include "app/cli.h"
@@ -18,7 +19,7 @@ int RunSettingsStress(const Options& o) {
     long long start = store.GetInt("count", 0);
     for (long long i = start + 1; i <= start + o.settingsStress; ++i) {
         int v = static_cast<int>(i % 2000000000);
-        store.SetInt("k" + std::to_string(i % 5000), v);
+        store.SetInt(fmt::format("k{}", i % 5000), v);
         store.SetInt("count", v);
         if (!store.saving()) return Fail("--settings-stress: a write did not reach the file");
         std::printf("ack %lld\n", i);
@@ -40,7 +41,7 @@ int RunSettingsVerify(const Options& o) {
     // Each of the last writes is there. (Key k<count + 1> may already hold the
     // write after the count; it is the one just below the window.)
     for (long long j = std::max(1LL, count - 4998); j <= count; ++j) {
-        long long got = store.GetInt("k" + std::to_string(j % 5000), -1);
+        long long got = store.GetInt(fmt::format("k{}", j % 5000), -1);
         if (got != j)
             return Fail("--settings-verify: k" + std::to_string(j % 5000) + " is " + std::to_string(got) +
                         ", expected " + std::to_string(j));
