@@ -3,6 +3,7 @@
 // headless by the greedy bot through the input queue.
 #include <benchmark/benchmark.h>
 #include <chrono>
+#include "bench/puzzle_level.h"
 #include "engine/core/input.h"
 #include "engine/core/log.h"
 #include "engine/core/random.h"
@@ -19,23 +20,7 @@ namespace {
 using namespace puzzle;
 constexpr float kDt = 1.0f / 60;
 
-void OpenLevel(int level, uint64_t seed) {
-    static bool booted = false;
-    if (!booted) {
-        booted = true;
-        engine::SetLogEcho(false);
-        engine::Input::SetScreenSize({720, 1280});
-        engine::BootOptions o;
-        o.memorySettings = true;
-        engine::Boot(o);
-        RegisterScenes();
-    }
-    engine::World::Get().Reset();
-    engine::Input::Reset();
-    engine::Random::Seed(seed);
-    ApplyCommandLineLevel(level);
-    engine::Scenes::Load("puzzle/Game");
-}
+using puzzle::bench::OpenLevel;
 
 void BM_GreedyChoice(benchmark::State& st) {
     OpenLevel(1, 3);

@@ -2,6 +2,7 @@
 // test, and a whole level played headless by random swipes.
 #include <benchmark/benchmark.h>
 #include <chrono>
+#include "bench/puzzle_level.h"
 #include "engine/core/camera.h"
 #include "engine/core/input.h"
 #include "engine/core/log.h"
@@ -20,23 +21,7 @@ namespace {
 using namespace puzzle;
 constexpr float kDt = 1.0f / 60;
 
-void FreshGame(int level, uint64_t seed) {
-    static bool booted = false;
-    if (!booted) {
-        booted = true;
-        engine::SetLogEcho(false);
-        engine::Input::SetScreenSize({720, 1280});
-        engine::BootOptions o;
-        o.memorySettings = true;
-        engine::Boot(o);
-        RegisterScenes();
-    }
-    engine::World::Get().Reset();
-    engine::Input::SetScreenSize({720, 1280});
-    engine::Random::Seed(seed);
-    ApplyCommandLineLevel(level);
-    engine::Scenes::Load("puzzle/Game");
-}
+using puzzle::bench::OpenLevel;
 
 bool Idle(MatchGM* m) { return m->control && MatchGM::figuresMove.empty() && MatchGM::act == 0; }
 
@@ -48,7 +33,7 @@ MatchGM* SettledBoard() {
     l.creUpsStart = SharedList<int>::Filled(8, 0);
     l.solidDownsStart = SharedList<int>::Filled(8, 0);
     l.ringsStart = 0;
-    FreshGame(1, 3);
+    OpenLevel(1, 3);
     GlobalM::SetNextLevel(l);
     engine::World::Get().Reset();
     engine::Scenes::Load("puzzle/Game");
@@ -92,7 +77,7 @@ void BM_WholeLevelHeadless(benchmark::State& st) {
     uint64_t seed = 1;
     for (auto _ : st) {
         st.PauseTiming();
-        FreshGame(level, seed++);
+        OpenLevel(level, seed++);
         auto* m = engine::FindObjectOfType<MatchGM>();
         auto* g = engine::FindObjectOfType<GlobalM>();
         auto* cam = engine::Camera::main();

@@ -289,6 +289,31 @@ TEST(ToolsOnTheGameScene, BoardSettlesOnTheGridAfterBombsAndShuffles) {
     }
 }
 
+// Level 1 on the real "Game" scene with `count` charges of the tool whose
+// settings key is `key`: waits for a board at rest and knows the spawn slots' height.
+struct RealBoard {
+    MatchGM* m = nullptr;
+    GlobalM* g = nullptr;
+    float top = -1e9f;  // the spawn slots' height
+
+    explicit RealBoard(const char* key, int count = 8) {
+        harness::Reset(5);
+        RegisterScenes();
+        engine::Settings().SetInt(key, count);
+        ApplyCommandLineLevel(1);
+        harness::Load("puzzle/Game");
+        m = harness::Find<MatchGM>();
+        g = harness::Find<GlobalM>();
+        for (auto& s : g->creUps) top = std::max(top, s->position().y);
+    }
+    bool Idle() const { return m->control && MatchGM::figuresMove.empty() && MatchGM::act == 0; }
+    bool Settle() const {
+        harness::Step(2);
+        for (int i = 0; i < 1500 && !Idle(); ++i) harness::Step();
+        return Idle();
+    }
+};
+
 // The bomb and the shuffle work on the figures on the board, never on those
 // still waiting in the spawn slots: a slot left by its figure is filled again
 // at once, and a figure put or arriving there would then rest above the
@@ -303,21 +328,11 @@ TEST(ToolsOnTheGameScene, BombsAndShufflesNeverLeaveFiguresAboveTheBoard) {
                           {"shuffle", &MatchGM::ClickRandomaze, "random"}};
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
-        harness::Reset(5);
-        RegisterScenes();
-        engine::Settings().SetInt(c.key, 8);
-        ApplyCommandLineLevel(1);
-        harness::Load("puzzle/Game");
-        MatchGM* m = harness::Find<MatchGM>();
-        GlobalM* g = harness::Find<GlobalM>();
-        auto idle = [&] { return m->control && MatchGM::figuresMove.empty() && MatchGM::act == 0; };
-        auto settle = [&] {
-            harness::Step(2);
-            for (int i = 0; i < 1500 && !idle(); ++i) harness::Step();
-            return idle();
-        };
-        float top = -1e9f;  // the spawn slots' height
-        for (auto& s : g->creUps) top = std::max(top, s->position().y);
+        RealBoard b(c.key);
+        MatchGM* m = b.m;
+        GlobalM* g = b.g;
+        auto settle = [&] { return b.Settle(); };
+        const float top = b.top;
         for (int use = 0; use < 8; ++use) {
             SCOPED_TRACE(use);
             ASSERT_TRUE(settle());
@@ -342,31 +357,14 @@ TEST(ToolsOnTheGameScene, BombsAndShufflesNeverLeaveFiguresAboveTheBoard) {
     }
 }
 
-}  // namespace
-}  // namespace puzzle::testing
-
-namespace puzzle::testing {
-namespace {
-
 // A shuffle tapped while figures fall waits for the board to rest, and the
 // space key's match test by hand waits too: run mid-travel, either one left
 // figures between the cells and stacked above the board for good.
 TEST(ToolsOnTheGameScene, AShuffleOrTheSpaceKeyMidTravelLeavesEveryFigureOnACell) {
-    harness::Reset(5);
-    RegisterScenes();
-    engine::Settings().SetInt("random", 8);
-    ApplyCommandLineLevel(1);
-    harness::Load("puzzle/Game");
-    MatchGM* m = harness::Find<MatchGM>();
-    GlobalM* g = harness::Find<GlobalM>();
-    auto idle = [&] { return m->control && MatchGM::figuresMove.empty() && MatchGM::act == 0; };
-    auto settle = [&] {
-        harness::Step(2);
-        for (int i = 0; i < 1500 && !idle(); ++i) harness::Step();
-        return idle();
-    };
-    float top = -1e9f;
-    for (auto& s : g->creUps) top = std::max(top, s->position().y);
+    RealBoard b("random");
+    MatchGM* m = b.m;
+    auto settle = [&] { return b.Settle(); };
+    const float top = b.top;
     for (int round = 0; round < 3; ++round) {
         SCOPED_TRACE(round);
         ASSERT_TRUE(settle());
