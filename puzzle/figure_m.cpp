@@ -1,4 +1,5 @@
 #include "puzzle/figure_m.h"
+#include "engine/core/world.h"
 #include "engine/core/time.h"
 #include "levels/sound_master_m3.h"
 #include "levels/sound_play_m3.h"
@@ -76,7 +77,7 @@ FigureM::Rest FigureM::RestNow(int probes, const Rest* last) const {
         r.physics = last->physics;
     } else if (ring) {
         // A ring goes when it lands on something that is no figure: that
-        // hangs on components, which area versions do not count.
+        // hangs on components, which physics versions do not count.
         r.physics = engine::Physics2D::StateVersion();
     } else {
         // Everything the fall check probes: one below, then the landing walk
@@ -87,6 +88,7 @@ FigureM::Rest FigureM::RestNow(int probes, const Rest* last) const {
         const Vec2 half{std::fabs(sizeOffColl.x) * 0.5f + 1e-3f, std::fabs(sizeOffColl.y) * 0.5f + 1e-3f};
         r.physics = engine::Physics2D::AreaVersion({p.x, (y0 + y1) * 0.5f}, {half.x * 2, y1 - y0 + half.y * 2});
     }
+    if (ring) r.structure = engine::World::Get().structureVersion();
     r.transform = obj()->transformVersion();
     r.sizeOffColl = sizeOffColl;
     r.kOffCollDist = kOffCollDist;

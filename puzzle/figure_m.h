@@ -99,6 +99,7 @@ class FigureM : public engine::Behaviour {
     struct Rest {
         bool valid = false;
         uint64_t physics = 0, transform = 0;
+        uint64_t structure = 0;  // a ring's: the world's components as well
         engine::Vec2 sizeOffColl;
         float kOffCollDist = 0, kOffCollDistStop = 0;
         engine::LayerMask ll = 0;
@@ -108,7 +109,7 @@ class FigureM : public engine::Behaviour {
         // does every area's. Not compared.
         uint64_t state = 0;
         bool operator==(const Rest& o) const {
-            return valid == o.valid && physics == o.physics && transform == o.transform &&
+            return valid == o.valid && physics == o.physics && structure == o.structure && transform == o.transform &&
                    sizeOffColl == o.sizeOffColl && kOffCollDist == o.kOffCollDist &&
                    kOffCollDistStop == o.kOffCollDistStop && ll == o.ll && ring == o.ring && probes == o.probes;
         }

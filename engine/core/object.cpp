@@ -129,7 +129,7 @@ void Object::SetActive(bool a) {
 
 void Object::SetParent(Object* p, bool worldPositionStays) {
     if (p == parent_ || p == this || (p && p->IsChildOf(this))) return;
-    World::Get().Changed();
+    World::Get().HierarchyChanged();
     Vec3 wp = position(), ws = lossyScale();
     Quat wr = rotation();
     bool was = activeInHierarchy();

@@ -76,6 +76,7 @@ class Component : public Alive {
     Object* object_ = nullptr;
     bool enabled_ = true;
     bool pendingDestroy_ = false;
+    bool freeing_ = false;  // in the batch World::FlushDestroyed is freeing
     mutable int classIndex_ = -1;
     virtual bool IsBehaviour() const { return false; }
 };
@@ -269,6 +270,7 @@ class Object : public Alive {
     bool active_ = true;
     bool activeInHierarchy_ = true;  // this and every ancestor active; kept by SetActive and SetParent
     bool pendingDestroy_ = false;
+    bool freeing_ = false;  // in the batch World::FlushDestroyed is freeing
     size_t worldIndex_ = SIZE_MAX;
     std::vector<std::unique_ptr<Component>> components_;
 };

@@ -64,7 +64,7 @@ Object* World::NewObject(const std::string& name, Object* parent, Scene* scene) 
 
 void World::MoveToScene(Object* r, Scene* s) {
     if (!r || !s || r->parent_ || r->scene_ == s) return;
-    Changed();
+    HierarchyChanged();
     if (r->scene_) {
         auto& v = r->scene_->roots_;
         v.erase(std::remove(v.begin(), v.end(), r), v.end());
@@ -229,15 +229,15 @@ void World::FlushDestroyed() {
         // An object queued on its own and again under a queued ancestor is
         // taken once.
         std::vector<Object*> batch;
-        std::unordered_set<Object*> dead;
         for (auto& r : roots) {
             Object* o = r.get();
-            if (!o || dead.count(o)) continue;
+            if (!o || o->freeing_) continue;
             std::vector<Object*> stack{o};
             while (!stack.empty()) {
                 Object* x = stack.back();
                 stack.pop_back();
-                if (!dead.insert(x).second) continue;
+                if (x->freeing_) continue;
+                x->freeing_ = true;
                 batch.push_back(x);
                 for (auto* ch : x->children_) stack.push_back(ch);
             }
@@ -262,34 +262,26 @@ void World::FlushDestroyed() {
         std::unordered_set<Object*> parents;
         std::unordered_set<Scene*> scenes;
         for (Object* o : batch) {
-            if (o->parent_ && !dead.count(o->parent_)) parents.insert(o->parent_);
+            if (o->parent_ && !o->parent_->freeing_) parents.insert(o->parent_);
             if (!o->parent_ && o->scene_) scenes.insert(o->scene_);
         }
         for (Object* p : parents) {
             auto& v = p->children_;
-            v.erase(std::remove_if(v.begin(), v.end(), [&](Object* x) { return dead.count(x) > 0; }), v.end());
+            v.erase(std::remove_if(v.begin(), v.end(), [](Object* x) { return x->freeing_; }), v.end());
         }
         for (Scene* s : scenes) {
             auto& v = s->roots_;
-            v.erase(std::remove_if(v.begin(), v.end(), [&](Object* x) { return dead.count(x) > 0; }), v.end());
+            v.erase(std::remove_if(v.begin(), v.end(), [](Object* x) { return x->freeing_; }), v.end());
         }
         // Components and behaviours lists: compact once.
-        std::unordered_set<Component*> deadComps;
         for (Object* o : batch)
-            for (auto& c : o->components_) deadComps.insert(c.get());
-        components_.erase(std::remove_if(components_.begin(), components_.end(),
-                                         [&](Component* c) { return deadComps.count(c) > 0; }),
-                          components_.end());
-        behaviours_.erase(std::remove_if(behaviours_.begin(), behaviours_.end(),
-                                         [&](Behaviour* b) { return deadComps.count(b) > 0; }),
-                          behaviours_.end());
+            for (auto& c : o->components_) c->freeing_ = true;
+        auto freeing = [](const Component* c) { return c->freeing_; };
+        components_.erase(std::remove_if(components_.begin(), components_.end(), freeing), components_.end());
+        behaviours_.erase(std::remove_if(behaviours_.begin(), behaviours_.end(), freeing), behaviours_.end());
         for (size_t i = 0; i < behaviours_.size(); ++i) behaviours_[i]->listIndex_ = i;
-        startQueue_.erase(std::remove_if(startQueue_.begin(), startQueue_.end(),
-                                         [&](Behaviour* b) { return deadComps.count(b) > 0; }),
-                          startQueue_.end());
-        awakeQueue_.erase(std::remove_if(awakeQueue_.begin(), awakeQueue_.end(),
-                                         [&](Component* c) { return deadComps.count(c) > 0; }),
-                          awakeQueue_.end());
+        startQueue_.erase(std::remove_if(startQueue_.begin(), startQueue_.end(), freeing), startQueue_.end());
+        awakeQueue_.erase(std::remove_if(awakeQueue_.begin(), awakeQueue_.end(), freeing), awakeQueue_.end());
         // Free: swap-remove from the object table.
         for (Object* o : batch) {
             size_t i = o->worldIndex_;

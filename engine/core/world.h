@@ -61,6 +61,14 @@ class World {
     // systems see cheaply that nothing changed since they last looked.
     uint64_t structureVersion() const { return structure_; }
     void Changed() { ++structure_; }
+    // Counts re-parenting and moves between scenes only: what physics needs
+    // beyond the hooks of its own components (creating or destroying
+    // objects without colliders does not concern it).
+    uint64_t hierarchyVersion() const { return hierarchy_; }
+    void HierarchyChanged() {
+        ++hierarchy_;
+        ++structure_;
+    }
 
     std::vector<Component*>& components() { return components_; }
     std::vector<Behaviour*>& behaviours() { return behaviours_; }
@@ -106,6 +114,7 @@ class World {
     std::vector<AsyncOp> asyncOps_;
     float fixedAccum_ = 0;
     uint64_t structure_ = 0;
+    uint64_t hierarchy_ = 0;
 };
 
 template <class F>

@@ -210,7 +210,7 @@ Body2D* World2D::CarrierOf(Object* o) const {
 // ---- sync ------------------------------------------------------------------------
 
 void World2D::Sync() {
-    const uint64_t clock = Object::transformClock(), structure = World::Get().structureVersion();
+    const uint64_t clock = Object::transformClock(), structure = World::Get().hierarchyVersion();
     const long frame = Time::frameCount();
     const uint64_t writes = detail::shapeFieldWrites;
     if (!rehome_ && clock == syncedClock_ && structure == syncedStructure_) {

@@ -326,6 +326,16 @@ void World3D::Sync() {
     // Collider fields count their assignments; the parts of vectors assigned
     // one by one are compared at the first sync of every frame.
     const bool fields = all || writes != syncedWrites_ || frame != fieldsFrame_;
+    if (!rehome_ && active_.empty() && activeBodies_.empty()) {
+        // Nothing to bring up to date (a collider that comes is a change of
+        // structure, and gets the full pass).
+        syncedClock_ = clock;
+        syncedStructure_ = structure;
+        syncedWrites_ = writes;
+        fieldsFrame_ = frame;
+        retired_.clear();
+        return;
+    }
     if (rehome_) {
         rehome_ = false;
         Rehome();

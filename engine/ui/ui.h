@@ -30,6 +30,14 @@ class Canvas : public Component {
     }
     // Reference pixels -> screen pixels.
     float scaleFactor() const;
+
+    // Changes whenever a canvas is added to the world or freed.
+    static uint64_t registryVersion() { return registry_; }
+    void OnAttach() override { ++registry_; }
+    ~Canvas() override { ++registry_; }
+
+ private:
+    static inline uint64_t registry_ = 0;
 };
 
 class UIRect : public Component {

@@ -21,15 +21,15 @@ struct Target {
     Rect clip;
 };
 
-// Every canvas component, found again only when components come or go.
+// Every canvas component, found again only when canvases come or go.
 const std::vector<Canvas*>& AllCanvases() {
     static std::vector<Canvas*> all;
     static uint64_t at = ~0ull;
-    if (at != World::Get().structureVersion()) {
+    if (at != Canvas::registryVersion()) {
         all.clear();
         for (Component* c : World::Get().components())
             if (auto* cv = As<Canvas>(c)) all.push_back(cv);
-        at = World::Get().structureVersion();
+        at = Canvas::registryVersion();
     }
     return all;
 }
