@@ -9,9 +9,16 @@
 #include "engine/core/world.h"
 
 namespace engine {
-namespace {
-uint64_t g_transformClock = 0;
+namespace detail {
+uint64_t transformClock = 0;
+std::vector<Object*> touchLog;
+uint64_t touchLogFloor = 0, touchLogEpoch = 1;
+void ClearTouchLog() {
+    touchLog.clear();
+    touchLogFloor = transformClock;
+    ++touchLogEpoch;
 }
+}  // namespace detail
 
 std::string Component::TypeName() const {
     int status = 0;
@@ -38,10 +45,15 @@ bool Component::isActiveAndEnabled() const { return enabled_ && object_ && objec
 Object::~Object() = default;
 
 void Object::Touch() {
-    version_ = ++g_transformClock;
+    if (loggedEpoch_ != detail::touchLogEpoch) {
+        constexpr size_t kLongest = 512;
+        if (detail::touchLog.size() >= kLongest) detail::ClearTouchLog();
+        loggedEpoch_ = detail::touchLogEpoch;
+        detail::touchLog.push_back(this);
+    }
+    version_ = ++detail::transformClock;
     for (Object* o = this; o; o = o->parent_) o->subtreeVersion_ = version_;
 }
-uint64_t Object::transformClock() { return g_transformClock; }
 
 uint64_t Object::transformVersion() const {
     uint64_t v = 0;

@@ -36,6 +36,12 @@ struct Collision;
 // a T, so finding a component costs an index and a compare instead of a
 // dynamic_cast (whose failures compare type names).
 namespace detail {
+extern uint64_t transformClock;  // see Object::transformClock()
+// Every object whose transform changed since `touchLogFloor`, once each
+// (epoch by epoch); emptied when objects are freed or it grows long.
+extern std::vector<class Object*> touchLog;
+extern uint64_t touchLogFloor, touchLogEpoch;
+void ClearTouchLog();
 // A small number for the concrete class `t`, the same for every object of it.
 int ClassIndexOf(const std::type_info& t);
 template <class T>
@@ -178,7 +184,7 @@ class Object : public Alive {
     // change seen through it; systems use it to notice movement cheaply.
     uint64_t transformVersion() const;
     // The latest transform version of any object: unchanged while nothing moves.
-    static uint64_t transformClock();
+    static uint64_t transformClock() { return detail::transformClock; }
     // The version of this object's own transform, not counting its ancestors.
     uint64_t ownTransformVersion() const { return version_; }
 
@@ -264,6 +270,8 @@ class Object : public Alive {
     Quat lrot_{};
     uint64_t version_ = 0;
     uint64_t subtreeVersion_ = 0;  // the latest version_ of this object or any object below it
+    uint64_t loggedEpoch_ = 0;     // the touch log's epoch when it last went in (World::ForEachMovedSince)
+    uint64_t visitStamp_ = 0;
     Object* parent_ = nullptr;
     std::vector<Object*> children_;
     Scene* scene_ = nullptr;

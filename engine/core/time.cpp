@@ -2,25 +2,14 @@
 #include <algorithm>
 
 namespace engine::Time {
+namespace detail {
+State state;
+}  // namespace detail
 namespace {
-struct State {
-    float dt = 0, udt = 0, t = 0, rt = 0, scale = 1, fixedT = 0;
-    long frames = 0;
-};
-State& S() {
-    static State s;
-    return s;
-}
+detail::State& S() { return detail::state; }
 }  // namespace
 
-float deltaTime() { return S().dt; }
-float unscaledDeltaTime() { return S().udt; }
-float time() { return S().t; }
-float realtimeSinceStartup() { return S().rt; }
-float fixedDeltaTime() { return 0.02f; }
-float timeScale() { return S().scale; }
 void setTimeScale(float s) { S().scale = std::max(0.0f, s); }
-long frameCount() { return S().frames; }
 void BeginFrame(float realDt) {
     auto& s = S();
     s.udt = realDt;
@@ -29,6 +18,6 @@ void BeginFrame(float realDt) {
     s.rt += realDt;
     ++s.frames;
 }
-void Reset() { S() = State{}; }
+void Reset() { S() = detail::State{}; }
 float& FixedTimeRef() { return S().fixedT; }
 }  // namespace engine::Time

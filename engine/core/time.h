@@ -2,14 +2,22 @@
 // Frame time. Scaled time stops when the time scale is 0; real time never does.
 namespace engine::Time {
 
-float deltaTime();             // scaled seconds of this frame
-float unscaledDeltaTime();     // real seconds of this frame
-float time();                  // scaled seconds since start
-float realtimeSinceStartup();  // real seconds since start
-float fixedDeltaTime();        // 1/50 s of scaled time
-float timeScale();
+namespace detail {
+struct State {
+    float dt = 0, udt = 0, t = 0, rt = 0, scale = 1, fixedT = 0;
+    long frames = 0;
+};
+extern State state;
+}  // namespace detail
+
+inline float deltaTime() { return detail::state.dt; }           // scaled seconds of this frame
+inline float unscaledDeltaTime() { return detail::state.udt; }  // real seconds of this frame
+inline float time() { return detail::state.t; }                 // scaled seconds since start
+inline float realtimeSinceStartup() { return detail::state.rt; }  // real seconds since start
+inline float fixedDeltaTime() { return 0.02f; }                 // 1/50 s of scaled time
+inline float timeScale() { return detail::state.scale; }
 void setTimeScale(float s);
-long frameCount();
+inline long frameCount() { return detail::state.frames; }
 
 // Used by the frame loop only.
 void BeginFrame(float realDt);

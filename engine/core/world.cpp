@@ -11,11 +11,6 @@
 
 namespace engine {
 
-World& World::Get() {
-    static World w;
-    return w;
-}
-
 void World::AddSystem(System* s) {
     if (std::find(systems_.begin(), systems_.end(), s) == systems_.end()) systems_.push_back(s);
 }
@@ -298,6 +293,7 @@ void World::FlushDestroyed() {
             keep->children_.clear();
             keep->components_.clear();
         }
+        detail::ClearTouchLog();  // it may name the objects just freed
     }
     // Scenes that were dropped are gone once their objects are.
     for (Scene* s : dropScenes_) {
@@ -380,6 +376,7 @@ void World::Reset() {
             break;
         }
     }
+    detail::ClearTouchLog();
     scenes_.clear();
     dropScenes_.clear();
     components_.clear();

@@ -32,7 +32,10 @@ class System {
 
 class World {
  public:
-    static World& Get();
+    static World& Get() {
+        static World w;
+        return w;
+    }
 
     // Steps one frame of `realDt` seconds (scaled by the time scale).
     void Frame(float realDt);
@@ -119,6 +122,25 @@ class World {
 
 template <class F>
 void World::ForEachMovedSince(uint64_t since, F fn) {
+    if (since >= detail::touchLogFloor && since != ~0ull) {
+        // The log holds every object that moved since: each of them and
+        // everything below it, once.
+        static uint64_t stamp = 0;
+        static std::vector<Object*> below;
+        ++stamp;
+        below.clear();
+        for (Object* o : detail::touchLog)
+            if (o->version_ > since) below.push_back(o);
+        while (!below.empty()) {
+            Object* o = below.back();
+            below.pop_back();
+            if (o->visitStamp_ == stamp) continue;
+            o->visitStamp_ = stamp;
+            fn(o);
+            for (Object* ch : o->children_) below.push_back(ch);
+        }
+        return;
+    }
     static std::vector<std::pair<Object*, bool>> stack;  // object, an ancestor moved
     stack.clear();
     for (auto& s : scenes_)

@@ -21,14 +21,16 @@ bool Accept(const Collider2DState* s, LayerMask mask, const Object* ignore) {
 
 bool BySerial(const Collider2D* a, const Collider2D* b) { return a->serial() < b->serial(); }
 
+[[gnu::cold, gnu::noinline]] bool NotSane() {
+    LogWarning("Physics2D: query with a position or size that is not a number; nothing found");
+    return false;
+}
+
 // A probe placed or sized with a value that is not a number finds nothing.
-bool Sane(std::initializer_list<float> values) {
-    for (float v : values)
-        if (!std::isfinite(v)) {
-            LogWarning("Physics2D: query with a position or size that is not a number; nothing found");
-            return false;
-        }
-    return true;
+inline bool Sane(std::initializer_list<float> values) {
+    bool finite = true;
+    for (float v : values) finite &= std::isfinite(v);
+    return finite || NotSane();
 }
 
 // Every accepted collider for which `test(shape)` holds, found in `box`.

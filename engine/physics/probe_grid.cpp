@@ -54,24 +54,6 @@ void ProbeGrid::Mark(const Slot& slot, uint64_t version) {
         for (int x = slot.x0; x <= slot.x1; ++x) marked_[Bucket(x, y)] = version;
 }
 
-bool ProbeGrid::Unchanged(const b2AABB& box, uint64_t version) const {
-    int x0, y0, x1, y1;
-    if (wideMarked_ > version || !Range(box, kMargin, x0, y0, x1, y1)) return false;
-    for (int y = y0; y <= y1; ++y)
-        for (int x = x0; x <= x1; ++x)
-            if (marked_[Bucket(x, y)] > version) return false;
-    return true;
-}
-
-uint64_t ProbeGrid::Latest(const b2AABB& box, uint64_t whole) const {
-    int x0, y0, x1, y1;
-    if (!Range(box, kMargin, x0, y0, x1, y1)) return whole;
-    uint64_t v = wideMarked_;
-    for (int y = y0; y <= y1; ++y)
-        for (int x = x0; x <= x1; ++x) v = std::max(v, marked_[Bucket(x, y)]);
-    return v;
-}
-
 void ProbeGrid::Clear() {
     for (auto& b : buckets_) b.clear();
     for (auto& m : marked_) m = 0;

@@ -9,6 +9,7 @@
 // candidates: the exact shape test still decides, so a probe finds what the
 // tree would find.
 #include <box2d/b2_collision.h>
+#include <algorithm>
 #include <cmath>
 #include <cstdint>
 #include <vector>
@@ -34,9 +35,23 @@ class ProbeGrid {
     // Notes that what is filed under `slot` changed at `version`.
     void Mark(const Slot& slot, uint64_t version);
     // True when nothing filed where `box` would look was marked after `version`.
-    bool Unchanged(const b2AABB& box, uint64_t version) const;
+    bool Unchanged(const b2AABB& box, uint64_t version) const {
+        int x0, y0, x1, y1;
+        if (wideMarked_ > version || !Range(box, kMargin, x0, y0, x1, y1)) return false;
+        for (int y = y0; y <= y1; ++y)
+            for (int x = x0; x <= x1; ++x)
+                if (marked_[Bucket(x, y)] > version) return false;
+        return true;
+    }
     // The latest mark where `box` would look; `whole` when it is too big.
-    uint64_t Latest(const b2AABB& box, uint64_t whole) const;
+    uint64_t Latest(const b2AABB& box, uint64_t whole) const {
+        int x0, y0, x1, y1;
+        if (!Range(box, kMargin, x0, y0, x1, y1)) return whole;
+        uint64_t v = wideMarked_;
+        for (int y = y0; y <= y1; ++y)
+            for (int x = x0; x <= x1; ++x) v = std::max(v, marked_[Bucket(x, y)]);
+        return v;
+    }
 
     // `fn(state)` once for every filed collider whose cells meet `box`
     // widened by kMargin; `slot(state)` gives a state's slot. False, having

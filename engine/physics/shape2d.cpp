@@ -47,15 +47,6 @@ Points PointsOf(const Shape2D& s) {
 
 }  // namespace
 
-Shape2D Shape2D::MakeBox(Vec2 c, Vec2 h, float a) {
-    Shape2D s;
-    s.kind = Box;
-    s.centre = c;
-    s.axis = a == 0 ? Vec2{1, 0} : Vec2{std::cos(a), std::sin(a)};
-    s.half = {std::fabs(h.x), std::fabs(h.y)};
-    return s;
-}
-
 Shape2D Shape2D::MakeCircle(Vec2 c, float r) {
     Shape2D s;
     s.kind = Circle;
@@ -65,20 +56,6 @@ Shape2D Shape2D::MakeCircle(Vec2 c, float r) {
 }
 
 float Shape2D::angle() const { return std::atan2(axis.y, axis.x); }
-
-b2AABB Shape2D::Bounds() const {
-    Vec2 e;
-    if (kind == Circle) {
-        e = {radius, radius};
-    } else {
-        e = {std::fabs(axis.x) * half.x + std::fabs(axis.y) * half.y,
-             std::fabs(axis.y) * half.x + std::fabs(axis.x) * half.y};
-    }
-    b2AABB b;
-    b.lowerBound.Set(centre.x - e.x, centre.y - e.y);
-    b.upperBound.Set(centre.x + e.x, centre.y + e.y);
-    return b;
-}
 
 Shape2D Shape2D::Shrunk(float d) const {
     Shape2D s = *this;

@@ -6,6 +6,7 @@
 // kTouchTolerance: shapes that merely touch (a shared edge, a corner on an
 // edge) do not overlap. A point counts as inside a shape on its boundary too.
 #include <box2d/box2d.h>
+#include <cmath>
 #include "engine/core/math.h"
 #include "engine/physics/physics2d.h"
 
@@ -20,10 +21,29 @@ struct Shape2D {
     Vec2 half;        // box half extents
     float radius = 0;
 
-    static Shape2D MakeBox(Vec2 centre, Vec2 half, float angleRad);
+    static Shape2D MakeBox(Vec2 c, Vec2 h, float angleRad) {
+        Shape2D s;
+        s.kind = Box;
+        s.centre = c;
+        s.axis = angleRad == 0 ? Vec2{1, 0} : Vec2{std::cos(angleRad), std::sin(angleRad)};
+        s.half = {std::fabs(h.x), std::fabs(h.y)};
+        return s;
+    }
     static Shape2D MakeCircle(Vec2 centre, float radius);
     float angle() const;
-    b2AABB Bounds() const;
+    b2AABB Bounds() const {
+        Vec2 e;
+        if (kind == Circle) {
+            e = {radius, radius};
+        } else {
+            e = {std::fabs(axis.x) * half.x + std::fabs(axis.y) * half.y,
+                 std::fabs(axis.y) * half.x + std::fabs(axis.x) * half.y};
+        }
+        b2AABB b;
+        b.lowerBound.Set(centre.x - e.x, centre.y - e.y);
+        b.upperBound.Set(centre.x + e.x, centre.y + e.y);
+        return b;
+    }
     // The same shape with `d` taken off every side (never below a point).
     Shape2D Shrunk(float d) const;
 };

@@ -81,11 +81,6 @@ Vec2 VelocityOf(const Collider2DState* s) {
 
 }  // namespace
 
-World2D& World2D::Get() {
-    static World2D w;
-    return w;
-}
-
 World2D::World2D() { Create(); }
 
 void World2D::Create() { world_ = std::make_unique<b2World>(b2Vec2(gravity_.x, gravity_.y)); }
@@ -118,6 +113,7 @@ void World2D::SetActive(Collider2D* c, bool on) {
     if (it == colliders_.end() || it->second->active == on) return;
     Collider2DState& s = *it->second;
     s.active = on;
+    ++triggerSet_;
     s.changedAt = ++state_;
     s.testedValid = false;
     if (!on) unsettledAt_ = state_;
@@ -131,6 +127,10 @@ void World2D::SetActive(Collider2D* c, bool on) {
         return;
     }
     active_.erase(std::remove(active_.begin(), active_.end(), &s), active_.end());
+    if (s.bodyStale) {
+        staleBodies_.erase(std::remove(staleBodies_.begin(), staleBodies_.end(), &s), staleBodies_.end());
+        s.bodyStale = false;
+    }
     grid_.Mark(s.slot, state_);
     grid_.Remove(&s, s.slot);
     DropFixture(s);
@@ -157,6 +157,7 @@ void World2D::Detach(Rigidbody2D* rb) {
 void World2D::SetActive(Rigidbody2D* rb, bool on) {
     Body2D* b = Find(rb);
     if (!b || b->active == on) return;
+    FlushBodies();  // simulated from now: every static body where it belongs
     b->active = on;
     rehome_ = true;
     unsettledAt_ = ++state_;
@@ -209,7 +210,7 @@ Body2D* World2D::CarrierOf(Object* o) const {
 
 // ---- sync ------------------------------------------------------------------------
 
-void World2D::Sync() {
+void World2D::SyncNow() {
     const uint64_t clock = Object::transformClock(), structure = World::Get().hierarchyVersion();
     const long frame = Time::frameCount();
     const uint64_t writes = detail::shapeFieldWrites;
@@ -327,6 +328,7 @@ void World2D::SyncCollider(Collider2DState& s) {
     Collider2DKey key = KeyOf(s);
     uint64_t v = s.obj->transformVersion();
     if (v == s.version && key == s.key && s.fixture && s.layer == s.obj->layer) return;
+    if (key.trigger != s.key.trigger) ++triggerSet_;
     s.changedAt = ++state_;
     grid_.Mark(s.slot, state_);
     s.layer = s.obj->layer;
@@ -358,12 +360,30 @@ void World2D::SyncCollider(Collider2DState& s) {
     s.badLogged = false;
     grid_.Put(&s, s.slot, s.bounds);
     grid_.Mark(s.slot, state_);
-    if (!s.body && s.ownBody) s.ownBody->SetTransform(b2Vec2(fp.x, fp.y), fa);
+    if (!s.body && s.ownBody) {
+        if (activeBodies_.empty()) {
+            // Nothing is simulated: Box2D hears of it when it is asked.
+            s.bodyPos.Set(fp.x, fp.y);
+            s.bodyAngle = fa;
+            if (!s.bodyStale) staleBodies_.push_back(&s);
+            s.bodyStale = true;
+        } else {
+            s.ownBody->SetTransform(b2Vec2(fp.x, fp.y), fa);
+        }
+    }
     Shape2D local = ToFrame(s.shape, fp, fa);
     if (rebuild || !Near(local, s.local)) {
         s.local = local;
         RebuildFixture(s);
     }
+}
+
+void World2D::FlushStaleBodies() {
+    for (Collider2DState* s : staleBodies_) {
+        if (s->bodyStale && s->ownBody) s->ownBody->SetTransform(s->bodyPos, s->bodyAngle);
+        s->bodyStale = false;
+    }
+    staleBodies_.clear();
 }
 
 void World2D::DropFixture(Collider2DState& s) {
@@ -449,7 +469,10 @@ void World2D::FixedStep(float dt) {
     }
     // Without a rigid body every Box2D body is static: a step would move
     // nothing and make no contact.
-    if (!activeBodies_.empty()) world_->Step(dt, 8, 3);
+    if (!activeBodies_.empty()) {
+        FlushBodies();
+        world_->Step(dt, 8, 3);
+    }
     WriteBack();
     CheckContacts();
     CheckTriggers();
@@ -518,6 +541,7 @@ void CollisionCall(Collider2D* a, Collider2D* b, bool enter) {
 }  // namespace
 
 void World2D::LeaveAll(Collider2D* c) {
+    ++triggersLeft_;
     triggers_.Remove(c, [](Collider2D* a, Collider2D* b) { TriggerCall(a, b, false); });
     contacts_.Remove(c, [](Collider2D* a, Collider2D* b) { CollisionCall(a, b, false); });
 }
@@ -548,27 +572,46 @@ void World2D::CheckTriggers() {
     // A trigger that did not change keeps its tests of the colliders that did
     // not change either, and only tests the ones that did: any pair that
     // overlaps has overlapping bounds, so looking at the changed colliders'
-    // bounds finds every pair the broad phase would.
+    // bounds finds every pair the broad phase would. A trigger around which
+    // the probe grid saw no change keeps every pair it had: a collider that
+    // overlapped it and changed was marked there.
     const uint64_t last = triggersCheckedAt_;
     const bool settled = last != ~0ull && unsettledAt_ <= last;
+    const bool sameHierarchy = World::Get().hierarchyVersion() == triggersHierarchy_;
     std::vector<Collider2DState*> changed;
-    if (settled) {
-        for (auto* s : active_)
-            if (s->changedAt > last && s->fixture && s->fixture->GetBody()->IsEnabled()) changed.push_back(s);
-    }
-    const bool incremental = settled && changed.size() <= 32;
+    bool changedListed = false;
+    auto listChanged = [&] {
+        if (changedListed) return;
+        changedListed = true;
+        if (settled)
+            for (auto* s : active_)
+                if (s->changedAt > last && s->fixture && s->fixture->GetBody()->IsEnabled()) changed.push_back(s);
+    };
     auto parts = [](const Collider2DState* t, const Collider2DState* o) {
         if (o == t || o->obj == t->obj || (t->body && o->body == t->body)) return true;
         return o->obj->IsChildOf(t->obj) || t->obj->IsChildOf(o->obj);  // parts of one thing
     };
+    if (triggerListAt_ != triggerSet_) {
+        triggerList_.clear();
+        for (auto* s : active_)
+            if (s->key.trigger) triggerList_.push_back(s);
+        triggerListAt_ = triggerSet_;
+    }
     std::vector<std::pair<Collider2D*, Collider2D*>> now;
     std::vector<std::pair<const Collider2DState*, bool>> tested;
-    for (auto* t : active_) {
+    for (auto* t : triggerList_) {
         if (!t->key.trigger || !t->fixture || !t->fixture->GetBody()->IsEnabled()) {
             t->testedValid = false;
             continue;
         }
         const bool reuse = settled && t->testedValid && t->changedAt <= last;
+        if (reuse && sameHierarchy && grid_.Latest(t->bounds, state_) <= last) {
+            for (auto& e : t->tested)
+                if (e.second) now.emplace_back(t->c, e.first->c);
+            continue;
+        }
+        listChanged();
+        const bool incremental = settled && changed.size() <= 32;
         tested.clear();
         if (reuse && incremental) {
             for (auto& e : t->tested) {
@@ -601,9 +644,15 @@ void World2D::CheckTriggers() {
         t->testedValid = true;
     }
     triggersCheckedAt_ = state_;
-    triggers_.Update(
-        now, [](Collider2D* a, Collider2D* b) { TriggerCall(a, b, true); },
-        [](Collider2D* a, Collider2D* b) { TriggerCall(a, b, false); });
+    triggersHierarchy_ = World::Get().hierarchyVersion();
+    // The same pairs as at the last check, and none left since: no calls.
+    if (now != lastTriggerPairs_ || triggersLeft_ != lastTriggersLeft_) {
+        lastTriggerPairs_ = now;
+        triggers_.Update(
+            now, [](Collider2D* a, Collider2D* b) { TriggerCall(a, b, true); },
+            [](Collider2D* a, Collider2D* b) { TriggerCall(a, b, false); });
+        lastTriggersLeft_ = triggersLeft_;
+    }
     checking_ = false;
 }
 
@@ -623,6 +672,11 @@ void World2D::Reset() {
     ++state_;
     unsettledAt_ = state_;  // area versions never go back to one seen before
     triggersCheckedAt_ = ~0ull;
+    triggerList_.clear();
+    staleBodies_.clear();
+    ++triggerSet_;
+    lastTriggerPairs_.clear();
+    ++triggersLeft_;
     world_.reset();
     gravity_ = {0, -9.81f};
     Create();

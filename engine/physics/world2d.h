@@ -12,10 +12,12 @@
 #include <memory>
 #include <unordered_map>
 #include <vector>
+#include "engine/core/time.h"
 #include "engine/core/world.h"
 #include "engine/physics/pair_tracker.h"
 #include "engine/physics/physics2d.h"
 #include "engine/physics/probe_grid.h"
+#include "engine/physics/shape_field.h"
 #include "engine/physics/shape2d.h"
 
 namespace engine::phys {
@@ -54,6 +56,11 @@ struct Collider2DState {
     Shape2D local;           // in the carrying body's frame, as the fixture has it
     bool badLogged = false;  // a non-finite size or place was reported
     ProbeGrid::Slot slot;    // where the probe grid files it
+    // Where its own static body is to go in Box2D, not yet given: without
+    // rigid bodies only Box2D's own queries look at it (World2D::FlushBodies).
+    bool bodyStale = false;
+    b2Vec2 bodyPos{0, 0};
+    float bodyAngle = 0;
 };
 
 struct Body2D {
@@ -74,7 +81,10 @@ struct Body2D {
 
 class World2D : public System {
  public:
-    static World2D& Get();
+    static World2D& Get() {
+        static World2D w;
+        return w;
+    }
 
     // Component hooks.
     void Attach(Collider2D* c);
@@ -92,7 +102,14 @@ class World2D : public System {
     // was assigned since the last sync of this frame; layers, body settings
     // and parts of vectors assigned one by one are compared at the first
     // sync of every frame.
-    void Sync();
+    void Sync() {
+        // The common case of every query, kept inline: nothing moved or
+        // changed since the last sync of this frame.
+        if (!rehome_ && Object::transformClock() == syncedClock_ && fieldsFrame_ == Time::frameCount() &&
+            World::Get().hierarchyVersion() == syncedStructure_ && detail::shapeFieldWrites == syncedWrites_)
+            return;
+        SyncNow();
+    }
     // Changes whenever a query or a trigger check could answer differently:
     // a collider's shape, place, layer or activity, a body's kind or
     // simulation, or anything the world counts as a change of structure
@@ -117,9 +134,22 @@ class World2D : public System {
     // The answer of an earlier identical probe is kept while nothing that
     // probe could have found changed. Null when the probe is too big for
     // the probe grid (then use QueryProbe).
-    const std::vector<Collider2DState*>* Overlapping(const Shape2D& probe);
+    const std::vector<Collider2DState*>* Overlapping(const Shape2D& probe) {
+        const b2AABB box = probe.Bounds();
+        MemoEntry& e = memo_[HashOf(probe) & (kMemoSize - 1)];
+        // A collider that went away, or a body switched or changed kind, may
+        // have been in any answer; any other change marks the cells it was
+        // filed in and is filed in now.
+        if (e.used && std::memcmp(&e.probe, &probe, sizeof probe) == 0 && e.version >= unsettledAt_ &&
+            grid_.Unchanged(box, e.version))
+            return &e.found;
+        return OverlappingNow(probe, box, e);
+    }
     // Like stateVersion(), for what probes inside `box` can find.
-    uint64_t areaVersion(const b2AABB& box);
+    uint64_t areaVersion(const b2AABB& box) {
+        Sync();
+        return std::max(unsettledAt_, grid_.Latest(box, state_));
+    }
     const std::vector<Collider2DState*>& active() const { return active_; }
 
     Vec2 gravity() const { return gravity_; }
@@ -136,6 +166,21 @@ class World2D : public System {
  private:
     World2D();
     void Create();
+    void SyncNow();
+    struct MemoEntry;
+    const std::vector<Collider2DState*>* OverlappingNow(const Shape2D& probe, const b2AABB& box, MemoEntry& e);
+    // The probe's eight words, two at a time: three multiplications side by
+    // side, then a final mix.
+    static size_t HashOf(const Shape2D& p) {
+        static_assert(sizeof(Shape2D) == 32, "no padding: probes are compared with memcmp");
+        uint64_t w[4];
+        std::memcpy(w, &p, sizeof w);
+        uint64_t x =
+            w[0] * 0x9e3779b97f4a7c15ull + w[1] * 0xc2b2ae3d27d4eb4full + (w[2] ^ w[3]) * 0x165667b19e3779f9ull;
+        x ^= x >> 29;
+        x *= 0xbf58476d1ce4e5b9ull;
+        return static_cast<size_t>(x ^ (x >> 32));
+    }
     void SyncBody(Body2D& b, bool moved);
     void SyncCollider(Collider2DState& s);
     void Rehome();
@@ -146,6 +191,13 @@ class World2D : public System {
     void WriteBack();
     void CheckContacts();
     void LeaveAll(Collider2D* c);
+    // Gives Box2D the places of the static bodies moved since the last call,
+    // in the order they moved.
+    void FlushBodies() {
+        if (!staleBodies_.empty()) FlushStaleBodies();
+    }
+    void FlushStaleBodies();
+    std::vector<Collider2DState*> staleBodies_;
 
     std::unique_ptr<b2World> world_;
     Vec2 gravity_{0, -9.81f};
@@ -163,6 +215,14 @@ class World2D : public System {
     std::vector<Collider2DState*> movedScratch_;
     uint64_t state_ = 0;
     uint64_t triggersCheckedAt_ = ~0ull;  // state_ at the last trigger check
+    uint64_t triggersHierarchy_ = ~0ull;  // World's hierarchy version then
+    // The active colliders that are triggers, by creation serial; listed
+    // again when the set may have changed.
+    std::vector<Collider2DState*> triggerList_;
+    uint64_t triggerSet_ = 0, triggerListAt_ = ~0ull;
+    // The pairs of the last check, and how often pairs were left since.
+    std::vector<std::pair<Collider2D*, Collider2D*>> lastTriggerPairs_;
+    uint64_t triggersLeft_ = 0, lastTriggersLeft_ = ~0ull;
     // state_ when a collider last went away or a body's kind or simulation
     // changed: then no earlier trigger test is trusted.
     uint64_t unsettledAt_ = 0;
@@ -179,6 +239,7 @@ class World2D : public System {
 
 template <class F>
 void World2D::Query(const b2AABB& box, F fn) {
+    FlushBodies();
     struct CB : b2QueryCallback {
         F* f;
         bool ReportFixture(b2Fixture* fx) override {
@@ -203,6 +264,7 @@ void World2D::QueryProbe(const b2AABB& box, F fn) {
 
 template <class F>
 void World2D::QueryRay(Vec2 from, Vec2 to, F fn) {
+    FlushBodies();
     const b2BroadPhase& bp = world_->GetContactManager().m_broadPhase;
     struct CB {
         const b2BroadPhase* bp;
