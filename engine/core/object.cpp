@@ -32,7 +32,7 @@ std::string Component::TypeName() const {
 
 void Component::SetEnabled(bool e) {
     if (enabled_ == e) return;
-    World::Get().Changed();
+    World::Get().Changed(object_);
     bool was = isActiveAndEnabled();
     enabled_ = e;
     if (!object_ || !object_->activeInHierarchy()) return;
@@ -132,7 +132,7 @@ void Object::PropagateActive(bool wasActive) {
 
 void Object::SetActive(bool a) {
     if (active_ == a) return;
-    World::Get().Changed();
+    World::Get().Changed(this);
     bool was = activeInHierarchy();
     active_ = a;
     RefreshHierarchyActive();
@@ -141,7 +141,7 @@ void Object::SetActive(bool a) {
 
 void Object::SetParent(Object* p, bool worldPositionStays) {
     if (p == parent_ || p == this || (p && p->IsChildOf(this))) return;
-    World::Get().HierarchyChanged();
+    World::Get().HierarchyChanged(this);
     Vec3 wp = position(), ws = lossyScale();
     Quat wr = rotation();
     bool was = activeInHierarchy();
@@ -156,6 +156,7 @@ void Object::SetParent(Object* p, bool worldPositionStays) {
     Scene* newScene = p ? p->scene_ : (World::Get().activeScene ? World::Get().activeScene : scene_);
     if (p) p->children_.push_back(this);
     else if (newScene) newScene->roots_.push_back(this);
+    World::Get().Changed(this);  // the new ancestors too
     if (newScene != scene_) {
         std::vector<Object*> stack{this};
         while (!stack.empty()) {

@@ -187,6 +187,12 @@ class Object : public Alive {
     static uint64_t transformClock() { return detail::transformClock; }
     // The version of this object's own transform, not counting its ancestors.
     uint64_t ownTransformVersion() const { return version_; }
+    // The latest transform version of this object or any object below it.
+    uint64_t subtreeTransformVersion() const { return subtreeVersion_; }
+    // World::structureVersion() at the latest change of what exists or is
+    // switched on at this object or below it (objects and components added,
+    // enabled, disabled, activated, re-parented, destroyed).
+    uint64_t subtreeStructure() const { return subtreeStructure_; }
 
     // ---- hierarchy ----------------------------------------------------------
     Object* parent() const { return parent_; }
@@ -270,6 +276,7 @@ class Object : public Alive {
     Quat lrot_{};
     uint64_t version_ = 0;
     uint64_t subtreeVersion_ = 0;  // the latest version_ of this object or any object below it
+    uint64_t subtreeStructure_ = 0;  // World's structure version at the latest change here or below
     uint64_t loggedEpoch_ = 0;     // the touch log's epoch when it last went in (World::ForEachMovedSince)
     uint64_t visitStamp_ = 0;
     Object* parent_ = nullptr;

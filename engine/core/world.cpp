@@ -11,6 +11,11 @@
 
 namespace engine {
 
+void World::Changed(Object* o) {
+    ++structure_;
+    for (; o; o = o->parent_) o->subtreeStructure_ = structure_;
+}
+
 void World::AddSystem(System* s) {
     if (std::find(systems_.begin(), systems_.end(), s) == systems_.end()) systems_.push_back(s);
 }
@@ -30,7 +35,6 @@ Scene* World::survivors() {
 }
 
 Object* World::NewObject(const std::string& name, Object* parent, Scene* scene) {
-    Changed();
     auto up = std::make_unique<Object>();
     Object* o = up.get();
     o->name = name;
@@ -53,13 +57,14 @@ Object* World::NewObject(const std::string& name, Object* parent, Scene* scene) 
         o->scene_ = scene;
         scene->roots_.push_back(o);
     }
+    Changed(o);
     o->Touch();
     return o;
 }
 
 void World::MoveToScene(Object* r, Scene* s) {
     if (!r || !s || r->parent_ || r->scene_ == s) return;
-    HierarchyChanged();
+    HierarchyChanged(r);
     if (r->scene_) {
         auto& v = r->scene_->roots_;
         v.erase(std::remove(v.begin(), v.end(), r), v.end());
@@ -75,7 +80,7 @@ void World::MoveToScene(Object* r, Scene* s) {
 }
 
 void World::ComponentAttached(Component* c) {
-    Changed();
+    Changed(c->object_);
     components_.push_back(c);
     if (auto* b = As<Behaviour>(c)) {
         b->listIndex_ = behaviours_.size();
@@ -99,7 +104,7 @@ void World::EndBuild() {
 }
 
 void World::ActivateComponent(Component* c) {
-    Changed();
+    Changed(c->object_);
     if (buildDepth > 0) {
         if (std::find(awakeQueue_.begin(), awakeQueue_.end(), c) == awakeQueue_.end()) awakeQueue_.push_back(c);
         return;
@@ -125,7 +130,7 @@ void World::ActivateComponent(Component* c) {
 }
 
 void World::DeactivateComponent(Component* c) {
-    Changed();
+    Changed(c->object_);
     if (auto* b = As<Behaviour>(c)) {
         if (b->enableCalled_) {
             b->enableCalled_ = false;
@@ -153,7 +158,7 @@ void World::RunStarts() {
 
 void World::MarkDestroy(Object* o) {
     if (!o || o->pendingDestroy_) return;
-    Changed();
+    Changed(o);
     std::vector<Object*> stack{o};
     while (!stack.empty()) {
         Object* x = stack.back();
@@ -166,7 +171,7 @@ void World::MarkDestroy(Object* o) {
 
 void World::MarkDestroy(Component* c) {
     if (!c || c->pendingDestroy_) return;
-    Changed();
+    Changed(c->object_);
     c->pendingDestroy_ = true;
     destroyComponents_.push_back(c);
 }
@@ -261,6 +266,7 @@ void World::FlushDestroyed() {
             if (!o->parent_ && o->scene_) scenes.insert(o->scene_);
         }
         for (Object* p : parents) {
+            Changed(p);
             auto& v = p->children_;
             v.erase(std::remove_if(v.begin(), v.end(), [](Object* x) { return x->freeing_; }), v.end());
         }

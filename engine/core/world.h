@@ -64,13 +64,17 @@ class World {
     // systems see cheaply that nothing changed since they last looked.
     uint64_t structureVersion() const { return structure_; }
     void Changed() { ++structure_; }
+    // The same for a change on `o`: also marks `o` and its ancestors
+    // (Object::subtreeStructure()), so that a system looking after one part
+    // of the hierarchy sees whether anything in it changed.
+    void Changed(Object* o);
     // Counts re-parenting and moves between scenes only: what physics needs
     // beyond the hooks of its own components (creating or destroying
     // objects without colliders does not concern it).
     uint64_t hierarchyVersion() const { return hierarchy_; }
-    void HierarchyChanged() {
+    void HierarchyChanged(Object* o) {
         ++hierarchy_;
-        ++structure_;
+        Changed(o);
     }
 
     std::vector<Component*>& components() { return components_; }

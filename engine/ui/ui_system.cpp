@@ -83,44 +83,28 @@ void Collect(Object* o, const Frame& f, bool clipped, Rect clip, const Object* e
 // What the interface's layout depends on, besides the elements' own fields:
 // while it stays the same, the targets and their rectangles stay the same.
 struct LayoutStamp {
-    uint64_t transforms = ~0ull, structure = ~0ull;
+    uint64_t transforms = ~0ull, structure = ~0ull, canvases = ~0ull;
     long frame = -1;
     Vec2 screen;
     bool operator==(const LayoutStamp&) const = default;
 };
 
-// The latest transform version among the canvases and their elements (as
-// far as the layout walks them); objects outside the interface moving does
-// not change it.
-uint64_t InterfaceTransforms() {
-    uint64_t v = 0;
-    std::vector<const Object*> stack;
-    for (Canvas* cv : AllCanvases()) {
-        if (!cv->isActiveAndEnabled()) continue;
-        const Object* root = cv->gameObject();
-        v = std::max(v, root->transformVersion());
-        stack.push_back(root);
-        while (!stack.empty()) {
-            const Object* o = stack.back();
-            stack.pop_back();
-            v = std::max(v, o->ownTransformVersion());
-            for (const Object* ch : o->children())
-                if (ch->activeSelf()) stack.push_back(ch);
-        }
-    }
-    return v;
-}
-
+// The latest transform and structure versions among the canvases and
+// everything below them; objects outside the interface moving, coming or
+// going do not change them.
 LayoutStamp StampNow() {
-    const uint64_t structure = World::Get().structureVersion();
-    // Nothing moved at all since the last look: the interface did not either.
-    static uint64_t clockSeen = ~0ull, structureSeen = ~0ull, transforms = 0;
-    if (Object::transformClock() != clockSeen || structure != structureSeen) {
-        transforms = InterfaceTransforms();
-        clockSeen = Object::transformClock();
-        structureSeen = structure;
+    LayoutStamp st;
+    st.transforms = st.structure = 0;
+    for (Canvas* cv : AllCanvases()) {
+        const Object* root = cv->gameObject();
+        st.structure = std::max(st.structure, root->subtreeStructure());
+        if (!cv->isActiveAndEnabled()) continue;
+        st.transforms = std::max({st.transforms, root->transformVersion(), root->subtreeTransformVersion()});
     }
-    return {transforms, structure, Time::frameCount(), Input::screenSize()};
+    st.canvases = Canvas::registryVersion();
+    st.frame = Time::frameCount();
+    st.screen = Input::screenSize();
+    return st;
 }
 
 // The targets of every canvas in drawing order, rebuilt when the stamp changes.
