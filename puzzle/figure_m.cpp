@@ -62,23 +62,33 @@ void FigureM::Update() {
 }
 
 bool FigureM::StillAtRest() {
-    const Rest now = RestNow(rest_.probes, &rest_);
-    if (!(now == rest_)) return false;
-    rest_.state = now.state;
+    const uint64_t state = engine::Physics2D::StateVersion();
+    const Rest& r = rest_;
+    if (obj()->transformVersion() != r.transform || !(sizeOffColl == r.sizeOffColl) ||
+        kOffCollDist != r.kOffCollDist || kOffCollDistStop != r.kOffCollDistStop || ll != r.ll || ring != r.ring)
+        return false;
+    if (ring) {
+        if (state != r.physics || engine::World::Get().structureVersion() != r.structure) return false;
+    } else if (state != r.state && engine::Physics2D::AreaChanged(r.watch)) {
+        return false;
+    }
+    rest_.state = state;
     return true;
 }
 
-FigureM::Rest FigureM::RestNow(int probes, const Rest* last) const {
-    Rest r;
+void FigureM::RestNow(int probes) {
+    Rest& r = rest_;
+    engine::Physics2D::Unwatch(r.watch);
     r.valid = true;
     r.probes = probes;
     r.state = engine::Physics2D::StateVersion();
-    if (last && last->state == r.state) {
-        r.physics = last->physics;
-    } else if (ring) {
+    r.physics = 0;
+    r.structure = 0;
+    if (ring) {
         // A ring goes when it lands on something that is no figure: that
         // hangs on components, which physics versions do not count.
-        r.physics = engine::Physics2D::StateVersion();
+        r.physics = r.state;
+        r.structure = engine::World::Get().structureVersion();
     } else {
         // Everything the fall check probes: one below, then the landing walk
         // upwards (a little wider, so rounding never leaves a probe out).
@@ -86,17 +96,17 @@ FigureM::Rest FigureM::RestNow(int probes, const Rest* last) const {
         const float lo = -kOffCollDist, hi = static_cast<float>(std::max(probes, 1) - 2) * kOffCollDist;
         const float y0 = p.y + std::min(lo, hi), y1 = p.y + std::max(lo, hi);
         const Vec2 half{std::fabs(sizeOffColl.x) * 0.5f + 1e-3f, std::fabs(sizeOffColl.y) * 0.5f + 1e-3f};
-        r.physics = engine::Physics2D::AreaVersion({p.x, (y0 + y1) * 0.5f}, {half.x * 2, y1 - y0 + half.y * 2});
+        r.watch = engine::Physics2D::WatchArea({p.x, (y0 + y1) * 0.5f}, {half.x * 2, y1 - y0 + half.y * 2});
     }
-    if (ring) r.structure = engine::World::Get().structureVersion();
     r.transform = obj()->transformVersion();
     r.sizeOffColl = sizeOffColl;
     r.kOffCollDist = kOffCollDist;
     r.kOffCollDistStop = kOffCollDistStop;
     r.ll = ll;
     r.ring = ring;
-    return r;
 }
+
+void FigureM::OnDestroy() { engine::Physics2D::Unwatch(rest_.watch); }
 
 Object* FigureM::OffCollCheckRet(Vec2 offset, engine::LayerMask mask, bool alawas) {
     Vec3 p = obj()->position();
@@ -143,7 +153,7 @@ void FigureM::Downli() {
         SetPosOff({0, -1}, obj()->position());
         // Unmoved and still here: the next check would see just the same.
         if (!removed_ && !obj()->destroyPending() && obj()->transformVersion() == before)
-            rest_ = RestNow(posOffProbes_);
+            RestNow(posOffProbes_);
         return;
     }
     moveDown = true;

@@ -58,6 +58,7 @@ class FigureM : public engine::Behaviour {
 
     void Start() override;
     void Update() override;
+    void OnDestroy() override;
 
     // Probe at `offset` (in steps of kOffCollDist) on `mask`. With `alawas`
     // any hit's object comes back; otherwise only a figure's.
@@ -98,25 +99,22 @@ class FigureM : public engine::Behaviour {
     // probes with has changed: what it saw last time.
     struct Rest {
         bool valid = false;
-        uint64_t physics = 0, transform = 0;
-        uint64_t structure = 0;  // a ring's: the world's components as well
+        uint64_t transform = 0;
+        engine::Physics2D::AreaWatch watch;  // where the fall check probes
+        // A ring's instead: the whole physics world's version and the
+        // world's components (whether what is below is a figure).
+        uint64_t physics = 0, structure = 0;
         engine::Vec2 sizeOffColl;
         float kOffCollDist = 0, kOffCollDistStop = 0;
         engine::LayerMask ll = 0;
         bool ring = false;
         int probes = 0;  // the landing walk's probes, from one below upwards
-        // The whole physics world's version then: while it stands still, so
-        // does every area's. Not compared.
+        // The whole physics world's version at the last look: while it
+        // stands still, so does every area.
         uint64_t state = 0;
-        bool operator==(const Rest& o) const {
-            return valid == o.valid && physics == o.physics && structure == o.structure && transform == o.transform &&
-                   sizeOffColl == o.sizeOffColl && kOffCollDist == o.kOffCollDist &&
-                   kOffCollDistStop == o.kOffCollDistStop && ll == o.ll && ring == o.ring && probes == o.probes;
-        }
     };
-    // `last`: a rest seen before, whose area version still holds while the
-    // world's version is the same.
-    Rest RestNow(int probes, const Rest* last = nullptr) const;
+    // Takes the figure's present rest as the one to keep.
+    void RestNow(int probes);
     bool StillAtRest();
     int posOffProbes_ = 0;  // probes of the last SetPosOff
     Rest rest_;

@@ -123,6 +123,17 @@ uint64_t StateVersion();
 // it finds can also hang on the collider's object: its components and
 // children are not counted.
 uint64_t AreaVersion(Vec2 centre, Vec2 size);
+// A watch on the same: AreaChanged(w) is false while AreaVersion(centre,
+// size) would still give what it gave when the watch began (it may turn
+// true a little more often, never less), and costs nothing to ask. A new
+// watch from the same holder should replace its last one (Unwatch).
+struct AreaWatch {
+    uint32_t index = UINT32_MAX, generation = 0;
+    uint64_t unsettled = 0;
+};
+AreaWatch WatchArea(Vec2 centre, Vec2 size);
+bool AreaChanged(const AreaWatch& w);
+void Unwatch(AreaWatch& w);
 // `ignore`: colliders on this object (and its children) are never reported,
 // so a probe does not find the object that runs it.
 Collider2D* OverlapBox(Vec2 centre, Vec2 size, float angleDeg, LayerMask mask = kAllLayers,

@@ -51,11 +51,75 @@ void ProbeGrid::Mark(const Slot& slot, uint64_t version) {
         return;
     }
     for (int y = slot.y0; y <= slot.y1; ++y)
-        for (int x = slot.x0; x <= slot.x1; ++x) marked_[Bucket(x, y)] = version;
+        for (int x = slot.x0; x <= slot.x1; ++x) {
+            const uint32_t b = Bucket(x, y);
+            marked_[b] = version;
+            if (!watchers_[b].empty()) Dirty(b);
+        }
+}
+
+void ProbeGrid::Dirty(uint32_t bucket) {
+    for (const WatchHandle& h : watchers_[bucket])
+        if (h.index < watches_.size() && watches_[h.index].generation == h.generation) watches_[h.index].dirty = true;
+    watchers_[bucket].clear();
+}
+
+ProbeGrid::WatchHandle ProbeGrid::Watch(const b2AABB& box, uint64_t whole) {
+    uint32_t i;
+    if (!freeWatches_.empty()) {
+        i = freeWatches_.back();
+        freeWatches_.pop_back();
+    } else {
+        i = static_cast<uint32_t>(watches_.size());
+        watches_.emplace_back();
+    }
+    WatchSlot& w = watches_[i];
+    w.used = true;
+    w.dirty = false;
+    w.wide = wideMarked_;
+    w.at = whole;
+    const WatchHandle h{i, w.generation};
+    int x0, y0, x1, y1;
+    w.whole = !Range(box, kMargin, x0, y0, x1, y1);
+    if (!w.whole)
+        for (int y = y0; y <= y1; ++y)
+            for (int x = x0; x <= x1; ++x) {
+                std::vector<WatchHandle>& list = watchers_[Bucket(x, y)];
+                // A bucket no collider is marked in keeps the handles of
+                // watches long ended: drop them before it grows.
+                if (list.size() >= 64)
+                    list.erase(std::remove_if(list.begin(), list.end(),
+                                              [&](const WatchHandle& o) {
+                                                  return watches_[o.index].generation != o.generation ||
+                                                         watches_[o.index].dirty;
+                                              }),
+                               list.end());
+                if (list.empty() || list.back().index != i || list.back().generation != h.generation)
+                    list.push_back(h);
+            }
+    return h;
+}
+
+void ProbeGrid::Unwatch(WatchHandle& h) {
+    if (h.index < watches_.size() && watches_[h.index].generation == h.generation && watches_[h.index].used) {
+        WatchSlot& w = watches_[h.index];
+        w.used = false;
+        ++w.generation;
+        freeWatches_.push_back(h.index);
+    }
+    h = WatchHandle{};
 }
 
 void ProbeGrid::Clear() {
     for (auto& b : buckets_) b.clear();
+    for (auto& w : watchers_) w.clear();
+    // Handles given out before stay ended: their generations never come back.
+    freeWatches_.clear();
+    for (uint32_t i = 0; i < watches_.size(); ++i) {
+        watches_[i].used = false;
+        ++watches_[i].generation;
+        freeWatches_.push_back(i);
+    }
     for (auto& m : marked_) m = 0;
     wideMarked_ = 0;
     wide_.clear();

@@ -53,6 +53,20 @@ class ProbeGrid {
         return v;
     }
 
+    // Watches of areas: Changed() turns true once anything filed where `box`
+    // would look is marked, or a wide collider is (what Latest() would show).
+    // A box too big for the grid counts as changed whenever `whole` does.
+    struct WatchHandle {
+        uint32_t index = UINT32_MAX, generation = 0;
+    };
+    WatchHandle Watch(const b2AABB& box, uint64_t whole);
+    bool Changed(const WatchHandle& h, uint64_t whole) const {
+        if (h.index >= watches_.size()) return true;
+        const WatchSlot& w = watches_[h.index];
+        return w.generation != h.generation || w.dirty || w.wide != wideMarked_ || (w.whole && w.at != whole);
+    }
+    void Unwatch(WatchHandle& h);
+
     // `fn(state)` once for every filed collider whose cells meet `box`
     // widened by kMargin; `slot(state)` gives a state's slot. False, having
     // called nothing, when `box` is too big for the grid (ask the tree).
@@ -90,6 +104,16 @@ class ProbeGrid {
         return x1 - x0 < kMaxSpan && y1 - y0 < kMaxSpan;
     }
     void Unfile(Collider2DState* s, Slot& slot);
+    void Dirty(uint32_t bucket);
+
+    struct WatchSlot {
+        uint32_t generation = 1;
+        bool used = false, dirty = false, whole = false;
+        uint64_t wide = 0, at = 0;  // wideMarked_ and `whole` when it began
+    };
+    std::vector<WatchSlot> watches_;
+    std::vector<uint32_t> freeWatches_;
+    std::vector<WatchHandle> watchers_[kBuckets];  // the watches looking at each bucket
 
     std::vector<Entry> buckets_[kBuckets];
     uint64_t marked_[kBuckets] = {};

@@ -145,6 +145,21 @@ class World2D : public System {
             return &e.found;
         return OverlappingNow(probe, box, e);
     }
+    // A watch on areaVersion(box): changed once that would give another value
+    // (or a little more often).
+    struct AreaWatch {
+        ProbeGrid::WatchHandle grid;
+        uint64_t unsettled = 0;
+    };
+    AreaWatch Watch(const b2AABB& box) {
+        Sync();
+        return {grid_.Watch(box, state_), unsettledAt_};
+    }
+    bool Changed(const AreaWatch& w) {
+        Sync();
+        return w.unsettled != unsettledAt_ || grid_.Changed(w.grid, state_);
+    }
+    void Unwatch(AreaWatch& w) { grid_.Unwatch(w.grid); }
     // Like stateVersion(), for what probes inside `box` can find.
     uint64_t areaVersion(const b2AABB& box) {
         Sync();
