@@ -44,24 +44,37 @@ void ProbeGrid::Put(Collider2DState* s, Slot& slot, const b2AABB& bounds) {
 
 void ProbeGrid::Remove(Collider2DState* s, Slot& slot) { Unfile(s, slot); }
 
-void ProbeGrid::Mark(const Slot& slot, uint64_t version) {
+void ProbeGrid::Mark(const Slot& slot, uint64_t version, const b2AABB* bounds) {
     if (!slot.filed) return;
     if (slot.wide) {
         wideMarked_ = version;
         return;
     }
+    if (bounds && !(std::isfinite(bounds->lowerBound.x) && std::isfinite(bounds->lowerBound.y) &&
+                    std::isfinite(bounds->upperBound.x) && std::isfinite(bounds->upperBound.y)))
+        bounds = nullptr;
     for (int y = slot.y0; y <= slot.y1; ++y)
         for (int x = slot.x0; x <= slot.x1; ++x) {
             const uint32_t b = Bucket(x, y);
             marked_[b] = version;
-            if (!watchers_[b].empty()) Dirty(b);
+            if (!watchers_[b].empty()) Dirty(b, bounds);
         }
 }
 
-void ProbeGrid::Dirty(uint32_t bucket) {
-    for (const WatchHandle& h : watchers_[bucket])
-        if (h.index < watches_.size() && watches_[h.index].generation == h.generation) watches_[h.index].dirty = true;
-    watchers_[bucket].clear();
+void ProbeGrid::Dirty(uint32_t bucket, const b2AABB* bounds) {
+    std::vector<WatchHandle>& list = watchers_[bucket];
+    size_t kept = 0;
+    for (const WatchHandle& h : list) {
+        if (h.index >= watches_.size()) continue;
+        WatchSlot& w = watches_[h.index];
+        if (w.generation != h.generation || w.dirty) continue;  // ended or changed already
+        if (!bounds || b2TestOverlap(w.box, *bounds)) {
+            w.dirty = true;
+            continue;
+        }
+        list[kept++] = h;
+    }
+    list.resize(kept);
 }
 
 ProbeGrid::WatchHandle ProbeGrid::Watch(const b2AABB& box, uint64_t whole) {
@@ -81,6 +94,8 @@ ProbeGrid::WatchHandle ProbeGrid::Watch(const b2AABB& box, uint64_t whole) {
     const WatchHandle h{i, w.generation};
     int x0, y0, x1, y1;
     w.whole = !Range(box, kMargin, x0, y0, x1, y1);
+    w.box.lowerBound.Set(box.lowerBound.x - kMargin, box.lowerBound.y - kMargin);
+    w.box.upperBound.Set(box.upperBound.x + kMargin, box.upperBound.y + kMargin);
     if (!w.whole)
         for (int y = y0; y <= y1; ++y)
             for (int x = x0; x <= x1; ++x) {

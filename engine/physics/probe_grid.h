@@ -32,8 +32,10 @@ class ProbeGrid {
     void Put(Collider2DState* s, Slot& slot, const b2AABB& bounds);
     void Remove(Collider2DState* s, Slot& slot);
     void Clear();
-    // Notes that what is filed under `slot` changed at `version`.
-    void Mark(const Slot& slot, uint64_t version);
+    // Notes that what is filed under `slot` changed at `version`. With
+    // `bounds` (where the collider that changed is or was), only watches
+    // whose box meets them are changed; without, every watch of those cells.
+    void Mark(const Slot& slot, uint64_t version, const b2AABB* bounds = nullptr);
     // True when nothing filed where `box` would look was marked after `version`.
     bool Unchanged(const b2AABB& box, uint64_t version) const {
         int x0, y0, x1, y1;
@@ -104,12 +106,13 @@ class ProbeGrid {
         return x1 - x0 < kMaxSpan && y1 - y0 < kMaxSpan;
     }
     void Unfile(Collider2DState* s, Slot& slot);
-    void Dirty(uint32_t bucket);
+    void Dirty(uint32_t bucket, const b2AABB* bounds);
 
     struct WatchSlot {
         uint32_t generation = 1;
         bool used = false, dirty = false, whole = false;
         uint64_t wide = 0, at = 0;  // wideMarked_ and `whole` when it began
+        b2AABB box{};               // widened by kMargin
     };
     std::vector<WatchSlot> watches_;
     std::vector<uint32_t> freeWatches_;

@@ -330,7 +330,7 @@ void World2D::SyncCollider(Collider2DState& s) {
     if (v == s.version && key == s.key && s.fixture && s.layer == s.obj->layer) return;
     if (key.trigger != s.key.trigger) ++triggerSet_;
     s.changedAt = ++state_;
-    grid_.Mark(s.slot, state_);
+    grid_.Mark(s.slot, state_, &s.bounds);  // where it was
     s.layer = s.obj->layer;
     bool rebuild = !(key == s.key) || !s.fixture;
     s.version = v;
@@ -359,7 +359,7 @@ void World2D::SyncCollider(Collider2DState& s) {
     }
     s.badLogged = false;
     grid_.Put(&s, s.slot, s.bounds);
-    grid_.Mark(s.slot, state_);
+    grid_.Mark(s.slot, state_, &s.bounds);
     if (!s.body && s.ownBody) {
         if (activeBodies_.empty()) {
             // Nothing is simulated: Box2D hears of it when it is asked.
