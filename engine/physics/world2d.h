@@ -248,7 +248,7 @@ class World2D : public System {
         bool used = false;
         std::vector<Collider2DState*> found;
     };
-    static constexpr size_t kMemoSize = 1024;  // a power of two
+    static constexpr size_t kMemoSize = 4096;  // a power of two
     MemoEntry memo_[kMemoSize];
 };
 
