@@ -1,6 +1,7 @@
 // Scene "hub/Hub": gamebox's first screen, a scrolling list of game cards.
 #include <cmath>
 #include "app/hub/hub_entries.h"
+#include "app/hub/invariants.h"
 #include "app/hub/hub_menu.h"
 #include "app/hub/hub_pictures.h"
 #include "app/hub/hub_scroll_hint.h"
@@ -226,6 +227,9 @@ void Setup(Scene&) {
 }
 }  // namespace
 
-void RegisterScenes() { Scenes::Register("hub", "Hub", Setup); }
+void RegisterScenes() {
+    RegisterInvariants();
+    Scenes::Register("hub", "Hub", Setup);
+}
 
 }  // namespace hub
