@@ -1,8 +1,10 @@
 #include "zonemap/invariants.h"
 #include <fmt/format.h>
+#include <map>
 #include <set>
 #include "engine/core/invariants.h"
 #include "engine/core/object.h"
+#include "engine/core/ref.h"
 #include "zonemap/image_map.h"
 #include "zonemap/manager_map.h"
 #include "zonemap/zone_map.h"
@@ -79,6 +81,41 @@ std::string HitAreas() {
     return "";
 }
 
+// The zone hovered shows its highlight. Any other zone shows one only while
+// it is selected or still gliding home: once it rests, its highlight goes
+// (within a frame or two: the map looks at the zones before they move).
+class Highlights : public engine::Invariant {
+ public:
+    std::string Check() override {
+        std::map<const ZoneMap*, Lit> now;
+        std::string why;
+        for (ManagerMap* m : engine::FindObjectsOfType<ManagerMap>(true))
+            if (ZoneMap* h = m->zmLast.get(); h && h->started() && h->HasHighlight() && !h->sprite->obj()->activeSelf())
+                why = "the zone hovered, " + Name(h) + ", shows no highlight";
+        for (ZoneMap* z : engine::FindObjectsOfType<ZoneMap>()) {
+            if (!z->started() || !z->HasHighlight() || !z->sprite->obj()->activeSelf()) continue;
+            bool hovered = z->manager && z->manager->zmLast.get() == z;
+            if (hovered || z->isSelect || !z->AtRest()) continue;
+            auto it = lit_.find(z);
+            int frames = it != lit_.end() && it->second.ref.get() == z ? it->second.frames + 1 : 1;
+            now[z] = {engine::Ref<ZoneMap>(z), frames};
+            if (why.empty() && frames > kGraceFrames)
+                why = fmt::format("zone {0} rests, neither hovered nor selected, and shows its highlight for {1} frames",
+                                  Name(z), frames);
+        }
+        lit_ = std::move(now);
+        return why;
+    }
+
+ private:
+    static constexpr int kGraceFrames = 2;
+    struct Lit {
+        engine::Ref<ZoneMap> ref;  // a Ref: a new zone may take a destroyed one's address
+        int frames = 0;
+    };
+    std::map<const ZoneMap*, Lit> lit_;
+};
+
 // The picture viewer offers the current zone's pictures, and shows while
 // a zone is selected only; the picture shown is one of them.
 std::string ViewerFollowsTheZone() {
@@ -106,6 +143,7 @@ void RegisterInvariants() {
     engine::RegisterCheck("zonemap", "zone tree", ZoneTree);
     engine::RegisterCheck("zonemap", "selection path", SelectionPath);
     engine::RegisterCheck("zonemap", "hit areas", HitAreas);
+    engine::RegisterInvariant("zonemap", "highlights", [] { return std::make_unique<Highlights>(); });
     engine::RegisterCheck("zonemap", "viewer follows the zone", ViewerFollowsTheZone);
 }
 

@@ -124,12 +124,12 @@ std::string AsteroidsInTheField() {
 }  // namespace
 
 void RegisterInvariants() {
-    engine::RegisterInvariant("asteroids", "the camera climbs", [] { return std::make_unique<CameraClimbs>(); });
-    engine::RegisterInvariant("asteroids", "the climb never falls", [] { return std::make_unique<ClimbNeverFalls>(); });
-    engine::RegisterCheck("asteroids", "asteroids in the field", AsteroidsInTheField);
     engine::RegisterInvariant("asteroids", "stored best never falls", [] {
         return std::make_unique<engine::StoredBestsNeverFall>(std::vector<std::string>{kBestKey});
     });
+    engine::RegisterInvariant("asteroids", "the camera climbs", [] { return std::make_unique<CameraClimbs>(); });
+    engine::RegisterInvariant("asteroids", "the climb never falls", [] { return std::make_unique<ClimbNeverFalls>(); });
+    engine::RegisterCheck("asteroids", "asteroids in the field", AsteroidsInTheField);
 }
 
 }  // namespace asteroids
