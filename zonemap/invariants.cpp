@@ -117,7 +117,8 @@ class Highlights : public engine::Invariant {
 };
 
 // The picture viewer offers the current zone's pictures, and shows while
-// a zone is selected only; the picture shown is one of them.
+// a zone is selected only; its buttons work exactly when the zone has
+// pictures; the picture shown is one of them.
 std::string ViewerFollowsTheZone() {
     for (ManagerMap* m : engine::FindObjectsOfType<ManagerMap>(true)) {
         ImageMap* im = m->photo.get();
@@ -131,6 +132,13 @@ std::string ViewerFollowsTheZone() {
         if (cur && im->photos.size() != cur->photos.size())
             return fmt::format("the viewer holds {0} pictures of {1}, which has {2}", im->photos.size(), Name(cur),
                                cur->photos.size());
+        if (im->imageShown() && (!cur || im->photos.empty()))
+            return "the picture frame is open with no picture to show";
+        if (cur)
+            for (auto& b : im->buttonPhoto)
+                if (b && b->interactable != !cur->photos.empty())
+                    return fmt::format("the viewer's buttons are {0} for {1}, which has {2} pictures",
+                                       b->interactable ? "on" : "off", Name(cur), cur->photos.size());
         int n = static_cast<int>(im->photos.size());
         if (n == 0 ? im->nm != 0 : (im->nm < 0 || im->nm >= n))
             return fmt::format("the viewer is at picture {0} of {1}", im->nm, n);

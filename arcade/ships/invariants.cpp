@@ -161,11 +161,15 @@ class HitsNeverFall : public engine::Invariant {
 };
 
 // Every bullet was fired by one of the ships, at its bullet speed, and
-// flies on the field inside the view (it is removed once it leaves).
+// flies on the field inside the view (it is removed once it leaves). A ship
+// fires at most once every `waitShoot` seconds, so it has no more bullets in
+// the air than fit in the time one takes to cross the view (a few).
 std::string BulletsFromTheShips() {
     std::vector<ShipsBody*> ships = engine::FindObjectsOfType<ShipsBody>(true);
     engine::Camera* cam = engine::Camera::main();
+    std::map<int, int> flying;
     for (BulletShip* bl : engine::FindObjectsOfType<BulletShip>()) {
+        ++flying[bl->playerNumber];
         auto from = std::find_if(ships.begin(), ships.end(), [&](ShipsBody* s) { return s->number == bl->playerNumber; });
         if (from == ships.end()) return fmt::format("a bullet of player {0}, who has no ship", bl->playerNumber);
         if (bl->speed != (*from)->speedBullet)
@@ -177,8 +181,46 @@ std::string BulletsFromTheShips() {
         if (v.x < -m || v.x > 1 + m || v.y < -m || v.y > 1 + m)
             return fmt::format("a bullet of player {0} is out of the view and still there", bl->playerNumber);
     }
+    if (!cam) return "";
+    float across = (cam->ViewportToWorldPoint({1.1f, 1.1f, 0}) - cam->ViewportToWorldPoint({-0.1f, -0.1f, 0})).Length();
+    for (ShipsBody* s : ships) {
+        if (!(s->speedBullet > 0) || !(s->waitShoot > 0)) continue;
+        int most = static_cast<int>(std::ceil(across / s->speedBullet / s->waitShoot)) + 2;
+        if (flying[s->number] > most)
+            return fmt::format("{0} bullets of player {1} in the air, at most {2} fit", flying[s->number], s->number,
+                               most);
+    }
     return "";
 }
+
+// The aiming cross shows only while its ship shoots; the ship may stop
+// shooting after it placed the cross in a frame, so it hides the cross one
+// frame later.
+class CrossOnlyWhileShooting : public engine::Invariant {
+ public:
+    std::string Check() override {
+        std::map<const ShipsBody*, Late> now;
+        std::string why;
+        for (ShipsBody* b : engine::FindObjectsOfType<ShipsBody>()) {
+            engine::Object* c = b->crossVis.get();
+            if (!c || !c->activeSelf() || b->shooting) continue;
+            auto it = late_.find(b);
+            int frames = it != late_.end() && it->second.ref.get() == b ? it->second.frames + 1 : 1;
+            now[b] = {engine::Ref<ShipsBody>(b), frames};
+            if (why.empty() && frames > 1)
+                why = b->gameObject()->name + " shows its aiming cross while it holds fire";
+        }
+        late_ = std::move(now);
+        return why;
+    }
+
+ private:
+    struct Late {
+        engine::Ref<ShipsBody> ref;  // a Ref: a new ship may take a destroyed one's address
+        int frames = 0;
+    };
+    std::map<const ShipsBody*, Late> late_;
+};
 }  // namespace
 
 void RegisterInvariants() {
@@ -187,6 +229,8 @@ void RegisterInvariants() {
     engine::RegisterCheck("ships", "ships in the arena", ShipsInTheArena);
     engine::RegisterInvariant("ships", "hits never fall", [] { return std::make_unique<HitsNeverFall>(); });
     engine::RegisterCheck("ships", "bullets from the ships", BulletsFromTheShips);
+    engine::RegisterInvariant("ships", "cross only while shooting",
+                              [] { return std::make_unique<CrossOnlyWhileShooting>(); });
 }
 
 }  // namespace ships

@@ -93,6 +93,8 @@ TEST_F(MapInvariants, CatchABrokenState) {
          3},
         {"viewer on another zone", [](ManagerMap& mm) { mm.photo->zoneNow = Z("PineHollow"); },
          "zonemap: viewer follows the zone: the viewer offers \"PineHollow\" while \"MarketSquare\" is current"},
+        {"viewer buttons off", [](ManagerMap& mm) { mm.photo->buttonPhoto[0]->interactable = false; },
+         "zonemap: viewer follows the zone: the viewer's buttons are off for \"MarketSquare\""},
         {"picture past the end", [](ManagerMap& mm) { mm.photo->nm = static_cast<int>(mm.photo->photos.size()); },
          "zonemap: viewer follows the zone: the viewer is at picture"},
     };

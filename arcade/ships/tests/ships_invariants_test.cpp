@@ -75,6 +75,7 @@ TEST_F(DuelInvariants, CatchABrokenState) {
         const char* fault;
         std::function<void(GameStart&)> breakIt;
         std::string expect;
+        int looks = 1;  // checks after the fault until it shows
     };
     const Case cases[] = {
         {"setup step back", [](GameStart& g) { g.act = 1; }, "ships: setup steps: the setup step went back from 2 to 1"},
@@ -98,6 +99,19 @@ TEST_F(DuelInvariants, CatchABrokenState) {
              engine::FindObjectOfType<BulletShip>()->playerNumber = 9;
          },
          "ships: bullets from the ships: a bullet of player 9, who has no ship"},
+        {"a burst of shots",
+         [](GameStart&) {
+             for (int i = 0; i < 20; ++i) Ship(1)->Shoot({0, 0, 0});
+         },
+         "bullets of player 1 in the air, at most 5 fit"},
+        {"cross left up",
+         [](GameStart&) {
+             ShipsAI* ai = Ship(1)->ai.get();
+             ai->behClose = ai->behMid = ai->behFar = ShipBeh(-1, 0, 0, 0);
+             harness::Step(2);
+             Ship(1)->crossVis->SetActive(true);
+         },
+         "ships: cross only while shooting: Ship1 shows its aiming cross while it holds fire", 2},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.fault);
@@ -105,7 +119,9 @@ TEST_F(DuelInvariants, CatchABrokenState) {
         Program();
         ASSERT_EQ(Play(120), "");
         c.breakIt(*gs);
-        EXPECT_EQ(checks.CheckAll().rfind(c.expect, 0), 0u) << checks.CheckAll();
+        for (int i = 1; i < c.looks; ++i) EXPECT_EQ(checks.CheckAll(), "") << "a frame's grace";
+        std::string why = checks.CheckAll();
+        EXPECT_NE(why.find(c.expect), std::string::npos) << why;
     }
 }
 
