@@ -100,8 +100,9 @@ class Highlights : public engine::Invariant {
             int frames = it != lit_.end() && it->second.ref.get() == z ? it->second.frames + 1 : 1;
             now[z] = {engine::Ref<ZoneMap>(z), frames};
             if (why.empty() && frames > kGraceFrames)
-                why = fmt::format("zone {0} rests, neither hovered nor selected, and shows its highlight for {1} frames",
-                                  Name(z), frames);
+                why =
+                    fmt::format("zone {0} rests, neither hovered nor selected, and shows its highlight for {1} frames",
+                                Name(z), frames);
         }
         lit_ = std::move(now);
         return why;
@@ -127,8 +128,8 @@ std::string ViewerFollowsTheZone() {
         if (im->zoneNow.get() != cur)
             return fmt::format("the viewer offers {0} while {1} is current", Name(im->zoneNow.get()), Name(cur));
         if (im->gameObject()->activeSelf() != m->isSelect)
-            return fmt::format("the viewer is {0} while {1} is selected", im->gameObject()->activeSelf() ? "shown" : "hidden",
-                               m->isSelect ? "a zone" : "nothing");
+            return fmt::format("the viewer is {0} while {1} is selected",
+                               im->gameObject()->activeSelf() ? "shown" : "hidden", m->isSelect ? "a zone" : "nothing");
         if (cur && im->photos.size() != cur->photos.size())
             return fmt::format("the viewer holds {0} pictures of {1}, which has {2}", im->photos.size(), Name(cur),
                                cur->photos.size());

@@ -1,10 +1,10 @@
 // Scene "hub/Hub": gamebox's first screen, a scrolling list of game cards.
 #include <cmath>
 #include "app/hub/hub_entries.h"
-#include "app/hub/invariants.h"
 #include "app/hub/hub_menu.h"
 #include "app/hub/hub_pictures.h"
 #include "app/hub/hub_scroll_hint.h"
+#include "app/hub/invariants.h"
 #include "app/hub/register.h"
 #include "engine/core/log.h"
 #include "engine/core/scene.h"

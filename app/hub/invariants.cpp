@@ -1,6 +1,6 @@
 #include "app/hub/invariants.h"
-#include <cmath>
 #include <fmt/format.h>
+#include <cmath>
 #include "app/hub/hub_entries.h"
 #include "app/hub/hub_menu.h"
 #include "app/hub/hub_scroll_hint.h"
@@ -30,8 +30,9 @@ std::string CardsMatchTheGames() {
             auto* button = card->GetComponent<engine::Button>();
             if (!button) return "the card of " + g.id + " cannot be tapped at all";
             if (button->interactable != g.available)
-                return "the card of " + g.id + (g.available ? " cannot be tapped, though the game is there"
-                                                            : " can be tapped, though the game is not there");
+                return "the card of " + g.id +
+                       (g.available ? " cannot be tapped, though the game is there"
+                                    : " can be tapped, though the game is not there");
             if (g.available && engine::Scenes::Resolve(g.entryScene) != g.entryScene)
                 return "the card of " + g.id + " opens \"" + g.entryScene + "\", which is not a scene";
         }
@@ -45,8 +46,8 @@ std::string CardsMatchTheGames() {
     }
     for (ScrollHint* h : engine::FindObjectsOfType<ScrollHint>())
         if (engine::Object* hint = h->hint.get(); hint && h->started() && hint->activeSelf() != h->moreBelow)
-            return std::string("the scroll hint is ") + (hint->activeSelf() ? "shown with no card below the view"
-                                                                             : "hidden with cards below the view");
+            return std::string("the scroll hint is ") +
+                   (hint->activeSelf() ? "shown with no card below the view" : "hidden with cards below the view");
     return "";
 }
 }  // namespace

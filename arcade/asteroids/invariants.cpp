@@ -1,6 +1,6 @@
 #include "arcade/asteroids/invariants.h"
-#include <cmath>
 #include <fmt/format.h>
+#include <cmath>
 #include "arcade/asteroids/asteroid_as.h"
 #include "arcade/asteroids/generator_as.h"
 #include "arcade/asteroids/height_score.h"
@@ -112,8 +112,8 @@ std::string AsteroidsInTheField() {
     for (PlayerAS* p : engine::FindObjectsOfType<PlayerAS>()) {
         float x = p->gameObject()->position().x;
         if (std::fabs(x - gen.x) > half)
-            return fmt::format("the figure at x {0:.3f}, more than {1:g} beside the generator at {2:.3f}", x,
-                               g->offGen, gen.x);
+            return fmt::format("the figure at x {0:.3f}, more than {1:g} beside the generator at {2:.3f}", x, g->offGen,
+                               gen.x);
         if (engine::Object* t = p->goalTr.get(); t && !t->GetComponent<AsteroidAS>())
             return "the figure flies to \"" + t->name + "\", which is no asteroid";
     }

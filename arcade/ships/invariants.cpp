@@ -1,7 +1,7 @@
 #include "arcade/ships/invariants.h"
+#include <fmt/format.h>
 #include <algorithm>
 #include <cmath>
-#include <fmt/format.h>
 #include <map>
 #include "arcade/ships/arena_bounds.h"
 #include "arcade/ships/bullet_ship.h"
@@ -29,14 +29,16 @@ std::string OutOfRange(const Range& r, int v, const std::string& where) {
     if (v >= r.lo && v <= r.hi) return "";
     return fmt::format("{0} {1} {2}, outside {3}..{4}", where, r.what, v, r.lo, r.hi);
 }
-constexpr Range kSpeedSteps{"speed", 0, 2}, kShootSteps{"shoot", -1, 3}, kFwdSteps{"forward", -1, 1}, kRightSteps{"right", -1, 1};
+constexpr Range kSpeedSteps{"speed", 0, 2}, kShootSteps{"shoot", -1, 3}, kFwdSteps{"forward", -1, 1},
+    kRightSteps{"right", -1, 1};
 
 // A record is either the untouched first one (all zero, not shooting: the
 // second ship's, until its player is programming) or one the setup can build.
 std::string RecordWrong(const ShipBeh& b, const std::string& where) {
     if (b == ShipBeh{}) return "";
-    for (const std::string& why : {OutOfRange(kSpeedSteps, b.speedMove, where), OutOfRange(kShootSteps, b.shootDist, where),
-                                   OutOfRange(kFwdSteps, b.napMove.y, where), OutOfRange(kRightSteps, b.napMove.x, where)})
+    for (const std::string& why :
+         {OutOfRange(kSpeedSteps, b.speedMove, where), OutOfRange(kShootSteps, b.shootDist, where),
+          OutOfRange(kFwdSteps, b.napMove.y, where), OutOfRange(kRightSteps, b.napMove.x, where)})
         if (!why.empty()) return why;
     if (b.shooting != (b.shootDist != -1))
         return fmt::format("{0} shoots {1} with a shoot value of {2}", where, b.shooting ? "on" : "off", b.shootDist);
@@ -140,8 +142,8 @@ class HitsNeverFall : public engine::Invariant {
         for (ShipsBody* b : engine::FindObjectsOfType<ShipsBody>(true)) {
             auto it = seen_.find(b);
             if (why.empty() && (b->hits < 0 || b->damageTaken < 0))
-                why = fmt::format("{0} has taken {1} hits, {2:g} damage", b->gameObject()->name, b->hits,
-                                  b->damageTaken);
+                why =
+                    fmt::format("{0} has taken {1} hits, {2:g} damage", b->gameObject()->name, b->hits, b->damageTaken);
             if (why.empty() && it != seen_.end() && it->second.ref.get() == b &&
                 (b->hits < it->second.hits || b->damageTaken < it->second.damage))
                 why = fmt::format("{0}'s hits fell from {1} to {2}", b->gameObject()->name, it->second.hits, b->hits);
@@ -170,7 +172,8 @@ std::string BulletsFromTheShips() {
     std::map<int, int> flying;
     for (BulletShip* bl : engine::FindObjectsOfType<BulletShip>()) {
         ++flying[bl->playerNumber];
-        auto from = std::find_if(ships.begin(), ships.end(), [&](ShipsBody* s) { return s->number == bl->playerNumber; });
+        auto from =
+            std::find_if(ships.begin(), ships.end(), [&](ShipsBody* s) { return s->number == bl->playerNumber; });
         if (from == ships.end()) return fmt::format("a bullet of player {0}, who has no ship", bl->playerNumber);
         if (bl->speed != (*from)->speedBullet)
             return fmt::format("a bullet of player {0} at speed {1:g}, its ship fires at {2:g}", bl->playerNumber,
@@ -207,8 +210,7 @@ class CrossOnlyWhileShooting : public engine::Invariant {
             auto it = late_.find(b);
             int frames = it != late_.end() && it->second.ref.get() == b ? it->second.frames + 1 : 1;
             now[b] = {engine::Ref<ShipsBody>(b), frames};
-            if (why.empty() && frames > 1)
-                why = b->gameObject()->name + " shows its aiming cross while it holds fire";
+            if (why.empty() && frames > 1) why = b->gameObject()->name + " shows its aiming cross while it holds fire";
         }
         late_ = std::move(now);
         return why;

@@ -53,8 +53,8 @@ class MapInvariants : public ::testing::Test {
 };
 
 TEST_F(MapInvariants, HoldWhileTheMapIsExploredAndLeft) {
-    for (const char* zone : {"PineHollow", "SunreachCoast", "HarbourTown", "HarbourTown", "FishStall", "Docks",
-                             "FishStall", "SpiceStall"})
+    for (const char* zone :
+         {"PineHollow", "SunreachCoast", "HarbourTown", "HarbourTown", "FishStall", "Docks", "FishStall", "SpiceStall"})
         EXPECT_EQ(Tap(zone), "") << zone;
     EXPECT_EQ(m->selectNow.size(), 3u);
     EXPECT_EQ(m->photo->zoneNow.get(), Z("FishStall"));
@@ -73,11 +73,9 @@ TEST_F(MapInvariants, CatchABrokenState) {
         int looks = 1;  // checks after the fault until it shows
     };
     const Case cases[] = {
-        {"selected with an empty path",
-         [](ManagerMap& mm) { mm.selectNow.clear(); },
+        {"selected with an empty path", [](ManagerMap& mm) { mm.selectNow.clear(); },
          "zonemap: selection path: the map is selected with 0 zones on the path"},
-        {"path into another region",
-         [](ManagerMap& mm) { mm.selectNow.back() = Z("PineHollow"); },
+        {"path into another region", [](ManagerMap& mm) { mm.selectNow.back() = Z("PineHollow"); },
          "zonemap: selection path: \"PineHollow\" follows \"HarbourTown\" on the path but is not its child"},
         {"selected off the path", [](ManagerMap&) { Z("PineHollow")->isSelect = true; },
          "zonemap: selection path: zone \"PineHollow\" is selected but not on the path"},

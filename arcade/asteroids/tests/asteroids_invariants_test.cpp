@@ -73,23 +73,30 @@ TEST_F(AsteroidsInvariants, CatchABrokenState) {
     };
     const Case cases[] = {
         {"camera lowered",
-         [] { harness::Find<PlayerAS>()->eye->gameObject()->Translate({0, -0.5f, 0}); },
+         [] {
+             harness::Find<PlayerAS>()->eye->gameObject()->Translate({0, -0.5f, 0});
+         },
          "asteroids: the camera climbs: the camera came down from"},
-        {"figure above the camera", [] { harness::Find<PlayerAS>()->gameObject()->Translate({0, 9, 0}); },
+        {"figure above the camera",
+         [] {
+             harness::Find<PlayerAS>()->gameObject()->Translate({0, 9, 0});
+         },
          "asteroids: the camera climbs: the figure at"},
         {"climb lowered", [] { harness::Find<HeightScore>()->height -= 1; },
          "asteroids: the climb never falls: the climb fell from"},
-        {"best not stored",
-         [] { engine::Settings().SetInt(kBestKey, harness::Find<HeightScore>()->best + 5); },
+        {"best not stored", [] { engine::Settings().SetInt(kBestKey, harness::Find<HeightScore>()->best + 5); },
          "asteroids: the climb never falls: the best shown is"},
         {"asteroid off to the side",
-         [] { harness::Find<AsteroidAS>()->gameObject()->Translate({6, 0, 0}); },
+         [] {
+             harness::Find<AsteroidAS>()->gameObject()->Translate({6, 0, 0});
+         },
          "asteroids: asteroids in the field: an asteroid at x"},
         {"asteroid left below the view",
-         [] { harness::Find<AsteroidAS>()->gameObject()->Translate({0, -20, 0}); },
+         [] {
+             harness::Find<AsteroidAS>()->gameObject()->Translate({0, -20, 0});
+         },
          "asteroids: asteroids in the field: an asteroid"},
-        {"stored best lowered",
-         [] { engine::Settings().SetInt(kBestKey, 0); },
+        {"stored best lowered", [] { engine::Settings().SetInt(kBestKey, 0); },
          "asteroids: stored best never falls: stored AsteroidsBest fell"},
     };
     for (const Case& c : cases) {

@@ -78,7 +78,8 @@ TEST_F(DuelInvariants, CatchABrokenState) {
         int looks = 1;  // checks after the fault until it shows
     };
     const Case cases[] = {
-        {"setup step back", [](GameStart& g) { g.act = 1; }, "ships: setup steps: the setup step went back from 2 to 1"},
+        {"setup step back", [](GameStart& g) { g.act = 1; },
+         "ships: setup steps: the setup step went back from 2 to 1"},
         {"panel left over the duel", [](GameStart& g) { g.plUI2->SetActive(true); },
          "ships: setup steps: at setup step 2 panel 2 is shown"},
         {"a value no slider offers", [](GameStart& g) { g.fwdMiddle = 4; },
@@ -86,11 +87,17 @@ TEST_F(DuelInvariants, CatchABrokenState) {
         {"record that shoots without a shoot value",
          [](GameStart& g) { g.playerAI1->behFar.shooting = !g.playerAI1->behFar.shooting; },
          "ships: ships follow their records: Ship1 far record shoots"},
-        {"body off its record", [](GameStart&) { Ship(2)->napMove = {7, 7}; },
+        {"body off its record",
+         [](GameStart&) {
+             Ship(2)->napMove = {7, 7};
+         },
          "ships: ships follow their records: Ship2 does not carry the record"},
         {"speed past the fastest step", [](GameStart&) { Ship(1)->realSpeed = 40; },
          "ships: ships follow their records: Ship1 moves at 40"},
-        {"ship through the wall", [](GameStart&) { Ship(1)->gameObject()->Translate({0, -30, 0}); },
+        {"ship through the wall",
+         [](GameStart&) {
+             Ship(1)->gameObject()->Translate({0, -30, 0});
+         },
          "ships: ships in the arena: Ship1 at"},
         {"hits taken back", [](GameStart&) { Ship(2)->hits = -1; }, "ships: hits never fall: Ship2 has taken -1 hits"},
         {"bullet of nobody",
