@@ -4,6 +4,7 @@
 #include "app/hub/hub_menu.h"
 #include "app/hub/hub_pictures.h"
 #include "app/hub/hub_scroll_hint.h"
+#include "app/hub/invariants.h"
 #include "app/hub/register.h"
 #include "engine/core/log.h"
 #include "engine/core/scene.h"
@@ -226,6 +227,9 @@ void Setup(Scene&) {
 }
 }  // namespace
 
-void RegisterScenes() { Scenes::Register("hub", "Hub", Setup); }
+void RegisterScenes() {
+    RegisterInvariants();
+    Scenes::Register("hub", "Hub", Setup);
+}
 
 }  // namespace hub
