@@ -40,7 +40,6 @@ void Component::SetEnabled(bool e) {
     else if (!was && e) World::Get().ActivateComponent(this);
 }
 
-bool Component::isActiveAndEnabled() const { return enabled_ && object_ && object_->activeInHierarchy(); }
 
 Object::~Object() = default;
 

@@ -110,9 +110,11 @@ class Behaviour : public Component {
     // Lifecycle, all on the game thread.
     virtual void Awake() {}  // when the object is created (or first activated)
     virtual void Start() {}  // before its first Update
-    virtual void Update() {}
-    virtual void LateUpdate() {}
-    virtual void FixedUpdate() {}
+    // A class that does not override one of these three is not called for it
+    // again: the frame loop skips what would do nothing.
+    virtual void Update() { noUpdate_ = true; }
+    virtual void LateUpdate() { noLateUpdate_ = true; }
+    virtual void FixedUpdate() { noFixedUpdate_ = true; }
     virtual void OnEnable() {}
     virtual void OnDisable() {}
     virtual void OnDestroy() {}
@@ -145,6 +147,7 @@ class Behaviour : public Component {
  private:
     friend class World;
     friend class Object;
+    bool noUpdate_ = false, noLateUpdate_ = false, noFixedUpdate_ = false;
     bool IsBehaviour() const override { return true; }
     friend SeqHandle Sequences::Start(Seq s, Behaviour* owner);
     friend void Sequences::StopAllOf(const Behaviour* owner);
@@ -334,5 +337,7 @@ class BuildScope {
     ~BuildScope();
     BuildScope(const BuildScope&) = delete;
 };
+
+inline bool Component::isActiveAndEnabled() const { return enabled_ && object_ && object_->activeInHierarchy(); }
 
 }  // namespace engine

@@ -333,7 +333,7 @@ void World::Frame(float realDt) {
         size_t n = behaviours_.size();
         for (size_t i = 0; i < n && i < behaviours_.size(); ++i) {
             Behaviour* b = behaviours_[i];
-            if (b->started_ && b->isActiveAndEnabled()) b->FixedUpdate();
+            if (!b->noFixedUpdate_ && b->started_ && b->isActiveAndEnabled()) b->FixedUpdate();
         }
         for (auto* s : systems_) s->FixedStep(fdt);
     }
@@ -342,7 +342,7 @@ void World::Frame(float realDt) {
     size_t n = behaviours_.size();
     for (size_t i = 0; i < n && i < behaviours_.size(); ++i) {
         Behaviour* b = behaviours_[i];
-        if (b->started_ && b->isActiveAndEnabled()) b->Update();
+        if (!b->noUpdate_ && b->started_ && b->isActiveAndEnabled()) b->Update();
     }
     Sequences::ResumePass();
     Invokes::Pass();
@@ -350,7 +350,7 @@ void World::Frame(float realDt) {
     n = behaviours_.size();
     for (size_t i = 0; i < n && i < behaviours_.size(); ++i) {
         Behaviour* b = behaviours_[i];
-        if (b->started_ && b->isActiveAndEnabled()) b->LateUpdate();
+        if (!b->noLateUpdate_ && b->started_ && b->isActiveAndEnabled()) b->LateUpdate();
     }
     for (auto* s : systems_) s->AfterLateUpdate();
     Sequences::EndOfFramePass();
