@@ -33,7 +33,10 @@ class System {
 class World {
  public:
     static World& Get() {
+        if (instance_) [[likely]]
+            return *instance_;
         static World w;
+        instance_ = &w;
         return w;
     }
 
@@ -122,6 +125,7 @@ class World {
     float fixedAccum_ = 0;
     uint64_t structure_ = 0;
     uint64_t hierarchy_ = 0;
+    static inline World* instance_ = nullptr;
 };
 
 template <class F>

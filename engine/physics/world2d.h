@@ -82,7 +82,10 @@ struct Body2D {
 class World2D : public System {
  public:
     static World2D& Get() {
+        if (instance_) [[likely]]
+            return *instance_;
         static World2D w;
+        instance_ = &w;
         return w;
     }
 
@@ -242,6 +245,7 @@ class World2D : public System {
     // changed: then no earlier trigger test is trusted.
     uint64_t unsettledAt_ = 0;
     ProbeGrid grid_;
+    static inline World2D* instance_ = nullptr;
     struct MemoEntry {
         Shape2D probe;
         uint64_t version = 0;  // state_ when found
