@@ -664,7 +664,10 @@ void World2D::Reset() {
     colliders_.clear();
     bodies_.clear();
     grid_.Clear();
-    for (auto& e : memo_) e.used = false;
+    for (auto& e : memo_) {
+        e.used = false;
+        e.watch = {};  // the grid's watches all end with it
+    }
     rehome_ = false;
     checking_ = false;
     syncedClock_ = syncedStructure_ = ~0ull;

@@ -141,10 +141,10 @@ class World2D : public System {
         const b2AABB box = probe.Bounds();
         MemoEntry& e = memo_[HashOf(probe) & (kMemoSize - 1)];
         // A collider that went away, or a body switched or changed kind, may
-        // have been in any answer; any other change marks the cells it was
-        // filed in and is filed in now.
+        // have been in any answer; any other change touches the watch of an
+        // answer whose probe it was or is in.
         if (e.used && std::memcmp(&e.probe, &probe, sizeof probe) == 0 && e.version >= unsettledAt_ &&
-            grid_.Unchanged(box, e.version))
+            !grid_.Changed(e.watch, state_))
             return &e.found;
         return OverlappingNow(probe, box, e);
     }
@@ -250,6 +250,7 @@ class World2D : public System {
         Shape2D probe;
         uint64_t version = 0;  // state_ when found
         bool used = false;
+        ProbeGrid::WatchHandle watch;  // on the probe's box
         std::vector<Collider2DState*> found;
     };
     static constexpr size_t kMemoSize = 4096;  // a power of two

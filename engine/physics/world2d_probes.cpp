@@ -22,6 +22,8 @@ const std::vector<Collider2DState*>* World2D::OverlappingNow(const Shape2D& prob
     e.probe = probe;
     e.version = state_;
     e.used = true;
+    grid_.Unwatch(e.watch);
+    e.watch = grid_.Watch(box, state_);
     return &e.found;
 }
 
