@@ -1,6 +1,6 @@
 #include "puzzle/figure_m.h"
-#include "engine/core/world.h"
 #include "engine/core/time.h"
+#include "engine/core/world.h"
 #include "levels/sound_master_m3.h"
 #include "levels/sound_play_m3.h"
 #include "puzzle/global_m.h"
@@ -64,8 +64,8 @@ void FigureM::Update() {
 bool FigureM::StillAtRest() {
     const uint64_t state = engine::Physics2D::StateVersion();
     const Rest& r = rest_;
-    if (obj()->transformVersion() != r.transform || !(sizeOffColl == r.sizeOffColl) ||
-        kOffCollDist != r.kOffCollDist || kOffCollDistStop != r.kOffCollDistStop || ll != r.ll || ring != r.ring)
+    if (obj()->transformVersion() != r.transform || !(sizeOffColl == r.sizeOffColl) || kOffCollDist != r.kOffCollDist ||
+        kOffCollDistStop != r.kOffCollDistStop || ll != r.ll || ring != r.ring)
         return false;
     if (ring) {
         if (state != r.physics || engine::World::Get().structureVersion() != r.structure) return false;
@@ -152,8 +152,7 @@ void FigureM::Downli() {
         const uint64_t before = obj()->transformVersion();
         SetPosOff({0, -1}, obj()->position());
         // Unmoved and still here: the next check would see just the same.
-        if (!removed_ && !obj()->destroyPending() && obj()->transformVersion() == before)
-            RestNow(posOffProbes_);
+        if (!removed_ && !obj()->destroyPending() && obj()->transformVersion() == before) RestNow(posOffProbes_);
         return;
     }
     moveDown = true;

@@ -40,7 +40,6 @@ void Component::SetEnabled(bool e) {
     else if (!was && e) World::Get().ActivateComponent(this);
 }
 
-
 Object::~Object() = default;
 
 void Object::Touch() {

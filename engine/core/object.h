@@ -278,9 +278,9 @@ class Object : public Alive {
     Vec3 lpos_{}, lscale_{1, 1, 1};
     Quat lrot_{};
     uint64_t version_ = 0;
-    uint64_t subtreeVersion_ = 0;  // the latest version_ of this object or any object below it
+    uint64_t subtreeVersion_ = 0;    // the latest version_ of this object or any object below it
     uint64_t subtreeStructure_ = 0;  // World's structure version at the latest change here or below
-    uint64_t loggedEpoch_ = 0;     // the touch log's epoch when it last went in (World::ForEachMovedSince)
+    uint64_t loggedEpoch_ = 0;       // the touch log's epoch when it last went in (World::ForEachMovedSince)
     uint64_t visitStamp_ = 0;
     Object* parent_ = nullptr;
     std::vector<Object*> children_;

@@ -10,11 +10,11 @@ struct State {
 extern State state;
 }  // namespace detail
 
-inline float deltaTime() { return detail::state.dt; }           // scaled seconds of this frame
-inline float unscaledDeltaTime() { return detail::state.udt; }  // real seconds of this frame
-inline float time() { return detail::state.t; }                 // scaled seconds since start
+inline float deltaTime() { return detail::state.dt; }             // scaled seconds of this frame
+inline float unscaledDeltaTime() { return detail::state.udt; }    // real seconds of this frame
+inline float time() { return detail::state.t; }                   // scaled seconds since start
 inline float realtimeSinceStartup() { return detail::state.rt; }  // real seconds since start
-inline float fixedDeltaTime() { return 0.02f; }                 // 1/50 s of scaled time
+inline float fixedDeltaTime() { return 0.02f; }                   // 1/50 s of scaled time
 inline float timeScale() { return detail::state.scale; }
 void setTimeScale(float s);
 inline long frameCount() { return detail::state.frames; }

@@ -147,7 +147,8 @@ void SetGravity(Vec2 g) { World2D::Get().SetGravity(g); }
 
 AreaWatch WatchArea(Vec2 centre, Vec2 size) {
     // Not a number: changed whenever anything changes, as its version would be.
-    const b2AABB box = Sane({centre.x, centre.y, size.x, size.y}) ? Box(centre, size, 0).Bounds() : b2AABB{{1e30f, 1e30f}, {1e30f, 1e30f}};
+    const b2AABB box = Sane({centre.x, centre.y, size.x, size.y}) ? Box(centre, size, 0).Bounds()
+                                                                  : b2AABB{{1e30f, 1e30f}, {1e30f, 1e30f}};
     const World2D::AreaWatch w = World2D::Get().Watch(box);
     return {w.grid.index, w.grid.generation, w.unsettled};
 }

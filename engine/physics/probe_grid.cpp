@@ -109,8 +109,7 @@ ProbeGrid::WatchHandle ProbeGrid::Watch(const b2AABB& box, uint64_t whole) {
                                                          watches_[o.index].dirty;
                                               }),
                                list.end());
-                if (list.empty() || list.back().index != i || list.back().generation != h.generation)
-                    list.push_back(h);
+                if (list.empty() || list.back().index != i || list.back().generation != h.generation) list.push_back(h);
             }
     return h;
 }

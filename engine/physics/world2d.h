@@ -17,8 +17,8 @@
 #include "engine/physics/pair_tracker.h"
 #include "engine/physics/physics2d.h"
 #include "engine/physics/probe_grid.h"
-#include "engine/physics/shape_field.h"
 #include "engine/physics/shape2d.h"
+#include "engine/physics/shape_field.h"
 
 namespace engine::phys {
 

@@ -6,8 +6,7 @@
 
 namespace engine::phys {
 
-const std::vector<Collider2DState*>* World2D::OverlappingNow(const Shape2D& probe, const b2AABB& box,
-                                                             MemoEntry& e) {
+const std::vector<Collider2DState*>* World2D::OverlappingNow(const Shape2D& probe, const b2AABB& box, MemoEntry& e) {
     e.used = false;
     e.found.clear();
     const PreparedShape2D ready = Prepare(probe);
