@@ -11,8 +11,11 @@
 #include <cstdio>
 #include <string>
 #include <thread>
+#include "engine/core/log.h"
 #include "engine/core/random.h"
 #include "engine/core/scene.h"
+#include "engine/core/settings.h"
+#include "engine/core/world.h"
 #include "puzzle/bots/bot.h"
 #include "puzzle/global_m.h"
 
@@ -35,15 +38,21 @@ void OnInterrupt(int) { gInterrupted = 1; }
 
 constexpr float kDt = 1.0f / 60.0f;
 
-// In the child: one run from a pristine engine, exactly as `gamebox
-// --headless --scene puzzle/Game --level N --seed S --bot B` plays it.
-[[noreturn]] void PlayOne(const puzzle::LevelM3& record, const ReportSettings& s, const RunTask& t, SharedRow& row) {
+// What one worker's player is doing, in shared memory: the task it plays, or -1.
+struct PlayerSlot {
+    Counter current;
+};
+
+// One run, from the engine as the parent started it, exactly as `gamebox
+// --headless --scene puzzle/Game --level N --seed S --bot B` plays it. False
+// when it could not start.
+bool PlayOne(const puzzle::LevelM3& record, const ReportSettings& s, const RunTask& t, SharedRow& row) {
     uint64_t seed = RunSeed(s.seed, s.levels[static_cast<size_t>(t.level)], t.run);
     engine::Random::Seed(seed);
     puzzle::GlobalM::SetNextLevel(record);
-    if (!engine::Scenes::Load("puzzle/Game")) _exit(3);
+    if (!engine::Scenes::Load("puzzle/Game")) return false;
     auto bot = puzzle::bots::MakeBot(s.bots[static_cast<size_t>(t.bot)], seed);
-    if (!bot) _exit(3);
+    if (!bot) return false;
     puzzle::bots::BotResult r = puzzle::bots::PlayToEnd(*bot, s.frameCap, kDt);
     row.wins += r.won ? 1 : 0;
     row.stars += r.stars;
@@ -52,18 +61,52 @@ constexpr float kDt = 1.0f / 60.0f;
     row.frames += r.frames;
     row.capHits += r.ended ? 0 : 1;
     row.runs += 1;
-    _exit(0);
+    return true;
 }
 
-[[noreturn]] void Worker(pid_t parent, const std::vector<puzzle::LevelM3>& records, const std::vector<RunTask>& tasks,
-                         int64_t end, const ReportSettings& s, const PlayOptions& o, Shared& sh, SharedRow* rows) {
-    prctl(PR_SET_PDEATHSIG, SIGKILL);
-    if (getppid() != parent) _exit(1);
+void CountError(SharedRow& row) {
+    row.runs += 1;
+    row.errors += 1;
+}
+
+// In the player (a child of the worker): takes tasks until none is left and
+// plays them one after another. Between runs the world, the settings store
+// (in memory) and the log go back to how the engine started, so each run
+// plays as in a fresh process; a run that crashes or overruns ends this
+// process, and the worker counts it and starts another player.
+[[noreturn]] void Player(const std::vector<puzzle::LevelM3>& records, const std::vector<RunTask>& tasks, int64_t end,
+                         const ReportSettings& s, const PlayOptions& o, Shared& sh, SharedRow* rows,
+                         PlayerSlot& slot) {
+    bool fresh = true;
     for (;;) {
         int64_t i = sh.next.fetch_add(1);
         if (i >= end) _exit(0);
         const RunTask& t = tasks[static_cast<size_t>(i)];
         SharedRow& row = rows[static_cast<size_t>(t.level) * s.bots.size() + static_cast<size_t>(t.bot)];
+        slot.current = i;
+        if (!fresh) {
+            engine::World::Get().Reset();
+            engine::Settings().DeleteAll();
+            engine::ClearLog();
+        }
+        fresh = false;
+        alarm(static_cast<unsigned>(o.runTimeoutSeconds));
+        const bool played = PlayOne(records[static_cast<size_t>(t.level)], s, t, row);
+        alarm(0);
+        if (!played) CountError(row);
+        slot.current = -1;
+        sh.done += 1;
+    }
+}
+
+[[noreturn]] void Worker(pid_t parent, const std::vector<puzzle::LevelM3>& records, const std::vector<RunTask>& tasks,
+                         int64_t end, const ReportSettings& s, const PlayOptions& o, Shared& sh, SharedRow* rows,
+                         PlayerSlot& slot) {
+    prctl(PR_SET_PDEATHSIG, SIGKILL);
+    if (getppid() != parent) _exit(1);
+    for (;;) {
+        if (sh.next.load() >= end) _exit(0);
+        slot.current = -1;
         pid_t worker = getpid();
         pid_t child = fork();
         for (int tries = 0; child < 0 && errno == EAGAIN && tries < 50; ++tries) {
@@ -73,21 +116,27 @@ constexpr float kDt = 1.0f / 60.0f;
         if (child == 0) {
             prctl(PR_SET_PDEATHSIG, SIGKILL);
             if (getppid() != worker) _exit(1);
-            alarm(static_cast<unsigned>(o.runTimeoutSeconds));
-            PlayOne(records[static_cast<size_t>(t.level)], s, t, row);
+            Player(records, tasks, end, s, o, sh, rows, slot);
+        }
+        if (child < 0) {
+            // No player can be started: every task left to this worker is an error.
+            for (int64_t i = sh.next.fetch_add(1); i < end; i = sh.next.fetch_add(1)) {
+                const RunTask& t = tasks[static_cast<size_t>(i)];
+                CountError(rows[static_cast<size_t>(t.level) * s.bots.size() + static_cast<size_t>(t.bot)]);
+                sh.done += 1;
+            }
+            _exit(0);
         }
         int status = 0;
-        bool ok = false;
-        if (child > 0) {
-            while (waitpid(child, &status, 0) < 0 && errno == EINTR) {}
-            ok = WIFEXITED(status) && WEXITSTATUS(status) == 0;
+        while (waitpid(child, &status, 0) < 0 && errno == EINTR) {}
+        if (WIFEXITED(status) && WEXITSTATUS(status) == 0) _exit(0);
+        // A crash, a timeout: an error of the level being played, and a new player.
+        const int64_t i = slot.current.load();
+        if (i >= 0 && i < end) {
+            const RunTask& t = tasks[static_cast<size_t>(i)];
+            CountError(rows[static_cast<size_t>(t.level) * s.bots.size() + static_cast<size_t>(t.bot)]);
+            sh.done += 1;
         }
-        if (!ok) {
-            // A crash, a timeout or a run that could not start: an error of that level.
-            row.runs += 1;
-            row.errors += 1;
-        }
-        sh.done += 1;
     }
 }
 
@@ -125,12 +174,16 @@ PlayEnd PlayTasks(const std::vector<puzzle::LevelM3>& records, const std::vector
                   int64_t end, const PlayOptions& o, ReportTable& table) {
     const ReportSettings& s = table.settings;
     size_t rowCount = table.rows.size();
-    size_t bytes = sizeof(Shared) + rowCount * sizeof(SharedRow);
+    const int64_t total = end - begin;
+    int jobs = static_cast<int>(std::max<int64_t>(1, std::min<int64_t>(o.jobs, total)));
+    size_t bytes = sizeof(Shared) + rowCount * sizeof(SharedRow) + static_cast<size_t>(jobs) * sizeof(PlayerSlot);
     void* mem = mmap(nullptr, bytes, PROT_READ | PROT_WRITE, MAP_SHARED | MAP_ANONYMOUS, -1, 0);
     if (mem == MAP_FAILED) return PlayEnd::Failed;
     auto* sh = new (mem) Shared{};
     auto* rows = reinterpret_cast<SharedRow*>(static_cast<char*>(mem) + sizeof(Shared));
     for (size_t i = 0; i < rowCount; ++i) new (&rows[i]) SharedRow{};
+    auto* slots = reinterpret_cast<PlayerSlot*>(rows + rowCount);
+    for (int j = 0; j < jobs; ++j) new (&slots[j]) PlayerSlot{};
     sh->next = begin;
 
     gInterrupted = 0;
@@ -141,8 +194,6 @@ PlayEnd PlayTasks(const std::vector<puzzle::LevelM3>& records, const std::vector
     sigaction(SIGINT, &sa, &oldInt);
     sigaction(SIGTERM, &sa, &oldTerm);
 
-    const int64_t total = end - begin;
-    int jobs = static_cast<int>(std::max<int64_t>(1, std::min<int64_t>(o.jobs, total)));
     std::vector<pid_t> workers;
     pid_t parent = getpid();
     std::fflush(stdout);
@@ -153,7 +204,7 @@ PlayEnd PlayTasks(const std::vector<puzzle::LevelM3>& records, const std::vector
             // Ctrl-C reaches the whole process group: the parent alone decides.
             signal(SIGINT, SIG_IGN);
             signal(SIGTERM, SIG_DFL);
-            Worker(parent, records, tasks, end, s, o, *sh, rows);
+            Worker(parent, records, tasks, end, s, o, *sh, rows, slots[j]);
         }
         if (p > 0) workers.push_back(p);
     }

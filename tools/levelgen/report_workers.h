@@ -1,10 +1,13 @@
 #pragma once
 // Playing the report's runs on every core. The engine's worlds belong to the
 // whole process, so the runs go to worker processes, not threads: the parent
-// starts the engine once, forks one worker per core, and every worker forks a
-// fresh child for each run, so each run starts from the same pristine engine
-// as a new `gamebox --headless` process. Results are added into totals in
-// memory shared by all of them.
+// starts the engine once and forks one worker per core; every worker forks a
+// player that plays run after run, resetting the world, the in-memory
+// settings store and the log in between, so that each run plays as in a new
+// `gamebox --headless` process. A run that crashes or overruns its time ends
+// its player: the worker counts it as an error of that level and starts a
+// new player for the rest. Results are added into totals in memory shared by
+// all of them.
 #include <cstdint>
 #include <vector>
 #include "levels/level_m3.h"
