@@ -75,8 +75,7 @@ void CountError(SharedRow& row) {
 // plays as in a fresh process; a run that crashes or overruns ends this
 // process, and the worker counts it and starts another player.
 [[noreturn]] void Player(const std::vector<puzzle::LevelM3>& records, const std::vector<RunTask>& tasks, int64_t end,
-                         const ReportSettings& s, const PlayOptions& o, Shared& sh, SharedRow* rows,
-                         PlayerSlot& slot) {
+                         const ReportSettings& s, const PlayOptions& o, Shared& sh, SharedRow* rows, PlayerSlot& slot) {
     bool fresh = true;
     for (;;) {
         int64_t i = sh.next.fetch_add(1);

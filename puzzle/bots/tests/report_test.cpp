@@ -3,6 +3,7 @@
 #include <fmt/format.h>
 #include <signal.h>
 #include <chrono>
+#include <fstream>
 #include <nlohmann/json.hpp>
 #include <regex>
 #include <set>
@@ -161,6 +162,64 @@ TEST_F(ReportTest, ARunOfTheReportIsTheRunOfTheCommandLine) {
 }
 
 // Ctrl-C: the workers stop, nothing half-written stays behind, no process is left.
+// The processes of group `group` whose parent is `parent`.
+std::vector<pid_t> ChildrenIn(pid_t group, pid_t parent) {
+    std::vector<pid_t> out;
+    for (auto& e : fs::directory_iterator("/proc")) {
+        std::string name = e.path().filename().string();
+        if (name.find_first_not_of("0123456789") != std::string::npos) continue;
+        std::ifstream f(e.path() / "stat");
+        std::string stat((std::istreambuf_iterator<char>(f)), std::istreambuf_iterator<char>());
+        auto close = stat.rfind(')');
+        if (close == std::string::npos) continue;
+        std::stringstream in(stat.substr(close + 2));
+        std::string state;
+        long ppid = 0, pgrp = 0;
+        in >> state >> ppid >> pgrp;
+        if (pgrp == group && ppid == parent && state != "Z") out.push_back(static_cast<pid_t>(std::stol(name)));
+    }
+    return out;
+}
+
+TEST_F(ReportTest, ARunThatCrashesIsAnErrorOfItsLevelAndTheRestArePlayed) {
+    std::string cat = Catalogue(1);
+    std::string out = At("crashed");
+    pid_t pid = fork();
+    if (pid == 0) {
+        setpgid(0, 0);
+        int devnull = open("/dev/null", O_WRONLY);
+        dup2(devnull, 2);
+        execl(kTool.c_str(), kTool.c_str(), "report", cat.c_str(), "--runs", "12", "--bots", "greedy", "--jobs", "1",
+              "--out", out.c_str(), nullptr);
+        _exit(127);
+    }
+    ASSERT_GT(pid, 0);
+    setpgid(pid, pid);
+    // The worker's player, mid-run: it crashes.
+    std::vector<pid_t> players;
+    auto t0 = std::chrono::steady_clock::now();
+    while (players.empty() && std::chrono::steady_clock::now() - t0 < std::chrono::seconds(10)) {
+        std::this_thread::sleep_for(std::chrono::milliseconds(20));
+        for (pid_t w : ChildrenIn(pid, pid))
+            for (pid_t p : ChildrenIn(pid, w)) players.push_back(p);
+    }
+    ASSERT_EQ(players.size(), 1u) << "one worker with one player";
+    std::this_thread::sleep_for(std::chrono::milliseconds(100));
+    ASSERT_EQ(kill(players[0], SIGSEGV), 0);
+    int status = 0;
+    ASSERT_EQ(waitpid(pid, &status, 0), pid);
+    ASSERT_TRUE(WIFEXITED(status));
+    ASSERT_EQ(WEXITSTATUS(status), 0);
+    auto lines = Lines(Read(dir / "crashed/report.csv"));
+    ASSERT_EQ(lines.size(), 2u);
+    std::vector<std::string> c;
+    std::stringstream in(lines[1]);
+    for (std::string x; std::getline(in, x, ',');) c.push_back(x);
+    ASSERT_EQ(c.size(), 11u) << lines[1];
+    EXPECT_EQ(c[3], "12") << "every run is counted: " << lines[1];
+    EXPECT_EQ(c[9], "1") << "the crashed one as an error: " << lines[1];
+}
+
 TEST_F(ReportTest, AnInterruptedReportLeavesNoCsv) {
     std::string cat = Catalogue(6);
     std::string out = At("stopped");
