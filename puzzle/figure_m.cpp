@@ -68,7 +68,7 @@ bool FigureM::StillAtRest() {
         kOffCollDistStop != r.kOffCollDistStop || ll != r.ll || ring != r.ring)
         return false;
     if (ring) {
-        if (state != r.physics || engine::World::Get().structureVersion() != r.structure) return false;
+        if (state != r.state || engine::World::Get().structureVersion() != r.structure) return false;
     } else if (state != r.state && engine::Physics2D::AreaChanged(r.watch)) {
         return false;
     }
@@ -80,14 +80,11 @@ void FigureM::RestNow(int probes) {
     Rest& r = rest_;
     engine::Physics2D::Unwatch(r.watch);
     r.valid = true;
-    r.probes = probes;
     r.state = engine::Physics2D::StateVersion();
-    r.physics = 0;
     r.structure = 0;
     if (ring) {
         // A ring goes when it lands on something that is no figure: that
         // hangs on components, which physics versions do not count.
-        r.physics = r.state;
         r.structure = engine::World::Get().structureVersion();
     } else {
         // Everything the fall check probes: one below, then the landing walk

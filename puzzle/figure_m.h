@@ -101,19 +101,19 @@ class FigureM : public engine::Behaviour {
         bool valid = false;
         uint64_t transform = 0;
         engine::Physics2D::AreaWatch watch;  // where the fall check probes
-        // A ring's instead: the whole physics world's version and the
-        // world's components (whether what is below is a figure).
-        uint64_t physics = 0, structure = 0;
+        // A ring's instead: the world's components (whether what is below
+        // is a figure), and `state` must stay the same.
+        uint64_t structure = 0;
         engine::Vec2 sizeOffColl;
         float kOffCollDist = 0, kOffCollDistStop = 0;
         engine::LayerMask ll = 0;
         bool ring = false;
-        int probes = 0;  // the landing walk's probes, from one below upwards
         // The whole physics world's version at the last look: while it
         // stands still, so does every area.
         uint64_t state = 0;
     };
-    // Takes the figure's present rest as the one to keep.
+    // Takes the figure's present rest as the one to keep; `probes`: the
+    // landing walk's probes, from one below upwards.
     void RestNow(int probes);
     bool StillAtRest();
     int posOffProbes_ = 0;  // probes of the last SetPosOff

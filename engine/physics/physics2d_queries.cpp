@@ -149,15 +149,10 @@ AreaWatch WatchArea(Vec2 centre, Vec2 size) {
     // Not a number: changed whenever anything changes, as its version would be.
     const b2AABB box = Sane({centre.x, centre.y, size.x, size.y}) ? Box(centre, size, 0).Bounds()
                                                                   : b2AABB{{1e30f, 1e30f}, {1e30f, 1e30f}};
-    const World2D::AreaWatch w = World2D::Get().Watch(box);
-    return {w.grid.index, w.grid.generation, w.unsettled};
+    return World2D::Get().Watch(box);
 }
-bool AreaChanged(const AreaWatch& w) { return World2D::Get().Changed({{w.index, w.generation}, w.unsettled}); }
-void Unwatch(AreaWatch& w) {
-    World2D::AreaWatch g{{w.index, w.generation}, w.unsettled};
-    World2D::Get().Unwatch(g);
-    w = AreaWatch{};
-}
+bool AreaChanged(const AreaWatch& w) { return World2D::Get().Changed(w); }
+void Unwatch(AreaWatch& w) { World2D::Get().Unwatch(w); }
 
 Collider2D* OverlapBox(Vec2 centre, Vec2 size, float angleDeg, LayerMask mask, const Object* ignore) {
     if (!Sane({centre.x, centre.y, size.x, size.y, angleDeg})) return nullptr;

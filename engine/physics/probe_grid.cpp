@@ -87,7 +87,6 @@ ProbeGrid::WatchHandle ProbeGrid::Watch(const b2AABB& box, uint64_t whole) {
         watches_.emplace_back();
     }
     WatchSlot& w = watches_[i];
-    w.used = true;
     w.dirty = false;
     w.wide = wideMarked_;
     w.at = whole;
@@ -115,10 +114,9 @@ ProbeGrid::WatchHandle ProbeGrid::Watch(const b2AABB& box, uint64_t whole) {
 }
 
 void ProbeGrid::Unwatch(WatchHandle& h) {
-    if (h.index < watches_.size() && watches_[h.index].generation == h.generation && watches_[h.index].used) {
-        WatchSlot& w = watches_[h.index];
-        w.used = false;
-        ++w.generation;
+    // A handle whose generation is gone was ended already.
+    if (h.index < watches_.size() && watches_[h.index].generation == h.generation) {
+        ++watches_[h.index].generation;
         freeWatches_.push_back(h.index);
     }
     h = WatchHandle{};
@@ -130,7 +128,6 @@ void ProbeGrid::Clear() {
     // Handles given out before stay ended: their generations never come back.
     freeWatches_.clear();
     for (uint32_t i = 0; i < watches_.size(); ++i) {
-        watches_[i].used = false;
         ++watches_[i].generation;
         freeWatches_.push_back(i);
     }

@@ -36,15 +36,6 @@ class ProbeGrid {
     // `bounds` (where the collider that changed is or was), only watches
     // whose box meets them are changed; without, every watch of those cells.
     void Mark(const Slot& slot, uint64_t version, const b2AABB* bounds = nullptr);
-    // True when nothing filed where `box` would look was marked after `version`.
-    bool Unchanged(const b2AABB& box, uint64_t version) const {
-        int x0, y0, x1, y1;
-        if (wideMarked_ > version || !Range(box, kMargin, x0, y0, x1, y1)) return false;
-        for (int y = y0; y <= y1; ++y)
-            for (int x = x0; x <= x1; ++x)
-                if (marked_[Bucket(x, y)] > version) return false;
-        return true;
-    }
     // The latest mark where `box` would look; `whole` when it is too big.
     uint64_t Latest(const b2AABB& box, uint64_t whole) const {
         int x0, y0, x1, y1;
@@ -110,7 +101,7 @@ class ProbeGrid {
 
     struct WatchSlot {
         uint32_t generation = 1;
-        bool used = false, dirty = false, whole = false;
+        bool dirty = false, whole = false;
         uint64_t wide = 0, at = 0;  // wideMarked_ and `whole` when it began
         b2AABB box{};               // widened by kMargin
     };

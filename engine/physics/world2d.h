@@ -150,19 +150,20 @@ class World2D : public System {
     }
     // A watch on areaVersion(box): changed once that would give another value
     // (or a little more often).
-    struct AreaWatch {
-        ProbeGrid::WatchHandle grid;
-        uint64_t unsettled = 0;
-    };
-    AreaWatch Watch(const b2AABB& box) {
+    Physics2D::AreaWatch Watch(const b2AABB& box) {
         Sync();
-        return {grid_.Watch(box, state_), unsettledAt_};
+        const ProbeGrid::WatchHandle h = grid_.Watch(box, state_);
+        return {h.index, h.generation, unsettledAt_};
     }
-    bool Changed(const AreaWatch& w) {
+    bool Changed(const Physics2D::AreaWatch& w) {
         Sync();
-        return w.unsettled != unsettledAt_ || grid_.Changed(w.grid, state_);
+        return w.unsettled != unsettledAt_ || grid_.Changed({w.index, w.generation}, state_);
     }
-    void Unwatch(AreaWatch& w) { grid_.Unwatch(w.grid); }
+    void Unwatch(Physics2D::AreaWatch& w) {
+        ProbeGrid::WatchHandle h{w.index, w.generation};
+        grid_.Unwatch(h);
+        w = {};
+    }
     // Like stateVersion(), for what probes inside `box` can find.
     uint64_t areaVersion(const b2AABB& box) {
         Sync();

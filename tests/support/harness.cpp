@@ -23,6 +23,14 @@ void Step(int frames, float dt) {
     for (int i = 0; i < frames; ++i) engine::StepFrame(dt);
 }
 
+std::string StepChecked(engine::InvariantSet& checks, int frames) {
+    for (int i = 0; i < frames; ++i) {
+        Step();
+        if (std::string why = checks.CheckAll(); !why.empty()) return why;
+    }
+    return "";
+}
+
 engine::Vec2 ScreenOf(engine::Vec3 w) {
     auto* cam = engine::Camera::main();
     if (!cam) return {w.x, w.y};

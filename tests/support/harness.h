@@ -5,6 +5,7 @@
 #include <string>
 #include "engine/core/camera.h"
 #include "engine/core/input.h"
+#include "engine/core/invariants.h"
 #include "engine/core/log.h"
 #include "engine/core/object.h"
 #include "engine/core/scene.h"
@@ -30,6 +31,9 @@ class FrameHook : public engine::Behaviour {
 void Reset(uint64_t seed = 1);
 // Runs `frames` frames of `dt` seconds.
 void Step(int frames = 1, float dt = 1.0f / 60.0f);
+// Runs `frames` frames, checking `checks` after each: the first invariant
+// that fails, or "" when all held.
+std::string StepChecked(engine::InvariantSet& checks, int frames);
 // Screen point of a world position through the main camera.
 engine::Vec2 ScreenOf(engine::Vec3 world);
 // A tap: touch (and pointer) down on one frame, up on the next.

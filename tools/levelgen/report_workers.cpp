@@ -64,6 +64,11 @@ bool PlayOne(const puzzle::LevelM3& record, const ReportSettings& s, const RunTa
     return true;
 }
 
+// The totals a task adds into: one row per level and bot.
+SharedRow& RowOf(SharedRow* rows, const ReportSettings& s, const RunTask& t) {
+    return rows[static_cast<size_t>(t.level) * s.bots.size() + static_cast<size_t>(t.bot)];
+}
+
 void CountError(SharedRow& row) {
     row.runs += 1;
     row.errors += 1;
@@ -81,7 +86,7 @@ void CountError(SharedRow& row) {
         int64_t i = sh.next.fetch_add(1);
         if (i >= end) _exit(0);
         const RunTask& t = tasks[static_cast<size_t>(i)];
-        SharedRow& row = rows[static_cast<size_t>(t.level) * s.bots.size() + static_cast<size_t>(t.bot)];
+        SharedRow& row = RowOf(rows, s, t);
         slot.current = i;
         if (!fresh) {
             engine::World::Get().Reset();
@@ -120,8 +125,7 @@ void CountError(SharedRow& row) {
         if (child < 0) {
             // No player can be started: every task left to this worker is an error.
             for (int64_t i = sh.next.fetch_add(1); i < end; i = sh.next.fetch_add(1)) {
-                const RunTask& t = tasks[static_cast<size_t>(i)];
-                CountError(rows[static_cast<size_t>(t.level) * s.bots.size() + static_cast<size_t>(t.bot)]);
+                CountError(RowOf(rows, s, tasks[static_cast<size_t>(i)]));
                 sh.done += 1;
             }
             _exit(0);
@@ -132,8 +136,7 @@ void CountError(SharedRow& row) {
         // A crash, a timeout: an error of the level being played, and a new player.
         const int64_t i = slot.current.load();
         if (i >= 0 && i < end) {
-            const RunTask& t = tasks[static_cast<size_t>(i)];
-            CountError(rows[static_cast<size_t>(t.level) * s.bots.size() + static_cast<size_t>(t.bot)]);
+            CountError(RowOf(rows, s, tasks[static_cast<size_t>(i)]));
             sh.done += 1;
         }
     }

@@ -41,11 +41,8 @@ class MapInvariants : public ::testing::Test {
         return Settle();
     }
     std::string Settle() {
-        for (int i = 0; i < 60; ++i) {
-            if (std::string why = checks.CheckAll(); !why.empty()) return why;
-            harness::Step();
-        }
-        return checks.CheckAll();
+        if (std::string why = checks.CheckAll(); !why.empty()) return why;
+        return harness::StepChecked(checks, 60);
     }
 
     ManagerMap* m = nullptr;

@@ -36,11 +36,7 @@ class HubInvariants : public ::testing::Test {
             if (std::string why = checks.CheckAll(); !why.empty()) return why;
         }
         engine::Input::TouchEnd(0, at);
-        for (int i = 0; i < 60; ++i) {
-            harness::Step();
-            if (std::string why = checks.CheckAll(); !why.empty()) return why;
-        }
-        return "";
+        return harness::StepChecked(checks, 60);
     }
 
     Object* content = nullptr;

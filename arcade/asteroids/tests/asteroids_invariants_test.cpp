@@ -29,13 +29,7 @@ class AsteroidsInvariants : public ::testing::Test {
         checks = engine::MakeInvariants();
     }
     // Steps `frames` frames; the first invariant that fails, or "".
-    std::string Play(int frames) {
-        for (int i = 0; i < frames; ++i) {
-            harness::Step();
-            if (std::string why = checks.CheckAll(); !why.empty()) return why;
-        }
-        return "";
-    }
+    std::string Play(int frames) { return harness::StepChecked(checks, frames); }
     // Hops to the nearest asteroid well above the figure; false when there is none.
     bool Hop() {
         Object* next = nullptr;

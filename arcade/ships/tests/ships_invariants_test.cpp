@@ -27,13 +27,7 @@ class DuelInvariants : public ::testing::Test {
         ASSERT_NE(gs, nullptr);
         checks = engine::MakeInvariants();
     }
-    std::string Play(int frames) {
-        for (int i = 0; i < frames; ++i) {
-            harness::Step();
-            if (std::string why = checks.CheckAll(); !why.empty()) return why;
-        }
-        return "";
-    }
+    std::string Play(int frames) { return harness::StepChecked(checks, frames); }
     // Taps a control of player `player`'s panel.
     void TapControl(int player, const std::string& path) {
         Object* o = engine::FindObjectByName("SetupCanvas")->Find("Setup" + std::to_string(player) + "/" + path);
