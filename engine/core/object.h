@@ -66,7 +66,8 @@ class Component : public Alive {
     T* GetComponent() const;
     // The concrete class's index (see detail::ClassIndexOf).
     int classIndex() const {
-        if (classIndex_ < 0) classIndex_ = detail::ClassIndexOf(typeid(*this));
+        if (classIndex_ < 0) [[unlikely]]
+            classIndex_ = detail::ClassIndexOf(typeid(*this));
         return classIndex_;
     }
 
@@ -87,15 +88,25 @@ class Component : public Alive {
     virtual bool IsBehaviour() const { return false; }
 };
 
+namespace detail {
+// The first question about class index `k` for T: asked of the object itself.
+template <class T>
+[[gnu::noinline, gnu::cold]] int8_t AskIsA(Component* c, size_t k) {
+    auto& v = IsA<T>::verdicts;
+    if (k >= v.size()) v.resize(k + 1, 0);
+    return v[k] = dynamic_cast<T*>(c) ? 1 : 2;
+}
+}  // namespace detail
+
 // `c` as a T, or null: what dynamic_cast<T*>(c) gives, asked once per class.
 template <class T>
-T* As(Component* c) {
+inline T* As(Component* c) {
     if (!c) return nullptr;
     const size_t k = static_cast<size_t>(c->classIndex());
-    auto& v = detail::IsA<T>::verdicts;
-    if (k >= v.size()) v.resize(k + 1, 0);
-    int8_t& r = v[k];
-    if (r == 0) r = dynamic_cast<T*>(c) ? 1 : 2;
+    const auto& v = detail::IsA<T>::verdicts;
+    int8_t r = k < v.size() ? v[k] : 0;
+    if (r == 0) [[unlikely]]
+        r = detail::AskIsA<T>(c, k);
     if (r == 2) return nullptr;
     if constexpr (requires { static_cast<T*>(c); }) return static_cast<T*>(c);
     else return dynamic_cast<T*>(c);

@@ -44,15 +44,20 @@ void ProbeGrid::Put(Collider2DState* s, Slot& slot, const b2AABB& bounds) {
 
 void ProbeGrid::Remove(Collider2DState* s, Slot& slot) { Unfile(s, slot); }
 
+namespace {
+bool FiniteBox(const b2AABB& b) {
+    return std::isfinite(b.lowerBound.x) && std::isfinite(b.lowerBound.y) && std::isfinite(b.upperBound.x) &&
+           std::isfinite(b.upperBound.y);
+}
+}  // namespace
+
 void ProbeGrid::Mark(const Slot& slot, uint64_t version, const b2AABB* bounds) {
     if (!slot.filed) return;
     if (slot.wide) {
         wideMarked_ = version;
         return;
     }
-    if (bounds && !(std::isfinite(bounds->lowerBound.x) && std::isfinite(bounds->lowerBound.y) &&
-                    std::isfinite(bounds->upperBound.x) && std::isfinite(bounds->upperBound.y)))
-        bounds = nullptr;
+    if (bounds && !FiniteBox(*bounds)) bounds = nullptr;
     for (int y = slot.y0; y <= slot.y1; ++y)
         for (int x = slot.x0; x <= slot.x1; ++x) {
             const uint32_t b = Bucket(x, y);
@@ -61,14 +66,33 @@ void ProbeGrid::Mark(const Slot& slot, uint64_t version, const b2AABB* bounds) {
         }
 }
 
-void ProbeGrid::Dirty(uint32_t bucket, const b2AABB* bounds) {
+void ProbeGrid::Mark(const Slot& slot, uint64_t version, const b2AABB* was, const b2AABB* now) {
+    if (!slot.filed) return;
+    if (slot.wide) {
+        wideMarked_ = version;
+        return;
+    }
+    // Bounds that are not numbers change every watch of the cells.
+    const bool finite = FiniteBox(*was) && FiniteBox(*now);
+    for (int y = slot.y0; y <= slot.y1; ++y)
+        for (int x = slot.x0; x <= slot.x1; ++x) {
+            const uint32_t b = Bucket(x, y);
+            marked_[b] = version;
+            if (!watchers_[b].empty()) {
+                if (finite) Dirty(b, was, now);
+                else Dirty(b, nullptr);
+            }
+        }
+}
+
+void ProbeGrid::Dirty(uint32_t bucket, const b2AABB* bounds, const b2AABB* also) {
     std::vector<WatchHandle>& list = watchers_[bucket];
     size_t kept = 0;
     for (const WatchHandle& h : list) {
         if (h.index >= watches_.size()) continue;
         WatchSlot& w = watches_[h.index];
         if (w.generation != h.generation || w.dirty) continue;  // ended or changed already
-        if (!bounds || b2TestOverlap(w.box, *bounds)) {
+        if (!bounds || b2TestOverlap(w.box, *bounds) || (also && b2TestOverlap(w.box, *also))) {
             w.dirty = true;
             continue;
         }

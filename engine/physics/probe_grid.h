@@ -36,6 +36,14 @@ class ProbeGrid {
     // `bounds` (where the collider that changed is or was), only watches
     // whose box meets them are changed; without, every watch of those cells.
     void Mark(const Slot& slot, uint64_t version, const b2AABB* bounds = nullptr);
+    // The same for a collider that stayed in the cells of `slot`, from
+    // `was` to `now`: one pass for both marks.
+    void Mark(const Slot& slot, uint64_t version, const b2AABB* was, const b2AABB* now);
+    // Both filed in the same cells.
+    static bool SameCells(const Slot& a, const Slot& b) {
+        return a.filed && b.filed && a.wide == b.wide &&
+               (a.wide || (a.x0 == b.x0 && a.y0 == b.y0 && a.x1 == b.x1 && a.y1 == b.y1));
+    }
     // The latest mark where `box` would look; `whole` when it is too big.
     uint64_t Latest(const b2AABB& box, uint64_t whole) const {
         int x0, y0, x1, y1;
@@ -97,7 +105,7 @@ class ProbeGrid {
         return x1 - x0 < kMaxSpan && y1 - y0 < kMaxSpan;
     }
     void Unfile(Collider2DState* s, Slot& slot);
-    void Dirty(uint32_t bucket, const b2AABB* bounds);
+    void Dirty(uint32_t bucket, const b2AABB* bounds, const b2AABB* also = nullptr);
 
     struct WatchSlot {
         uint32_t generation = 1;

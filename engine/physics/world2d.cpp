@@ -48,15 +48,15 @@ inline bool FieldsCurrent(const Collider2DState& s) {
 // Nothing to do for this collider: the common case of every query, kept cheap.
 inline bool Current(const Collider2DState& s) { return s.obj->transformVersion() == s.version && FieldsCurrent(s); }
 
-// `s` seen from a frame at `p` turned by `a` radians.
-Shape2D ToFrame(const Shape2D& s, Vec2 p, float a) {
-    float c = std::cos(a), sn = std::sin(a);
+// `s` seen from a frame at `p` turned by `a` radians (of cosine `c` and sine `sn`).
+Shape2D ToFrame(const Shape2D& s, Vec2 p, float c, float sn) {
     auto inv = [&](Vec2 v) { return Vec2{c * v.x + sn * v.y, -sn * v.x + c * v.y}; };
     Shape2D l = s;
     l.centre = inv(s.centre - p);
     l.axis = inv(s.axis);
     return l;
 }
+Shape2D ToFrame(const Shape2D& s, Vec2 p, float a) { return ToFrame(s, p, std::cos(a), std::sin(a)); }
 
 bool Near(const Shape2D& a, const Shape2D& b) {
     auto n = [](Vec2 x, Vec2 y) { return std::fabs(x.x - y.x) < 1e-6f && std::fabs(x.y - y.y) < 1e-6f; };
@@ -330,14 +330,21 @@ void World2D::SyncCollider(Collider2DState& s) {
     if (v == s.version && key == s.key && s.fixture && s.layer == s.obj->layer) return;
     if (key.trigger != s.key.trigger) ++triggerSet_;
     s.changedAt = ++state_;
-    grid_.Mark(s.slot, state_, &s.bounds);  // where it was
+    const ProbeGrid::Slot wasSlot = s.slot;  // where it was
+    const b2AABB wasBounds = s.bounds;
     s.layer = s.obj->layer;
     bool rebuild = !(key == s.key) || !s.fixture;
     s.version = v;
     s.key = key;
-    Vec3 scale = s.obj->lossyScale();
-    Vec2 centre = s.obj->TransformPoint(Vec3(s.c->offset, 0)).xy();
-    float angle = AngleZ(s.obj);
+    // One walk up the hierarchy for each part of the transform; the angle
+    // is worked out again only when the rotation changed.
+    const Vec3 scale = s.obj->lossyScale();
+    const Vec3 pos = s.obj->position();
+    const Quat rot = s.obj->rotation();
+    if (std::memcmp(&rot, &s.turn.rotation, sizeof rot) != 0 || !s.turn.known) s.turn = Turn::Of(rot);
+    const Vec3 offset = Vec3::Scale(scale, Vec3(s.c->offset, 0));
+    const Vec2 centre = (s.c->offset.x == 0 && s.c->offset.y == 0 ? pos : pos + rot * offset).xy();
+    const float angle = s.turn.angle;
     if (key.kind == 0) {
         Vec2 half{key.size[0] * 0.5f * std::fabs(scale.x), key.size[1] * 0.5f * std::fabs(scale.y)};
         s.shape = Shape2D::MakeBox(centre, half, angle);
@@ -345,11 +352,18 @@ void World2D::SyncCollider(Collider2DState& s) {
         s.shape = Shape2D::MakeCircle(centre, key.radius * std::max(std::fabs(scale.x), std::fabs(scale.y)));
     }
     s.bounds = s.shape.Bounds();
-    Object* frameObj = s.body ? s.body->obj : s.obj;
-    Vec2 fp = frameObj->position().xy();
-    float fa = AngleZ(frameObj);
+    Vec2 fp;
+    float fa;
+    if (s.body && s.body->obj != s.obj) {
+        fp = s.body->obj->position().xy();
+        fa = AngleZ(s.body->obj);
+    } else {
+        fp = pos.xy();
+        fa = angle;
+    }
     if (!Finite(s.shape) || !std::isfinite(fp.x) || !std::isfinite(fp.y) || !std::isfinite(fa)) {
         // Kept out of Box2D (it would corrupt the broad phase); found again once sane.
+        grid_.Mark(wasSlot, state_, &wasBounds);
         if (!s.badLogged)
             LogWarningf("Physics2D: collider on \"{}\" has a size or position that is not a number; ignored",
                         s.obj->name);
@@ -359,7 +373,12 @@ void World2D::SyncCollider(Collider2DState& s) {
     }
     s.badLogged = false;
     grid_.Put(&s, s.slot, s.bounds);
-    grid_.Mark(s.slot, state_, &s.bounds);
+    if (ProbeGrid::SameCells(wasSlot, s.slot)) {
+        grid_.Mark(s.slot, state_, &wasBounds, &s.bounds);
+    } else {
+        grid_.Mark(wasSlot, state_, &wasBounds);
+        grid_.Mark(s.slot, state_, &s.bounds);
+    }
     if (!s.body && s.ownBody) {
         if (activeBodies_.empty()) {
             // Nothing is simulated: Box2D hears of it when it is asked.
@@ -371,7 +390,7 @@ void World2D::SyncCollider(Collider2DState& s) {
             s.ownBody->SetTransform(b2Vec2(fp.x, fp.y), fa);
         }
     }
-    Shape2D local = ToFrame(s.shape, fp, fa);
+    Shape2D local = fa == angle ? ToFrame(s.shape, fp, s.turn.cos, s.turn.sin) : ToFrame(s.shape, fp, fa);
     if (rebuild || !Near(local, s.local)) {
         s.local = local;
         RebuildFixture(s);

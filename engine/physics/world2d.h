@@ -8,6 +8,7 @@
 // own. Exact tests use the collider's own world-space shape (Shape2D), kept
 // up to date from its object's transform before every query.
 #include <box2d/box2d.h>
+#include <cmath>
 #include <cstring>
 #include <memory>
 #include <unordered_map>
@@ -33,6 +34,24 @@ struct Collider2DKey {
 };
 static_assert(sizeof(Collider2DKey) == 7 * 4, "no padding: compared with memcmp");
 
+// An object's rotation and what the 2D world makes of it: the angle about z
+// and that angle's cosine and sine.
+struct Turn {
+    Quat rotation;
+    float angle = 0, cos = 1, sin = 0;
+    bool known = false;
+    static Turn Of(const Quat& q) {
+        Turn t;
+        t.rotation = q;
+        const Vec3 x = q * Vec3{1, 0, 0};
+        t.angle = std::atan2(x.y, x.x);
+        t.cos = std::cos(t.angle);
+        t.sin = std::sin(t.angle);
+        t.known = true;
+        return t;
+    }
+};
+
 struct Collider2DState {
     Collider2D* c = nullptr;
     BoxCollider2D* box = nullptr;  // exactly one of these two is set
@@ -56,6 +75,7 @@ struct Collider2DState {
     Shape2D local;           // in the carrying body's frame, as the fixture has it
     bool badLogged = false;  // a non-finite size or place was reported
     ProbeGrid::Slot slot;    // where the probe grid files it
+    Turn turn;               // its object's rotation at the last sync
     // Where its own static body is to go in Box2D, not yet given: without
     // rigid bodies only Box2D's own queries look at it (World2D::FlushBodies).
     bool bodyStale = false;
