@@ -143,11 +143,12 @@ std::vector<engine::Ref<Object>> FigureM::GetFigRound() {
 
 void FigureM::Downli() {
     rest_.valid = false;
-    if (OffCollCheck({0, -1})) {
+    // The probe below, once: the landing walk starts with the same probe.
+    if (Object* below = OffCollCheckRet({0, -1}, ll, true)) {
         moveDown = false;
         strong = false;
         const uint64_t before = obj()->transformVersion();
-        SetPosOff({0, -1}, obj()->position());
+        SetPosOff({0, -1}, obj()->position(), below);
         // Unmoved and still here: the next check would see just the same.
         if (!removed_ && !obj()->destroyPending() && obj()->transformVersion() == before) RestNow(posOffProbes_);
         return;
@@ -158,12 +159,12 @@ void FigureM::Downli() {
     if (!box && !chain) MatchGM::figuresMove.push_back(this);
 }
 
-void FigureM::SetPosOff(Vec2 offset, Vec3 position) {
+void FigureM::SetPosOff(Vec2 offset, Vec3 position, Object* first) {
     Object* self = obj();
     posOffProbes_ = 0;
     for (int guard = 0; guard < kMaxWalkSteps; ++guard) {
         ++posOffProbes_;
-        Object* hit = OffCollCheckRet(offset, ll, true);
+        Object* hit = guard == 0 && first ? first : OffCollCheckRet(offset, ll, true);
         if (!hit || hit == self) break;
         if (ring && !hit->GetComponent<FigureM>()) RemoveFigura();
         Vec3 me = self->position();

@@ -82,7 +82,9 @@ class FigureM : public engine::Behaviour {
     void Visit(engine::Inspector& v) override;
 
  private:
-    void SetPosOff(engine::Vec2 offset, engine::Vec3 position);
+    // The landing walk from `offset`; `first`: what its first probe finds,
+    // when the caller has just probed there.
+    void SetPosOff(engine::Vec2 offset, engine::Vec3 position, engine::Object* first = nullptr);
     void DelBox(engine::Vec2 offset);
     void Work(engine::Vec2 step, std::vector<engine::Ref<engine::Object>>& result);
     void BlastWalk(engine::Vec2 step, std::vector<engine::Ref<FigureM>>& hits);
