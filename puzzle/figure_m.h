@@ -75,6 +75,7 @@ class FigureM : public engine::Behaviour {
     void Downli();
     // The like figures of this figure's line along one axis, plus itself.
     std::vector<engine::Ref<engine::Object>> CheckLines();
+    void CheckLines(std::vector<engine::Ref<engine::Object>>& out);  // the same, into `out`
     void RemoveFigura();
     void SetChain();
     bool isDelBox(engine::Vec2 offset);
@@ -86,7 +87,7 @@ class FigureM : public engine::Behaviour {
     // when the caller has just probed there.
     void SetPosOff(engine::Vec2 offset, engine::Vec3 position, engine::Object* first = nullptr);
     void DelBox(engine::Vec2 offset);
-    void Work(engine::Vec2 step, std::vector<engine::Ref<engine::Object>>& result);
+    void Work(engine::Vec2 step, std::vector<engine::Object*>& result);
     void BlastWalk(engine::Vec2 step, std::vector<engine::Ref<FigureM>>& hits);
     void PlaySound(const engine::TemplateRef& sound);
     // Children made from overlay templates.

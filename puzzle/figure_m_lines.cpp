@@ -7,7 +7,8 @@ using engine::Object;
 using engine::Ref;
 using engine::Vec2;
 
-void FigureM::Work(Vec2 step, std::vector<Ref<Object>>& result) {
+// Raw pointers while the walks run: nothing is destroyed during them.
+void FigureM::Work(Vec2 step, std::vector<Object*>& result) {
     Vec2 p = step;
     for (int n = 0; n < kMaxWalkSteps; ++n) {
         FigureM* f = FigureAtOff(p, ll);
@@ -29,9 +30,11 @@ void FigureM::Work(Vec2 step, std::vector<Ref<Object>>& result) {
     }
 }
 
-std::vector<Ref<Object>> FigureM::CheckLines() {
-    std::vector<Ref<Object>> result;
-    if (box) return result;
+void FigureM::CheckLines(std::vector<Ref<Object>>& out) {
+    out.clear();
+    if (box) return;
+    static std::vector<Object*> result;
+    result.clear();
     Work({checkOffLine.x, 0}, result);
     Work({-checkOffLine.x, 0}, result);
     if (result.size() <= 1) {
@@ -39,8 +42,14 @@ std::vector<Ref<Object>> FigureM::CheckLines() {
         Work({0, checkOffLine.y}, result);
         Work({0, -checkOffLine.y}, result);
     }
-    result.push_back(obj());
-    return result;
+    out.assign(result.begin(), result.end());
+    out.push_back(obj());
+}
+
+std::vector<Ref<Object>> FigureM::CheckLines() {
+    std::vector<Ref<Object>> out;
+    CheckLines(out);
+    return out;
 }
 
 }  // namespace puzzle

@@ -205,14 +205,14 @@ void MatchGM::DoAlmaze(FigureM* almazeFig, FigureM* delFig) {
 }
 
 void MatchGM::TestAllM3(bool change) {
-    std::vector<Ref<Object>> result;
+    std::vector<Ref<Object>> result, line;
     for (size_t i = 0; i < figursList.size();) {
         if (!figursList[i]) {
             figursList.erase(figursList.begin() + static_cast<std::ptrdiff_t>(i));
             continue;
         }
         if (FigureM* f = figursList[i]->GetComponent<FigureM>()) {
-            std::vector<Ref<Object>> line = f->CheckLines();
+            f->CheckLines(line);
             if (line.size() >= 3) result.insert(result.end(), line.begin(), line.end());
         }
         ++i;
