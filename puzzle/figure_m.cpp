@@ -62,18 +62,13 @@ void FigureM::Update() {
 }
 
 bool FigureM::StillAtRest() {
-    const uint64_t state = engine::Physics2D::StateVersion();
     const Rest& r = rest_;
     if (obj()->transformVersion() != r.transform || !(sizeOffColl == r.sizeOffColl) || kOffCollDist != r.kOffCollDist ||
         kOffCollDistStop != r.kOffCollDistStop || ll != r.ll || ring != r.ring)
         return false;
-    if (ring) {
-        if (state != r.state || engine::World::Get().structureVersion() != r.structure) return false;
-    } else if (state != r.state && engine::Physics2D::AreaChanged(r.watch)) {
-        return false;
-    }
-    rest_.state = state;
-    return true;
+    if (ring)
+        return engine::Physics2D::StateVersion() == r.state && engine::World::Get().structureVersion() == r.structure;
+    return !engine::Physics2D::AreaChanged(r.watch, rest_.state);
 }
 
 void FigureM::RestNow(int probes) {

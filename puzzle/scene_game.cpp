@@ -49,6 +49,9 @@ void BuildBackdrop() {
 }  // namespace
 
 GameScene BuildGameScene(const GameSceneOptions& options) {
+    // Cells sit on whole rows and half columns: the physics grid's cells
+    // are laid around them, so each figure falls in one.
+    engine::Physics2D::SetProbeGridOrigin({0, 0.5f});
     GameScene gs;
     GameTemplates& t = gs.templates;
     t = MakeGameTemplates();

@@ -53,11 +53,6 @@ void Object::Touch() {
     for (Object* o = this; o; o = o->parent_) o->subtreeVersion_ = version_;
 }
 
-uint64_t Object::transformVersion() const {
-    uint64_t v = 0;
-    for (const Object* o = this; o; o = o->parent_) v = std::max(v, o->version_);
-    return v;
-}
 
 namespace {
 // Setting a transform part to the value it has, bit for bit, changes
@@ -84,9 +79,6 @@ void Object::SetLocalScale(Vec3 s) {
     Touch();
 }
 
-Vec3 Object::lossyScale() const { return parent_ ? Vec3::Scale(parent_->lossyScale(), lscale_) : lscale_; }
-Quat Object::rotation() const { return parent_ ? parent_->rotation() * lrot_ : lrot_; }
-Vec3 Object::position() const { return parent_ ? parent_->TransformPoint(lpos_) : lpos_; }
 
 Vec3 Object::TransformPoint(Vec3 local) const { return position() + rotation() * Vec3::Scale(lossyScale(), local); }
 Vec3 Object::InverseTransformPoint(Vec3 world) const {

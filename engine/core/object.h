@@ -182,9 +182,10 @@ class Object : public Alive {
     void SetLocalPosition(Vec3 p);
     void SetLocalRotation(Quat q);
     void SetLocalScale(Vec3 s);
-    Vec3 position() const;
-    Quat rotation() const;
-    Vec3 lossyScale() const;
+    // A root object's answers come straight from its own fields.
+    Vec3 position() const { return parent_ ? parent_->TransformPoint(lpos_) : lpos_; }
+    Quat rotation() const { return parent_ ? parent_->rotation() * lrot_ : lrot_; }
+    Vec3 lossyScale() const { return parent_ ? Vec3::Scale(parent_->lossyScale(), lscale_) : lscale_; }
     void SetPosition(Vec3 p);
     void SetRotation(Quat q);
     void Translate(Vec3 d) { SetPosition(position() + d); }
@@ -196,7 +197,11 @@ class Object : public Alive {
     Vec3 right() const { return rotation() * Vec3{1, 0, 0}; }
     // Incremented on every transform change of this object or an ancestor's
     // change seen through it; systems use it to notice movement cheaply.
-    uint64_t transformVersion() const;
+    uint64_t transformVersion() const {
+        uint64_t v = version_;
+        for (const Object* o = parent_; o; o = o->parent_) v = std::max(v, o->version_);
+        return v;
+    }
     // The latest transform version of any object: unchanged while nothing moves.
     static uint64_t transformClock() { return detail::transformClock; }
     // The version of this object's own transform, not counting its ancestors.

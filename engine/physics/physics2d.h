@@ -133,7 +133,16 @@ struct AreaWatch {
 };
 AreaWatch WatchArea(Vec2 centre, Vec2 size);
 bool AreaChanged(const AreaWatch& w);
+// The same for a holder that also keeps the StateVersion() it last saw in
+// `seen`: while that stands still, so does every area. Brings `seen` up to
+// date when the area is as it was.
+bool AreaChanged(const AreaWatch& w, uint64_t& seen);
 void Unwatch(AreaWatch& w);
+// Where the cells of the grid that narrows small probes begin. A layout
+// whose colliders sit half a cell off the grid's lines (centres on whole
+// numbers) files each in one cell instead of two or four with an origin
+// of one half. Changes no answer, only the work; a reset puts it back at 0.
+void SetProbeGridOrigin(Vec2 origin);
 // `ignore`: colliders on this object (and its children) are never reported,
 // so a probe does not find the object that runs it.
 Collider2D* OverlapBox(Vec2 centre, Vec2 size, float angleDeg, LayerMask mask = kAllLayers,

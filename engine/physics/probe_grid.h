@@ -32,6 +32,13 @@ class ProbeGrid {
     void Put(Collider2DState* s, Slot& slot, const b2AABB& bounds);
     void Remove(Collider2DState* s, Slot& slot);
     void Clear();
+    // Where the cells begin (a corner of one of them). Only while nothing
+    // is filed: Clear() first.
+    void SetOrigin(float x, float y) {
+        originX_ = x;
+        originY_ = y;
+    }
+    bool HasOrigin(float x, float y) const { return originX_ == x && originY_ == y; }
     // Notes that what is filed under `slot` changed at `version`. With
     // `bounds` (where the collider that changed is or was), only watches
     // whose box meets them are changed; without, every watch of those cells.
@@ -93,9 +100,9 @@ class ProbeGrid {
     static uint32_t Bucket(int x, int y) {
         return (static_cast<uint32_t>(x) * 73856093u ^ static_cast<uint32_t>(y) * 19349663u) & (kBuckets - 1);
     }
-    static bool Range(const b2AABB& b, float margin, int& x0, int& y0, int& x1, int& y1) {
-        const float lx = b.lowerBound.x - margin, ly = b.lowerBound.y - margin;
-        const float ux = b.upperBound.x + margin, uy = b.upperBound.y + margin;
+    bool Range(const b2AABB& b, float margin, int& x0, int& y0, int& x1, int& y1) const {
+        const float lx = b.lowerBound.x - margin - originX_, ly = b.lowerBound.y - margin - originY_;
+        const float ux = b.upperBound.x + margin - originX_, uy = b.upperBound.y + margin - originY_;
         // Written so that a value that is not a number also counts as too far.
         if (!(lx > -kFarCoord && ly > -kFarCoord && ux < kFarCoord && uy < kFarCoord)) return false;
         x0 = CellOf(lx);
@@ -122,6 +129,7 @@ class ProbeGrid {
     uint64_t wideMarked_ = 0;
     std::vector<Collider2DState*> wide_;
     uint64_t stamp_ = 0;
+    float originX_ = 0, originY_ = 0;
 };
 
 template <class SlotOf, class F>

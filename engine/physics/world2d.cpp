@@ -675,6 +675,24 @@ void World2D::CheckTriggers() {
     checking_ = false;
 }
 
+void World2D::SetProbeGridOrigin(Vec2 origin) {
+    if (!std::isfinite(origin.x) || !std::isfinite(origin.y) || grid_.HasOrigin(origin.x, origin.y)) return;
+    grid_.Clear();
+    grid_.SetOrigin(origin.x, origin.y);
+    for (auto& e : memo_) {
+        e.used = false;
+        e.watch = {};  // the grid's watches all ended with it
+    }
+    // As after a change of structure: nothing seen before is taken as it was.
+    unsettledAt_ = ++state_;
+    for (Collider2DState* s : active_) {
+        const bool filed = s->slot.filed;
+        s->slot = {};
+        if (filed) grid_.Put(s, s->slot, s->bounds);
+        grid_.Mark(s->slot, state_);
+    }
+}
+
 void World2D::Reset() {
     triggers_.Clear();
     contacts_.Clear();
@@ -683,6 +701,7 @@ void World2D::Reset() {
     colliders_.clear();
     bodies_.clear();
     grid_.Clear();
+    grid_.SetOrigin(0, 0);
     for (auto& e : memo_) {
         e.used = false;
         e.watch = {};  // the grid's watches all end with it

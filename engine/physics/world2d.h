@@ -193,6 +193,9 @@ class World2D : public System {
 
     Vec2 gravity() const { return gravity_; }
     void SetGravity(Vec2 g);
+    // Refiles every collider in the probe grid: every kept answer and
+    // every area watch changes.
+    void SetProbeGridOrigin(Vec2 origin);
 
     // System.
     void FixedStep(float dt) override;

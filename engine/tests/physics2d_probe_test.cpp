@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 #include <algorithm>
 #include <cmath>
+#include <functional>
 #include <random>
 #include <vector>
 #include "engine/physics/physics2d.h"
@@ -47,7 +48,11 @@ class Physics2DProbeTest : public ::testing::Test {
     }
 };
 
-TEST_F(Physics2DProbeTest, RepeatedProbesFollowEveryChange) {
+// Random changes to a board of colliders, each checked by every probe, twice;
+// the probe grid starts at `origin` and moves to `later` half way through.
+void PlayRandomChanges(std::vector<Piece>& pieces, Vec2 origin, Vec2 later,
+                       const std::function<std::vector<Collider2D*>(Vec2, Vec2, LayerMask, const Object*)>& expected) {
+    Physics2D::SetProbeGridOrigin(origin);
     std::mt19937 rng(7);
     auto pick = [&](int n) { return static_cast<int>(rng() % static_cast<unsigned>(n)); };
     auto quarter = [&](int lo, int hi) { return static_cast<float>(lo * 4 + pick((hi - lo) * 4 + 1)) * 0.25f; };
@@ -73,7 +78,14 @@ TEST_F(Physics2DProbeTest, RepeatedProbesFollowEveryChange) {
     probes.push_back({4e6f, 0});
     const Vec2 probeSize{0.3f, 0.3f};
 
+    const Physics2D::AreaWatch watch = Physics2D::WatchArea({0, 0}, {1, 1});
     for (int round = 0; round < 300; ++round) {
+        if (round == 150) {
+            Physics2D::SetProbeGridOrigin(later);
+            if (!(later == origin)) {
+                EXPECT_TRUE(Physics2D::AreaChanged(watch)) << "watches end with a move of the grid";
+            }
+        }
         Piece& p = pieces[pick(static_cast<int>(pieces.size()))];
         if (!p.alive) continue;
         switch (pick(7)) {
@@ -101,12 +113,25 @@ TEST_F(Physics2DProbeTest, RepeatedProbesFollowEveryChange) {
                 const LayerMask mask = k % 4 == 0 ? LayerBit(1) | LayerBit(2) : kAllLayers;
                 const Object* ignore =
                     k % 5 == 0 && pieces[k % pieces.size()].alive ? pieces[k % pieces.size()].obj : nullptr;
-                const auto want = Expected(c, probeSize, mask, ignore);
+                const auto want = expected(c, probeSize, mask, ignore);
                 ASSERT_EQ(Physics2D::OverlapBoxAll(c, probeSize, 0, mask, ignore), want)
                     << "round " << round << " probe " << k;
                 ASSERT_EQ(Physics2D::OverlapBox(c, probeSize, 0, mask, ignore), want.empty() ? nullptr : want.front())
                     << "round " << round << " probe " << k;
             }
+    }
+}
+
+TEST_F(Physics2DProbeTest, RepeatedProbesFollowEveryChange) {
+    // Grids on the colliders' quarter lines, off them, and moved in mid-game:
+    // where the cells lie changes no answer.
+    const Vec2 origins[][2] = {{{0, 0}, {0, 0}}, {{0, 0.5f}, {0, 0.5f}}, {{0.1f, 0.35f}, {0, 0}}, {{0, 0}, {0.5f, 0.5f}}};
+    for (const auto& o : origins) {
+        SCOPED_TRACE(testing::Message() << "origin " << o[0].x << "," << o[0].y << " then " << o[1].x << "," << o[1].y);
+        harness::Reset();
+        pieces.clear();
+        PlayRandomChanges(pieces, o[0], o[1],
+                          [&](Vec2 c, Vec2 sz, LayerMask m, const Object* ig) { return Expected(c, sz, m, ig); });
     }
 }
 
