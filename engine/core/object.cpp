@@ -209,6 +209,7 @@ void Object::Attach(std::unique_ptr<Component> c) {
     Component* raw = c.get();
     raw->object_ = this;
     components_.push_back(std::move(c));
+    componentClasses_.push_back(raw->classIndex());
     World::Get().ComponentAttached(raw);
 }
 

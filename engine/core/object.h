@@ -242,8 +242,14 @@ class Object : public Alive {
     }
     template <class T>
     T* GetComponent() const {
-        for (auto& c : components_)
-            if (auto* t = As<T>(c.get()); t && !c->pendingDestroy_) return t;
+        // The class indices first: components known not to be a T are not touched.
+        const auto& verdicts = detail::IsA<T>::verdicts;
+        for (size_t i = 0; i < componentClasses_.size(); ++i) {
+            const size_t k = static_cast<size_t>(componentClasses_[i]);
+            if (k < verdicts.size() && verdicts[k] == 2) continue;
+            Component* c = components_[i].get();
+            if (auto* t = As<T>(c); t && !c->pendingDestroy_) return t;
+        }
         return nullptr;
     }
     template <class T>
@@ -307,6 +313,7 @@ class Object : public Alive {
     bool freeing_ = false;  // in the batch World::FlushDestroyed is freeing
     size_t worldIndex_ = SIZE_MAX;
     std::vector<std::unique_ptr<Component>> components_;
+    std::vector<int> componentClasses_;  // each component's class index, in the same order
 };
 
 template <class T>

@@ -219,8 +219,15 @@ void World::FlushDestroyed() {
                     behaviours_.pop_back();
                 }
             }
-            auto& v = c->object_->components_;
-            v.erase(std::remove_if(v.begin(), v.end(), [c](auto& u) { return u.get() == c; }), v.end());
+            Object* o = c->object_;
+            for (size_t i = 0; i < o->components_.size();) {
+                if (o->components_[i].get() != c) {
+                    ++i;
+                    continue;
+                }
+                o->components_.erase(o->components_.begin() + static_cast<std::ptrdiff_t>(i));
+                o->componentClasses_.erase(o->componentClasses_.begin() + static_cast<std::ptrdiff_t>(i));
+            }
         }
 
         std::vector<Ref<Object>> roots(destroyQueue_.begin(), destroyQueue_.end());
@@ -298,6 +305,7 @@ void World::FlushDestroyed() {
             keep->activeInHierarchy_ = keep->active_;
             keep->children_.clear();
             keep->components_.clear();
+            keep->componentClasses_.clear();
         }
         detail::ClearTouchLog();  // it may name the objects just freed
     }

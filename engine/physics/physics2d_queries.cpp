@@ -87,7 +87,7 @@ Collider2D* FirstOverlapping(const Shape2D& probe, LayerMask mask, const Object*
                  [&](const Collider2DState* s) { return phys::Overlaps(ready, s->shape, s->bounds); });
 }
 
-Shape2D Box(Vec2 centre, Vec2 size, float angleDeg) {
+[[gnu::always_inline]] inline Shape2D Box(Vec2 centre, Vec2 size, float angleDeg) {
     return Shape2D::MakeBox(centre, size * 0.5f, angleDeg * kDeg2Rad);
 }
 

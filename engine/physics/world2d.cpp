@@ -83,6 +83,12 @@ Vec2 VelocityOf(const Collider2DState* s) {
 
 World2D::World2D() { Create(); }
 
+World2D& World2D::Make() {
+    static World2D w;
+    instance_ = &w;
+    return w;
+}
+
 void World2D::Create() { world_ = std::make_unique<b2World>(b2Vec2(gravity_.x, gravity_.y)); }
 
 void World2D::SetGravity(Vec2 g) {

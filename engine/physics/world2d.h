@@ -104,9 +104,7 @@ class World2D : public System {
     static World2D& Get() {
         if (instance_) [[likely]]
             return *instance_;
-        static World2D w;
-        instance_ = &w;
-        return w;
+        return Make();
     }
 
     // Component hooks.
@@ -158,7 +156,6 @@ class World2D : public System {
     // probe could have found changed. Null when the probe is too big for
     // the probe grid (then use QueryProbe).
     const std::vector<Collider2DState*>* Overlapping(const Shape2D& probe) {
-        const b2AABB box = probe.Bounds();
         MemoEntry& e = memo_[HashOf(probe) & (kMemoSize - 1)];
         // A collider that went away, or a body switched or changed kind, may
         // have been in any answer; any other change touches the watch of an
@@ -166,7 +163,7 @@ class World2D : public System {
         if (e.used && std::memcmp(&e.probe, &probe, sizeof probe) == 0 && e.version >= unsettledAt_ &&
             !grid_.Changed(e.watch, state_))
             return &e.found;
-        return OverlappingNow(probe, box, e);
+        return OverlappingNow(probe, probe.Bounds(), e);
     }
     // A watch on areaVersion(box): changed once that would give another value
     // (or a little more often).
@@ -207,6 +204,7 @@ class World2D : public System {
 
  private:
     World2D();
+    [[gnu::cold, gnu::noinline]] static World2D& Make();
     void Create();
     void SyncNow();
     struct MemoEntry;
