@@ -166,7 +166,7 @@ void World2D::SetActive(Rigidbody2D* rb, bool on) {
     FlushBodies();  // simulated from now: every static body where it belongs
     b->active = on;
     rehome_ = true;
-    unsettledAt_ = ++state_;
+    unsettledAt_ = reshapedAt_ = ++state_;
     if (on) {
         b2BodyDef def;
         def.type = TypeOf(rb->bodyType);
@@ -295,7 +295,7 @@ void World2D::SyncBody(Body2D& b, bool moved) {
     Rigidbody2D* rb = b.rb;
     b2Body* body = b.body;
     if (rb->bodyType != b.type) {
-        unsettledAt_ = ++state_;
+        unsettledAt_ = reshapedAt_ = ++state_;
         b.type = rb->bodyType;
         body->SetType(TypeOf(b.type));
         b.mass = -1;
@@ -304,7 +304,7 @@ void World2D::SyncBody(Body2D& b, bool moved) {
     if (rb->drag != b.drag) body->SetLinearDamping(b.drag = std::max(0.0f, rb->drag));
     if (rb->freezeRotation != b.freezeRotation) body->SetFixedRotation(b.freezeRotation = rb->freezeRotation);
     if (rb->simulated != b.simulated) {
-        unsettledAt_ = ++state_;
+        unsettledAt_ = reshapedAt_ = ++state_;
         body->SetEnabled(b.simulated = rb->simulated);
     }
     if (rb->mass != b.mass) UpdateMass(b);
@@ -690,7 +690,7 @@ void World2D::SetProbeGridOrigin(Vec2 origin) {
         e.watch = {};  // the grid's watches all ended with it
     }
     // As after a change of structure: nothing seen before is taken as it was.
-    unsettledAt_ = ++state_;
+    unsettledAt_ = reshapedAt_ = ++state_;
     for (Collider2DState* s : active_) {
         const bool filed = s->slot.filed;
         s->slot = {};
@@ -717,7 +717,7 @@ void World2D::Reset() {
     syncedClock_ = syncedStructure_ = ~0ull;
     fieldsFrame_ = -1;
     ++state_;
-    unsettledAt_ = state_;  // area versions never go back to one seen before
+    unsettledAt_ = reshapedAt_ = state_;  // area versions never go back to one seen before
     triggersCheckedAt_ = ~0ull;
     triggerList_.clear();
     staleBodies_.clear();

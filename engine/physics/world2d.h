@@ -157,10 +157,10 @@ class World2D : public System {
     // the probe grid (then use QueryProbe).
     const std::vector<Collider2DState*>* Overlapping(const Shape2D& probe) {
         MemoEntry& e = memo_[HashOf(probe) & (kMemoSize - 1)];
-        // A collider that went away, or a body switched or changed kind, may
-        // have been in any answer; any other change touches the watch of an
-        // answer whose probe it was or is in.
-        if (e.used && std::memcmp(&e.probe, &probe, sizeof probe) == 0 && e.version >= unsettledAt_ &&
+        // A body switched or changed kind may have changed any answer; any
+        // other change (a collider that went away included) touches the
+        // watch of an answer whose probe it was or is in.
+        if (e.used && std::memcmp(&e.probe, &probe, sizeof probe) == 0 && e.version >= reshapedAt_ &&
             !grid_.Changed(e.watch, state_))
             return &e.found;
         return OverlappingNow(probe, probe.Bounds(), e);
@@ -170,11 +170,11 @@ class World2D : public System {
     Physics2D::AreaWatch Watch(const b2AABB& box) {
         Sync();
         const ProbeGrid::WatchHandle h = grid_.Watch(box, state_);
-        return {h.index, h.generation, unsettledAt_};
+        return {h.index, h.generation, reshapedAt_};
     }
     bool Changed(const Physics2D::AreaWatch& w) {
         Sync();
-        return w.unsettled != unsettledAt_ || grid_.Changed({w.index, w.generation}, state_);
+        return w.unsettled != reshapedAt_ || grid_.Changed({w.index, w.generation}, state_);
     }
     void Unwatch(Physics2D::AreaWatch& w) {
         ProbeGrid::WatchHandle h{w.index, w.generation};
@@ -184,7 +184,7 @@ class World2D : public System {
     // Like stateVersion(), for what probes inside `box` can find.
     uint64_t areaVersion(const b2AABB& box) {
         Sync();
-        return std::max(unsettledAt_, grid_.Latest(box, state_));
+        return std::max(reshapedAt_, grid_.Latest(box, state_));
     }
     const std::vector<Collider2DState*>& active() const { return active_; }
 
@@ -266,6 +266,9 @@ class World2D : public System {
     // state_ when a collider last went away or a body's kind or simulation
     // changed: then no earlier trigger test is trusted.
     uint64_t unsettledAt_ = 0;
+    // The same without colliders going away, which mark the grid where they
+    // were: kept answers and area watches need only this.
+    uint64_t reshapedAt_ = 0;
     ProbeGrid grid_;
     static inline World2D* instance_ = nullptr;
     struct MemoEntry {
