@@ -237,6 +237,9 @@ class Object : public Alive {
     T* AddComponent(A&&... args) {
         auto c = std::make_unique<T>(std::forward<A>(args)...);
         T* raw = c.get();
+        // Made as a T exactly: its class index is T's, looked up once.
+        static const int index = detail::ClassIndexOf(typeid(T));
+        raw->classIndex_ = index;
         Attach(std::move(c));
         return raw;
     }
