@@ -152,14 +152,7 @@ AreaWatch WatchArea(Vec2 centre, Vec2 size) {
     return World2D::Get().Watch(box);
 }
 bool AreaChanged(const AreaWatch& w) { return World2D::Get().Changed(w); }
-bool AreaChanged(const AreaWatch& w, uint64_t& seen) {
-    World2D& world = World2D::Get();
-    const uint64_t state = world.stateVersion();
-    if (state == seen) return false;
-    if (world.Changed(w)) return true;
-    seen = state;
-    return false;
-}
+bool AreaChanged(const AreaWatch& w, uint64_t& seen) { return World2D::Get().Changed(w, seen); }
 void SetProbeGridOrigin(Vec2 origin) { World2D::Get().SetProbeGridOrigin(origin); }
 void Unwatch(AreaWatch& w) { World2D::Get().Unwatch(w); }
 

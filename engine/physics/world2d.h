@@ -123,7 +123,7 @@ class World2D : public System {
     // was assigned since the last sync of this frame; layers, body settings
     // and parts of vectors assigned one by one are compared at the first
     // sync of every frame.
-    void Sync() {
+    [[gnu::always_inline]] void Sync() {
         // The common case of every query, kept inline: nothing moved or
         // changed since the last sync of this frame.
         if (!rehome_ && Object::transformClock() == syncedClock_ && fieldsFrame_ == Time::frameCount() &&
@@ -175,6 +175,14 @@ class World2D : public System {
     bool Changed(const Physics2D::AreaWatch& w) {
         Sync();
         return w.unsettled != reshapedAt_ || grid_.Changed({w.index, w.generation}, state_);
+    }
+    // The same, for a holder that keeps the state version it last saw.
+    bool Changed(const Physics2D::AreaWatch& w, uint64_t& seen) {
+        Sync();
+        if (state_ == seen) return false;
+        if (w.unsettled != reshapedAt_ || grid_.Changed({w.index, w.generation}, state_)) return true;
+        seen = state_;
+        return false;
     }
     void Unwatch(Physics2D::AreaWatch& w) {
         ProbeGrid::WatchHandle h{w.index, w.generation};
