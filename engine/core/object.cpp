@@ -210,6 +210,7 @@ void Object::Attach(std::unique_ptr<Component> c) {
     raw->object_ = this;
     components_.push_back(std::move(c));
     componentClasses_.push_back(raw->classIndex());
+    lookup_ = {};
     World::Get().ComponentAttached(raw);
 }
 

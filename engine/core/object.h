@@ -245,14 +245,26 @@ class Object : public Alive {
     }
     template <class T>
     T* GetComponent() const {
+        // The last answer holds while the list of components is the same and
+        // the component found is not being destroyed: components before it
+        // were no T or being destroyed then, and stay so.
+        const void* key = &detail::IsA<T>::verdicts;
+        if (lookup_.type == key) {
+            if (!lookup_.component) return nullptr;
+            if (!lookup_.component->pendingDestroy_) return static_cast<T*>(lookup_.found);
+        }
         // The class indices first: components known not to be a T are not touched.
         const auto& verdicts = detail::IsA<T>::verdicts;
         for (size_t i = 0; i < componentClasses_.size(); ++i) {
             const size_t k = static_cast<size_t>(componentClasses_[i]);
             if (k < verdicts.size() && verdicts[k] == 2) continue;
             Component* c = components_[i].get();
-            if (auto* t = As<T>(c); t && !c->pendingDestroy_) return t;
+            if (auto* t = As<T>(c); t && !c->pendingDestroy_) {
+                lookup_ = {key, c, t};
+                return t;
+            }
         }
+        lookup_ = {key, nullptr, nullptr};
         return nullptr;
     }
     template <class T>
@@ -317,6 +329,14 @@ class Object : public Alive {
     size_t worldIndex_ = SIZE_MAX;
     std::vector<std::unique_ptr<Component>> components_;
     std::vector<int> componentClasses_;  // each component's class index, in the same order
+    // GetComponent's last answer: for which type, the component, and it as
+    // that type. Forgotten whenever the list of components changes.
+    struct Lookup {
+        const void* type = nullptr;
+        Component* component = nullptr;
+        void* found = nullptr;
+    };
+    mutable Lookup lookup_;
 };
 
 template <class T>

@@ -227,6 +227,7 @@ void World::FlushDestroyed() {
                 }
                 o->components_.erase(o->components_.begin() + static_cast<std::ptrdiff_t>(i));
                 o->componentClasses_.erase(o->componentClasses_.begin() + static_cast<std::ptrdiff_t>(i));
+                o->lookup_ = {};
             }
         }
 
@@ -306,6 +307,7 @@ void World::FlushDestroyed() {
             keep->children_.clear();
             keep->components_.clear();
             keep->componentClasses_.clear();
+            keep->lookup_ = {};
         }
         detail::ClearTouchLog();  // it may name the objects just freed
     }

@@ -193,3 +193,34 @@ TEST_F(LifecycleTest, ChildAndParentDestroyedInOneFrameGoOnce) {
     EXPECT_EQ(std::count(calls.begin(), calls.end(), "p:OnDestroy"), 1);
     EXPECT_EQ(World::Get().objectCount(), 0u);
 }
+
+namespace {
+class Plain : public Component {};
+class Marked : public Component {};
+class MarkedMore : public Marked {};
+}  // namespace
+
+// A lookup gives the first component of the type that is not being
+// destroyed, however the components came and went since the last lookup.
+TEST_F(LifecycleTest, ComponentLookupsFollowAddsAndRemovals) {
+    Object* o = CreateObject("Holder");
+    o->AddComponent<Plain>();
+    EXPECT_EQ(o->GetComponent<Marked>(), nullptr);
+    auto* first = o->AddComponent<Marked>();
+    EXPECT_EQ(o->GetComponent<Marked>(), first) << "added after a lookup that found none";
+    auto* second = o->AddComponent<MarkedMore>();
+    EXPECT_EQ(o->GetComponent<Marked>(), first);
+    EXPECT_EQ(o->GetComponent<MarkedMore>(), second) << "another type asked of the same object";
+    EXPECT_EQ(o->GetComponent<Marked>(), first);
+    Destroy(first);
+    EXPECT_EQ(o->GetComponent<Marked>(), second) << "the one found is being destroyed";
+    harness::Step();
+    EXPECT_EQ(o->GetComponent<Marked>(), second);
+    EXPECT_NE(o->GetComponent<Plain>(), nullptr);
+    Destroy(second);
+    EXPECT_EQ(o->GetComponent<Marked>(), nullptr);
+    harness::Step();
+    EXPECT_EQ(o->GetComponent<MarkedMore>(), nullptr);
+    auto* third = o->AddComponent<MarkedMore>();
+    EXPECT_EQ(o->GetComponent<Marked>(), third);
+}
