@@ -199,11 +199,6 @@ Object* Object::root() {
     return o;
 }
 
-bool Object::IsChildOf(const Object* a) const {
-    for (const Object* o = parent_; o; o = o->parent_)
-        if (o == a) return true;
-    return false;
-}
 
 void Object::Attach(std::unique_ptr<Component> c) {
     Component* raw = c.get();

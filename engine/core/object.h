@@ -222,7 +222,11 @@ class Object : public Alive {
     // Child by name, or a path "a/b/c" of names.
     Object* Find(const std::string& path) const;
     Object* root();
-    bool IsChildOf(const Object* ancestor) const;
+    bool IsChildOf(const Object* ancestor) const {
+        for (const Object* o = parent_; o; o = o->parent_)
+            if (o == ancestor) return true;
+        return false;
+    }
     Scene* scene() const { return scene_; }
 
     // ---- activity -------------------------------------------------------------

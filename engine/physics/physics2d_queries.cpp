@@ -27,10 +27,9 @@ bool BySerial(const Collider2D* a, const Collider2D* b) { return a->serial() < b
 }
 
 // A probe placed or sized with a value that is not a number finds nothing.
-inline bool Sane(std::initializer_list<float> values) {
-    bool finite = true;
-    for (float v : values) finite &= std::isfinite(v);
-    return finite || NotSane();
+template <class... F>
+inline bool Sane(F... values) {
+    return (std::isfinite(values) && ...) || NotSane();
 }
 
 // Every accepted collider for which `test(shape)` holds, found in `box`.
@@ -74,7 +73,7 @@ std::vector<Collider2D*> CollectOverlapping(const Shape2D& probe, LayerMask mask
                    [&](const Collider2DState* s) { return phys::Overlaps(ready, s->shape, s->bounds); });
 }
 
-Collider2D* FirstOverlapping(const Shape2D& probe, LayerMask mask, const Object* ignore) {
+[[gnu::always_inline]] inline Collider2D* FirstOverlapping(const Shape2D& probe, LayerMask mask, const Object* ignore) {
     World2D& w = World2D::Get();
     w.Sync();
     if (const auto* found = w.Overlapping(probe)) {
@@ -105,7 +104,7 @@ bool Nearer(const RaycastHit2D& a, const RaycastHit2D& b) {
 
 std::vector<RaycastHit2D> Cast(Vec2 origin, Vec2 direction, float distance, LayerMask mask, const Object* ignore) {
     std::vector<RaycastHit2D> hits;
-    if (!Sane({origin.x, origin.y, direction.x, direction.y}) || std::isnan(distance)) return hits;
+    if (!Sane(origin.x, origin.y, direction.x, direction.y) || std::isnan(distance)) return hits;
     Vec2 dir = direction.Normalized();
     if (!(distance > 0) || dir.SqrLength() == 0) {
         // A ray of no length: the colliders under the point.
@@ -140,14 +139,14 @@ std::vector<RaycastHit2D> Cast(Vec2 origin, Vec2 direction, float distance, Laye
 Vec2 gravity() { return World2D::Get().gravity(); }
 uint64_t StateVersion() { return World2D::Get().stateVersion(); }
 uint64_t AreaVersion(Vec2 centre, Vec2 size) {
-    if (!Sane({centre.x, centre.y, size.x, size.y})) return World2D::Get().stateVersion();
+    if (!Sane(centre.x, centre.y, size.x, size.y)) return World2D::Get().stateVersion();
     return World2D::Get().areaVersion(Box(centre, size, 0).Bounds());
 }
 void SetGravity(Vec2 g) { World2D::Get().SetGravity(g); }
 
 AreaWatch WatchArea(Vec2 centre, Vec2 size) {
     // Not a number: changed whenever anything changes, as its version would be.
-    const b2AABB box = Sane({centre.x, centre.y, size.x, size.y}) ? Box(centre, size, 0).Bounds()
+    const b2AABB box = Sane(centre.x, centre.y, size.x, size.y) ? Box(centre, size, 0).Bounds()
                                                                   : b2AABB{{1e30f, 1e30f}, {1e30f, 1e30f}};
     return World2D::Get().Watch(box);
 }
@@ -157,31 +156,31 @@ void SetProbeGridOrigin(Vec2 origin) { World2D::Get().SetProbeGridOrigin(origin)
 void Unwatch(AreaWatch& w) { World2D::Get().Unwatch(w); }
 
 Collider2D* OverlapBox(Vec2 centre, Vec2 size, float angleDeg, LayerMask mask, const Object* ignore) {
-    if (!Sane({centre.x, centre.y, size.x, size.y, angleDeg})) return nullptr;
+    if (!Sane(centre.x, centre.y, size.x, size.y, angleDeg)) return nullptr;
     Shape2D probe = Box(centre, size, angleDeg);
     return FirstOverlapping(probe, mask, ignore);
 }
 
 std::vector<Collider2D*> OverlapBoxAll(Vec2 centre, Vec2 size, float angleDeg, LayerMask mask, const Object* ignore) {
-    if (!Sane({centre.x, centre.y, size.x, size.y, angleDeg})) return {};
+    if (!Sane(centre.x, centre.y, size.x, size.y, angleDeg)) return {};
     Shape2D probe = Box(centre, size, angleDeg);
     return CollectOverlapping(probe, mask, ignore);
 }
 
 Collider2D* OverlapCircle(Vec2 centre, float radius, LayerMask mask, const Object* ignore) {
-    if (!Sane({centre.x, centre.y, radius})) return nullptr;
+    if (!Sane(centre.x, centre.y, radius)) return nullptr;
     Shape2D probe = Shape2D::MakeCircle(centre, radius);
     return FirstOverlapping(probe, mask, ignore);
 }
 
 std::vector<Collider2D*> OverlapCircleAll(Vec2 centre, float radius, LayerMask mask, const Object* ignore) {
-    if (!Sane({centre.x, centre.y, radius})) return {};
+    if (!Sane(centre.x, centre.y, radius)) return {};
     Shape2D probe = Shape2D::MakeCircle(centre, radius);
     return CollectOverlapping(probe, mask, ignore);
 }
 
 Collider2D* OverlapPoint(Vec2 p, LayerMask mask, const Object* ignore) {
-    if (!Sane({p.x, p.y})) return nullptr;
+    if (!Sane(p.x, p.y)) return nullptr;
     return First(PointBox(p), mask, ignore, [&](const Collider2DState* s) { return phys::Contains(s->shape, p); });
 }
 
