@@ -1,5 +1,7 @@
 #include "puzzle/bots/board_view.h"
 #include <cmath>
+#include <cstdint>
+#include <vector>
 #include "engine/core/object.h"
 #include "puzzle/figure_m.h"
 #include "puzzle/global_m.h"
@@ -7,13 +9,52 @@
 #include "puzzle/scene_game.h"
 
 namespace puzzle::bots {
+namespace {
 
 // Row 0 is the lowest row of an unraised column.
 constexpr float kLowestRowY = kFloorY + kCellPitch;
 
+// std::lround of a float, without the library call where the float is small.
+long Round(float t) {
+    if (!(std::fabs(t) < 1e6f)) return std::lround(t);
+    long i = static_cast<long>(t);               // toward zero
+    float rest = t - static_cast<float>(i);      // exact for |t| < 2^23
+    if (rest >= 0.5f) ++i;
+    else if (rest <= -0.5f) --i;
+    return i;
+}
+
+// What ReadBoard looks for in a component, known once per class.
+enum RoleBits : uint8_t { kKnown = 1, kFigure = 2, kCollider = 4, kGlobal = 8 };
+
+uint8_t RoleOf(engine::Component* c) {
+    static std::vector<uint8_t> roles;  // by class index
+    const size_t k = static_cast<size_t>(c->classIndex());
+    if (k >= roles.size()) roles.resize(k + 1, 0);
+    uint8_t& r = roles[k];
+    if (r == 0)
+        r = static_cast<uint8_t>(kKnown | (engine::As<FigureM>(c) ? kFigure : 0) |
+                                 (engine::As<engine::Collider2D>(c) ? kCollider : 0) |
+                                 (engine::As<GlobalM>(c) ? kGlobal : 0));
+    return r;
+}
+
+// A board with no figures: every cell's centre.
+const BoardView& EmptyBoard() {
+    static const BoardView empty = [] {
+        BoardView v;
+        for (int y = 0; y < kRows; ++y)
+            for (int x = 0; x < kColumns; ++x) v.at(x, y).world = CellCentre(x, y);
+        return v;
+    }();
+    return empty;
+}
+
+}  // namespace
+
 bool CellOf(engine::Vec3 w, int& x, int& y) {
-    x = static_cast<int>(std::lround((w.x - kBoardLeft) / kCellPitch));
-    y = static_cast<int>(std::lround((w.y - kLowestRowY) / kCellPitch));
+    x = static_cast<int>(Round((w.x - kBoardLeft) / kCellPitch));
+    y = static_cast<int>(Round((w.y - kLowestRowY) / kCellPitch));
     return BoardView::Inside(x, y);
 }
 
@@ -22,16 +63,18 @@ engine::Vec3 CellCentre(int x, int y) {
 }
 
 void ReadBoard(BoardView& v) {
-    v = BoardView{};
-    for (int y = 0; y < kRows; ++y)
-        for (int x = 0; x < kColumns; ++x) v.at(x, y).world = CellCentre(x, y);
+    v = EmptyBoard();
     GlobalM* global = nullptr;
     int x = 0, y = 0;
     for (engine::Component* c : engine::AllComponentsRaw()) {
+        const uint8_t role = RoleOf(c);
+        if (role == kKnown) continue;  // nothing a player sees of the board
         engine::Object* o = c->gameObject();
         if (!o || o->destroyPending() || !o->activeInHierarchy()) continue;
-        if (auto* f = dynamic_cast<FigureM*>(c)) {
-            if (!CellOf(o->position(), x, y)) continue;
+        if (role & kFigure) {
+            const engine::Vec3 at = o->position();
+            if (!CellOf(at, x, y)) continue;
+            const auto* f = engine::As<FigureM>(c);
             Cell& cell = v.at(x, y);
             cell.kind = f->tipe;
             cell.box = f->box;
@@ -40,11 +83,11 @@ void ReadBoard(BoardView& v) {
             cell.special = f->superVert || f->superHor;
             cell.almaze = f->almaze;
             cell.ring = f->ring;
-            cell.world = o->position();
-        } else if (o->layer == kGridLayer && dynamic_cast<engine::Collider2D*>(c)) {
+            cell.world = at;
+        } else if ((role & kCollider) && o->layer == kGridLayer) {
             if (CellOf(o->position(), x, y)) v.at(x, y).grid = true;
-        } else if (!global) {
-            global = dynamic_cast<GlobalM*>(c);
+        } else if (!global && (role & kGlobal)) {
+            global = engine::As<GlobalM>(c);
         }
     }
     if (!global) return;

@@ -25,10 +25,20 @@ struct SwapWorth {
 // Plays the swap on a copy of the board's kinds.
 SwapWorth Evaluate(const BoardView& b, const Swap& s);
 
-// The kinds of every cell in one compact array, for valuing many swaps of
-// one board without gathering them again each time.
-using Kinds = std::array<int, kColumns * kRows>;
-void KindsOf(const BoardView& b, Kinds& out);
-SwapWorth Evaluate(const BoardView& b, const Kinds& kinds, const Swap& s);
+// What valuing many swaps of one board needs, gathered from it once.
+struct BoardPlan {
+    static constexpr int kStride = kColumns + 2;
+    // The cells' kinds, row by row from row 0, inside a border of cells that
+    // match no kind (a line stops at the border without asking where it is).
+    std::array<int, kStride*(kRows + 2)> kinds{};
+    // Columns whose figures stay where they are when nothing is removed.
+    std::array<bool, kColumns> settled{};
+    // The cells holding a ring (index y * kColumns + x).
+    std::array<int, kColumns * kRows> rings{};
+    int ringCount = 0;
+};
+void Plan(const BoardView& b, BoardPlan& out);
+// The same worth as Evaluate(b, s), for `plan` made from `b`.
+SwapWorth Evaluate(const BoardView& b, const BoardPlan& plan, const Swap& s);
 
 }  // namespace puzzle::bots
