@@ -15,7 +15,7 @@ namespace {
 constexpr float kLowestRowY = kFloorY + kCellPitch;
 
 // std::lround of a float, without the library call where the float is small.
-long Round(float t) {
+inline long Round(float t) {
     if (!(std::fabs(t) < 1e6f)) return std::lround(t);
     long i = static_cast<long>(t);               // toward zero
     float rest = t - static_cast<float>(i);      // exact for |t| < 2^23
@@ -24,19 +24,23 @@ long Round(float t) {
     return i;
 }
 
+inline bool CellAt(engine::Vec3 w, int& x, int& y) {
+    x = static_cast<int>(Round((w.x - kBoardLeft) / kCellPitch));
+    y = static_cast<int>(Round((w.y - kLowestRowY) / kCellPitch));
+    return BoardView::Inside(x, y);
+}
+
 // What ReadBoard looks for in a component, known once per class.
 enum RoleBits : uint8_t { kKnown = 1, kFigure = 2, kCollider = 4, kGlobal = 8 };
 
-uint8_t RoleOf(engine::Component* c) {
-    static std::vector<uint8_t> roles;  // by class index
+std::vector<uint8_t> roles;  // by class index
+
+[[gnu::noinline]] uint8_t LearnRole(engine::Component* c) {
     const size_t k = static_cast<size_t>(c->classIndex());
     if (k >= roles.size()) roles.resize(k + 1, 0);
-    uint8_t& r = roles[k];
-    if (r == 0)
-        r = static_cast<uint8_t>(kKnown | (engine::As<FigureM>(c) ? kFigure : 0) |
-                                 (engine::As<engine::Collider2D>(c) ? kCollider : 0) |
-                                 (engine::As<GlobalM>(c) ? kGlobal : 0));
-    return r;
+    return roles[k] = static_cast<uint8_t>(kKnown | (engine::As<FigureM>(c) ? kFigure : 0) |
+                                           (engine::As<engine::Collider2D>(c) ? kCollider : 0) |
+                                           (engine::As<GlobalM>(c) ? kGlobal : 0));
 }
 
 // A board with no figures: every cell's centre.
@@ -52,11 +56,7 @@ const BoardView& EmptyBoard() {
 
 }  // namespace
 
-bool CellOf(engine::Vec3 w, int& x, int& y) {
-    x = static_cast<int>(Round((w.x - kBoardLeft) / kCellPitch));
-    y = static_cast<int>(Round((w.y - kLowestRowY) / kCellPitch));
-    return BoardView::Inside(x, y);
-}
+bool CellOf(engine::Vec3 w, int& x, int& y) { return CellAt(w, x, y); }
 
 engine::Vec3 CellCentre(int x, int y) {
     return {kBoardLeft + static_cast<float>(x) * kCellPitch, kLowestRowY + static_cast<float>(y) * kCellPitch, 0};
@@ -66,15 +66,27 @@ void ReadBoard(BoardView& v) {
     v = EmptyBoard();
     GlobalM* global = nullptr;
     int x = 0, y = 0;
-    for (engine::Component* c : engine::AllComponentsRaw()) {
-        const uint8_t role = RoleOf(c);
+    // Plain pointers: writing the board cannot move the component list or the roles.
+    const std::vector<engine::Component*>& all = engine::AllComponentsRaw();
+    const uint8_t* table = roles.data();
+    size_t known = roles.size();
+    engine::Component* const* const end = all.data() + all.size();
+    for (engine::Component* const* it = all.data(); it != end; ++it) {
+        engine::Component* c = *it;
+        const size_t k = static_cast<size_t>(c->classIndex());
+        uint8_t role = k < known ? table[k] : 0;
+        if (role == 0) {
+            role = LearnRole(c);
+            table = roles.data();
+            known = roles.size();
+        }
         if (role == kKnown) continue;  // nothing a player sees of the board
         engine::Object* o = c->gameObject();
         if (!o || o->destroyPending() || !o->activeInHierarchy()) continue;
         if (role & kFigure) {
             const engine::Vec3 at = o->position();
-            if (!CellOf(at, x, y)) continue;
-            const auto* f = engine::As<FigureM>(c);
+            if (!CellAt(at, x, y)) continue;
+            const auto* f = static_cast<const FigureM*>(c);
             Cell& cell = v.at(x, y);
             cell.kind = f->tipe;
             cell.box = f->box;
@@ -85,9 +97,9 @@ void ReadBoard(BoardView& v) {
             cell.ring = f->ring;
             cell.world = at;
         } else if ((role & kCollider) && o->layer == kGridLayer) {
-            if (CellOf(o->position(), x, y)) v.at(x, y).grid = true;
+            if (CellAt(o->position(), x, y)) v.at(x, y).grid = true;
         } else if (!global && (role & kGlobal)) {
-            global = engine::As<GlobalM>(c);
+            global = static_cast<GlobalM*>(c);
         }
     }
     if (!global) return;

@@ -1,6 +1,7 @@
 #include "puzzle/bots/swaps.h"
 #include <algorithm>
 #include <array>
+#include <tuple>
 
 namespace puzzle::bots {
 namespace {
@@ -8,6 +9,7 @@ namespace {
 constexpr int kStride = BoardPlan::kStride;
 constexpr int kBorder = -2;  // a kind no cell has: lines stop at the board's edge
 using Grid = decltype(BoardPlan::kinds);
+static_assert(kRows <= 16, "a column's rows are bits of BoardPlan::fixed");
 
 constexpr int kBoxKind = 6;
 // Weights of a greedy player's preferences.
@@ -60,34 +62,55 @@ int MarkLines(const Grid& k, int i, Marks& m) {
     return best;
 }
 
-// Whether swapping cells `pa` and `pb` makes a line, without playing it.
-bool MakesLine(const Grid& k, int pa, int pb) {
-    const int ka = k[static_cast<size_t>(pa)], kb = k[static_cast<size_t>(pb)];
-    auto kindAt = [&](int j) { return j == pa ? kb : j == pb ? ka : k[static_cast<size_t>(j)]; };
-    auto lineThrough = [&](int i, int kind) {
-        if (!Lines(kind)) return false;
-        for (int step : {1, kStride}) {
-            int len = 1;
-            for (int j = i - step; kindAt(j) == kind; j -= step) ++len;
-            for (int j = i + step; kindAt(j) == kind; j += step) ++len;
-            if (len >= 3) return true;
-        }
-        return false;
+// The lines through cell `i` once a swap has put `kind` there, its partner
+// lying toward direction `toPartner` and now holding `partnerKind`: the
+// longest (0: none), each marked in `m` when given. The swap leaves every
+// other cell as planned, and a line only runs through the partner when both
+// hold the same kind (then the swap changed nothing).
+int SwapLinesAt(const BoardPlan& plan, int i, int kind, int toPartner, int partnerKind, Marks* m) {
+    if (!Lines(kind)) return 0;
+    // How many cells past cell i toward direction d hold the kind, as planned.
+    const int* k = plan.kinds.data();
+    auto run = [&](int d, int step) {
+        const int j = i + step;
+        return k[j] == kind ? 1 + plan.runs[static_cast<size_t>(d)][static_cast<size_t>(j)] : 0;
     };
-    return lineThrough(pa, kb) || lineThrough(pb, ka);
+    int r[4] = {run(0, 1), run(1, -1), run(2, kStride), run(3, -kStride)};
+    if (partnerKind != kind) r[toPartner] = 0;
+    const int across = r[0] + r[1] + 1, upright = r[2] + r[3] + 1;
+    int best = 0;
+    if (across >= 3) {
+        best = across;
+        if (m)
+            for (int j = i - r[1]; j <= i + r[0]; ++j) m->Mark(j);
+    }
+    if (upright >= 3) {
+        best = std::max(best, upright);
+        if (m)
+            for (int j = i - r[3] * kStride; j <= i + r[2] * kStride; j += kStride) m->Mark(j);
+    }
+    return best;
 }
 
-// Figures above the removed cells fall down column `x` until something that
-// does not move (a box, a chained figure) holds them up.
-void FallColumn(Grid& k, const BoardView& b, const Marks& removed, int x) {
-    for (int y = 0; y < kRows; ++y)
-        if (removed.on[static_cast<size_t>(P(x, y))]) k[static_cast<size_t>(P(x, y))] = -1;
+// The longest line the swap of cells `pa` and `pb` makes (0: none), each
+// line marked in `m` when given.
+int SwapLines(const BoardPlan& plan, int pa, int pb, Marks* m) {
+    const int ka = plan.kinds[static_cast<size_t>(pa)], kb = plan.kinds[static_cast<size_t>(pb)];
+    const int step = pb - pa;
+    const int d = step == 1 ? 0 : step == -1 ? 1 : step == kStride ? 2 : 3;
+    return std::max(SwapLinesAt(plan, pa, kb, d, ka, m), SwapLinesAt(plan, pb, ka, d ^ 1, kb, m));
+}
+
+// Figures above the removed cells (bit y of `removed` for row y) fall down
+// column `x` until something that does not move (a box, a chained figure)
+// holds them up.
+void FallColumn(Grid& k, const BoardPlan& plan, unsigned removed, int x) {
+    for (unsigned r = removed; r; r &= r - 1) k[static_cast<size_t>(P(x, __builtin_ctz(r)))] = -1;
     // A raised floor leaves the lowest cells of its column empty.
-    int write = 0;
-    while (write < kRows && b.at(x, write).kind < 0) ++write;
+    int write = plan.floor[static_cast<size_t>(x)];
+    const unsigned fixed = plan.fixed[static_cast<size_t>(x)] & ~removed;
     for (int y = write; y < kRows; ++y) {
-        const Cell& c = b.at(x, y);
-        if (!c.movable && c.kind >= 0 && !removed.on[static_cast<size_t>(P(x, y))]) {
+        if ((fixed >> y) & 1u) {
             write = y + 1;  // a fixed figure: what is above it lands on it
             continue;
         }
@@ -116,17 +139,40 @@ void LegalSwaps(const BoardView& b, std::vector<Swap>& out) {
 void Plan(const BoardView& b, BoardPlan& out) {
     out.kinds.fill(kBorder);
     out.ringCount = 0;
-    for (int y = 0; y < kRows; ++y)
-        for (int x = 0; x < kColumns; ++x) {
+    for (int x = 0; x < kColumns; ++x) {
+        int floor = 0;
+        while (floor < kRows && b.at(x, floor).kind < 0) ++floor;
+        out.floor[static_cast<size_t>(x)] = floor;
+        unsigned fixed = 0;
+        for (int y = 0; y < kRows; ++y) {
             const Cell& c = b.at(x, y);
             out.kinds[static_cast<size_t>(P(x, y))] = c.kind;
+            if (!c.movable && c.kind >= 0) fixed |= 1u << y;
             if (c.ring) out.rings[static_cast<size_t>(out.ringCount++)] = y * kColumns + x;
         }
+        out.fixed[static_cast<size_t>(x)] = static_cast<uint16_t>(fixed);
+    }
+    // Runs of like cells, counted from the far end of each.
+    constexpr int kStep[4] = {1, -1, kStride, -kStride};  // right, left, up, down
+    for (int y = 0; y < kRows; ++y)
+        for (int x = 0; x < kColumns; ++x) {
+            // Right and up from the cell farthest that way; left and down from the nearest.
+            auto count = [&](int d, int cx, int cy) {
+                const int i = P(cx, cy), j = i + kStep[d];
+                const auto& k = out.kinds;
+                auto& r = out.runs[static_cast<size_t>(d)];
+                r[static_cast<size_t>(i)] = static_cast<uint8_t>(
+                    k[static_cast<size_t>(j)] == k[static_cast<size_t>(i)] ? 1 + r[static_cast<size_t>(j)] : 0);
+            };
+            count(0, kColumns - 1 - x, y);
+            count(1, x, y);
+            count(2, x, kRows - 1 - y);
+            count(3, x, y);
+        }
     // A column is settled when letting it fall with nothing removed moves nothing.
-    const Marks none{};
     for (int x = 0; x < kColumns; ++x) {
         Grid column = out.kinds;
-        FallColumn(column, b, none, x);
+        FallColumn(column, out, 0, x);
         bool same = true;
         for (int y = 0; y < kRows && same; ++y)
             same = column[static_cast<size_t>(P(x, y))] == out.kinds[static_cast<size_t>(P(x, y))];
@@ -158,12 +204,11 @@ SwapWorth Evaluate(const BoardView& b, const BoardPlan& plan, const Swap& s) {
     }
 
     const int pa = P(s.x, s.y), pb = P(x2, y2);
-    if (!MakesLine(plan.kinds, pa, pb)) return w;  // most swaps: no line, swapped back
+    if (SwapLines(plan, pa, pb, nullptr) == 0) return w;  // most swaps: no line, swapped back
+    Marks m;
+    const int longest = SwapLines(plan, pa, pb, &m);
     Grid k = plan.kinds;
     std::swap(k[static_cast<size_t>(pa)], k[static_cast<size_t>(pb)]);
-    Marks m;
-    int longest = std::max(MarkLines(k, pa, m), MarkLines(k, pb, m));
-    if (longest == 0) return w;
     std::array<int, kKinds> need = b.need;
     std::array<bool, kColumns * kRows> boxes{};
     // Each removed figure; every count below is a sum, so the order is free.
@@ -212,18 +257,19 @@ SwapWorth Evaluate(const BoardView& b, const BoardPlan& plan, const Swap& s) {
 
     // One step of cascade: the lines the fallen figures make. Only the cells
     // that moved can be in a new line: in each column, from its lowest gap up.
-    std::array<int, kColumns> lowest;
-    lowest.fill(kRows);
+    std::array<unsigned, kColumns> removed{};
     for (int n = 0; n < m.count; ++n) {
         const int i = m.list[static_cast<size_t>(n)];
-        int& low = lowest[static_cast<size_t>(i % kStride - 1)];
-        low = std::min(low, i / kStride - 1);
+        removed[static_cast<size_t>(i % kStride - 1)] |= 1u << (i / kStride - 1);
     }
-    // A settled column that lost nothing and holds neither swapped figure
-    // stays as it is.
-    for (int x = 0; x < kColumns; ++x)
-        if (!plan.settled[static_cast<size_t>(x)] || lowest[static_cast<size_t>(x)] < kRows || x == s.x || x == x2)
-            FallColumn(k, b, m, x);
+    std::array<int, kColumns> lowest;
+    for (int x = 0; x < kColumns; ++x) {
+        const unsigned r = removed[static_cast<size_t>(x)];
+        lowest[static_cast<size_t>(x)] = r ? __builtin_ctz(r) : kRows;
+        // A settled column that lost nothing and holds neither swapped
+        // figure stays as it is.
+        if (r || !plan.settled[static_cast<size_t>(x)] || x == s.x || x == x2) FallColumn(k, plan, r, x);
+    }
     Marks cascade;
     for (int x = 0; x < kColumns; ++x)
         for (int y = lowest[static_cast<size_t>(x)]; y < kRows; ++y)

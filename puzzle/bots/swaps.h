@@ -3,6 +3,7 @@
 // makes, the level targets it reaches, the special figures it makes or fires
 // and the lines that form when the figures above fall into the gaps.
 #include <array>
+#include <cstdint>
 #include <vector>
 #include "puzzle/bots/board_view.h"
 
@@ -31,7 +32,14 @@ struct BoardPlan {
     // The cells' kinds, row by row from row 0, inside a border of cells that
     // match no kind (a line stops at the border without asking where it is).
     std::array<int, kStride*(kRows + 2)> kinds{};
-    // Columns whose figures stay where they are when nothing is removed.
+    // Per direction (right, left, up, down): how many cells past each cell
+    // toward it hold the same kind.
+    std::array<std::array<uint8_t, kStride*(kRows + 2)>, 4> runs{};
+    // Per column: the lowest row holding anything (above a raised floor),
+    // the rows holding a figure that does not move (bit y for row y), and
+    // whether its figures stay where they are when nothing is removed.
+    std::array<int, kColumns> floor{};
+    std::array<uint16_t, kColumns> fixed{};
     std::array<bool, kColumns> settled{};
     // The cells holding a ring (index y * kColumns + x).
     std::array<int, kColumns * kRows> rings{};
