@@ -17,8 +17,8 @@ constexpr float kLowestRowY = kFloorY + kCellPitch;
 // std::lround of a float, without the library call where the float is small.
 inline long Round(float t) {
     if (!(std::fabs(t) < 1e6f)) return std::lround(t);
-    long i = static_cast<long>(t);               // toward zero
-    float rest = t - static_cast<float>(i);      // exact for |t| < 2^23
+    long i = static_cast<long>(t);           // toward zero
+    float rest = t - static_cast<float>(i);  // exact for |t| < 2^23
     if (rest >= 0.5f) ++i;
     else if (rest <= -0.5f) --i;
     return i;
@@ -66,7 +66,8 @@ void ReadBoard(BoardView& v) {
     v = EmptyBoard();
     GlobalM* global = nullptr;
     int x = 0, y = 0;
-    // Plain pointers: writing the board cannot move the component list or the roles.
+    // Plain pointers into the component list and the roles (taken again when a
+    // class is learnt): writing the board cannot move them.
     const std::vector<engine::Component*>& all = engine::AllComponentsRaw();
     const uint8_t* table = roles.data();
     size_t known = roles.size();

@@ -7,7 +7,7 @@ namespace puzzle::bots {
 namespace {
 
 constexpr int kStride = BoardPlan::kStride;
-constexpr int kBorder = -2;  // a kind no cell has: lines stop at the board's edge
+constexpr int kBorder = -2;  // not a kind that stands in a line: lines stop at the edge
 using Grid = decltype(BoardPlan::kinds);
 static_assert(kRows <= 16, "a column's rows are bits of BoardPlan::fixed");
 
@@ -250,7 +250,8 @@ SwapWorth Evaluate(const BoardView& b, const BoardPlan& plan, const Swap& s) {
     // Rings come down toward the floor for every figure removed below them.
     if (b.rings > 0)
         for (int r = 0; r < plan.ringCount; ++r) {
-            const int x = plan.rings[static_cast<size_t>(r)] % kColumns, y = plan.rings[static_cast<size_t>(r)] / kColumns;
+            const int x = plan.rings[static_cast<size_t>(r)] % kColumns,
+                      y = plan.rings[static_cast<size_t>(r)] / kColumns;
             for (int below = 0; below < y; ++below)
                 if (m.on[static_cast<size_t>(P(x, below))]) w.value += kPerRingStep;
         }

@@ -184,11 +184,11 @@ TEST(SwapsReference, PlannedWorthIsThePlainWorthOfEverySwap) {
         for (int y = 0; y < kRows; ++y)
             for (int x = 0; x < kColumns; ++x)
                 for (const Swap& s : {Swap{x, y, 1, 0}, Swap{x, y, -1, 0}, Swap{x, y, 0, 1}, Swap{x, y, 0, -1}}) {
+                    SCOPED_TRACE(testing::Message()
+                                 << "board " << board << " swap " << x << "," << y << " " << s.dx << "," << s.dy);
                     const SwapWorth want = PlainWorth(b, s), got = Evaluate(b, plan, s);
-                    ASSERT_EQ(got.matched, want.matched) << "board " << board << " swap " << x << "," << y << " "
-                                                         << s.dx << "," << s.dy;
-                    ASSERT_EQ(got.value, want.value) << "board " << board << " swap " << x << "," << y << " " << s.dx
-                                                     << "," << s.dy;
+                    ASSERT_EQ(got.matched, want.matched);
+                    ASSERT_EQ(got.value, want.value);
                     lines += want.matched > 0;
                 }
     }
