@@ -1,6 +1,7 @@
 #include "puzzle/bots/swaps.h"
 #include <algorithm>
 #include <array>
+#include <cstdlib>
 #include <tuple>
 
 namespace puzzle::bots {
@@ -90,6 +91,22 @@ int SwapLinesAt(const BoardPlan& plan, int i, int kind, int toPartner, int partn
             for (int j = i - r[3] * kStride; j <= i + r[2] * kStride; j += kStride) m->Mark(j);
     }
     return best;
+}
+
+// Whether cell `i` stands in a line once a swap of unlike figures has put
+// `kind` there: along the swap only away from its partner (direction `away`),
+// and both ways across it.
+inline bool LineAfterSwap(const BoardPlan& plan, int i, int kind, int away) {
+    if (!Lines(kind)) return false;
+    const int* k = plan.kinds.data();
+    auto run = [&](int d, int step) {
+        const int j = i + step;
+        return k[j] == kind ? 1 + plan.runs[static_cast<size_t>(d)][static_cast<size_t>(j)] : 0;
+    };
+    constexpr int kSteps[4] = {1, -1, kStride, -kStride};
+    if (run(away, kSteps[away]) >= 2) return true;
+    if (away < 2) return run(2, kStride) + run(3, -kStride) >= 2;
+    return run(0, 1) + run(1, -1) >= 2;
 }
 
 // The longest line the swap of cells `pa` and `pb` makes (0: none), each
@@ -193,6 +210,7 @@ SwapWorth Evaluate(const BoardView& b, const BoardPlan& plan, const Swap& s) {
     const Cell& p = b.at(s.x, s.y);
     const Cell& q = b.at(x2, y2);
     if (!p.movable || !q.movable) return w;
+    if (std::abs(s.dx) + std::abs(s.dy) != 1) return w;  // not a neighbour: no swipe swaps them
 
     // The bomb against an ordinary figure clears that figure's colour, no move used.
     if (p.almaze != q.almaze) {
@@ -204,7 +222,12 @@ SwapWorth Evaluate(const BoardView& b, const BoardPlan& plan, const Swap& s) {
     }
 
     const int pa = P(s.x, s.y), pb = P(x2, y2);
-    if (SwapLines(plan, pa, pb, nullptr) == 0) return w;  // most swaps: no line, swapped back
+    // Most swaps make no line (they are swapped back): find those first.
+    const int ka = plan.kinds[static_cast<size_t>(pa)], kb = plan.kinds[static_cast<size_t>(pb)];
+    const int toB = s.dx == 1 ? 0 : s.dx == -1 ? 1 : s.dy == 1 ? 2 : 3;
+    if (ka != kb ? !LineAfterSwap(plan, pa, kb, toB ^ 1) && !LineAfterSwap(plan, pb, ka, toB)
+                 : SwapLines(plan, pa, pb, nullptr) == 0)
+        return w;
     Marks m;
     const int longest = SwapLines(plan, pa, pb, &m);
     Grid k = plan.kinds;
