@@ -120,13 +120,12 @@ int SwapLines(const BoardPlan& plan, int pa, int pb, Marks* m) {
 
 // Figures above the removed cells (bit y of `removed` for row y) fall down
 // column `x` until something that does not move (a box, a chained figure)
-// holds them up.
-void FallColumn(Grid& k, const BoardPlan& plan, unsigned removed, int x) {
+// holds them up. The fall starts at row `first` with the next figure landing
+// in row `write`: below `first` nothing moves.
+void FallColumn(Grid& k, const BoardPlan& plan, unsigned removed, int x, int first, int write) {
     for (unsigned r = removed; r; r &= r - 1) k[static_cast<size_t>(P(x, __builtin_ctz(r)))] = -1;
-    // A raised floor leaves the lowest cells of its column empty.
-    int write = plan.floor[static_cast<size_t>(x)];
     const unsigned fixed = plan.fixed[static_cast<size_t>(x)] & ~removed;
-    for (int y = write; y < kRows; ++y) {
+    for (int y = first; y < kRows; ++y) {
         if ((fixed >> y) & 1u) {
             write = y + 1;  // a fixed figure: what is above it lands on it
             continue;
@@ -186,14 +185,27 @@ void Plan(const BoardView& b, BoardPlan& out) {
             count(2, x, kRows - 1 - y);
             count(3, x, y);
         }
-    // A column is settled when letting it fall with nothing removed moves nothing.
+    // Each column falling with nothing removed: where it would start to move
+    // and where the next falling figure would land at each row until then.
+    // A raised floor leaves the lowest cells of its column empty.
     for (int x = 0; x < kColumns; ++x) {
-        Grid column = out.kinds;
-        FallColumn(column, out, 0, x);
-        bool same = true;
-        for (int y = 0; y < kRows && same; ++y)
-            same = column[static_cast<size_t>(P(x, y))] == out.kinds[static_cast<size_t>(P(x, y))];
-        out.settled[static_cast<size_t>(x)] = same;
+        const int floor = out.floor[static_cast<size_t>(x)];
+        const unsigned fixed = out.fixed[static_cast<size_t>(x)];
+        auto& landing = out.landing[static_cast<size_t>(x)];
+        int& firstFall = out.firstFall[static_cast<size_t>(x)];
+        firstFall = kRows;
+        int write = floor;
+        for (int y = 0; y < kRows; ++y) {
+            landing[static_cast<size_t>(y)] = static_cast<uint8_t>(y < floor ? floor : write);
+            if (y < floor) continue;
+            if ((fixed >> y) & 1u) {
+                write = y + 1;
+                continue;
+            }
+            if (out.kinds[static_cast<size_t>(P(x, y))] < 0) continue;
+            if (write < y && firstFall == kRows) firstFall = y;  // the landings above are never asked for
+            ++write;
+        }
     }
 }
 
@@ -290,9 +302,15 @@ SwapWorth Evaluate(const BoardView& b, const BoardPlan& plan, const Swap& s) {
     for (int x = 0; x < kColumns; ++x) {
         const unsigned r = removed[static_cast<size_t>(x)];
         lowest[static_cast<size_t>(x)] = r ? __builtin_ctz(r) : kRows;
-        // A settled column that lost nothing and holds neither swapped
-        // figure stays as it is.
-        if (r || !plan.settled[static_cast<size_t>(x)] || x == s.x || x == x2) FallColumn(k, plan, r, x);
+        // Below its lowest removed cell and the first figure that would fall
+        // anyway nothing moves, unless the swap put a figure where there was
+        // none (then the whole column falls).
+        int first = std::min(lowest[static_cast<size_t>(x)], plan.firstFall[static_cast<size_t>(x)]);
+        if ((ka < 0) != (kb < 0) && (x == s.x || x == x2)) first = 0;
+        if (first >= kRows) continue;
+        first = std::max(first, plan.floor[static_cast<size_t>(x)]);
+        const int write = first < kRows ? plan.landing[static_cast<size_t>(x)][static_cast<size_t>(first)] : first;
+        FallColumn(k, plan, r, x, first, write);
     }
     Marks cascade;
     for (int x = 0; x < kColumns; ++x)

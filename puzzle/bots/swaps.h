@@ -35,12 +35,15 @@ struct BoardPlan {
     // Per direction (right, left, up, down): how many cells past each cell
     // toward it hold the same kind.
     std::array<std::array<uint8_t, kStride*(kRows + 2)>, 4> runs{};
-    // Per column: the lowest row holding anything (above a raised floor),
-    // the rows holding a figure that does not move (bit y for row y), and
-    // whether its figures stay where they are when nothing is removed.
+    // Per column: the lowest row holding anything (above a raised floor);
+    // the rows holding a figure that does not move (bit y for row y); the
+    // lowest row whose figure would fall with nothing removed (kRows: none);
+    // and, for each row, the row the next falling figure would land in when
+    // the fall reaches it.
     std::array<int, kColumns> floor{};
     std::array<uint16_t, kColumns> fixed{};
-    std::array<bool, kColumns> settled{};
+    std::array<int, kColumns> firstFall{};
+    std::array<std::array<uint8_t, kRows>, kColumns> landing{};
     // The cells holding a ring (index y * kColumns + x).
     std::array<int, kColumns * kRows> rings{};
     int ringCount = 0;
