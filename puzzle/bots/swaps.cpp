@@ -23,8 +23,10 @@ constexpr int kFireSpecial = 60;
 constexpr int kPerCascadeFigure = 15;
 constexpr int kPerBoxBroken = 8;
 
-// Index of cell (x, y) in a Grid.
+// Index of cell (x, y) in a Grid, and the steps to the next cell in each
+// direction (the order of BoardPlan::runs).
 int P(int x, int y) { return (y + 1) * kStride + x + 1; }
+constexpr int kStep[4] = {1, -1, kStride, -kStride};  // right, left, up, down
 
 // Kinds that can stand in a line: boxes never do.
 bool Lines(int k) { return k >= 0 && k != kBoxKind; }
@@ -103,8 +105,7 @@ inline bool LineAfterSwap(const BoardPlan& plan, int i, int kind, int away) {
         const int j = i + step;
         return k[j] == kind ? 1 + plan.runs[static_cast<size_t>(d)][static_cast<size_t>(j)] : 0;
     };
-    constexpr int kSteps[4] = {1, -1, kStride, -kStride};
-    if (run(away, kSteps[away]) >= 2) return true;
+    if (run(away, kStep[away]) >= 2) return true;
     if (away < 2) return run(2, kStride) + run(3, -kStride) >= 2;
     return run(0, 1) + run(1, -1) >= 2;
 }
@@ -169,7 +170,6 @@ void Plan(const BoardView& b, BoardPlan& out) {
         out.fixed[static_cast<size_t>(x)] = static_cast<uint16_t>(fixed);
     }
     // Runs of like cells, counted from the far end of each.
-    constexpr int kStep[4] = {1, -1, kStride, -kStride};  // right, left, up, down
     for (int y = 0; y < kRows; ++y)
         for (int x = 0; x < kColumns; ++x) {
             // Right and up from the cell farthest that way; left and down from the nearest.
