@@ -28,12 +28,12 @@ void BM_GreedyChoice(benchmark::State& st) {
     bots::BoardView board;
     std::vector<bots::Swap> legal;
     long lines = 0;
-    bots::Kinds kinds;
+    bots::BoardPlan plan;
     for (auto _ : st) {
         bots::ReadBoard(board);
         bots::LegalSwaps(board, legal);
-        bots::KindsOf(board, kinds);
-        for (const bots::Swap& s : legal) lines += bots::Evaluate(board, kinds, s).matched > 0;
+        bots::Plan(board, plan);
+        for (const bots::Swap& s : legal) lines += bots::Evaluate(board, plan, s).matched > 0;
     }
     benchmark::DoNotOptimize(lines);
     st.counters["swaps"] = static_cast<double>(legal.size());

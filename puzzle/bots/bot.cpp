@@ -75,7 +75,9 @@ bool PuzzleBot::BeforeFrame(long frame) {
             if (!legal_.empty() && Choose(board_, legal_, s)) SwipeOn(s, frame);
         }
     }
-    (void)input_.Apply(frame);  // swipes only: nothing that can fail
+    // Swipes only: nothing that can fail. Past a swipe's last event there is
+    // nothing to feed.
+    if (frame <= feedUntil_) (void)input_.Apply(frame);
     return true;
 }
 
@@ -91,6 +93,8 @@ void PuzzleBot::SwipeOn(const Swap& s, long frame) {
     e.to = {to.x, to.y, 0};
     e.frames = kSwipeFrames;
     e.where = name_;
+    // A swipe feeds its touch's begin, a move a frame, then its end.
+    feedUntil_ = std::max(feedUntil_, e.frame + e.frames + 1);
     input_.Add(std::move(e));
     swipes_.push_back({frame, from, to});
     busyUntil_ = frame + kSwipeFrames + 1;
@@ -102,9 +106,9 @@ void PuzzleBot::SwipeOn(const Swap& s, long frame) {
 bool GreedyBot::Choose(const BoardView& board, const std::vector<Swap>& legal, Swap& out) {
     best_.clear();
     int bestValue = 0;
-    KindsOf(board, kinds_);
+    Plan(board, plan_);
     for (const Swap& s : legal) {
-        SwapWorth w = Evaluate(board, kinds_, s);
+        SwapWorth w = Evaluate(board, plan_, s);
         if (w.matched == 0) continue;
         if (best_.empty() || w.value > bestValue) {
             best_.clear();

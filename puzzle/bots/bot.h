@@ -87,6 +87,7 @@ class PuzzleBot {
     std::vector<Swap> failed_;  // swipes that moved nothing since the last move
     std::vector<Swipe> swipes_;
     long busyUntil_ = 0;  // the last swipe's finger is still down
+    long feedUntil_ = 0;  // the last frame the input script feeds an event in
     int idleFrames_ = 0;
     int movesAtSwipe_ = -1;
     Swap last_;
@@ -102,7 +103,7 @@ class GreedyBot : public PuzzleBot {
 
  private:
     std::vector<Swap> best_;
-    Kinds kinds_{};
+    BoardPlan plan_;
 };
 
 class RandomBot : public PuzzleBot {

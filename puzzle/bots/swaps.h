@@ -3,6 +3,7 @@
 // makes, the level targets it reaches, the special figures it makes or fires
 // and the lines that form when the figures above fall into the gaps.
 #include <array>
+#include <cstdint>
 #include <vector>
 #include "puzzle/bots/board_view.h"
 
@@ -25,10 +26,30 @@ struct SwapWorth {
 // Plays the swap on a copy of the board's kinds.
 SwapWorth Evaluate(const BoardView& b, const Swap& s);
 
-// The kinds of every cell in one compact array, for valuing many swaps of
-// one board without gathering them again each time.
-using Kinds = std::array<int, kColumns * kRows>;
-void KindsOf(const BoardView& b, Kinds& out);
-SwapWorth Evaluate(const BoardView& b, const Kinds& kinds, const Swap& s);
+// What valuing many swaps of one board needs, gathered from it once.
+struct BoardPlan {
+    static constexpr int kStride = kColumns + 2;
+    // The cells' kinds, row by row from row 0, inside a border of cells that
+    // match no kind (a line stops at the border without asking where it is).
+    std::array<int, kStride*(kRows + 2)> kinds{};
+    // Per direction (right, left, up, down): how many cells past each cell
+    // toward it hold the same kind.
+    std::array<std::array<uint8_t, kStride*(kRows + 2)>, 4> runs{};
+    // Per column: the lowest row holding anything (above a raised floor);
+    // the rows holding a figure that does not move (bit y for row y); the
+    // lowest row whose figure would fall with nothing removed (kRows: none);
+    // and, for each row, the row the next falling figure would land in when
+    // the fall reaches it.
+    std::array<int, kColumns> floor{};
+    std::array<uint16_t, kColumns> fixed{};
+    std::array<int, kColumns> firstFall{};
+    std::array<std::array<uint8_t, kRows>, kColumns> landing{};
+    // The cells holding a ring (index y * kColumns + x).
+    std::array<int, kColumns * kRows> rings{};
+    int ringCount = 0;
+};
+void Plan(const BoardView& b, BoardPlan& out);
+// The same worth as Evaluate(b, s), for `plan` made from `b`.
+SwapWorth Evaluate(const BoardView& b, const BoardPlan& plan, const Swap& s);
 
 }  // namespace puzzle::bots

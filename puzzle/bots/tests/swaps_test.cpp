@@ -59,6 +59,14 @@ TEST(Swaps, ABoxOrAChainedFigureIsNeverSwapped) {
     EXPECT_EQ(Evaluate(b, {0, 0, 1, 0}).matched, 0);  // a chained figure
 }
 
+TEST(Swaps, OnlyNeighboursSwap) {
+    BoardView b = Board({"0100"});
+    EXPECT_EQ(Evaluate(b, {0, 0, 1, 0}).matched, 3);
+    EXPECT_EQ(Evaluate(b, {1, 0, 2, 0}).matched, 0);  // two cells apart: no swipe swaps them
+    EXPECT_EQ(Evaluate(b, {1, 0, 0, 0}).matched, 0);
+    EXPECT_EQ(Evaluate(b, {1, 0, 1, 1}).matched, 0);
+}
+
 TEST(Swaps, TargetsLongLinesAndCascadesAreWorthMore) {
     // Two swaps each make a row of three: one of colour 0, one of colour 2.
     BoardView b = Board({"00144122", "33033233"});
