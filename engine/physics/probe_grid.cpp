@@ -115,7 +115,7 @@ ProbeGrid::WatchHandle ProbeGrid::Watch(const b2AABB& box, uint64_t whole) {
     w.wide = wideMarked_;
     w.at = whole;
     const WatchHandle h{i, w.generation};
-    int x0, y0, x1, y1;
+    int x0 = 0, y0 = 0, x1 = -1, y1 = -1;
     w.whole = !Range(box, kMargin, x0, y0, x1, y1);
     w.box.lowerBound.Set(box.lowerBound.x - kMargin, box.lowerBound.y - kMargin);
     w.box.upperBound.Set(box.upperBound.x + kMargin, box.upperBound.y + kMargin);

@@ -53,7 +53,7 @@ class ProbeGrid {
     }
     // The latest mark where `box` would look; `whole` when it is too big.
     uint64_t Latest(const b2AABB& box, uint64_t whole) const {
-        int x0, y0, x1, y1;
+        int x0 = 0, y0 = 0, x1 = -1, y1 = -1;
         if (!Range(box, kMargin, x0, y0, x1, y1)) return whole;
         uint64_t v = wideMarked_;
         for (int y = y0; y <= y1; ++y)
@@ -134,7 +134,7 @@ class ProbeGrid {
 
 template <class SlotOf, class F>
 bool ProbeGrid::Query(const b2AABB& box, SlotOf slot, F fn) {
-    int x0, y0, x1, y1;
+    int x0 = 0, y0 = 0, x1 = -1, y1 = -1;
     if (!Range(box, kMargin, x0, y0, x1, y1)) return false;
     const uint64_t stamp = ++stamp_;
     for (Collider2DState* s : wide_) {
