@@ -128,14 +128,17 @@ void MatchGM::CameToRest() {
 }
 
 bool MatchGM::BoardMoved() {
-    bool moved = lastPositions_.size() != figursList.size();
-    lastPositions_.resize(figursList.size());
-    for (size_t i = 0; i < figursList.size(); ++i) {
+    const size_t n = figursList.size();
+    bool moved = lastPositions_.size() != n;
+    if (moved) lastPositions_.resize(n);
+    auto* last = lastPositions_.data();
+    for (size_t i = 0; i < n; ++i) {
         const Object* o = figursList[i].get();
-        Vec3 p = o ? o->position() : Vec3{};
-        auto& last = lastPositions_[i];
-        if (last.first != o || !(last.second == p)) moved = true;
-        last = {o, p};
+        const Vec3 p = o ? o->position() : Vec3{};
+        if (last[i].first != o || !(last[i].second == p)) {
+            moved = true;
+            last[i] = {o, p};
+        }
     }
     return moved;
 }
