@@ -654,7 +654,9 @@ void World2D::CheckTriggers() {
             t->tested.swap(tested);
             continue;
         }
-        Query(t->shape.Bounds(), [&](Collider2DState* o) {
+        // The grid for a small trigger: the same pairs overlap (the exact test
+        // decides), and static bodies need not reach Box2D for it.
+        QueryProbe(t->shape.Bounds(), [&](Collider2DState* o) {
             if (parts(t, o)) return;
             bool hit;
             auto known = reuse && o->changedAt <= last
