@@ -98,7 +98,11 @@ void FigureM::RestNow(int probes) {
     r.ring = ring;
 }
 
-void FigureM::OnDestroy() { engine::Physics2D::Unwatch(rest_.watch); }
+void FigureM::OnDestroy() {
+    engine::Physics2D::Unwatch(rest_.watch);
+    engine::Physics2D::Unwatch(lines_.row);
+    engine::Physics2D::Unwatch(lines_.column);
+}
 
 Object* FigureM::OffCollCheckRet(Vec2 offset, engine::LayerMask mask, bool alawas) {
     Vec3 p = obj()->position();

@@ -6,6 +6,7 @@
 // nothing is below it, and removes itself with every side effect of a
 // removal (effect, promotion to a special figure, line blast, grid cell,
 // boxes, chain, score, ring).
+#include <array>
 #include <vector>
 #include "engine/core/inspect.h"
 #include "engine/core/object.h"
@@ -87,7 +88,29 @@ class FigureM : public engine::Behaviour {
     // when the caller has just probed there.
     void SetPosOff(engine::Vec2 offset, engine::Vec3 position, engine::Object* first = nullptr);
     void DelBox(engine::Vec2 offset);
-    void Work(engine::Vec2 step, std::vector<engine::Object*>& result);
+    // What one walk of the line check found, probe by probe (none: null).
+    struct LineWalk {
+        std::array<engine::Object*, 4> found{};
+        uint32_t count = 0;  // probes made
+    };
+    void Work(engine::Vec2 step, std::vector<engine::Object*>& result, LineWalk* walk = nullptr);
+    engine::Object* ObjectAtOff(engine::Vec2 offset, engine::LayerMask mask);
+    // The last line check, when it found no line: its four walks and what
+    // they depended on.
+    struct LineMemo {
+        bool valid = false;
+        std::array<LineWalk, 4> walks;  // right, left, up, down
+        engine::Physics2D::AreaWatch row, column;
+        uint64_t rowSeen = 0, columnSeen = 0;
+        uint64_t transform = 0, hierarchy = 0;
+        int tipe = 0;
+        engine::Vec2 checkOffLine, sizeOffColl;
+        float kOffCollDist = 0;
+        engine::LayerMask ll = 0;
+    };
+    LineMemo lines_;
+    bool LinesAsBefore();
+    void KeepLines();
     void BlastWalk(engine::Vec2 step, std::vector<engine::Ref<FigureM>>& hits);
     void PlaySound(const engine::TemplateRef& sound);
     // Children made from overlay templates.

@@ -1,4 +1,7 @@
 // The line check: walks from the figure along one axis over like figures.
+#include <algorithm>
+#include <cmath>
+#include "engine/core/world.h"
 #include "puzzle/figure_m.h"
 
 namespace puzzle {
@@ -6,12 +9,26 @@ namespace puzzle {
 using engine::Object;
 using engine::Ref;
 using engine::Vec2;
+using engine::Vec3;
+
+Object* FigureM::ObjectAtOff(Vec2 offset, engine::LayerMask mask) {
+    Vec3 p = obj()->position();
+    Vec2 centre{p.x + offset.x * kOffCollDist, p.y + offset.y * kOffCollDist};
+    engine::Collider2D* hit = engine::Physics2D::OverlapBox(centre, sizeOffColl, 0, mask, obj());
+    return hit ? hit->gameObject() : nullptr;
+}
 
 // Raw pointers while the walks run: nothing is destroyed during them.
-void FigureM::Work(Vec2 step, std::vector<Object*>& result) {
+void FigureM::Work(Vec2 step, std::vector<Object*>& result, LineWalk* walk) {
     Vec2 p = step;
+    if (walk) walk->count = 0;
     for (int n = 0; n < kMaxWalkSteps; ++n) {
-        FigureM* f = FigureAtOff(p, ll);
+        Object* o = ObjectAtOff(p, ll);
+        if (walk) {
+            if (walk->count < walk->found.size()) walk->found[walk->count] = o;
+            ++walk->count;
+        }
+        FigureM* f = o ? o->GetComponent<FigureM>() : nullptr;
         if (!f || f->tipe != tipe) break;
         result.push_back(f->obj());
         p = p + step;
@@ -30,18 +47,82 @@ void FigureM::Work(Vec2 step, std::vector<Object*>& result) {
     }
 }
 
+bool FigureM::LinesAsBefore() {
+    LineMemo& m = lines_;
+    if (!m.valid || obj()->transformVersion() != m.transform || tipe != m.tipe || !(checkOffLine == m.checkOffLine) ||
+        !(sizeOffColl == m.sizeOffColl) || kOffCollDist != m.kOffCollDist || ll != m.ll ||
+        engine::World::Get().hierarchyVersion() != m.hierarchy)
+        return false;
+    // Nothing where the walks probed has changed: each probe would find the
+    // object it found. What those objects are (a figure, and of which kind)
+    // is asked again, as the walk asks it.
+    if (engine::Physics2D::AreaChanged(m.row, m.rowSeen) || engine::Physics2D::AreaChanged(m.column, m.columnSeen))
+        return false;
+    for (const LineWalk& w : m.walks) {
+        for (uint32_t i = 0; i < w.count; ++i) {
+            Object* o = w.found[i];
+            FigureM* f = o ? o->GetComponent<FigureM>() : nullptr;
+            const bool goesOn = f && f->tipe == tipe;
+            if (goesOn != (i + 1 < w.count)) return false;
+        }
+    }
+    return true;
+}
+
+void FigureM::KeepLines() {
+    LineMemo& m = lines_;
+    m.valid = false;
+    engine::Physics2D::Unwatch(m.row);
+    engine::Physics2D::Unwatch(m.column);
+    const Vec3 p = obj()->position();
+    if (!std::isfinite(p.x) || !std::isfinite(p.y)) return;
+    // The boxes every probe of the walks covered, along each axis.
+    auto span = [&](const LineWalk& a, const LineWalk& b, Vec2 step) {
+        const float fa = static_cast<float>(a.count) * kOffCollDist, fb = static_cast<float>(b.count) * kOffCollDist;
+        const Vec2 ea{p.x + step.x * fa, p.y + step.y * fa}, eb{p.x - step.x * fb, p.y - step.y * fb};
+        const Vec2 lo{std::min(ea.x, eb.x), std::min(ea.y, eb.y)}, hi{std::max(ea.x, eb.x), std::max(ea.y, eb.y)};
+        const Vec2 half{std::fabs(sizeOffColl.x) * 0.5f + 1e-3f, std::fabs(sizeOffColl.y) * 0.5f + 1e-3f};
+        return engine::Physics2D::WatchArea({(lo.x + hi.x) * 0.5f, (lo.y + hi.y) * 0.5f},
+                                            {hi.x - lo.x + half.x * 2, hi.y - lo.y + half.y * 2});
+    };
+    m.row = span(m.walks[0], m.walks[1], {checkOffLine.x, 0});
+    m.column = span(m.walks[2], m.walks[3], {0, checkOffLine.y});
+    m.rowSeen = m.columnSeen = engine::Physics2D::StateVersion();
+    m.transform = obj()->transformVersion();
+    m.hierarchy = engine::World::Get().hierarchyVersion();
+    m.tipe = tipe;
+    m.checkOffLine = checkOffLine;
+    m.sizeOffColl = sizeOffColl;
+    m.kOffCollDist = kOffCollDist;
+    m.ll = ll;
+    m.valid = true;
+}
+
 void FigureM::CheckLines(std::vector<Ref<Object>>& out) {
     out.clear();
     if (box) return;
+    // A figure whose walks found no line last time, with everything they
+    // looked at as it was, finds none again (and such walks change nothing).
+    if (LinesAsBefore()) {
+        out.push_back(obj());
+        return;
+    }
+    LineMemo& m = lines_;
     static std::vector<Object*> result;
     result.clear();
-    Work({checkOffLine.x, 0}, result);
-    Work({-checkOffLine.x, 0}, result);
-    if (result.size() <= 1) {
+    for (LineWalk& w : m.walks) w.count = 0;
+    Work({checkOffLine.x, 0}, result, &m.walks[0]);
+    Work({-checkOffLine.x, 0}, result, &m.walks[1]);
+    const bool rowLine = result.size() > 1;
+    if (!rowLine) {
         result.clear();
-        Work({0, checkOffLine.y}, result);
-        Work({0, -checkOffLine.y}, result);
+        Work({0, checkOffLine.y}, result, &m.walks[2]);
+        Work({0, -checkOffLine.y}, result, &m.walks[3]);
     }
+    bool keep = !rowLine && result.empty();
+    for (const LineWalk& w : m.walks) keep = keep && w.count >= 1 && w.count <= w.found.size();
+    if (keep) KeepLines();
+    else m.valid = false;
     out.assign(result.begin(), result.end());
     out.push_back(obj());
 }

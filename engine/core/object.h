@@ -248,7 +248,7 @@ class Object : public Alive {
         return raw;
     }
     template <class T>
-    T* GetComponent() const {
+    [[gnu::always_inline]] T* GetComponent() const {
         // The last answer holds while the list of components is the same and
         // the component found is not being destroyed: components before it
         // were no T or being destroyed then, and stay so.
@@ -257,19 +257,7 @@ class Object : public Alive {
             if (!lookup_.component) return nullptr;
             if (!lookup_.component->pendingDestroy_) return static_cast<T*>(lookup_.found);
         }
-        // The class indices first: components known not to be a T are not touched.
-        const auto& verdicts = detail::IsA<T>::verdicts;
-        for (size_t i = 0; i < componentClasses_.size(); ++i) {
-            const size_t k = static_cast<size_t>(componentClasses_[i]);
-            if (k < verdicts.size() && verdicts[k] == 2) continue;
-            Component* c = components_[i].get();
-            if (auto* t = As<T>(c); t && !c->pendingDestroy_) {
-                lookup_ = {key, c, t};
-                return t;
-            }
-        }
-        lookup_ = {key, nullptr, nullptr};
-        return nullptr;
+        return FindComponent<T>();
     }
     template <class T>
     std::vector<T*> GetComponents() const {
@@ -341,6 +329,24 @@ class Object : public Alive {
         void* found = nullptr;
     };
     mutable Lookup lookup_;
+    // GetComponent without its last answer.
+    template <class T>
+    [[gnu::noinline]] T* FindComponent() const {
+        const void* key = &detail::IsA<T>::verdicts;
+        // The class indices first: components known not to be a T are not touched.
+        const auto& verdicts = detail::IsA<T>::verdicts;
+        for (size_t i = 0; i < componentClasses_.size(); ++i) {
+            const size_t k = static_cast<size_t>(componentClasses_[i]);
+            if (k < verdicts.size() && verdicts[k] == 2) continue;
+            Component* c = components_[i].get();
+            if (auto* t = As<T>(c); t && !c->pendingDestroy_) {
+                lookup_ = {key, c, t};
+                return t;
+            }
+        }
+        lookup_ = {key, nullptr, nullptr};
+        return nullptr;
+    }
 };
 
 template <class T>
