@@ -68,5 +68,30 @@ TEST_F(LinesTest, NeighboursAreFoundByProbesUpDownRightLeft) {
     EXPECT_EQ(corner[2], nullptr);
 }
 
+// Asked again and again, the line check sees every change around it: a
+// figure where a walk stopped changing kind (no physics change at all), one
+// moved away, one put in its place, one destroyed.
+TEST_F(LinesTest, ALineCheckAskedAgainSeesEveryChangeAroundIt) {
+    Rows({"1", "0", "001"});
+    EXPECT_EQ(Line(0, 7), 1u);
+    EXPECT_EQ(Line(0, 7), 1u);
+    FigureM* stop = At(2, 7);
+    stop->tipe = 0;  // where the walk to the right stopped
+    EXPECT_EQ(Line(0, 7), 3u);
+    stop->tipe = 1;
+    EXPECT_EQ(Line(0, 7), 1u);
+    At(0, 5)->tipe = 0;  // where the walk up stopped
+    EXPECT_EQ(Line(0, 7), 3u);
+    At(0, 5)->tipe = 1;
+    EXPECT_EQ(Line(0, 7), 1u);
+    stop->obj()->SetPosition({40, 40, 0});
+    EXPECT_EQ(Line(0, 7), 1u);
+    Put(0, 2, 7);
+    EXPECT_EQ(Line(0, 7), 3u);
+    engine::Destroy(At(1, 7)->obj());
+    harness::Step();
+    EXPECT_EQ(Line(0, 7), 1u);
+}
+
 }  // namespace
 }  // namespace puzzle::testing
