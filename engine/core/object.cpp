@@ -224,6 +224,7 @@ void DontDestroyOnLoad(Object* o) {
 }
 
 const std::vector<Component*>& AllComponentsRaw() { return World::Get().components(); }
+uint64_t WorldStructureVersion() { return World::Get().structureVersion(); }
 
 namespace detail {
 int ClassIndexOf(const std::type_info& t) {

@@ -367,11 +367,26 @@ void DontDestroyOnLoad(Object* o);
 // ---- finding ------------------------------------------------------------------
 // Every behaviour of type T on an active object in the loaded scenes.
 const std::vector<Component*>& AllComponentsRaw();
+// World::structureVersion(): it moves whenever an object or component is
+// added, removed, enabled, disabled, activated or re-parented.
+uint64_t WorldStructureVersion();
 template <class T>
 T* FindObjectOfType(bool includeInactive = false) {
+    // The last answer holds while the world's structure stands still.
+    static uint64_t askedAt[2] = {~0ull, ~0ull};
+    static T* answer[2] = {nullptr, nullptr};
+    const int k = includeInactive ? 1 : 0;
+    const uint64_t now = WorldStructureVersion();
+    if (askedAt[k] == now) return answer[k];
+    T* found = nullptr;
     for (auto* c : AllComponentsRaw())
-        if (auto* t = As<T>(c); t && (includeInactive || c->isActiveAndEnabled())) return t;
-    return nullptr;
+        if (auto* t = As<T>(c); t && (includeInactive || c->isActiveAndEnabled())) {
+            found = t;
+            break;
+        }
+    askedAt[k] = now;
+    answer[k] = found;
+    return found;
 }
 template <class T>
 std::vector<T*> FindObjectsOfType(bool includeInactive = false) {

@@ -224,3 +224,27 @@ TEST_F(LifecycleTest, ComponentLookupsFollowAddsAndRemovals) {
     auto* third = o->AddComponent<MarkedMore>();
     EXPECT_EQ(o->GetComponent<Marked>(), third);
 }
+
+// A search of the whole world follows every change that can change its answer.
+TEST_F(LifecycleTest, FindingOneOfATypeFollowsTheWorld) {
+    EXPECT_EQ(FindObjectOfType<Marked>(), nullptr);
+    Object* a = CreateObject("A");
+    auto* first = a->AddComponent<Marked>();
+    EXPECT_EQ(FindObjectOfType<Marked>(), first) << "added after a search that found none";
+    Object* b = CreateObject("B");
+    auto* second = b->AddComponent<MarkedMore>();
+    EXPECT_EQ(FindObjectOfType<Marked>(), first);
+    a->SetActive(false);
+    EXPECT_EQ(FindObjectOfType<Marked>(), second) << "its object switched off";
+    EXPECT_EQ(FindObjectOfType<Marked>(true), first) << "asked with inactive ones";
+    a->SetActive(true);
+    first->SetEnabled(false);
+    EXPECT_EQ(FindObjectOfType<Marked>(), second) << "disabled";
+    first->SetEnabled(true);
+    EXPECT_EQ(FindObjectOfType<Marked>(), first);
+    Destroy(a);
+    harness::Step();
+    EXPECT_EQ(FindObjectOfType<Marked>(), second) << "destroyed";
+    World::Get().Reset();
+    EXPECT_EQ(FindObjectOfType<Marked>(), nullptr) << "after a reset";
+}
