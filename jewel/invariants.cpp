@@ -7,6 +7,8 @@
 
 namespace jewel {
 namespace {
+constexpr float kClockTick = 0.001f;  // the clock's tick per frame
+constexpr float kClockSlack = 1e-4f;  // float error on the elapsed time, in seconds
 // Within one game the score never falls.
 class ScoreNeverFalls : public engine::Invariant {
  public:
@@ -46,20 +48,30 @@ class ClockRunsOn : public engine::Invariant {
         if (m->level < level_)
             why = "the level fell from " + std::to_string(level_) + " to " + std::to_string(m->level);
         float drop = timing_ - m->timing;
-        if (why.empty() && drop > 1e-4f && m->level == level_) {
-            float amount = m->_theResetimeAmount;
-            float gems = amount > 0 ? drop / amount : 0;
-            // A gem worth more than the time gone stops the clock at full; it
-            // ticks on in the same frame, so "full" reads as a tick or two.
-            bool stoppedAtFull = m->timing < 0.01f;
-            bool byGems = amount > 0 && (std::fabs(gems - std::round(gems)) < 1e-3f || stoppedAtFull);
-            if (!byGems) why = "the clock went back by " + std::to_string(drop) + " s without a reset-time gem";
-        }
+        if (why.empty() && drop > kClockSlack && m->level == level_ && !WoundBackByGems(drop, *m))
+            why = "the clock went back by " + std::to_string(drop) + " s without a reset-time gem";
         Remember(*m);
         return why;
     }
 
  private:
+    // A gem is tapped before the clock's tick of the same frame, so a frame
+    // with gems lowers the clock by their amounts less that tick (or by the
+    // amounts alone on a frame that does not tick).
+    static bool WoundBackByGems(float drop, const Main& m) {
+        const float amount = m._theResetimeAmount;
+        if (amount <= 0) return false;
+        // A gem worth more than the time gone leaves the clock below zero; the
+        // gem's own removal is a match, which raises it to zero, and the clock
+        // ticks on: "full" reads as a tick or two.
+        if (m.timing < 0.01f && drop <= amount + kClockSlack) return true;
+        for (float tick : {0.0f, kClockTick}) {
+            const float gems = std::round((drop + tick) / amount);
+            if (gems >= 1 && std::fabs(gems * amount - tick - drop) < kClockSlack) return true;
+        }
+        return false;
+    }
+
     void Remember(const Main& m) {
         timing_ = m.timing;
         level_ = m.level;
