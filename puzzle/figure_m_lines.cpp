@@ -54,8 +54,9 @@ bool FigureM::LinesAsBefore() {
         engine::World::Get().hierarchyVersion() != m.hierarchy)
         return false;
     // Nothing where the walks probed has changed: each probe would find the
-    // object it found. What those objects are (a figure, and of which kind)
-    // is asked again, as the walk asks it.
+    // object it found. (A layer changed alone shows from the next frame on;
+    // figures get theirs when they are made and keep it.) What those objects
+    // are (a figure, and of which kind) is asked again, as the walk asks it.
     if (engine::Physics2D::AreaChanged(m.row, m.rowSeen) || engine::Physics2D::AreaChanged(m.column, m.columnSeen))
         return false;
     for (const LineWalk& w : m.walks) {
