@@ -63,9 +63,7 @@ void FigureM::Update() {
 
 bool FigureM::StillAtRest() {
     const Rest& r = rest_;
-    if (obj()->transformVersion() != r.transform || !(sizeOffColl == r.sizeOffColl) || kOffCollDist != r.kOffCollDist ||
-        kOffCollDistStop != r.kOffCollDistStop || ll != r.ll || ring != r.ring)
-        return false;
+    if (!(Setup() == r.setup) || kOffCollDistStop != r.kOffCollDistStop || ring != r.ring) return false;
     if (ring)
         return engine::Physics2D::StateVersion() == r.state && engine::World::Get().structureVersion() == r.structure;
     return !engine::Physics2D::AreaChanged(r.watch, rest_.state);
@@ -90,11 +88,8 @@ void FigureM::RestNow(int probes) {
         const Vec2 half{std::fabs(sizeOffColl.x) * 0.5f + 1e-3f, std::fabs(sizeOffColl.y) * 0.5f + 1e-3f};
         r.watch = engine::Physics2D::WatchArea({p.x, (y0 + y1) * 0.5f}, {half.x * 2, y1 - y0 + half.y * 2});
     }
-    r.transform = obj()->transformVersion();
-    r.sizeOffColl = sizeOffColl;
-    r.kOffCollDist = kOffCollDist;
+    r.setup = Setup();
     r.kOffCollDistStop = kOffCollDistStop;
-    r.ll = ll;
     r.ring = ring;
 }
 
@@ -114,19 +109,7 @@ Object* FigureM::OffCollCheckRet(Vec2 offset, engine::LayerMask mask, bool alawa
     return o && o->GetComponent<FigureM>() ? o : nullptr;
 }
 
-FigureM* FigureM::FigureAtOff(Vec2 offset, engine::LayerMask mask) {
-    Vec3 p = obj()->position();
-    Vec2 centre{p.x + offset.x * kOffCollDist, p.y + offset.y * kOffCollDist};
-    engine::Collider2D* hit = engine::Physics2D::OverlapBox(centre, sizeOffColl, 0, mask, obj());
-    Object* o = hit ? hit->gameObject() : nullptr;
-    return o ? o->GetComponent<FigureM>() : nullptr;
-}
-
-bool FigureM::OffCollCheck(Vec2 offset) {
-    Vec3 p = obj()->position();
-    Vec2 centre{p.x + offset.x * kOffCollDist, p.y + offset.y * kOffCollDist};
-    return engine::Physics2D::OverlapBox(centre, sizeOffColl, 0, ll, obj()) != nullptr;
-}
+bool FigureM::OffCollCheck(Vec2 offset) { return OffCollCheckRet(offset, ll, true) != nullptr; }
 
 bool FigureM::OffCollChekDown() { return OffCollCheck({0, -1}); }
 

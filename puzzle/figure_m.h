@@ -64,8 +64,6 @@ class FigureM : public engine::Behaviour {
     // Probe at `offset` (in steps of kOffCollDist) on `mask`. With `alawas`
     // any hit's object comes back; otherwise only a figure's.
     engine::Object* OffCollCheckRet(engine::Vec2 offset, engine::LayerMask mask, bool alawas);
-    // OffCollCheckRet(offset, mask, false), as the figure found there.
-    FigureM* FigureAtOff(engine::Vec2 offset, engine::LayerMask mask);
     bool OffCollCheck(engine::Vec2 offset);
     bool OffCollChekDown();
     void SetGoal(engine::Vec3 pos) { goalMove = pos; }
@@ -88,25 +86,32 @@ class FigureM : public engine::Behaviour {
     // when the caller has just probed there.
     void SetPosOff(engine::Vec2 offset, engine::Vec3 position, engine::Object* first = nullptr);
     void DelBox(engine::Vec2 offset);
+    // Where and how the figure probes: what every answer it keeps hangs on.
+    struct ProbeSetup {
+        uint64_t transform = 0;
+        engine::Vec2 sizeOffColl;
+        float kOffCollDist = 0;
+        engine::LayerMask ll = 0;
+        bool operator==(const ProbeSetup&) const = default;
+    };
+    ProbeSetup Setup() const { return {obj()->transformVersion(), sizeOffColl, kOffCollDist, ll}; }
     // What one walk of the line check found, probe by probe (none: null).
     struct LineWalk {
         std::array<engine::Object*, 4> found{};
         uint32_t count = 0;  // probes made
     };
-    void Work(engine::Vec2 step, std::vector<engine::Object*>& result, LineWalk* walk = nullptr);
-    engine::Object* ObjectAtOff(engine::Vec2 offset, engine::LayerMask mask);
+    void Work(engine::Vec2 step, std::vector<engine::Object*>& result, LineWalk& walk);
     // The last line check, when it found no line: its four walks and what
     // they depended on.
     struct LineMemo {
         bool valid = false;
+        ProbeSetup setup;
         std::array<LineWalk, 4> walks;  // right, left, up, down
         engine::Physics2D::AreaWatch row, column;
         uint64_t rowSeen = 0, columnSeen = 0;
-        uint64_t transform = 0, hierarchy = 0;
+        uint64_t hierarchy = 0;
         int tipe = 0;
-        engine::Vec2 checkOffLine, sizeOffColl;
-        float kOffCollDist = 0;
-        engine::LayerMask ll = 0;
+        engine::Vec2 checkOffLine;
     };
     LineMemo lines_;
     bool LinesAsBefore();
@@ -125,14 +130,12 @@ class FigureM : public engine::Behaviour {
     // probes with has changed: what it saw last time.
     struct Rest {
         bool valid = false;
-        uint64_t transform = 0;
+        ProbeSetup setup;
         engine::Physics2D::AreaWatch watch;  // where the fall check probes
         // A ring's instead: the world's components (whether what is below
         // is a figure), and `state` must stay the same.
         uint64_t structure = 0;
-        engine::Vec2 sizeOffColl;
-        float kOffCollDist = 0, kOffCollDistStop = 0;
-        engine::LayerMask ll = 0;
+        float kOffCollDistStop = 0;
         bool ring = false;
         // The whole physics world's version at the last look: while it
         // stands still, so does every area.

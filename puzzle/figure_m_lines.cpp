@@ -11,23 +11,13 @@ using engine::Ref;
 using engine::Vec2;
 using engine::Vec3;
 
-Object* FigureM::ObjectAtOff(Vec2 offset, engine::LayerMask mask) {
-    Vec3 p = obj()->position();
-    Vec2 centre{p.x + offset.x * kOffCollDist, p.y + offset.y * kOffCollDist};
-    engine::Collider2D* hit = engine::Physics2D::OverlapBox(centre, sizeOffColl, 0, mask, obj());
-    return hit ? hit->gameObject() : nullptr;
-}
-
 // Raw pointers while the walks run: nothing is destroyed during them.
-void FigureM::Work(Vec2 step, std::vector<Object*>& result, LineWalk* walk) {
+void FigureM::Work(Vec2 step, std::vector<Object*>& result, LineWalk& walk) {
     Vec2 p = step;
-    if (walk) walk->count = 0;
     for (int n = 0; n < kMaxWalkSteps; ++n) {
-        Object* o = ObjectAtOff(p, ll);
-        if (walk) {
-            if (walk->count < walk->found.size()) walk->found[walk->count] = o;
-            ++walk->count;
-        }
+        Object* o = OffCollCheckRet(p, ll, true);
+        if (walk.count < walk.found.size()) walk.found[walk.count] = o;
+        ++walk.count;
         FigureM* f = o ? o->GetComponent<FigureM>() : nullptr;
         if (!f || f->tipe != tipe) break;
         result.push_back(f->obj());
@@ -49,8 +39,7 @@ void FigureM::Work(Vec2 step, std::vector<Object*>& result, LineWalk* walk) {
 
 bool FigureM::LinesAsBefore() {
     LineMemo& m = lines_;
-    if (!m.valid || obj()->transformVersion() != m.transform || tipe != m.tipe || !(checkOffLine == m.checkOffLine) ||
-        !(sizeOffColl == m.sizeOffColl) || kOffCollDist != m.kOffCollDist || ll != m.ll ||
+    if (!m.valid || !(Setup() == m.setup) || tipe != m.tipe || !(checkOffLine == m.checkOffLine) ||
         engine::World::Get().hierarchyVersion() != m.hierarchy)
         return false;
     // Nothing where the walks probed has changed: each probe would find the
@@ -89,13 +78,10 @@ void FigureM::KeepLines() {
     m.row = span(m.walks[0], m.walks[1], {checkOffLine.x, 0});
     m.column = span(m.walks[2], m.walks[3], {0, checkOffLine.y});
     m.rowSeen = m.columnSeen = engine::Physics2D::StateVersion();
-    m.transform = obj()->transformVersion();
+    m.setup = Setup();
     m.hierarchy = engine::World::Get().hierarchyVersion();
     m.tipe = tipe;
     m.checkOffLine = checkOffLine;
-    m.sizeOffColl = sizeOffColl;
-    m.kOffCollDist = kOffCollDist;
-    m.ll = ll;
     m.valid = true;
 }
 
@@ -112,13 +98,13 @@ void FigureM::CheckLines(std::vector<Ref<Object>>& out) {
     static std::vector<Object*> result;
     result.clear();
     for (LineWalk& w : m.walks) w.count = 0;
-    Work({checkOffLine.x, 0}, result, &m.walks[0]);
-    Work({-checkOffLine.x, 0}, result, &m.walks[1]);
+    Work({checkOffLine.x, 0}, result, m.walks[0]);
+    Work({-checkOffLine.x, 0}, result, m.walks[1]);
     const bool rowLine = result.size() > 1;
     if (!rowLine) {
         result.clear();
-        Work({0, checkOffLine.y}, result, &m.walks[2]);
-        Work({0, -checkOffLine.y}, result, &m.walks[3]);
+        Work({0, checkOffLine.y}, result, m.walks[2]);
+        Work({0, -checkOffLine.y}, result, m.walks[3]);
     }
     bool keep = !rowLine && result.empty();
     for (const LineWalk& w : m.walks) keep = keep && w.count >= 1 && w.count <= w.found.size();

@@ -51,37 +51,19 @@ bool FiniteBox(const b2AABB& b) {
 }
 }  // namespace
 
-void ProbeGrid::Mark(const Slot& slot, uint64_t version, const b2AABB* bounds) {
-    if (!slot.filed) return;
-    if (slot.wide) {
-        wideMarked_ = version;
-        return;
-    }
-    if (bounds && !FiniteBox(*bounds)) bounds = nullptr;
-    for (int y = slot.y0; y <= slot.y1; ++y)
-        for (int x = slot.x0; x <= slot.x1; ++x) {
-            const uint32_t b = Bucket(x, y);
-            marked_[b] = version;
-            if (!watchers_[b].empty()) Dirty(b, bounds);
-        }
-}
-
-void ProbeGrid::Mark(const Slot& slot, uint64_t version, const b2AABB* was, const b2AABB* now) {
+void ProbeGrid::Mark(const Slot& slot, uint64_t version, const b2AABB* bounds, const b2AABB* also) {
     if (!slot.filed) return;
     if (slot.wide) {
         wideMarked_ = version;
         return;
     }
     // Bounds that are not numbers change every watch of the cells.
-    const bool finite = FiniteBox(*was) && FiniteBox(*now);
+    if ((bounds && !FiniteBox(*bounds)) || (also && !FiniteBox(*also))) bounds = also = nullptr;
     for (int y = slot.y0; y <= slot.y1; ++y)
         for (int x = slot.x0; x <= slot.x1; ++x) {
             const uint32_t b = Bucket(x, y);
             marked_[b] = version;
-            if (!watchers_[b].empty()) {
-                if (finite) Dirty(b, was, now);
-                else Dirty(b, nullptr);
-            }
+            if (!watchers_[b].empty()) Dirty(b, bounds, also);
         }
 }
 

@@ -42,10 +42,9 @@ class ProbeGrid {
     // Notes that what is filed under `slot` changed at `version`. With
     // `bounds` (where the collider that changed is or was), only watches
     // whose box meets them are changed; without, every watch of those cells.
-    void Mark(const Slot& slot, uint64_t version, const b2AABB* bounds = nullptr);
-    // The same for a collider that stayed in the cells of `slot`, from
-    // `was` to `now`: one pass for both marks.
-    void Mark(const Slot& slot, uint64_t version, const b2AABB* was, const b2AABB* now);
+    // `also`: a second place, for a collider that moved within the cells of
+    // `slot` (one pass for both marks).
+    void Mark(const Slot& slot, uint64_t version, const b2AABB* bounds = nullptr, const b2AABB* also = nullptr);
     // Both filed in the same cells.
     static bool SameCells(const Slot& a, const Slot& b) {
         return a.filed && b.filed && a.wide == b.wide &&

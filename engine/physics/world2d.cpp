@@ -10,10 +10,7 @@ namespace {
 
 constexpr float kMinFixtureExtent = 0.5f * b2_linearSlop;  // Box2D needs some area
 
-float AngleZ(const Object* o) {
-    Vec3 x = o->rotation() * Vec3{1, 0, 0};
-    return std::atan2(x.y, x.x);
-}
+float AngleZ(const Object* o) { return Turn::AngleOf(o->rotation()); }
 
 Collider2DKey KeyOf(const Collider2DState& s) {
     Collider2DKey k;
@@ -347,9 +344,9 @@ void World2D::SyncCollider(Collider2DState& s) {
     const Vec3 scale = s.obj->lossyScale();
     const Vec3 pos = s.obj->position();
     const Quat rot = s.obj->rotation();
-    if (std::memcmp(&rot, &s.turn.rotation, sizeof rot) != 0 || !s.turn.known) s.turn = Turn::Of(rot);
+    if (std::memcmp(&rot, &s.turn.rotation, sizeof rot) != 0) s.turn = Turn::Of(rot);
     const Vec3 offset = Vec3::Scale(scale, Vec3(s.c->offset, 0));
-    const Vec2 centre = (s.c->offset.x == 0 && s.c->offset.y == 0 ? pos : pos + rot * offset).xy();
+    const Vec2 centre = (pos + rot * offset).xy();
     const float angle = s.turn.angle;
     if (key.kind == 0) {
         Vec2 half{key.size[0] * 0.5f * std::fabs(scale.x), key.size[1] * 0.5f * std::fabs(scale.y)};
@@ -683,14 +680,18 @@ void World2D::CheckTriggers() {
     checking_ = false;
 }
 
-void World2D::SetProbeGridOrigin(Vec2 origin) {
-    if (!std::isfinite(origin.x) || !std::isfinite(origin.y) || grid_.HasOrigin(origin.x, origin.y)) return;
+void World2D::ClearGrid(Vec2 origin) {
     grid_.Clear();
     grid_.SetOrigin(origin.x, origin.y);
     for (auto& e : memo_) {
         e.used = false;
-        e.watch = {};  // the grid's watches all ended with it
+        e.watch = {};  // the grid's watches all end with it
     }
+}
+
+void World2D::SetProbeGridOrigin(Vec2 origin) {
+    if (!std::isfinite(origin.x) || !std::isfinite(origin.y) || grid_.HasOrigin(origin.x, origin.y)) return;
+    ClearGrid(origin);
     // As after a change of structure: nothing seen before is taken as it was.
     unsettledAt_ = reshapedAt_ = ++state_;
     for (Collider2DState* s : active_) {
@@ -708,12 +709,7 @@ void World2D::Reset() {
     activeBodies_.clear();
     colliders_.clear();
     bodies_.clear();
-    grid_.Clear();
-    grid_.SetOrigin(0, 0);
-    for (auto& e : memo_) {
-        e.used = false;
-        e.watch = {};  // the grid's watches all end with it
-    }
+    ClearGrid({0, 0});
     rehome_ = false;
     checking_ = false;
     syncedClock_ = syncedStructure_ = ~0ull;

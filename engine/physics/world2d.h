@@ -35,19 +35,21 @@ struct Collider2DKey {
 static_assert(sizeof(Collider2DKey) == 7 * 4, "no padding: compared with memcmp");
 
 // An object's rotation and what the 2D world makes of it: the angle about z
-// and that angle's cosine and sine.
+// and that angle's cosine and sine. The default is the unturned rotation's,
+// just as Of() gives it.
 struct Turn {
     Quat rotation;
     float angle = 0, cos = 1, sin = 0;
-    bool known = false;
+    static float AngleOf(const Quat& q) {
+        const Vec3 x = q * Vec3{1, 0, 0};
+        return std::atan2(x.y, x.x);
+    }
     static Turn Of(const Quat& q) {
         Turn t;
         t.rotation = q;
-        const Vec3 x = q * Vec3{1, 0, 0};
-        t.angle = std::atan2(x.y, x.x);
+        t.angle = AngleOf(q);
         t.cos = std::cos(t.angle);
         t.sin = std::sin(t.angle);
-        t.known = true;
         return t;
     }
 };
@@ -174,13 +176,13 @@ class World2D : public System {
     }
     bool Changed(const Physics2D::AreaWatch& w) {
         Sync();
-        return w.unsettled != reshapedAt_ || grid_.Changed({w.index, w.generation}, state_);
+        return ChangedNow(w);
     }
     // The same, for a holder that keeps the state version it last saw.
     bool Changed(const Physics2D::AreaWatch& w, uint64_t& seen) {
         Sync();
         if (state_ == seen) return false;
-        if (w.unsettled != reshapedAt_ || grid_.Changed({w.index, w.generation}, state_)) return true;
+        if (ChangedNow(w)) return true;
         seen = state_;
         return false;
     }
@@ -213,6 +215,13 @@ class World2D : public System {
  private:
     World2D();
     [[gnu::cold, gnu::noinline]] static World2D& Make();
+    // A watch's answer with the world already up to date.
+    bool ChangedNow(const Physics2D::AreaWatch& w) const {
+        return w.unsettled != reshapedAt_ || grid_.Changed({w.index, w.generation}, state_);
+    }
+    // Empties the probe grid, starting its cells at `origin`: every kept
+    // answer and every area watch ends.
+    void ClearGrid(Vec2 origin);
     void Create();
     void SyncNow();
     struct MemoEntry;

@@ -162,22 +162,33 @@ TEST_F(ReportTest, ARunOfTheReportIsTheRunOfTheCommandLine) {
 }
 
 // Ctrl-C: the workers stop, nothing half-written stays behind, no process is left.
-// The processes of group `group` whose parent is `parent`.
-std::vector<pid_t> ChildrenIn(pid_t group, pid_t parent) {
-    std::vector<pid_t> out;
+// The live processes of group `group` (zombies left out), with their parents.
+struct Process {
+    pid_t pid;
+    long parent;
+};
+std::vector<Process> ProcessesIn(pid_t group) {
+    std::vector<Process> out;
     for (auto& e : fs::directory_iterator("/proc")) {
         std::string name = e.path().filename().string();
         if (name.find_first_not_of("0123456789") != std::string::npos) continue;
-        std::ifstream f(e.path() / "stat");
-        std::string stat((std::istreambuf_iterator<char>(f)), std::istreambuf_iterator<char>());
+        std::string stat = Read(e.path() / "stat");
         auto close = stat.rfind(')');
         if (close == std::string::npos) continue;
         std::stringstream in(stat.substr(close + 2));
         std::string state;
         long ppid = 0, pgrp = 0;
         in >> state >> ppid >> pgrp;
-        if (pgrp == group && ppid == parent && state != "Z") out.push_back(static_cast<pid_t>(std::stol(name)));
+        if (pgrp == group && state != "Z") out.push_back({static_cast<pid_t>(std::stol(name)), ppid});
     }
+    return out;
+}
+
+// The processes of group `group` whose parent is `parent`.
+std::vector<pid_t> ChildrenIn(pid_t group, pid_t parent) {
+    std::vector<pid_t> out;
+    for (const Process& p : ProcessesIn(group))
+        if (p.parent == parent) out.push_back(p.pid);
     return out;
 }
 
@@ -248,20 +259,7 @@ TEST_F(ReportTest, AnInterruptedReportLeavesNoCsv) {
     for (auto& e : fs::directory_iterator(out)) ADD_FAILURE() << "left behind: " << e.path();
     // No worker or run of the group lives on.
     std::this_thread::sleep_for(std::chrono::milliseconds(200));
-    int alive = 0;
-    for (auto& e : fs::directory_iterator("/proc")) {
-        std::string name = e.path().filename().string();
-        if (name.find_first_not_of("0123456789") != std::string::npos) continue;
-        std::string stat = Read(e.path() / "stat");
-        auto close = stat.rfind(')');
-        if (close == std::string::npos) continue;
-        std::stringstream in(stat.substr(close + 2));
-        std::string state;
-        long ppid = 0, pgrp = 0;
-        in >> state >> ppid >> pgrp;
-        if (pgrp == pid && state != "Z") ++alive;
-    }
-    EXPECT_EQ(alive, 0);
+    EXPECT_EQ(ProcessesIn(pid).size(), 0u);
 }
 
 TEST_F(ReportTest, BadInputIsOneLineAndStatusTwo) {
