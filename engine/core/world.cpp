@@ -85,6 +85,7 @@ void World::ComponentAttached(Component* c) {
     if (auto* b = As<Behaviour>(c)) {
         b->listIndex_ = behaviours_.size();
         behaviours_.push_back(b);
+        AddToPhases(b);
     }
     c->OnAttach();
     if (buildDepth > 0) awakeQueue_.push_back(c);
@@ -127,6 +128,39 @@ void World::ActivateComponent(Component* c) {
         }
     }
     if (alive && c->enabled_) c->OnActiveChanged(true);
+}
+
+void World::AddToPhases(Behaviour* b) {
+    if (phases_.stale) return;  // the rebuild takes it
+    phases_.fixed.push_back(b);
+    phases_.update.push_back(b);
+    phases_.late.push_back(b);
+}
+
+void World::CompactPhases() {
+    if (phases_.stale) return;
+    auto drop = [](std::vector<Behaviour*>& v, auto none) {
+        v.erase(std::remove_if(v.begin(), v.end(), [&](const Behaviour* b) { return b->freeing_ || none(b); }),
+                v.end());
+    };
+    drop(phases_.fixed, [](const Behaviour* b) { return b->noFixedUpdate_; });
+    drop(phases_.update, [](const Behaviour* b) { return b->noUpdate_; });
+    drop(phases_.late, [](const Behaviour* b) { return b->noLateUpdate_; });
+}
+
+World::PhaseLists& World::Phases() {
+    if (phases_.stale) {
+        phases_.fixed.clear();
+        phases_.update.clear();
+        phases_.late.clear();
+        for (Behaviour* b : behaviours_) {
+            if (!b->noFixedUpdate_) phases_.fixed.push_back(b);
+            if (!b->noUpdate_) phases_.update.push_back(b);
+            if (!b->noLateUpdate_) phases_.late.push_back(b);
+        }
+        phases_.stale = false;
+    }
+    return phases_;
 }
 
 void World::DeactivateComponent(Component* c) {
@@ -217,6 +251,7 @@ void World::FlushDestroyed() {
                     behaviours_[i] = behaviours_.back();
                     behaviours_[i]->listIndex_ = i;
                     behaviours_.pop_back();
+                    phases_.stale = true;
                 }
             }
             Object* o = c->object_;
@@ -289,6 +324,7 @@ void World::FlushDestroyed() {
         components_.erase(std::remove_if(components_.begin(), components_.end(), freeing), components_.end());
         behaviours_.erase(std::remove_if(behaviours_.begin(), behaviours_.end(), freeing), behaviours_.end());
         for (size_t i = 0; i < behaviours_.size(); ++i) behaviours_[i]->listIndex_ = i;
+        CompactPhases();
         startQueue_.erase(std::remove_if(startQueue_.begin(), startQueue_.end(), freeing), startQueue_.end());
         awakeQueue_.erase(std::remove_if(awakeQueue_.begin(), awakeQueue_.end(), freeing), awakeQueue_.end());
         // Free: swap-remove from the object table.
@@ -340,26 +376,31 @@ void World::Frame(float realDt) {
         fixedAccum_ -= fdt;
         ++steps;
         Time::FixedTimeRef() += fdt;
-        size_t n = behaviours_.size();
-        for (size_t i = 0; i < n && i < behaviours_.size(); ++i) {
-            Behaviour* b = behaviours_[i];
+        // Behaviours made during a pass come after its end (and have not
+        // started): each pass visits the ones its list held when it began.
+        std::vector<Behaviour*>& fixed = Phases().fixed;
+        size_t n = fixed.size();
+        for (size_t i = 0; i < n && i < fixed.size(); ++i) {
+            Behaviour* b = fixed[i];
             if (!b->noFixedUpdate_ && b->started_ && b->isActiveAndEnabled()) b->FixedUpdate();
         }
         for (auto* s : systems_) s->FixedStep(fdt);
     }
     if (steps == 8) fixedAccum_ = 0;
 
-    size_t n = behaviours_.size();
-    for (size_t i = 0; i < n && i < behaviours_.size(); ++i) {
-        Behaviour* b = behaviours_[i];
+    std::vector<Behaviour*>& update = Phases().update;
+    size_t n = update.size();
+    for (size_t i = 0; i < n && i < update.size(); ++i) {
+        Behaviour* b = update[i];
         if (!b->noUpdate_ && b->started_ && b->isActiveAndEnabled()) b->Update();
     }
     Sequences::ResumePass();
     Invokes::Pass();
     Tweens::Advance();
-    n = behaviours_.size();
-    for (size_t i = 0; i < n && i < behaviours_.size(); ++i) {
-        Behaviour* b = behaviours_[i];
+    std::vector<Behaviour*>& late = Phases().late;
+    n = late.size();
+    for (size_t i = 0; i < n && i < late.size(); ++i) {
+        Behaviour* b = late[i];
         if (!b->noLateUpdate_ && b->started_ && b->isActiveAndEnabled()) b->LateUpdate();
     }
     for (auto* s : systems_) s->AfterLateUpdate();
@@ -397,6 +438,7 @@ void World::Reset() {
     dropScenes_.clear();
     components_.clear();
     behaviours_.clear();
+    phases_ = {};
     startQueue_.clear();
     awakeQueue_.clear();
     asyncOps_.clear();

@@ -109,6 +109,17 @@ class World {
     std::vector<std::unique_ptr<Object>> objects_;
     std::vector<Component*> components_;
     std::vector<Behaviour*> behaviours_;
+    // The behaviours each pass calls, in the order of behaviours_: those
+    // known to have nothing for a pass (Behaviour::noUpdate_ and the like)
+    // leave its list when the lists are next compacted or rebuilt.
+    struct PhaseLists {
+        std::vector<Behaviour*> fixed, update, late;
+        bool stale = false;  // behaviours_ was reordered: rebuild before use
+    };
+    PhaseLists phases_;
+    void AddToPhases(Behaviour* b);
+    void CompactPhases();
+    PhaseLists& Phases();
     std::vector<Behaviour*> startQueue_;
     std::vector<Component*> awakeQueue_;
     std::vector<Object*> destroyQueue_;

@@ -248,3 +248,45 @@ TEST_F(LifecycleTest, FindingOneOfATypeFollowsTheWorld) {
     World::Get().Reset();
     EXPECT_EQ(FindObjectOfType<Marked>(), nullptr) << "after a reset";
 }
+
+namespace {
+// Only a late update: it must still get one, whatever the update lists hold.
+class LateOnly : public Behaviour {
+ public:
+    void LateUpdate() override { g_calls->push_back("late"); }
+};
+}  // namespace
+
+// Each pass calls the behaviours in the order the world keeps them: creation
+// order, except that a component removed on its own hands its place to the
+// last one. Removals, lone component removals and behaviours without an
+// update of their own all keep that order.
+TEST_F(LifecycleTest, PassesKeepTheWorldsOrderThroughRemovals) {
+    std::vector<Object*> objs;
+    for (const char* tag : {"a", "b", "c", "d", "e"}) {
+        Object* o = CreateObject(tag);
+        o->AddComponent<Recorder>()->tag_ = tag;
+        objs.push_back(o);
+    }
+    CreateObject("L")->AddComponent<LateOnly>();
+    harness::Step();
+    auto updates = [&] {
+        std::vector<std::string> u;
+        for (auto& c : calls)
+            if (c.ends_with(":Update") || c == "late") u.push_back(c);
+        calls.clear();
+        return u;
+    };
+    updates();
+    harness::Step();
+    EXPECT_EQ(updates(), (std::vector<std::string>{"a:Update", "b:Update", "c:Update", "d:Update", "e:Update", "late"}));
+
+    objs[3]->AddComponent<Recorder>()->tag_ = "d2";  // a second behaviour on an object, last of all
+    Destroy(objs[2]->GetComponent<Recorder>());      // a lone component: the last behaviour takes its place
+    Destroy(objs[1]);                                // a whole object
+    harness::Step();
+    updates();
+    harness::Step();
+    EXPECT_EQ(updates(), (std::vector<std::string>{"a:Update", "d2:Update", "d:Update", "e:Update", "late"}));
+    EXPECT_EQ(World::Get().behaviours().size(), 5u);
+}
