@@ -162,10 +162,12 @@ class World2D : public System {
         // A body switched or changed kind may have changed any answer; any
         // other change (a collider that went away included) touches the
         // watch of an answer whose probe it was or is in.
-        if (e.used && std::memcmp(&e.probe, &probe, sizeof probe) == 0 && e.version >= reshapedAt_ &&
-            !grid_.Changed(e.watch, state_))
-            return &e.found;
-        return OverlappingNow(probe, probe.Bounds(), e);
+        // A probe is kept from its second time on: most probes of moving
+        // things are never made again, and watching them costs more than
+        // asking once more.
+        const bool again = e.used && std::memcmp(&e.probe, &probe, sizeof probe) == 0;
+        if (again && e.watched && e.version >= reshapedAt_ && !grid_.Changed(e.watch, state_)) return &e.found;
+        return OverlappingNow(probe, probe.Bounds(), e, again);
     }
     // A watch on areaVersion(box): changed once that would give another value
     // (or a little more often).
@@ -225,7 +227,9 @@ class World2D : public System {
     void Create();
     void SyncNow();
     struct MemoEntry;
-    const std::vector<Collider2DState*>* OverlappingNow(const Shape2D& probe, const b2AABB& box, MemoEntry& e);
+    // `keep`: watch the answer, for identical probes to come.
+    const std::vector<Collider2DState*>* OverlappingNow(const Shape2D& probe, const b2AABB& box, MemoEntry& e,
+                                                        bool keep);
     // The probe's eight words, two at a time: three multiplications side by
     // side, then a final mix.
     static size_t HashOf(const Shape2D& p) {
@@ -291,7 +295,8 @@ class World2D : public System {
     struct MemoEntry {
         Shape2D probe;
         uint64_t version = 0;  // state_ when found
-        bool used = false;
+        bool used = false;             // `probe` and `found` hold an answer
+        bool watched = false;          // and `watch` tells when it no longer holds
         ProbeGrid::WatchHandle watch;  // on the probe's box
         std::vector<Collider2DState*> found;
     };

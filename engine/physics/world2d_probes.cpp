@@ -6,7 +6,8 @@
 
 namespace engine::phys {
 
-const std::vector<Collider2DState*>* World2D::OverlappingNow(const Shape2D& probe, const b2AABB& box, MemoEntry& e) {
+const std::vector<Collider2DState*>* World2D::OverlappingNow(const Shape2D& probe, const b2AABB& box, MemoEntry& e,
+                                                             bool keep) {
     e.used = false;
     e.found.clear();
     const PreparedShape2D ready = Prepare(probe);
@@ -22,7 +23,8 @@ const std::vector<Collider2DState*>* World2D::OverlappingNow(const Shape2D& prob
     e.version = state_;
     e.used = true;
     grid_.Unwatch(e.watch);
-    e.watch = grid_.Watch(box, state_);
+    e.watched = keep;
+    if (keep) e.watch = grid_.Watch(box, state_);
     return &e.found;
 }
 

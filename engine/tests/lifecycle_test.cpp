@@ -290,3 +290,33 @@ TEST_F(LifecycleTest, PassesKeepTheWorldsOrderThroughRemovals) {
     EXPECT_EQ(updates(), (std::vector<std::string>{"a:Update", "d2:Update", "d:Update", "e:Update", "late"}));
     EXPECT_EQ(World::Get().behaviours().size(), 5u);
 }
+
+// Copies, moves and assignments of references share one answer about their
+// object, before and after it goes, and outlive it safely in any order.
+TEST_F(LifecycleTest, ReferencesCopiedMovedAndAssignedAgreeAfterTheObjectGoes) {
+    Object* o = CreateObject("O");
+    Object* other = CreateObject("Other");
+    Ref<Object> a(o);
+    Ref<Object> copy(a);
+    Ref<Object> moved(std::move(copy));
+    Ref<Object> assigned = other;
+    assigned = a;
+    Ref<Object> self(o);
+    Ref<Object>& alias = self;
+    self = alias;  // assigned to itself
+    Ref<Object> emptied(o);
+    emptied = Ref<Object>();
+    std::vector<Ref<Object>> many(50, a);
+    many.erase(many.begin(), many.begin() + 20);
+    EXPECT_EQ(copy, nullptr);
+    EXPECT_EQ(emptied, nullptr);
+    for (const Ref<Object>* r : {&a, &moved, &assigned, &self, &many.front()}) EXPECT_EQ(r->get(), o);
+    Destroy(o);
+    harness::Step();
+    for (const Ref<Object>* r : {&a, &moved, &assigned, &self, &many.back()}) EXPECT_EQ(*r, nullptr);
+    a.reset();
+    many.clear();
+    Ref<Object> late(moved);
+    EXPECT_EQ(late, nullptr);
+    EXPECT_EQ(Ref<Object>(other)->name, "Other");
+}
