@@ -1,6 +1,7 @@
 #include "engine/core/tween.h"
 #include <tweeny/easing.h>
 #include <algorithm>
+#include <iterator>
 #include "engine/core/richtext.h"
 #include "engine/core/time.h"
 
@@ -209,6 +210,13 @@ std::vector<TweenRef>& Active() {
     static std::vector<TweenRef> v;
     return v;
 }
+// While Advance steps a tween by its plain pointer, tweens cleared away by
+// game code wait here until the pass ends.
+bool advancing = false;
+std::vector<TweenRef>& Retired() {
+    static std::vector<TweenRef> v;
+    return v;
+}
 }  // namespace
 
 TweenRef Play(TweenRef t) {
@@ -333,15 +341,22 @@ void Advance() {
     // Tweens added while advancing start on the next frame; entries of
     // sequences are stepped by their sequence, not here.
     size_t n = v.size();
+    advancing = true;
     for (size_t i = 0; i < n && i < v.size(); ++i) {
-        TweenRef t = v[i];
+        Tween* t = v[i].get();
         if (!t->active() || t->inSequence()) continue;
         t->Step(t->unscaledFlag() ? Time::unscaledDeltaTime() : Time::deltaTime());
     }
+    advancing = false;
+    Retired().clear();
     v.erase(std::remove_if(v.begin(), v.end(), [](const TweenRef& t) { return !t->active() || t->inSequence(); }),
             v.end());
 }
-void Clear() { Active().clear(); }
+void Clear() {
+    auto& v = Active();
+    if (advancing) std::move(v.begin(), v.end(), std::back_inserter(Retired()));
+    v.clear();
+}
 }  // namespace Tweens
 
 }  // namespace engine

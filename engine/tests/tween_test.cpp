@@ -118,3 +118,26 @@ TEST_F(TweenTest, ComponentColourFontSizeAndReveal) {
     harness::Step(19);
     EXPECT_EQ(label->text, "<sprite=2>ab");
 }
+
+// A callback in a sequence may clear every tween, the sequence included, or
+// start new ones: the pass ends safely and the new ones run from the next frame.
+TEST_F(TweenTest, CallbacksClearingOrStartingTweensMidPass) {
+    Object* o = CreateObject("O");
+    TweenRef first = Tweens::Move(o, {1, 0, 0}, 0.05f);
+    first->SetEase(Ease::Linear);
+    Tweens::Sequence(o)
+        ->Append(first)
+        ->AppendCallback([o] {
+            Tweens::Clear();
+            Tweens::Scale(o, 3.0f, 0.5f)->SetEase(Ease::Linear);
+        })
+        ->Append(Tweens::Move(o, {5, 0, 0}, 1.0f));
+    for (int i = 0; i < 20; ++i) Tweens::Delay(o, 10.0f, [] {});
+    harness::Step(10);
+    EXPECT_FLOAT_EQ(o->position().x, 1.0f);
+    EXPECT_EQ(Tweens::Count(), 1u);  // only the scale tween started by the callback
+    harness::Step(40);
+    EXPECT_FLOAT_EQ(o->localScale().x, 3.0f);
+    EXPECT_FLOAT_EQ(o->position().x, 1.0f);
+    EXPECT_EQ(Tweens::Count(), 0u);
+}
