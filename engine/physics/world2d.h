@@ -294,7 +294,7 @@ class World2D : public System {
     static inline World2D* instance_ = nullptr;
     struct MemoEntry {
         Shape2D probe;
-        uint64_t version = 0;  // state_ when found
+        uint64_t version = 0;          // state_ when found
         bool used = false;             // `probe` and `found` hold an answer
         bool watched = false;          // and `watch` tells when it no longer holds
         ProbeGrid::WatchHandle watch;  // on the probe's box

@@ -279,7 +279,8 @@ TEST_F(LifecycleTest, PassesKeepTheWorldsOrderThroughRemovals) {
     };
     updates();
     harness::Step();
-    EXPECT_EQ(updates(), (std::vector<std::string>{"a:Update", "b:Update", "c:Update", "d:Update", "e:Update", "late"}));
+    EXPECT_EQ(updates(),
+              (std::vector<std::string>{"a:Update", "b:Update", "c:Update", "d:Update", "e:Update", "late"}));
 
     objs[3]->AddComponent<Recorder>()->tag_ = "d2";  // a second behaviour on an object, last of all
     Destroy(objs[2]->GetComponent<Recorder>());      // a lone component: the last behaviour takes its place
