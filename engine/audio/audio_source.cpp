@@ -41,6 +41,8 @@ class AudioSystem : public System {
  public:
     void BeforeUpdate() override {
         // playOnAwake: the first frame a source is active after it was set up.
+        auto due = [](const AudioSource* s) { return s->playOnAwake && !s->awakePlayed && s->isActiveAndEnabled(); };
+        if (std::none_of(Sources().begin(), Sources().end(), due)) return;
         for (auto* s : std::vector<AudioSource*>(Sources())) {
             if (s->playOnAwake && !s->awakePlayed && s->isActiveAndEnabled()) {
                 s->awakePlayed = true;

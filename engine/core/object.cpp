@@ -53,7 +53,6 @@ void Object::Touch() {
     for (Object* o = this; o; o = o->parent_) o->subtreeVersion_ = version_;
 }
 
-
 namespace {
 // Setting a transform part to the value it has, bit for bit, changes
 // nothing, so it does not count as a change either.
@@ -78,7 +77,6 @@ void Object::SetLocalScale(Vec3 s) {
     lscale_ = s;
     Touch();
 }
-
 
 Vec3 Object::TransformPoint(Vec3 local) const { return position() + rotation() * Vec3::Scale(lossyScale(), local); }
 Vec3 Object::InverseTransformPoint(Vec3 world) const {
@@ -199,10 +197,14 @@ Object* Object::root() {
     return o;
 }
 
-
 void Object::Attach(std::unique_ptr<Component> c) {
     Component* raw = c.get();
     raw->object_ = this;
+    if (components_.empty()) {
+        // Most objects get a few components: one allocation each for them.
+        components_.reserve(4);
+        componentClasses_.reserve(4);
+    }
     components_.push_back(std::move(c));
     componentClasses_.push_back(raw->classIndex());
     lookup_ = {};

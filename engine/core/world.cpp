@@ -193,12 +193,15 @@ void World::RunStarts() {
 void World::MarkDestroy(Object* o) {
     if (!o || o->pendingDestroy_) return;
     Changed(o);
-    std::vector<Object*> stack{o};
-    while (!stack.empty()) {
-        Object* x = stack.back();
-        stack.pop_back();
-        x->pendingDestroy_ = true;
-        for (auto* ch : x->children_) stack.push_back(ch);
+    o->pendingDestroy_ = true;
+    if (!o->children_.empty()) {
+        std::vector<Object*> stack(o->children_.begin(), o->children_.end());
+        while (!stack.empty()) {
+            Object* x = stack.back();
+            stack.pop_back();
+            x->pendingDestroy_ = true;
+            for (auto* ch : x->children_) stack.push_back(ch);
+        }
     }
     destroyQueue_.push_back(o);
 }

@@ -600,7 +600,8 @@ void World2D::CheckTriggers() {
     const uint64_t last = triggersCheckedAt_;
     const bool settled = last != ~0ull && unsettledAt_ <= last;
     const bool sameHierarchy = World::Get().hierarchyVersion() == triggersHierarchy_;
-    std::vector<Collider2DState*> changed;
+    std::vector<Collider2DState*>& changed = triggerScratch_.changed;
+    changed.clear();
     bool changedListed = false;
     auto listChanged = [&] {
         if (changedListed) return;
@@ -619,8 +620,9 @@ void World2D::CheckTriggers() {
             if (s->key.trigger) triggerList_.push_back(s);
         triggerListAt_ = triggerSet_;
     }
-    std::vector<std::pair<Collider2D*, Collider2D*>> now;
-    std::vector<std::pair<const Collider2DState*, bool>> tested;
+    std::vector<std::pair<Collider2D*, Collider2D*>>& now = triggerScratch_.now;
+    now.clear();
+    std::vector<std::pair<const Collider2DState*, bool>>& tested = triggerScratch_.tested;
     for (auto* t : triggerList_) {
         if (!t->key.trigger || !t->fixture || !t->fixture->GetBody()->IsEnabled()) {
             t->testedValid = false;
@@ -671,9 +673,9 @@ void World2D::CheckTriggers() {
     triggersHierarchy_ = World::Get().hierarchyVersion();
     // The same pairs as at the last check, and none left since: no calls.
     if (now != lastTriggerPairs_ || triggersLeft_ != lastTriggersLeft_) {
-        lastTriggerPairs_ = now;
+        lastTriggerPairs_.swap(now);
         triggers_.Update(
-            now, [](Collider2D* a, Collider2D* b) { TriggerCall(a, b, true); },
+            lastTriggerPairs_, [](Collider2D* a, Collider2D* b) { TriggerCall(a, b, true); },
             [](Collider2D* a, Collider2D* b) { TriggerCall(a, b, false); });
         lastTriggersLeft_ = triggersLeft_;
     }

@@ -283,6 +283,12 @@ class World2D : public System {
     uint64_t triggerSet_ = 0, triggerListAt_ = ~0ull;
     // The pairs of the last check, and how often pairs were left since.
     std::vector<std::pair<Collider2D*, Collider2D*>> lastTriggerPairs_;
+    // Lists of a trigger check, kept to reuse their memory.
+    struct TriggerScratch {
+        std::vector<Collider2DState*> changed;
+        std::vector<std::pair<Collider2D*, Collider2D*>> now;
+        std::vector<std::pair<const Collider2DState*, bool>> tested;
+    } triggerScratch_;
     uint64_t triggersLeft_ = 0, lastTriggersLeft_ = ~0ull;
     // state_ when a collider last went away or a body's kind or simulation
     // changed: then no earlier trigger test is trusted.
