@@ -13,10 +13,14 @@ namespace detail {
 uint64_t transformClock = 0;
 std::vector<Object*> touchLog;
 uint64_t touchLogFloor = 0, touchLogEpoch = 1;
+TouchLogMark touchLogMarks[4];
+size_t touchLogMarkNext = 0, touchLogRead = 0;
 void ClearTouchLog() {
     touchLog.clear();
     touchLogFloor = transformClock;
     ++touchLogEpoch;
+    for (auto& m : touchLogMarks) m = {};
+    touchLogRead = 0;
 }
 }  // namespace detail
 
@@ -43,10 +47,11 @@ void Component::SetEnabled(bool e) {
 Object::~Object() = default;
 
 void Object::Touch() {
-    if (loggedEpoch_ != detail::touchLogEpoch) {
-        constexpr size_t kLongest = 512;
+    if (loggedEpoch_ != detail::touchLogEpoch || loggedAt_ < detail::touchLogRead) {
+        constexpr size_t kLongest = 2048;
         if (detail::touchLog.size() >= kLongest) detail::ClearTouchLog();
         loggedEpoch_ = detail::touchLogEpoch;
+        loggedAt_ = detail::touchLog.size();
         detail::touchLog.push_back(this);
     }
     version_ = ++detail::transformClock;

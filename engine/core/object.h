@@ -37,10 +37,19 @@ struct Collision;
 // dynamic_cast (whose failures compare type names).
 namespace detail {
 extern uint64_t transformClock;  // see Object::transformClock()
-// Every object whose transform changed since `touchLogFloor`, once each
-// (epoch by epoch); emptied when objects are freed or it grows long.
+// Every object whose transform changed since `touchLogFloor` (epoch by
+// epoch); emptied when objects are freed or it grows long. An object goes
+// in once, and again when it moves after a reader has passed its entry.
 extern std::vector<class Object*> touchLog;
 extern uint64_t touchLogFloor, touchLogEpoch;
+// Where readers stopped: every object that moved after `clock` has an entry
+// at `index` or later. `touchLogRead`: the furthest such index.
+struct TouchLogMark {
+    uint64_t clock = ~0ull;
+    size_t index = 0;
+};
+extern TouchLogMark touchLogMarks[4];
+extern size_t touchLogMarkNext, touchLogRead;
 void ClearTouchLog();
 // A small number for the concrete class `t`, the same for every object of it.
 int ClassIndexOf(const std::type_info& t);
@@ -310,6 +319,7 @@ class Object : public Alive {
     uint64_t subtreeVersion_ = 0;    // the latest version_ of this object or any object below it
     uint64_t subtreeStructure_ = 0;  // World's structure version at the latest change here or below
     uint64_t loggedEpoch_ = 0;       // the touch log's epoch when it last went in (World::ForEachMovedSince)
+    size_t loggedAt_ = 0;            // and where
     uint64_t visitStamp_ = 0;
     Object* parent_ = nullptr;
     std::vector<Object*> children_;

@@ -148,8 +148,18 @@ void World::ForEachMovedSince(uint64_t since, F fn) {
         static std::vector<Object*> below;
         ++stamp;
         below.clear();
-        for (Object* o : detail::touchLog)
-            if (o->version_ > since) below.push_back(o);
+        // Where a reader stopped at `since`, the entries before are older.
+        size_t from = 0;
+        for (const auto& m : detail::touchLogMarks)
+            if (m.clock == since) {
+                from = m.index;
+                break;
+            }
+        const auto& log = detail::touchLog;
+        for (size_t i = from; i < log.size(); ++i)
+            if (log[i]->version_ > since) below.push_back(log[i]);
+        detail::touchLogMarks[detail::touchLogMarkNext++ % 4] = {detail::transformClock, log.size()};
+        detail::touchLogRead = std::max(detail::touchLogRead, log.size());
         while (!below.empty()) {
             Object* o = below.back();
             below.pop_back();

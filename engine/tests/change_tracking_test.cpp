@@ -197,3 +197,36 @@ TEST_F(ChangeTrackingTest, RestingPointerSeesTheInterfaceChangeUnderIt) {
 }
 
 }  // namespace
+
+// Readers of the moved objects, each at its own clock, interleaved with moves
+// of objects old and new, parents and children, and the log emptied now and
+// then: each read names exactly the objects that moved (or whose ancestor
+// moved) since that reader's last look.
+TEST_F(ChangeTrackingTest, MovedSinceNamesEveryMoveForEveryReader) {
+    std::vector<Object*> objs;
+    for (int i = 0; i < 12; ++i)
+        objs.push_back(CreateObject("O" + std::to_string(i), i % 3 == 2 ? objs.back() : nullptr));
+    uint64_t seed = 7;
+    auto next = [&seed](uint64_t n) {
+        seed = seed * 6364136223846793005ull + 1442695040888963407ull;
+        return (seed >> 33) % n;
+    };
+    uint64_t since[3] = {0, 0, 0};
+    for (int round = 0; round < 400; ++round) {
+        for (uint64_t k = next(4); k > 0; --k) {
+            Object* o = objs[next(objs.size())];
+            o->SetLocalPosition(o->localPosition() + Vec3{1, 0, 0});
+        }
+        if (next(40) == 0) detail::ClearTouchLog();
+        if (next(25) == 0) objs.push_back(CreateObject("New"));
+        const int r = static_cast<int>(next(3));
+        std::vector<Object*> seen, want;
+        World::Get().ForEachMovedSince(since[r], [&](Object* o) { seen.push_back(o); });
+        for (Object* o : objs)
+            if (o->transformVersion() > since[r]) want.push_back(o);
+        std::sort(seen.begin(), seen.end());
+        std::sort(want.begin(), want.end());
+        ASSERT_EQ(seen, want) << "round " << round << ", reader " << r;
+        since[r] = Object::transformClock();
+    }
+}
