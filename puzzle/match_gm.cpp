@@ -209,15 +209,21 @@ void MatchGM::DoAlmaze(FigureM* almazeFig, FigureM* delFig) {
 
 void MatchGM::TestAllM3(bool change) {
     std::vector<Ref<Object>> result, line;
+    // The list holds a new figure twice, one entry after the other. Nothing
+    // changes between two line checks of this loop, so the second check of a
+    // figure would find just what the first found (and change nothing).
+    const FigureM* checked = nullptr;
     for (size_t i = 0; i < figursList.size();) {
         if (!figursList[i]) {
             figursList.erase(figursList.begin() + static_cast<std::ptrdiff_t>(i));
             continue;
         }
-        if (FigureM* f = figursList[i]->GetComponent<FigureM>()) {
-            f->CheckLines(line);
+        FigureM* f = figursList[i]->GetComponent<FigureM>();
+        if (f) {
+            if (f != checked) f->CheckLines(line);
             if (line.size() >= 3) result.insert(result.end(), line.begin(), line.end());
         }
+        checked = f;
         ++i;
     }
 
