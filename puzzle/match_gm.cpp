@@ -131,14 +131,21 @@ bool MatchGM::BoardMoved() {
     const size_t n = figursList.size();
     bool moved = lastPositions_.size() != n;
     if (moved) lastPositions_.resize(n);
-    auto* last = lastPositions_.data();
+    Seen* last = lastPositions_.data();
     for (size_t i = 0; i < n; ++i) {
         const Object* o = figursList[i].get();
+        Seen& s = last[i];
+        // Every transform change gives the object a new version: while its
+        // version stands still, so does the object.
+        const uint64_t v = o ? o->transformVersion() : 0;
+        if (s.object == o && v != 0 && s.version == v) continue;
         const Vec3 p = o ? o->position() : Vec3{};
-        if (last[i].first != o || !(last[i].second == p)) {
+        if (s.object != o || !(s.position == p)) {
             moved = true;
-            last[i] = {o, p};
+            s.object = o;
+            s.position = p;
         }
+        s.version = v;
     }
     return moved;
 }
