@@ -2,6 +2,7 @@
 #include <fmt/format.h>
 #include <algorithm>
 #include <cmath>
+#include <string>
 #include "engine/core/input.h"
 #include "engine/core/random.h"
 #include "engine/core/resets.h"
@@ -103,7 +104,8 @@ void MatchGM::Update() {
     // The space key runs the match test by hand (a desktop aid), on a board at
     // rest only: run while figures travel or fall, it took the phase from
     // under them and stranded them between the cells and above the board.
-    if (engine::Input::GetKeyUp("space") && control && figuresMove.empty()) {
+    static const std::string kSpace = "space";
+    if (engine::Input::GetKeyUp(kSpace) && control && figuresMove.empty()) {
         TestAllM3(true);
         act = 0;
     }
