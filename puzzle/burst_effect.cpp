@@ -1,53 +1,35 @@
 #include "puzzle/burst_effect.h"
-#include <memory>
-#include <vector>
+#include "engine/core/time.h"
 #include "engine/core/tween.h"
-#include "engine/render/sprite.h"
 
 namespace puzzle {
 
-namespace {
-// What the flash animates: its scale and the colour of each of its sprites,
-// from the values they have when the tween starts.
-struct Flash {
-    engine::Ref<engine::Object> self;
-    engine::Vec3 scaleFrom, scaleTo;
-    struct Fade {
-        engine::Ref<engine::SpriteRenderer> sprite;
-        engine::Color from, to;
-    };
-    std::vector<Fade> fades;
-};
-}  // namespace
-
 void BurstEffect::Start() {
     engine::Object* o = obj();
-    // The swell and the fades share one duration and one curve: one tween
-    // drives them all.
-    auto flash = std::make_shared<Flash>();
-    flash->self = o;
-    flash->scaleTo = o->localScale() * grow;
-    for (auto* sr : o->GetComponentsInChildren<engine::SpriteRenderer>())
-        flash->fades.push_back({sr, {}, sr->color.WithAlpha(0)});
-    auto tween = std::make_shared<engine::Tween>(
-        o, duration,
-        [flash](float e) {
-            Flash& f = *flash;
-            if (engine::Object* s = f.self.get()) s->SetLocalScale(engine::Vec3::Lerp(f.scaleFrom, f.scaleTo, e));
-            for (auto& fade : f.fades)
-                if (engine::SpriteRenderer* r = fade.sprite.get()) r->color = engine::Color::Lerp(fade.from, fade.to, e);
-        },
-        [flash] {
-            Flash& f = *flash;
-            engine::Object* s = f.self.get();
-            f.scaleFrom = s ? s->localScale() : engine::Vec3{};
-            for (auto& fade : f.fades) {
-                engine::SpriteRenderer* r = fade.sprite.get();
-                fade.from = r ? r->color : engine::Color::Clear();
-            }
-        });
-    engine::Tweens::Play(tween)->SetEase(engine::Ease::OutQuad);
+    clock_ = EffectClock(duration);
+    scaleTo_ = o->localScale() * grow;
+    for (auto* sr : o->GetComponentsInChildren<engine::SpriteRenderer>()) fades_.push_back({sr, {}, sr->color.WithAlpha(0)});
     engine::Destroy(o, duration);
+}
+
+// Runs just after the frame's tweens, where a tween started by Start would
+// have run; the values it starts from are read on its first frame.
+void BurstEffect::LateUpdate() {
+    engine::Object* o = obj();
+    if (!clock_.started()) {
+        clock_.MarkStarted();
+        scaleFrom_ = o->localScale();
+        for (auto& f : fades_) {
+            engine::SpriteRenderer* r = f.sprite.get();
+            f.from = r ? r->color : engine::Color::Clear();
+        }
+    }
+    float t = 0;
+    if (!clock_.Advance(engine::Time::deltaTime(), t)) return;
+    const float e = engine::EaseValue(engine::Ease::OutQuad, t);
+    o->SetLocalScale(engine::Vec3::Lerp(scaleFrom_, scaleTo_, e));
+    for (auto& f : fades_)
+        if (engine::SpriteRenderer* r = f.sprite.get()) r->color = engine::Color::Lerp(f.from, f.to, e);
 }
 
 }  // namespace puzzle

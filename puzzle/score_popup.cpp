@@ -1,54 +1,39 @@
 #include "puzzle/score_popup.h"
-#include <memory>
+#include "engine/core/time.h"
 #include "engine/core/tween.h"
-#include "engine/render/text.h"
 
 namespace puzzle {
 
-namespace {
-// What the popup animates: its position and its label's colour, from the
-// values they have when the tween starts.
-struct Rise {
-    engine::Ref<engine::Object> self;
-    engine::Vec3 from, to;
-    engine::Ref<engine::TextLabel> label;
-    bool fades = false;
-    engine::Color colourFrom, colourTo;
-};
-}  // namespace
-
 void ScorePopup::Start() {
     engine::Object* o = obj();
-    // The rise and the fade share one duration: one tween drives both, each
-    // through its own curve (the tween itself runs linearly).
-    auto anim = std::make_shared<Rise>();
-    anim->self = o;
-    anim->to = o->position() + engine::Vec3{0, rise, 0};
+    clock_ = EffectClock(duration);
+    to_ = o->position() + engine::Vec3{0, rise, 0};
     if (auto* label = o->GetComponentInChildren<engine::TextLabel>()) {
-        anim->label = label;
-        anim->fades = true;
-        anim->colourTo = label->color.WithAlpha(0);
+        label_ = label;
+        fades_ = true;
+        colourTo_ = label->color.WithAlpha(0);
     }
-    auto tween = std::make_shared<engine::Tween>(
-        o, duration,
-        [anim](float t) {
-            Rise& r = *anim;
-            if (engine::Object* s = r.self.get())
-                s->SetPosition(engine::Vec3::Lerp(r.from, r.to, engine::EaseValue(engine::Ease::OutCubic, t)));
-            if (!r.fades) return;
-            if (engine::TextLabel* l = r.label.get())
-                l->color = engine::Color::Lerp(r.colourFrom, r.colourTo, engine::EaseValue(engine::Ease::InQuad, t));
-        },
-        [anim] {
-            Rise& r = *anim;
-            engine::Object* s = r.self.get();
-            r.from = s ? s->position() : engine::Vec3{};
-            if (!r.fades) return;
-            engine::TextLabel* l = r.label.get();
-            r.colourFrom = l ? l->color : engine::Color::Clear();
-        });
-    engine::Tweens::Play(tween)->SetEase(engine::Ease::Linear);
     engine::Destroy(o, duration);
+}
+
+// Runs just after the frame's tweens, where a tween started by Start would
+// have run; the values it starts from are read on its first frame.
+void ScorePopup::LateUpdate() {
+    engine::Object* o = obj();
+    if (!clock_.started()) {
+        clock_.MarkStarted();
+        from_ = o->position();
+        if (fades_) {
+            engine::TextLabel* l = label_.get();
+            colourFrom_ = l ? l->color : engine::Color::Clear();
+        }
+    }
+    float t = 0;
+    if (!clock_.Advance(engine::Time::deltaTime(), t)) return;
+    o->SetPosition(engine::Vec3::Lerp(from_, to_, engine::EaseValue(engine::Ease::OutCubic, t)));
+    if (!fades_) return;
+    if (engine::TextLabel* l = label_.get())
+        l->color = engine::Color::Lerp(colourFrom_, colourTo_, engine::EaseValue(engine::Ease::InQuad, t));
 }
 
 }  // namespace puzzle
