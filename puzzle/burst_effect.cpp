@@ -8,7 +8,8 @@ void BurstEffect::Start() {
     engine::Object* o = obj();
     clock_ = EffectClock(duration);
     scaleTo_ = o->localScale() * grow;
-    for (auto* sr : o->GetComponentsInChildren<engine::SpriteRenderer>()) fades_.push_back({sr, {}, sr->color.WithAlpha(0)});
+    for (auto* sr : o->GetComponentsInChildren<engine::SpriteRenderer>())
+        fades_.push_back({sr, {}, sr->color.WithAlpha(0)});
     engine::Destroy(o, duration);
 }
 
