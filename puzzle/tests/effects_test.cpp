@@ -1,10 +1,12 @@
 // The removal effects as a player sees them: the burst swells and fades on
 // one curve, the score popup rises on one curve and fades on another.
 #include <gtest/gtest.h>
+#include <vector>
 #include "engine/core/tween.h"
 #include "engine/render/sprite.h"
 #include "engine/render/text.h"
 #include "puzzle/burst_effect.h"
+#include "puzzle/effect_clock.h"
 #include "puzzle/game_templates.h"
 #include "puzzle/score_popup.h"
 #include "support/harness.h"
@@ -68,6 +70,41 @@ TEST_F(EffectsTest, PopupRisesOnOneCurveAndFadesOnAnother) {
     }
     harness::Step(10, kDt);
     EXPECT_TRUE(engine::FindObjectsOfType<ScorePopup>().empty());
+}
+
+TEST(EffectClockTest, KeepsStepWithATweenOfTheSameDuration) {
+    struct Case {
+        float duration;
+        std::vector<float> steps;
+    };
+    const Case cases[] = {
+        {0.3f, std::vector<float>(25, kDt)},
+        {0.8f, std::vector<float>(60, kDt)},
+        {kDt, {kDt, kDt}},
+        {0.3f, {0, 0.05f, 0.1f, 0, 0.2f, 0.01f}},  // paused frames and uneven ones
+        {0.0f, {kDt, kDt}},
+        {-1.0f, {0, kDt}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.duration);
+        float applied = -1;
+        engine::Tween tween(nullptr, c.duration, [&](float e) { applied = e; });
+        tween.SetEase(Ease::Linear);
+        EffectClock clock(c.duration);
+        bool tweenDone = false;
+        for (size_t i = 0; i < c.steps.size(); ++i) {
+            SCOPED_TRACE(i);
+            applied = -1;
+            if (!tweenDone) tweenDone = !tween.Step(c.steps[i]);
+            float f = -1;
+            const bool animates = clock.Advance(c.steps[i], f);
+            EXPECT_EQ(animates, applied >= 0);
+            if (animates) {
+                EXPECT_EQ(f, applied);
+            }
+        }
+        EXPECT_TRUE(tweenDone);
+    }
 }
 
 }  // namespace
