@@ -203,7 +203,7 @@ void GlobalM::DoMove() {
 
 void GlobalM::AddScore(int add) {
     score += add;
-    if (scoreTxt) scoreTxt->text = fmt::format("Score: {0}", score);
+    if (scoreTxt) scoreTxt->text = "Score: " + std::to_string(score);
     float r = static_cast<float>(score) / static_cast<float>(winScore);
     if (scoreBar) scoreBar->fillAmount = r == r ? engine::Clamp01(r) : 0.0f;
     if (r >= k1) {
@@ -244,14 +244,33 @@ void GlobalM::WinTextRewrite() {
         targetTxt->text = std::to_string(winScore);
         return;
     }
-    std::string t;
+    // The text hangs on these numbers alone: while they and the label stand
+    // as last written, writing it again would change nothing.
+    targetKey_.clear();
     for (int i = 0; i < needFigure.count(); ++i) {
         int need = needFigure[static_cast<size_t>(i)];
         int now = i < static_cast<int>(nowFigure.size()) ? nowFigure[static_cast<size_t>(i)] : 0;
-        if (need >= 1 && need - now >= 1) t += fmt::format(" <sprite={0}>{1} ", i, need - now);
+        targetKey_.push_back(need >= 1 && need - now >= 1 ? need - now : 0);
     }
-    if (rings >= 1) t += fmt::format(" <sprite=7>{0}", rings);
+    targetKey_.push_back(rings >= 1 ? rings : 0);
+    if (targetKey_ == targetShown_ && targetTxt->text == targetText_) return;
+    // " <sprite=K>N " for each kind still wanted, then " <sprite=7>N" for the rings.
+    std::string t;
+    for (size_t i = 0; i + 1 < targetKey_.size(); ++i) {
+        if (targetKey_[i] < 1) continue;
+        t += " <sprite=";
+        t += std::to_string(i);
+        t += '>';
+        t += std::to_string(targetKey_[i]);
+        t += ' ';
+    }
+    if (targetKey_.back() >= 1) {
+        t += " <sprite=7>";
+        t += std::to_string(targetKey_.back());
+    }
     targetTxt->text = t;
+    targetText_ = std::move(t);
+    targetShown_.swap(targetKey_);
 }
 
 void GlobalM::AddFigure(int n) {

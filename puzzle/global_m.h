@@ -107,6 +107,11 @@ class GlobalM : public engine::Behaviour {
 
     // How the level ended: 0 not yet, 1 won, -1 lost.
     int ended_ = 0;
+    // The target label's last text for a figure level and what it was made
+    // from: the count still wanted of each kind (0 where none shows) and the
+    // rings shown. `targetKey_` is scratch space for the next comparison.
+    std::vector<int> targetShown_, targetKey_;
+    std::string targetText_;
 };
 
 }  // namespace puzzle

@@ -2,6 +2,7 @@
 #include <fmt/format.h>
 #include <algorithm>
 #include <cmath>
+#include <string>
 #include "engine/core/input.h"
 #include "engine/core/random.h"
 #include "engine/core/resets.h"
@@ -103,7 +104,8 @@ void MatchGM::Update() {
     // The space key runs the match test by hand (a desktop aid), on a board at
     // rest only: run while figures travel or fall, it took the phase from
     // under them and stranded them between the cells and above the board.
-    if (engine::Input::GetKeyUp("space") && control && figuresMove.empty()) {
+    static const std::string kSpace = "space";
+    if (engine::Input::GetKeyUp(kSpace) && control && figuresMove.empty()) {
         TestAllM3(true);
         act = 0;
     }
@@ -131,14 +133,21 @@ bool MatchGM::BoardMoved() {
     const size_t n = figursList.size();
     bool moved = lastPositions_.size() != n;
     if (moved) lastPositions_.resize(n);
-    auto* last = lastPositions_.data();
+    Seen* last = lastPositions_.data();
     for (size_t i = 0; i < n; ++i) {
         const Object* o = figursList[i].get();
+        Seen& s = last[i];
+        // Every transform change gives the object a new version: while its
+        // version stands still, so does the object.
+        const uint64_t v = o ? o->transformVersion() : 0;
+        if (s.object == o && v != 0 && s.version == v) continue;
         const Vec3 p = o ? o->position() : Vec3{};
-        if (last[i].first != o || !(last[i].second == p)) {
+        if (s.object != o || !(s.position == p)) {
             moved = true;
-            last[i] = {o, p};
+            s.object = o;
+            s.position = p;
         }
+        s.version = v;
     }
     return moved;
 }
@@ -209,15 +218,21 @@ void MatchGM::DoAlmaze(FigureM* almazeFig, FigureM* delFig) {
 
 void MatchGM::TestAllM3(bool change) {
     std::vector<Ref<Object>> result, line;
+    // The list holds a new figure twice, one entry after the other. Nothing
+    // changes between two line checks of this loop, so the second check of a
+    // figure would find just what the first found (and change nothing).
+    const FigureM* checked = nullptr;
     for (size_t i = 0; i < figursList.size();) {
         if (!figursList[i]) {
             figursList.erase(figursList.begin() + static_cast<std::ptrdiff_t>(i));
             continue;
         }
-        if (FigureM* f = figursList[i]->GetComponent<FigureM>()) {
-            f->CheckLines(line);
+        FigureM* f = figursList[i]->GetComponent<FigureM>();
+        if (f) {
+            if (f != checked) f->CheckLines(line);
             if (line.size() >= 3) result.insert(result.end(), line.begin(), line.end());
         }
+        checked = f;
         ++i;
     }
 

@@ -95,8 +95,14 @@ class MatchGM : public engine::Behaviour, public BoosterStore {
     // The moving list has emptied; the match test waits until the board is at rest.
     bool restDue_ = false;
     engine::Vec2 lastPointer_, pointerDelta_;
-    // Where each board-list entry stood at the previous frame.
-    std::vector<std::pair<const engine::Object*, engine::Vec3>> lastPositions_;
+    // Where each board-list entry stood at the previous frame, and its
+    // transform version then (0: not known).
+    struct Seen {
+        const engine::Object* object = nullptr;
+        uint64_t version = 0;
+        engine::Vec3 position;
+    };
+    std::vector<Seen> lastPositions_;
 
     // Everything has landed: the match test, then the swap-back decision.
     void CameToRest();

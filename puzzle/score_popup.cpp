@@ -1,24 +1,39 @@
 #include "puzzle/score_popup.h"
+#include "engine/core/time.h"
 #include "engine/core/tween.h"
-#include "engine/render/text.h"
 
 namespace puzzle {
 
 void ScorePopup::Start() {
     engine::Object* o = obj();
-    engine::Tweens::Move(o, o->position() + engine::Vec3{0, rise, 0}, duration)->SetEase(engine::Ease::OutCubic);
+    clock_ = EffectClock(duration);
+    to_ = o->position() + engine::Vec3{0, rise, 0};
     if (auto* label = o->GetComponentInChildren<engine::TextLabel>()) {
-        engine::Ref<engine::TextLabel> l = label;
-        engine::Color to = label->color.WithAlpha(0);
-        engine::Tweens::Colour(
-            o, [l] { return l ? l->color : engine::Color::Clear(); },
-            [l](engine::Color c) {
-                if (l) l->color = c;
-            },
-            to, duration)
-            ->SetEase(engine::Ease::InQuad);
+        label_ = label;
+        fades_ = true;
+        colourTo_ = label->color.WithAlpha(0);
     }
     engine::Destroy(o, duration);
+}
+
+// Runs just after the frame's tweens, where a tween started by Start would
+// have run; the values it starts from are read on its first frame.
+void ScorePopup::LateUpdate() {
+    engine::Object* o = obj();
+    if (!clock_.started()) {
+        clock_.MarkStarted();
+        from_ = o->position();
+        if (fades_) {
+            engine::TextLabel* l = label_.get();
+            colourFrom_ = l ? l->color : engine::Color::Clear();
+        }
+    }
+    float t = 0;
+    if (!clock_.Advance(engine::Time::deltaTime(), t)) return;
+    o->SetPosition(engine::Vec3::Lerp(from_, to_, engine::EaseValue(engine::Ease::OutCubic, t)));
+    if (!fades_) return;
+    if (engine::TextLabel* l = label_.get())
+        l->color = engine::Color::Lerp(colourFrom_, colourTo_, engine::EaseValue(engine::Ease::InQuad, t));
 }
 
 }  // namespace puzzle

@@ -2,6 +2,8 @@
 // The score popup's own animation: it rises and fades, then removes itself.
 #include "engine/core/inspect.h"
 #include "engine/core/object.h"
+#include "engine/render/text.h"
+#include "puzzle/effect_clock.h"
 
 namespace puzzle {
 
@@ -11,10 +13,19 @@ class ScorePopup : public engine::Behaviour {
     float duration = 0.8f;  // seconds
 
     void Start() override;
+    // The rise on an ease-out curve, the label's fade on an ease-in one.
+    void LateUpdate() override;
     void Visit(engine::Inspector& v) override {
         FIELD(rise);
         FIELD(duration);
     }
+
+ private:
+    EffectClock clock_;
+    engine::Vec3 from_, to_;
+    engine::Ref<engine::TextLabel> label_;
+    bool fades_ = false;
+    engine::Color colourFrom_, colourTo_;
 };
 
 }  // namespace puzzle
