@@ -32,14 +32,20 @@ bool Finite(const Shape2D& s) {
            std::isfinite(s.axis.y) && std::isfinite(s.half.x) && std::isfinite(s.half.y) && std::isfinite(s.radius);
 }
 
+// The same bits as in the key (as the key itself compares).
+inline bool SameBits(const Vec2& v, const float (&k)[2]) {
+    static_assert(sizeof(Vec2) == sizeof k);
+    return std::memcmp(&v, k, sizeof k) == 0;
+}
+
 // The collider's own fields and its object's layer are as last synced.
 inline bool FieldsCurrent(const Collider2DState& s) {
     if (!s.fixture || s.obj->layer != s.layer) return false;
     const Collider2D* c = s.c;
     const Collider2DKey& k = s.key;
-    if (c->offset.x != k.offset[0] || c->offset.y != k.offset[1] || uint32_t(c->isTrigger) != k.trigger) return false;
-    if (s.box) return s.box->size.x == k.size[0] && s.box->size.y == k.size[1];
-    return s.circle && s.circle->radius == k.radius;
+    if (!SameBits(c->offset, k.offset) || uint32_t(c->isTrigger) != k.trigger) return false;
+    if (s.box) return SameBits(s.box->size, k.size);
+    return s.circle && std::memcmp(&s.circle->radius, &k.radius, sizeof k.radius) == 0;
 }
 
 // Nothing to do for this collider: the common case of every query, kept cheap.
