@@ -48,9 +48,10 @@ Object* Child(Object& parent, const char* name) {
 }
 
 TemplateRef SoundTemplate(const char* name, const char* clip, float wait, float volume) {
-    return MakeTemplate(name, [=](Object& root) {
+    // Clips are made once and kept by name: every request gets this one.
+    return MakeTemplate(name, [=, sound = engine::Audio::Clip(clip)](Object& root) {
         auto* src = root.AddComponent<engine::AudioSource>();
-        src->clip = engine::Audio::Clip(clip);
+        src->clip = sound;
         src->volume = volume;
         auto* req = root.AddComponent<SoundPlayM3>();
         req->source = src;
