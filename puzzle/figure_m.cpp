@@ -30,6 +30,18 @@ void FigureM::MoveToward(Vec3 goal) {
     if (!(next == p)) obj()->SetPosition(next);
 }
 
+[[gnu::always_inline]] inline bool FigureM::StillAtRest() {
+    const Rest& r = rest_;
+    // Its own move first: the likeliest change, and the cheapest to see.
+    if (obj()->transformVersion() != r.setup.transform) return false;
+    if (!(sizeOffColl == r.setup.sizeOffColl) || kOffCollDist != r.setup.kOffCollDist || ll != r.setup.ll ||
+        kOffCollDistStop != r.kOffCollDistStop || ring != r.ring)
+        return false;
+    if (ring)
+        return engine::Physics2D::StateVersion() == r.state && engine::World::Get().structureVersion() == r.structure;
+    return !engine::Physics2D::AreaChanged(r.watch, rest_.state);
+}
+
 void FigureM::Update() {
     if (box || chain) {
         // Such a figure never moves; it also drops a travel goal it was
@@ -59,14 +71,6 @@ void FigureM::Update() {
             Downli();
         }
     }
-}
-
-bool FigureM::StillAtRest() {
-    const Rest& r = rest_;
-    if (!(Setup() == r.setup) || kOffCollDistStop != r.kOffCollDistStop || ring != r.ring) return false;
-    if (ring)
-        return engine::Physics2D::StateVersion() == r.state && engine::World::Get().structureVersion() == r.structure;
-    return !engine::Physics2D::AreaChanged(r.watch, rest_.state);
 }
 
 void FigureM::RestNow(int probes) {
