@@ -133,14 +133,17 @@ bool MatchGM::BoardMoved() {
     const size_t n = figursList.size();
     bool moved = lastPositions_.size() != n;
     if (moved) lastPositions_.resize(n);
+    // Plain pointers into both lists: nothing the loop writes can move them.
+    const Ref<Object>* list = figursList.data();
     Seen* last = lastPositions_.data();
     for (size_t i = 0; i < n; ++i) {
-        const Object* o = figursList[i].get();
+        const Object* o = list[i].get();
         Seen& s = last[i];
         // Every transform change gives the object a new version: while its
         // version stands still, so does the object.
         const uint64_t v = o ? o->transformVersion() : 0;
-        if (s.object == o && v != 0 && s.version == v) continue;
+        if (s.object == o && v != 0 && s.version == v) [[likely]]
+            continue;
         const Vec3 p = o ? o->position() : Vec3{};
         if (s.object != o || !(s.position == p)) {
             moved = true;
