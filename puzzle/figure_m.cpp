@@ -37,9 +37,19 @@ void FigureM::MoveToward(Vec3 goal) {
     if (!(sizeOffColl == r.setup.sizeOffColl) || kOffCollDist != r.setup.kOffCollDist || ll != r.setup.ll ||
         kOffCollDistStop != r.kOffCollDistStop || ring != r.ring)
         return false;
-    if (ring)
-        return engine::Physics2D::StateVersion() == r.state && engine::World::Get().structureVersion() == r.structure;
+    if (ring) [[unlikely]]
+        return RingStillAtRest();
     return !engine::Physics2D::AreaChanged(r.watch, rest_.state);
+}
+
+bool FigureM::RingStillAtRest() {
+    const Rest& r = rest_;
+    if (r.byStructure)
+        return engine::Physics2D::StateVersion() == r.state && engine::World::Get().structureVersion() == r.structure;
+    if (engine::Physics2D::AreaChanged(r.watch, rest_.state)) return false;
+    for (uint32_t i = 0; i < r.figureCount; ++i)
+        if (!r.figures[i] || !r.figures[i]->GetComponent<FigureM>()) return false;
+    return true;
 }
 
 void FigureM::Update() {
@@ -79,11 +89,21 @@ void FigureM::RestNow(int probes) {
     r.valid = true;
     r.state = engine::Physics2D::StateVersion();
     r.structure = 0;
-    if (ring) {
-        // A ring goes when it lands on something that is no figure: that
-        // hangs on components, which physics versions do not count.
+    r.byStructure = false;
+    for (uint32_t i = 0; i < r.figureCount; ++i) r.figures[i] = nullptr;
+    r.figureCount = 0;
+    // A ring goes when it lands on something that is no figure: that hangs
+    // on components, which physics versions do not count. Every object its
+    // walk found was a figure (or the ring went), and must stay one.
+    const int hits = std::max(probes, 1) - 1;
+    if (ring && hits > static_cast<int>(r.figures.size())) {
+        r.byStructure = true;
         r.structure = engine::World::Get().structureVersion();
     } else {
+        if (ring) {
+            for (int i = 0; i < hits; ++i) r.figures[static_cast<size_t>(i)] = posOffHits_[static_cast<size_t>(i)];
+            r.figureCount = static_cast<uint32_t>(hits);
+        }
         // Everything the fall check probes: one below, then the landing walk
         // upwards (a little wider, so rounding never leaves a probe out).
         const Vec3 p = obj()->position();
@@ -152,6 +172,7 @@ void FigureM::SetPosOff(Vec2 offset, Vec3 position, Object* first) {
         ++posOffProbes_;
         Object* hit = guard == 0 && first ? first : OffCollCheckRet(offset, ll, true);
         if (!hit || hit == self) break;
+        if (ring && static_cast<size_t>(guard) < posOffHits_.size()) posOffHits_[static_cast<size_t>(guard)] = hit;
         if (ring && !hit->GetComponent<FigureM>()) RemoveFigura();
         Vec3 me = self->position();
         position = {me.x, hit->position().y + kOffCollDistStop, me.z};

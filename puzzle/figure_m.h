@@ -132,8 +132,13 @@ class FigureM : public engine::Behaviour {
         bool valid = false;
         ProbeSetup setup;
         engine::Physics2D::AreaWatch watch;  // where the fall check probes
-        // A ring's instead: the world's components (whether what is below
-        // is a figure), and `state` must stay the same.
+        // A ring also hangs on whether what the landing walk found are
+        // figures: those objects, which must still be. With more of them
+        // than it keeps, the world's components (`structure`) and `state`
+        // must stay the same instead.
+        std::array<engine::Ref<engine::Object>, 4> figures;
+        uint32_t figureCount = 0;
+        bool byStructure = false;
         uint64_t structure = 0;
         float kOffCollDistStop = 0;
         bool ring = false;
@@ -145,7 +150,11 @@ class FigureM : public engine::Behaviour {
     // landing walk's probes, from one below upwards.
     void RestNow(int probes);
     bool StillAtRest();
+    [[gnu::noinline]] bool RingStillAtRest();
     int posOffProbes_ = 0;  // probes of the last SetPosOff
+    // What the last SetPosOff of a ring found, probe by probe (up to the
+    // rest's room).
+    std::array<engine::Object*, 4> posOffHits_{};
     Rest rest_;
 };
 

@@ -157,5 +157,20 @@ TEST_F(RemovalTest, RingOnTheFloorIsCollectedRingOnAFigureRests) {
     EXPECT_EQ(Row(6), "R.......");
 }
 
+// A resting ring keeps what its landing found: it must notice when that stops
+// being a figure, though no collider moved.
+TEST_F(RemovalTest, RingGoesWhenWhatItRestsOnStopsBeingAFigure) {
+    Build({20, true, 100000, std::vector<int>(7, -1), 2});
+    Rows({"R", "1"});
+    ASSERT_TRUE(Settle());
+    ASSERT_EQ(Row(6), "R.......");
+    ASSERT_EQ(g->rings, 2);
+    engine::Object* below = At(0, 7)->obj();
+    engine::Destroy(below->GetComponent<FigureM>());
+    harness::Step(3);
+    EXPECT_EQ(g->rings, 1);
+    EXPECT_NE(below->GetComponent<engine::Collider2D>(), nullptr);
+}
+
 }  // namespace
 }  // namespace puzzle::testing
