@@ -20,10 +20,8 @@ void BurstEffect::LateUpdate() {
     if (!clock_.started()) {
         clock_.MarkStarted();
         scaleFrom_ = o->localScale();
-        for (auto& f : fades_) {
-            engine::SpriteRenderer* r = f.sprite.get();
-            f.from = r ? r->color : engine::Color::Clear();
-        }
+        for (auto& f : fades_)
+            if (engine::SpriteRenderer* r = f.sprite.get()) f.from = r->color;
     }
     float t = 0;
     if (!clock_.Advance(engine::Time::deltaTime(), t)) return;

@@ -10,7 +10,6 @@ void ScorePopup::Start() {
     to_ = o->position() + engine::Vec3{0, rise, 0};
     if (auto* label = o->GetComponentInChildren<engine::TextLabel>()) {
         label_ = label;
-        fades_ = true;
         colourTo_ = label->color.WithAlpha(0);
     }
     engine::Destroy(o, duration);
@@ -23,15 +22,11 @@ void ScorePopup::LateUpdate() {
     if (!clock_.started()) {
         clock_.MarkStarted();
         from_ = o->position();
-        if (fades_) {
-            engine::TextLabel* l = label_.get();
-            colourFrom_ = l ? l->color : engine::Color::Clear();
-        }
+        if (engine::TextLabel* l = label_.get()) colourFrom_ = l->color;
     }
     float t = 0;
     if (!clock_.Advance(engine::Time::deltaTime(), t)) return;
     o->SetPosition(engine::Vec3::Lerp(from_, to_, engine::EaseValue(engine::Ease::OutCubic, t)));
-    if (!fades_) return;
     if (engine::TextLabel* l = label_.get())
         l->color = engine::Color::Lerp(colourFrom_, colourTo_, engine::EaseValue(engine::Ease::InQuad, t));
 }

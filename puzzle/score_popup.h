@@ -23,8 +23,7 @@ class ScorePopup : public engine::Behaviour {
  private:
     EffectClock clock_;
     engine::Vec3 from_, to_;
-    engine::Ref<engine::TextLabel> label_;
-    bool fades_ = false;
+    engine::Ref<engine::TextLabel> label_;  // the label that fades, if any
     engine::Color colourFrom_, colourTo_;
 };
 

@@ -44,7 +44,7 @@ class AudioSystem : public System {
         auto due = [](const AudioSource* s) { return s->playOnAwake && !s->awakePlayed && s->isActiveAndEnabled(); };
         if (std::none_of(Sources().begin(), Sources().end(), due)) return;
         for (auto* s : std::vector<AudioSource*>(Sources())) {
-            if (s->playOnAwake && !s->awakePlayed && s->isActiveAndEnabled()) {
+            if (due(s)) {
                 s->awakePlayed = true;
                 s->Play();
             }

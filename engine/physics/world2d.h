@@ -161,10 +161,9 @@ class World2D : public System {
         MemoEntry& e = memo_[HashOf(probe) & (kMemoSize - 1)];
         // A body switched or changed kind may have changed any answer; any
         // other change (a collider that went away included) touches the
-        // watch of an answer whose probe it was or is in.
-        // A probe is kept from its second time on: most probes of moving
-        // things are never made again, and watching them costs more than
-        // asking once more.
+        // watch of an answer whose probe it was or is in. A probe is watched
+        // from its second time on: most probes of moving things are never
+        // made again, and watching them costs more than asking once more.
         const bool again = e.used && std::memcmp(&e.probe, &probe, sizeof probe) == 0;
         if (again && e.watched && e.version >= reshapedAt_ && !grid_.Changed(e.watch, state_)) return &e.found;
         return OverlappingNow(probe, probe.Bounds(), e, again);
