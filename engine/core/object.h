@@ -321,6 +321,10 @@ class Object : public Alive {
     uint64_t loggedEpoch_ = 0;       // the touch log's epoch when it last went in (World::ForEachMovedSince)
     size_t loggedAt_ = 0;            // and where
     uint64_t visitStamp_ = 0;
+    // Components on this object or below it that must hear of its moves
+    // (World::WatchMoves): a subtree without any is left out of the walks
+    // of moved objects made for them.
+    uint32_t moveWatchers_ = 0;
     Object* parent_ = nullptr;
     std::vector<Object*> children_;
     Scene* scene_ = nullptr;

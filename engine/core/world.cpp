@@ -1,6 +1,5 @@
 #include "engine/core/world.h"
 #include <algorithm>
-#include <unordered_set>
 #include "engine/core/input.h"
 #include "engine/core/invoke.h"
 #include "engine/core/log.h"
@@ -305,12 +304,22 @@ void World::FlushDestroyed() {
             for (auto* s : systems_) s->ObjectDestroyed(o);
         }
         // Phase 2: unlink and free.
-        std::unordered_set<Object*> parents;
-        std::unordered_set<Scene*> scenes;
+        // The parents and scenes that lose children: a few, each once.
+        std::vector<Object*>& parents = parentsScratch_;
+        std::vector<Scene*>& scenes = scenesScratch_;
+        parents.clear();
+        scenes.clear();
         for (Object* o : batch) {
-            if (o->parent_ && !o->parent_->freeing_) parents.insert(o->parent_);
-            if (!o->parent_ && o->scene_) scenes.insert(o->scene_);
+            if (o->parent_ && !o->parent_->freeing_) parents.push_back(o->parent_);
+            if (!o->parent_ && o->scene_) scenes.push_back(o->scene_);
         }
+        auto once = [](auto& v) {
+            if (v.size() < 2) return;
+            std::sort(v.begin(), v.end());
+            v.erase(std::unique(v.begin(), v.end()), v.end());
+        };
+        once(parents);
+        once(scenes);
         for (Object* p : parents) {
             Changed(p);
             auto& v = p->children_;
@@ -325,8 +334,13 @@ void World::FlushDestroyed() {
             for (auto& c : o->components_) c->freeing_ = true;
         auto freeing = [](const Component* c) { return c->freeing_; };
         components_.erase(std::remove_if(components_.begin(), components_.end(), freeing), components_.end());
-        behaviours_.erase(std::remove_if(behaviours_.begin(), behaviours_.end(), freeing), behaviours_.end());
-        for (size_t i = 0; i < behaviours_.size(); ++i) behaviours_[i]->listIndex_ = i;
+        {
+            // Behaviours before the first one freed keep their places.
+            auto first = std::find_if(behaviours_.begin(), behaviours_.end(), freeing);
+            const size_t from = static_cast<size_t>(first - behaviours_.begin());
+            behaviours_.erase(std::remove_if(first, behaviours_.end(), freeing), behaviours_.end());
+            for (size_t i = from; i < behaviours_.size(); ++i) behaviours_[i]->listIndex_ = i;
+        }
         CompactPhases();
         startQueue_.erase(std::remove_if(startQueue_.begin(), startQueue_.end(), freeing), startQueue_.end());
         awakeQueue_.erase(std::remove_if(awakeQueue_.begin(), awakeQueue_.end(), freeing), awakeQueue_.end());

@@ -96,9 +96,17 @@ class World {
     void MoveToScene(Object* root, Scene* s);
     // Calls fn(o) for every object whose transformVersion() is above `since`
     // (it or an ancestor moved since), looking only into parts of the
-    // hierarchy where something moved.
+    // hierarchy where something moved. `watchedOnly`: only objects with a
+    // move watcher on them or below them (WatchMoves), the others skipped
+    // with everything under them.
     template <class F>
-    void ForEachMovedSince(uint64_t since, F fn);
+    void ForEachMovedSince(uint64_t since, F fn, bool watchedOnly = false);
+    // A component on `o` that must hear of its moves (+1 when it comes, -1
+    // when it goes): counted on `o` and every ancestor, and carried along
+    // when `o` or an ancestor changes parent.
+    void WatchMoves(Object* o, int delta) {
+        for (; o; o = o->parent_) o->moveWatchers_ += static_cast<uint32_t>(delta);
+    }
 
  private:
     World() = default;
@@ -124,6 +132,8 @@ class World {
     std::vector<Component*> awakeQueue_;
     std::vector<Object*> destroyQueue_;
     std::vector<Component*> destroyComponents_;
+    std::vector<Object*> parentsScratch_;
+    std::vector<Scene*> scenesScratch_;
     struct Delayed {
         Ref<Object> obj;
         float remaining;
@@ -140,7 +150,7 @@ class World {
 };
 
 template <class F>
-void World::ForEachMovedSince(uint64_t since, F fn) {
+void World::ForEachMovedSince(uint64_t since, F fn, bool watchedOnly) {
     if (since >= detail::touchLogFloor && since != ~0ull) {
         // The log holds every object that moved since: each of them and
         // everything below it, once.
@@ -157,7 +167,7 @@ void World::ForEachMovedSince(uint64_t since, F fn) {
             }
         const auto& log = detail::touchLog;
         for (size_t i = from; i < log.size(); ++i)
-            if (log[i]->version_ > since) below.push_back(log[i]);
+            if (log[i]->version_ > since && (!watchedOnly || log[i]->moveWatchers_)) below.push_back(log[i]);
         detail::touchLogMarks[detail::touchLogMarkNext++ % 4] = {detail::transformClock, log.size()};
         detail::touchLogRead = std::max(detail::touchLogRead, log.size());
         while (!below.empty()) {
@@ -166,7 +176,8 @@ void World::ForEachMovedSince(uint64_t since, F fn) {
             if (o->visitStamp_ == stamp) continue;
             o->visitStamp_ = stamp;
             fn(o);
-            for (Object* ch : o->children_) below.push_back(ch);
+            for (Object* ch : o->children_)
+                if (!watchedOnly || ch->moveWatchers_) below.push_back(ch);
         }
         return;
     }
@@ -177,7 +188,7 @@ void World::ForEachMovedSince(uint64_t since, F fn) {
     while (!stack.empty()) {
         auto [o, above] = stack.back();
         stack.pop_back();
-        if (!above && o->subtreeVersion_ <= since) continue;
+        if ((!above && o->subtreeVersion_ <= since) || (watchedOnly && !o->moveWatchers_)) continue;
         const bool moved = above || o->version_ > since;
         if (moved) fn(o);
         for (Object* ch : o->children_) stack.push_back({ch, moved});

@@ -23,6 +23,7 @@ class PairTracker {
     // the set (a collider disabled from a call leaves at once), so each call
     // is checked against the live set.
     void Update(const std::vector<std::pair<C*, C*>>& now, const Call& enter, const Call& exit) {
+        if (now.empty() && pairs_.empty()) return;  // nothing touched, nothing touches
         std::vector<Seen>& seen = seen_;
         seen.clear();
         for (auto& [a, b] : now)

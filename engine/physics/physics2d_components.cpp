@@ -8,11 +8,17 @@ uint64_t g_collider2dSerial = 0;
 
 using phys::World2D;
 
+// A collider follows its object's moves: the world's walks of moved objects
+// look for it.
 void Collider2D::OnAttach() {
     serial_ = ++g_collider2dSerial;
+    World::Get().WatchMoves(gameObject(), +1);
     World2D::Get().Attach(this);
 }
-void Collider2D::OnDetach() { World2D::Get().Detach(this); }
+void Collider2D::OnDetach() {
+    World2D::Get().Detach(this);
+    World::Get().WatchMoves(gameObject(), -1);
+}
 void Collider2D::OnActiveChanged(bool on) { World2D::Get().SetActive(this, on); }
 Rigidbody2D* Collider2D::attachedRigidbody() const { return World2D::Get().BodyOf(this); }
 

@@ -10,11 +10,17 @@ using phys::FromBt;
 using phys::ToBt;
 using phys::World3D;
 
+// A collider follows its object's moves: the world's walks of moved objects
+// look for it.
 void Collider::OnAttach() {
     serial_ = ++g_collider3dSerial;
+    World::Get().WatchMoves(gameObject(), +1);
     World3D::Get().Attach(this);
 }
-void Collider::OnDetach() { World3D::Get().Detach(this); }
+void Collider::OnDetach() {
+    World3D::Get().Detach(this);
+    World::Get().WatchMoves(gameObject(), -1);
+}
 void Collider::OnActiveChanged(bool on) { World3D::Get().SetActive(this, on); }
 Rigidbody* Collider::attachedRigidbody() const { return World3D::Get().BodyOf(this); }
 

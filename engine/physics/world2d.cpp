@@ -251,7 +251,7 @@ void World2D::SyncNow() {
                         s->moved = true;
                         moved.push_back(s);
                     }
-        });
+        }, /*watchedOnly=*/true);
         if (fields) {
             for (auto* s : active_) {
                 if (s->moved ? !Current(*s) : !FieldsCurrent(*s)) SyncCollider(*s);

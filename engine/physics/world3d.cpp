@@ -355,7 +355,7 @@ void World3D::Sync() {
                             s->moved = true;
                             list.push_back(s);
                         }
-            });
+            }, /*watchedOnly=*/true);
         if (fields) {
             for (auto* s : active_) SyncCollider(*s, s->moved);
         } else {

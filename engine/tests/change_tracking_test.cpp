@@ -230,3 +230,63 @@ TEST_F(ChangeTrackingTest, MovedSinceNamesEveryMoveForEveryReader) {
         since[r] = Object::transformClock();
     }
 }
+
+// The walk for move watchers (colliders), through moves, new parents,
+// colliders coming and going and objects destroyed: each read names exactly
+// the moved objects that carry a collider or have one below them.
+TEST_F(ChangeTrackingTest, MovedSinceForWatchersFollowsTheColliders) {
+    std::vector<Ref<Object>> objs;
+    uint64_t seed = 11;
+    auto next = [&seed](uint64_t n) {
+        seed = seed * 6364136223846793005ull + 1442695040888963407ull;
+        return (seed >> 33) % n;
+    };
+    for (int i = 0; i < 16; ++i) {
+        Object* parent = i > 0 && next(2) ? objs[next(objs.size())].get() : nullptr;
+        Object* o = CreateObject("O" + std::to_string(i), parent);
+        if (next(3) == 0) o->AddComponent<BoxCollider2D>();
+        objs.push_back(Ref<Object>(o));
+    }
+    uint64_t since = Object::transformClock();
+    for (int round = 0; round < 300; ++round) {
+        std::vector<Object*> live;
+        for (auto& r : objs)
+            if (r && !r->destroyPending()) live.push_back(r.get());
+        ASSERT_FALSE(live.empty());
+        auto any = [&] { return live[next(live.size())]; };
+        switch (next(6)) {
+            case 0: {
+                Object* o = any();
+                Object* p = next(3) ? any() : nullptr;
+                o->SetParent(p == o ? nullptr : p, next(2) == 0);
+                break;
+            }
+            case 1: any()->AddComponent<BoxCollider2D>(); break;
+            case 2:
+                if (auto* c = any()->GetComponent<BoxCollider2D>()) Destroy(c);
+                break;
+            case 3:
+                if (live.size() > 4) Destroy(any());
+                break;
+            case 4: objs.push_back(Ref<Object>(CreateObject("N", next(2) ? any() : nullptr))); break;
+            default: break;
+        }
+        for (uint64_t k = next(4); k > 0; --k) {
+            Object* o = any();
+            o->SetLocalPosition(o->localPosition() + Vec3{1, 0, 0});
+        }
+        if (next(5) == 0) harness::Step();  // destruction takes effect
+        std::vector<Object*> seen, want;
+        World::Get().ForEachMovedSince(since, [&](Object* o) { seen.push_back(o); }, true);
+        for (auto& r : objs) {
+            Object* o = r.get();
+            if (!o || o->transformVersion() <= since) continue;
+            // A collider removed this frame still counts until it is gone.
+            if (!o->GetComponentsInChildren<Collider2D>(true).empty()) want.push_back(o);
+        }
+        std::sort(seen.begin(), seen.end());
+        std::sort(want.begin(), want.end());
+        ASSERT_EQ(seen, want) << "round " << round;
+        since = Object::transformClock();
+    }
+}
