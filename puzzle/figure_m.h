@@ -114,8 +114,14 @@ class FigureM : public engine::Behaviour {
         engine::Vec2 checkOffLine;
     };
     LineMemo lines_;
-    bool LinesAsBefore();
-    void KeepLines();
+    // What the memo hangs on besides the areas: where and how the figure
+    // probes, its kind, its step and the hierarchy.
+    bool LineSetupAsBefore() const;
+    // The two walks of one axis (walks[first], walks[first + 1], watched by
+    // `w`) would find just what they found, and go just as far.
+    bool AxisAsBefore(size_t first, const engine::Physics2D::AreaWatch& w, uint64_t& seen);
+    // Keeps the walks as the memo; only the axes walked afresh get a new watch.
+    void KeepLines(bool rowWalked, bool columnWalked);
     void BlastWalk(engine::Vec2 step, std::vector<engine::Ref<FigureM>>& hits);
     void PlaySound(const engine::TemplateRef& sound);
     // Children made from overlay templates.
