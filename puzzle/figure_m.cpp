@@ -1,4 +1,6 @@
 #include "puzzle/figure_m.h"
+#include <bit>
+#include <cmath>
 #include "engine/core/time.h"
 #include "engine/core/world.h"
 #include "levels/sound_master_m3.h"
@@ -30,13 +32,17 @@ void FigureM::MoveToward(Vec3 goal) {
     if (!(next == p)) obj()->SetPosition(next);
 }
 
+FigureM::RestFields FigureM::RestFieldsNow() const {
+    return {std::bit_cast<uint64_t>(sizeOffColl),
+            std::bit_cast<uint32_t>(kOffCollDist) | uint64_t{std::bit_cast<uint32_t>(kOffCollDistStop)} << 32, ll,
+            ring};
+}
+
 [[gnu::always_inline]] inline bool FigureM::StillAtRest() {
     const Rest& r = rest_;
     // Its own move first: the likeliest change, and the cheapest to see.
-    if (obj()->transformVersion() != r.setup.transform) return false;
-    if (!(sizeOffColl == r.setup.sizeOffColl) || kOffCollDist != r.setup.kOffCollDist || ll != r.setup.ll ||
-        kOffCollDistStop != r.kOffCollDistStop || ring != r.ring)
-        return false;
+    if (obj()->transformVersion() != r.transform) return false;
+    if (!(RestFieldsNow() == r.fields)) return false;
     if (ring) [[unlikely]]
         return RingStillAtRest();
     return !engine::Physics2D::AreaChanged(r.watch, rest_.state);
@@ -53,6 +59,14 @@ bool FigureM::RingStillAtRest() {
 }
 
 void FigureM::Update() {
+    // The common case first: a figure that neither moves nor is held.
+    if (!(box | chain | moveDown | moveRight)) [[likely]] {
+        if (MatchGM::act != 0) return;
+        // moveDown is clear already: the check at rest clears strong alone.
+        if (rest_.valid && StillAtRest()) strong = false;
+        else Downli();
+        return;
+    }
     if (box || chain) {
         // Such a figure never moves; it also drops a travel goal it was
         // given, or the board would wait for its arrival for ever.
@@ -66,19 +80,12 @@ void FigureM::Update() {
     if (moveDown) {
         MoveToward(goalMove);
         if (Vec3::Distance(obj()->position(), goalMove) <= 0.01f) Downli();
-    } else if (moveRight) {
+    } else {
         if (Vec3::Distance(obj()->position(), goalMove) > 0.01f) {
             MoveToward(goalMove);
         } else {
             moveRight = false;
             strong = false;
-        }
-    } else if (MatchGM::act == 0) {
-        if (rest_.valid && StillAtRest()) {
-            moveDown = false;
-            strong = false;
-        } else {
-            Downli();
         }
     }
 }
@@ -86,7 +93,9 @@ void FigureM::Update() {
 void FigureM::RestNow(int probes) {
     Rest& r = rest_;
     engine::Physics2D::Unwatch(r.watch);
-    r.valid = true;
+    r.valid = std::isfinite(sizeOffColl.x) && std::isfinite(sizeOffColl.y) && std::isfinite(kOffCollDist) &&
+              std::isfinite(kOffCollDistStop);
+    if (!r.valid) return;
     r.state = engine::Physics2D::StateVersion();
     r.structure = 0;
     r.byStructure = false;
@@ -112,9 +121,8 @@ void FigureM::RestNow(int probes) {
         const Vec2 half{std::fabs(sizeOffColl.x) * 0.5f + 1e-3f, std::fabs(sizeOffColl.y) * 0.5f + 1e-3f};
         r.watch = engine::Physics2D::WatchArea({p.x, (y0 + y1) * 0.5f}, {half.x * 2, y1 - y0 + half.y * 2});
     }
-    r.setup = Setup();
-    r.kOffCollDistStop = kOffCollDistStop;
-    r.ring = ring;
+    r.transform = obj()->transformVersion();
+    r.fields = RestFieldsNow();
 }
 
 void FigureM::OnDestroy() {

@@ -114,8 +114,14 @@ class FigureM : public engine::Behaviour {
         engine::Vec2 checkOffLine;
     };
     LineMemo lines_;
-    bool LinesAsBefore();
-    void KeepLines();
+    // What the memo hangs on besides the areas: where and how the figure
+    // probes, its kind, its step and the hierarchy.
+    bool LineSetupAsBefore() const;
+    // The two walks of one axis (walks[first], walks[first + 1], watched by
+    // `w`) would find just what they found, and go just as far.
+    bool AxisAsBefore(size_t first, const engine::Physics2D::AreaWatch& w, uint64_t& seen);
+    // Keeps the walks as the memo; only the axes walked afresh get a new watch.
+    void KeepLines(bool rowWalked, bool columnWalked);
     void BlastWalk(engine::Vec2 step, std::vector<engine::Ref<FigureM>>& hits);
     void PlaySound(const engine::TemplateRef& sound);
     // Children made from overlay templates.
@@ -128,9 +134,21 @@ class FigureM : public engine::Behaviour {
     // The fall check of a figure at rest gives the same answer, with no side
     // effect but clearing moveDown and strong, while nothing it probes or
     // probes with has changed: what it saw last time.
+    // Its own fields the fall check hangs on (besides where it stands), as
+    // bits: equal bits are equal values, as no rest is kept while one of
+    // them is not a number.
+    struct RestFields {
+        uint64_t size = 0;   // sizeOffColl
+        uint64_t steps = 0;  // kOffCollDist, kOffCollDistStop
+        engine::LayerMask ll = 0;
+        bool ring = false;
+        bool operator==(const RestFields&) const = default;
+    };
+    RestFields RestFieldsNow() const;
     struct Rest {
         bool valid = false;
-        ProbeSetup setup;
+        uint64_t transform = 0;
+        RestFields fields;
         engine::Physics2D::AreaWatch watch;  // where the fall check probes
         // A ring also hangs on whether what the landing walk found are
         // figures: those objects, which must still be. With more of them
@@ -140,8 +158,6 @@ class FigureM : public engine::Behaviour {
         uint32_t figureCount = 0;
         bool byStructure = false;
         uint64_t structure = 0;
-        float kOffCollDistStop = 0;
-        bool ring = false;
         // The whole physics world's version at the last look: while it
         // stands still, so does every area.
         uint64_t state = 0;

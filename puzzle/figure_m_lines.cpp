@@ -37,35 +37,41 @@ void FigureM::Work(Vec2 step, std::vector<Object*>& result, LineWalk& walk) {
     }
 }
 
-bool FigureM::LinesAsBefore() {
-    LineMemo& m = lines_;
-    if (!m.valid || !(Setup() == m.setup) || tipe != m.tipe || !(checkOffLine == m.checkOffLine) ||
-        engine::World::Get().hierarchyVersion() != m.hierarchy)
-        return false;
+bool FigureM::LineSetupAsBefore() const {
+    const LineMemo& m = lines_;
+    return m.valid && Setup() == m.setup && tipe == m.tipe && checkOffLine == m.checkOffLine &&
+           engine::World::Get().hierarchyVersion() == m.hierarchy;
+}
+
+bool FigureM::AxisAsBefore(size_t first, const engine::Physics2D::AreaWatch& w, uint64_t& seen) {
     // Nothing where the walks probed has changed: each probe would find the
     // object it found. (A layer changed alone shows from the next frame on;
     // figures get theirs when they are made and keep it.) What those objects
     // are (a figure, and of which kind) is asked again, as the walk asks it.
-    if (engine::Physics2D::AreaChanged(m.row, m.rowSeen) || engine::Physics2D::AreaChanged(m.column, m.columnSeen))
-        return false;
-    for (const LineWalk& w : m.walks) {
-        for (uint32_t i = 0; i < w.count; ++i) {
-            Object* o = w.found[i];
+    if (engine::Physics2D::AreaChanged(w, seen)) return false;
+    for (size_t k = first; k < first + 2; ++k) {
+        const LineWalk& walk = lines_.walks[k];
+        for (uint32_t i = 0; i < walk.count; ++i) {
+            Object* o = walk.found[i];
             FigureM* f = o ? o->GetComponent<FigureM>() : nullptr;
             const bool goesOn = f && f->tipe == tipe;
-            if (goesOn != (i + 1 < w.count)) return false;
+            if (goesOn != (i + 1 < walk.count)) return false;
         }
     }
     return true;
 }
 
-void FigureM::KeepLines() {
+void FigureM::KeepLines(bool rowWalked, bool columnWalked) {
     LineMemo& m = lines_;
     m.valid = false;
-    engine::Physics2D::Unwatch(m.row);
-    engine::Physics2D::Unwatch(m.column);
+    if (rowWalked) engine::Physics2D::Unwatch(m.row);
+    if (columnWalked) engine::Physics2D::Unwatch(m.column);
     const Vec3 p = obj()->position();
-    if (!std::isfinite(p.x) || !std::isfinite(p.y)) return;
+    if (!std::isfinite(p.x) || !std::isfinite(p.y)) {
+        engine::Physics2D::Unwatch(m.row);
+        engine::Physics2D::Unwatch(m.column);
+        return;
+    }
     // The boxes every probe of the walks covered, along each axis.
     auto span = [&](const LineWalk& a, const LineWalk& b, Vec2 step) {
         const float fa = static_cast<float>(a.count) * kOffCollDist, fb = static_cast<float>(b.count) * kOffCollDist;
@@ -75,9 +81,14 @@ void FigureM::KeepLines() {
         return engine::Physics2D::WatchArea({(lo.x + hi.x) * 0.5f, (lo.y + hi.y) * 0.5f},
                                             {hi.x - lo.x + half.x * 2, hi.y - lo.y + half.y * 2});
     };
-    m.row = span(m.walks[0], m.walks[1], {checkOffLine.x, 0});
-    m.column = span(m.walks[2], m.walks[3], {0, checkOffLine.y});
-    m.rowSeen = m.columnSeen = engine::Physics2D::StateVersion();
+    if (rowWalked) {
+        m.row = span(m.walks[0], m.walks[1], {checkOffLine.x, 0});
+        m.rowSeen = engine::Physics2D::StateVersion();
+    }
+    if (columnWalked) {
+        m.column = span(m.walks[2], m.walks[3], {0, checkOffLine.y});
+        m.columnSeen = engine::Physics2D::StateVersion();
+    }
     m.setup = Setup();
     m.hierarchy = engine::World::Get().hierarchyVersion();
     m.tipe = tipe;
@@ -88,27 +99,37 @@ void FigureM::KeepLines() {
 void FigureM::CheckLines(std::vector<Ref<Object>>& out) {
     out.clear();
     if (box) return;
-    // A figure whose walks found no line last time, with everything they
-    // looked at as it was, finds none again (and such walks change nothing).
-    if (LinesAsBefore()) {
+    // The memo holds walks that found no line. Those of an axis with
+    // everything they looked at as it was find no line again (and such walks
+    // change nothing): only the other axis is walked afresh.
+    LineMemo& m = lines_;
+    const bool setupKept = LineSetupAsBefore();
+    const bool rowKept = setupKept && AxisAsBefore(0, m.row, m.rowSeen);
+    static std::vector<Object*> result;
+    result.clear();
+    if (!rowKept) {
+        m.walks[0].count = m.walks[1].count = 0;
+        Work({checkOffLine.x, 0}, result, m.walks[0]);
+        Work({-checkOffLine.x, 0}, result, m.walks[1]);
+    }
+    const bool rowLine = result.size() > 1;
+    bool columnKept = false;
+    if (!rowLine) {
+        result.clear();
+        columnKept = setupKept && AxisAsBefore(2, m.column, m.columnSeen);
+        if (!columnKept) {
+            m.walks[2].count = m.walks[3].count = 0;
+            Work({0, checkOffLine.y}, result, m.walks[2]);
+            Work({0, -checkOffLine.y}, result, m.walks[3]);
+        }
+    }
+    if (rowKept && columnKept) {
         out.push_back(obj());
         return;
     }
-    LineMemo& m = lines_;
-    static std::vector<Object*> result;
-    result.clear();
-    for (LineWalk& w : m.walks) w.count = 0;
-    Work({checkOffLine.x, 0}, result, m.walks[0]);
-    Work({-checkOffLine.x, 0}, result, m.walks[1]);
-    const bool rowLine = result.size() > 1;
-    if (!rowLine) {
-        result.clear();
-        Work({0, checkOffLine.y}, result, m.walks[2]);
-        Work({0, -checkOffLine.y}, result, m.walks[3]);
-    }
     bool keep = !rowLine && result.empty();
     for (const LineWalk& w : m.walks) keep = keep && w.count >= 1 && w.count <= w.found.size();
-    if (keep) KeepLines();
+    if (keep) KeepLines(!rowKept, !columnKept);
     else m.valid = false;
     out.assign(result.begin(), result.end());
     out.push_back(obj());

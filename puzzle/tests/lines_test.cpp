@@ -93,5 +93,41 @@ TEST_F(LinesTest, ALineCheckAskedAgainSeesEveryChangeAroundIt) {
     EXPECT_EQ(Line(0, 7), 1u);
 }
 
+// The walks of one axis are kept while nothing they looked at changed, and
+// only the other axis is walked again: each axis still sees every change
+// made while the other was kept.
+TEST_F(LinesTest, AnAxisKeptWhileTheOtherIsWalkedAgainStillSeesItsOwnChanges) {
+    Rows({"1", "0", "001"});
+    auto replace = [&](int x, int y, int kind) {
+        engine::Destroy(At(x, y)->obj());
+        harness::Step();
+        Put(kind, x, y);
+        harness::Step(2);
+    };
+    struct Step {
+        const char* what;
+        int x, y, kind;  // the cell replaced, by a figure of `kind`
+        size_t line;     // what the check of (0, 7) then reports
+    };
+    const Step steps[] = {
+        {"the column's stop replaced: the row is kept", 0, 5, 2, 1},
+        {"then the row's stop turned like: a row line", 2, 7, 0, 3},
+        {"the row's stop unlike again", 2, 7, 2, 1},
+        {"the row's stop replaced: the column is kept", 2, 7, 3, 1},
+        {"then the column's stop turned like: a column line", 0, 5, 0, 3},
+        {"the column's stop unlike again", 0, 5, 1, 1},
+    };
+    EXPECT_EQ(Line(0, 7), 1u);
+    for (const Step& s : steps) {
+        replace(s.x, s.y, s.kind);
+        EXPECT_EQ(Line(0, 7), s.line) << s.what;
+    }
+    // The row walked again while the column is kept by its area: the kind of
+    // the figure where the column's walk stopped is still asked.
+    At(0, 5)->tipe = 0;
+    replace(2, 7, 4);
+    EXPECT_EQ(Line(0, 7), 3u);
+}
+
 }  // namespace
 }  // namespace puzzle::testing

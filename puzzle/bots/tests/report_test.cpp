@@ -200,8 +200,9 @@ TEST_F(ReportTest, ARunThatCrashesIsAnErrorOfItsLevelAndTheRestArePlayed) {
         setpgid(0, 0);
         int devnull = open("/dev/null", O_WRONLY);
         dup2(devnull, 2);
-        // Enough runs that the player is still playing when the signal comes.
-        execl(kTool.c_str(), kTool.c_str(), "report", cat.c_str(), "--runs", "40", "--bots", "greedy", "--jobs", "1",
+        // Enough runs that the player still plays when the test has found it
+        // and waited a little, however fast a run is.
+        execl(kTool.c_str(), kTool.c_str(), "report", cat.c_str(), "--runs", "60", "--bots", "greedy", "--jobs", "1",
               "--out", out.c_str(), nullptr);
         _exit(127);
     }
@@ -216,7 +217,7 @@ TEST_F(ReportTest, ARunThatCrashesIsAnErrorOfItsLevelAndTheRestArePlayed) {
             for (pid_t p : ChildrenIn(pid, w)) players.push_back(p);
     }
     ASSERT_EQ(players.size(), 1u) << "one worker with one player";
-    std::this_thread::sleep_for(std::chrono::milliseconds(30));
+    std::this_thread::sleep_for(std::chrono::milliseconds(100));
     ASSERT_EQ(kill(players[0], SIGSEGV), 0);
     int status = 0;
     ASSERT_EQ(waitpid(pid, &status, 0), pid);
@@ -228,7 +229,7 @@ TEST_F(ReportTest, ARunThatCrashesIsAnErrorOfItsLevelAndTheRestArePlayed) {
     std::stringstream in(lines[1]);
     for (std::string x; std::getline(in, x, ',');) c.push_back(x);
     ASSERT_EQ(c.size(), 11u) << lines[1];
-    EXPECT_EQ(c[3], "40") << "every run is counted: " << lines[1];
+    EXPECT_EQ(c[3], "60") << "every run is counted: " << lines[1];
     EXPECT_EQ(c[9], "1") << "the crashed one as an error: " << lines[1];
 }
 
