@@ -40,8 +40,12 @@ void Component::SetEnabled(bool e) {
     bool was = isActiveAndEnabled();
     enabled_ = e;
     if (!object_ || !object_->activeInHierarchy()) return;
-    if (was && !e) World::Get().DeactivateComponent(this);
-    else if (!was && e) World::Get().ActivateComponent(this);
+    if (was && !e) {
+        World::Get().DeactivateComponent(this);
+    } else if (!was && e) {
+        ++detail::componentsWoken;
+        World::Get().ActivateComponent(this);
+    }
 }
 
 Object::~Object() = default;
@@ -108,6 +112,7 @@ void Object::RefreshHierarchyActive() {
 void Object::PropagateActive(bool wasActive) {
     bool now = activeInHierarchy();
     if (now == wasActive) return;
+    if (now) ++detail::componentsWoken;
     // Components of this object and of every descendant whose own flag is on.
     std::vector<Object*> stack{this};
     while (!stack.empty()) {

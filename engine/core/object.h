@@ -37,6 +37,10 @@ struct Collision;
 // dynamic_cast (whose failures compare type names).
 namespace detail {
 extern uint64_t transformClock;  // see Object::transformClock()
+// Counts the times components already in the world turned active and enabled
+// again (an object activated, a component enabled): never for components
+// just made. See FindObjectOfType.
+inline uint64_t componentsWoken = 0;
 // Every object whose transform changed since `touchLogFloor` (epoch by
 // epoch); emptied when objects are freed or it grows long. An object goes
 // in once, and again when it moves after a reader has passed its entry.
@@ -386,12 +390,23 @@ const std::vector<Component*>& AllComponentsRaw();
 uint64_t WorldStructureVersion();
 template <class T>
 T* FindObjectOfType(bool includeInactive = false) {
-    // The last answer holds while the world's structure stands still.
-    static uint64_t askedAt[2] = {~0ull, ~0ull};
+    // The last answer holds while the world's structure stands still. It
+    // also holds through other changes while it is still there (and still
+    // active) and no component already in the world turned active again:
+    // new components come after it in the world's list, and components
+    // going away leave the order of the others as it was.
+    static uint64_t askedAt[2] = {~0ull, ~0ull}, wokenAt[2] = {~0ull, ~0ull};
     static T* answer[2] = {nullptr, nullptr};
+    static Ref<T> kept[2];
     const int k = includeInactive ? 1 : 0;
     const uint64_t now = WorldStructureVersion();
     if (askedAt[k] == now) return answer[k];
+    if (T* t = kept[k].get();
+        t && wokenAt[k] == detail::componentsWoken && (includeInactive || t->isActiveAndEnabled())) {
+        askedAt[k] = now;
+        answer[k] = t;
+        return t;
+    }
     T* found = nullptr;
     for (auto* c : AllComponentsRaw())
         if (auto* t = As<T>(c); t && (includeInactive || c->isActiveAndEnabled())) {
@@ -399,7 +414,9 @@ T* FindObjectOfType(bool includeInactive = false) {
             break;
         }
     askedAt[k] = now;
+    wokenAt[k] = detail::componentsWoken;
     answer[k] = found;
+    kept[k] = Ref<T>(found);
     return found;
 }
 template <class T>

@@ -290,3 +290,35 @@ TEST_F(ChangeTrackingTest, MovedSinceForWatchersFollowsTheColliders) {
         since = Object::transformClock();
     }
 }
+
+// The first active behaviour of a type, asked again after each change: new
+// ones come after it; an earlier one woken (its object activated, moved out
+// of an inactive parent, itself enabled) comes first; the answer disabled or
+// destroyed gives the next.
+TEST_F(ChangeTrackingTest, FindObjectOfTypeFollowsWhatComesFirst) {
+    Object* shelf = CreateObject("Shelf");
+    shelf->SetActive(false);
+    Object* a = CreateObject("A");
+    auto* ta = a->AddComponent<Base>();
+    a->SetActive(false);
+    Object* b = CreateObject("B", shelf);
+    auto* tb = b->AddComponent<Derived>();
+    auto* tc = CreateObject("C")->AddComponent<Base>();
+    harness::Step();
+    EXPECT_EQ(FindObjectOfType<Base>(), tc);
+    CreateObject("D")->AddComponent<Base>();
+    EXPECT_EQ(FindObjectOfType<Base>(), tc) << "a new one comes after";
+    a->SetActive(true);
+    EXPECT_EQ(FindObjectOfType<Base>(), ta) << "an earlier object activated";
+    ta->SetEnabled(false);
+    EXPECT_EQ(FindObjectOfType<Base>(), tc) << "the answer disabled";
+    b->SetParent(nullptr);
+    EXPECT_EQ(FindObjectOfType<Base>(), tb) << "out of an inactive parent";
+    ta->SetEnabled(true);
+    EXPECT_EQ(FindObjectOfType<Base>(), ta) << "an earlier one enabled";
+    EXPECT_EQ(FindObjectOfType<Derived>(), tb);
+    Destroy(a);
+    harness::Step();
+    EXPECT_EQ(FindObjectOfType<Base>(), tb) << "the answer destroyed";
+    EXPECT_EQ(FindObjectOfType<Base>(true), tb);
+}
