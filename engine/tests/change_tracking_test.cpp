@@ -3,6 +3,7 @@
 // what they saw, and a character controller's still move. Each case changes
 // one thing after the engine has settled and checks the change is seen.
 #include <gtest/gtest.h>
+#include <functional>
 #include <string>
 #include <vector>
 #include "engine/physics/physics2d.h"
@@ -194,6 +195,58 @@ TEST_F(ChangeTrackingTest, RestingPointerSeesTheInterfaceChangeUnderIt) {
     el->SetActive(false);  // an inactive element hears nothing, but is no longer under the pointer
     harness::Step();
     EXPECT_FALSE(ui::PointerOverUI());
+}
+
+// While the pointer is held, the targets kept from an earlier frame follow
+// the fields that change no version: the order of two canvases, an
+// element's width assigned alone, whether its image takes the pointer.
+TEST_F(ChangeTrackingTest, HeldPointerSeesPlainFieldsOfTheInterfaceChange) {
+    class Hover : public Behaviour, public PointerHandler {
+     public:
+        std::vector<std::string> events;
+        void OnPointerEnter(const PointerEvent&) override { events.push_back("enter"); }
+        void OnPointerExit(const PointerEvent&) override { events.push_back("exit"); }
+    };
+    Object* low = CreateObject("Low");
+    low->AddComponent<Canvas>()->sortingOrder = 0;
+    Object* under = CreateObject("Under", low);
+    under->AddComponent<UIRect>()->Size({200, 200});
+    under->AddComponent<Image>();
+    Object* high = CreateObject("High");
+    auto* highCanvas = high->AddComponent<Canvas>();
+    highCanvas->sortingOrder = 1;
+    Object* el = CreateObject("El", high);
+    auto* rect = el->AddComponent<UIRect>();
+    rect->Size({400, 200});
+    el->SetLocalPosition({150, 0, 0});  // still over the middle of the screen
+    auto* image = el->AddComponent<Image>();
+    auto* h = el->AddComponent<Hover>();
+    Input::PointerMove({360, 640});
+    Input::ButtonDown(0);
+    harness::Step(2);
+    ASSERT_EQ(h->events, (std::vector<std::string>{"enter"}));
+    struct Case {
+        const char* what;
+        std::function<void()> change;
+        const char* event;
+    };
+    const Case cases[] = {
+        {"its canvas drawn below the other", [&] { highCanvas->sortingOrder = -1; }, "exit"},
+        {"and above again", [&] { highCanvas->sortingOrder = 1; }, "enter"},
+        {"its width set alone, off the pointer", [&] { rect->sizeDelta.x = 100; }, "exit"},
+        {"and back", [&] { rect->sizeDelta.x = 400; }, "enter"},
+        {"its image no target", [&] { image->raycastTarget = false; }, "exit"},
+        {"and a target again", [&] { image->raycastTarget = true; }, "enter"},
+    };
+    for (const Case& c : cases) {
+        const size_t before = h->events.size();
+        c.change();
+        harness::Step();
+        ASSERT_EQ(h->events.size(), before + 1) << c.what;
+        EXPECT_EQ(h->events.back(), c.event) << c.what;
+    }
+    Input::ButtonUp(0);
+    harness::Step();
 }
 
 }  // namespace

@@ -3,6 +3,7 @@
 // Runs at the start of every frame, after the frame's input is in.
 #include <algorithm>
 #include <cmath>
+#include <cstring>
 #include "engine/core/input.h"
 #include "engine/core/time.h"
 #include "engine/core/world.h"
@@ -58,7 +59,63 @@ Rect Intersect(const Rect& a, const Rect& b) {
     return {x0, y0, std::max(0.0f, x1 - x0), std::max(0.0f, y1 - y0)};
 }
 
-void Collect(Object* o, const Frame& f, bool clipped, Rect clip, const Object* exclude, std::vector<Target>& out) {
+// The plain fields of the elements that the targets were worked out from:
+// assigning them changes no version, so a list of targets kept from an
+// earlier frame is used again only when every one of them is as it was.
+struct LayoutInputs {
+    struct RectIn {
+        const UIRect* r;
+        Vec2 v[4];
+    };
+    struct ImageIn {
+        const Image* i;
+        bool raycast;
+    };
+    struct CanvasIn {
+        const Canvas* c;
+        Vec2 resolution;
+        float match;
+        bool shrink;
+        int order;
+    };
+    std::vector<RectIn> rects;
+    std::vector<ImageIn> images;
+    std::vector<CanvasIn> canvases;
+
+    void Clear() {
+        rects.clear();
+        images.clear();
+        canvases.clear();
+    }
+    static RectIn Of(const UIRect* r) { return {r, {r->anchorMin, r->anchorMax, r->pivot, r->sizeDelta}}; }
+    static CanvasIn Of(const Canvas* c) {
+        return {c, c->referenceResolution, c->matchWidthOrHeight, c->shrinkToFit, c->sortingOrder};
+    }
+    // What a child's frame is worked out from (see ChildFrame).
+    void Note(const Object* o) {
+        if (auto* c = o->GetComponent<Canvas>()) canvases.push_back(Of(c));
+        else if (auto* r = o->GetComponent<UIRect>()) rects.push_back(Of(r));
+    }
+    bool Same() const {
+        auto bits = [](const auto& a, const auto& b) { return std::memcmp(&a, &b, sizeof a) == 0; };
+        for (const RectIn& x : rects) {
+            const RectIn now = Of(x.r);
+            if (!bits(now.v, x.v)) return false;
+        }
+        for (const ImageIn& x : images)
+            if (x.i->raycastTarget != x.raycast) return false;
+        for (const CanvasIn& x : canvases) {
+            const CanvasIn now = Of(x.c);
+            if (!bits(now.resolution, x.resolution) || !bits(now.match, x.match) || now.shrink != x.shrink ||
+                now.order != x.order)
+                return false;
+        }
+        return true;
+    }
+};
+
+void Collect(Object* o, const Frame& f, bool clipped, Rect clip, const Object* exclude, std::vector<Target>& out,
+             LayoutInputs* in = nullptr) {
     if (o == exclude) return;
     Rect r = f.rect;
     if (r.w < 0) {
@@ -69,6 +126,8 @@ void Collect(Object* o, const Frame& f, bool clipped, Rect clip, const Object* e
         r.y += r.h;
         r.h = -r.h;
     }
+    if (in)
+        if (auto* img = o->GetComponent<Image>()) in->images.push_back({img, img->raycastTarget});
     if (IsTarget(o)) out.push_back({o, r, clipped, clip});
     if (auto* sr = o->GetComponent<ScrollRect>(); sr && sr->enabled()) {
         clip = clipped ? Intersect(clip, r) : r;
@@ -76,7 +135,8 @@ void Collect(Object* o, const Frame& f, bool clipped, Rect clip, const Object* e
     }
     for (Object* c : o->children()) {
         if (!c->activeSelf() || c->destroyPending()) continue;
-        Collect(c, ChildFrame(f, c), clipped, clip, exclude, out);
+        if (in) in->Note(c);
+        Collect(c, ChildFrame(f, c), clipped, clip, exclude, out, in);
     }
 }
 
@@ -107,10 +167,13 @@ LayoutStamp StampNow() {
     return st;
 }
 
-// The targets of every canvas in drawing order, rebuilt when the stamp changes.
+// The targets of every canvas in drawing order, rebuilt when the stamp
+// changes. In a later frame with the same stamp they are used again when
+// the plain fields they came from are as they were.
 struct TargetCache {
     LayoutStamp stamp;
     std::vector<Target> all;
+    LayoutInputs inputs;
 };
 TargetCache& Cache() {
     static TargetCache c;
@@ -125,11 +188,16 @@ Object* TopmostAt(Vec2 p, const Object* exclude, bool cached = false) {
     if (cached && !exclude) {
         TargetCache& c = Cache();
         LayoutStamp now = StampNow();
-        if (!(c.stamp == now)) {
+        LayoutStamp frameless = now, kept = c.stamp;
+        frameless.frame = kept.frame = 0;
+        if (!(c.stamp == now) && !(kept == frameless && c.inputs.Same())) {
             c.all.clear();
-            for (Canvas* cv : TopCanvases()) Collect(cv->gameObject(), CanvasFrame(cv), false, {}, nullptr, c.all);
-            c.stamp = now;
+            c.inputs.Clear();
+            for (Canvas* cv : AllCanvases()) c.inputs.canvases.push_back(LayoutInputs::Of(cv));
+            for (Canvas* cv : TopCanvases())
+                Collect(cv->gameObject(), CanvasFrame(cv), false, {}, nullptr, c.all, &c.inputs);
         }
+        c.stamp = now;
         list = &c.all;
     } else {
         for (Canvas* c : TopCanvases()) Collect(c->gameObject(), CanvasFrame(c), false, {}, exclude, fresh);
