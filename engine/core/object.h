@@ -94,6 +94,7 @@ class Component : public Alive {
     friend class Object;
     friend class World;
     Object* object_ = nullptr;
+    size_t worldIndex_ = SIZE_MAX;  // where in the world's list of components
     bool enabled_ = true;
     bool pendingDestroy_ = false;
     bool freeing_ = false;  // in the batch World::FlushDestroyed is freeing

@@ -80,6 +80,7 @@ void World::MoveToScene(Object* r, Scene* s) {
 
 void World::ComponentAttached(Component* c) {
     Changed(c->object_);
+    c->worldIndex_ = components_.size();
     components_.push_back(c);
     if (auto* b = As<Behaviour>(c)) {
         b->listIndex_ = behaviours_.size();
@@ -127,6 +128,18 @@ void World::ActivateComponent(Component* c) {
         }
     }
     if (alive && c->enabled_) c->OnActiveChanged(true);
+}
+
+void World::CloseComponentHoles() {
+    size_t kept = 0;
+    for (size_t i = 0; i < components_.size(); ++i) {
+        Component* c = components_[i];
+        if (!c) continue;
+        c->worldIndex_ = kept;
+        components_[kept++] = c;
+    }
+    components_.resize(kept);
+    componentHoles_ = 0;
 }
 
 void World::AddToPhases(Behaviour* b) {
@@ -246,7 +259,7 @@ void World::FlushDestroyed() {
             }
             c->OnDetach();
             // Unregister.
-            components_.erase(std::remove(components_.begin(), components_.end(), c), components_.end());
+            DropFromComponents(c);
             if (auto* b = As<Behaviour>(c)) {
                 size_t i = b->listIndex_;
                 if (i < behaviours_.size() && behaviours_[i] == b) {
@@ -331,9 +344,11 @@ void World::FlushDestroyed() {
         }
         // Components and behaviours lists: compact once.
         for (Object* o : batch)
-            for (auto& c : o->components_) c->freeing_ = true;
+            for (auto& c : o->components_) {
+                c->freeing_ = true;
+                DropFromComponents(c.get());
+            }
         auto freeing = [](const Component* c) { return c->freeing_; };
-        components_.erase(std::remove_if(components_.begin(), components_.end(), freeing), components_.end());
         {
             // Behaviours before the first one freed keep their places.
             auto first = std::find_if(behaviours_.begin(), behaviours_.end(), freeing);
@@ -454,6 +469,7 @@ void World::Reset() {
     scenes_.clear();
     dropScenes_.clear();
     components_.clear();
+    componentHoles_ = 0;
     behaviours_.clear();
     phases_ = {};
     startQueue_.clear();

@@ -80,7 +80,12 @@ class World {
         Changed(o);
     }
 
-    std::vector<Component*>& components() { return components_; }
+    // In the order they came. Components freed leave holes that are closed
+    // when the list is next asked for.
+    std::vector<Component*>& components() {
+        if (componentHoles_) CloseComponentHoles();
+        return components_;
+    }
     std::vector<Behaviour*>& behaviours() { return behaviours_; }
     size_t objectCount() const { return objects_.size(); }
     const std::vector<std::unique_ptr<Object>>& objects() const { return objects_; }
@@ -116,6 +121,14 @@ class World {
 
     std::vector<std::unique_ptr<Object>> objects_;
     std::vector<Component*> components_;
+    size_t componentHoles_ = 0;
+    void CloseComponentHoles();
+    void DropFromComponents(Component* c) {
+        if (c->worldIndex_ < components_.size() && components_[c->worldIndex_] == c) {
+            components_[c->worldIndex_] = nullptr;
+            ++componentHoles_;
+        }
+    }
     std::vector<Behaviour*> behaviours_;
     // The behaviours each pass calls, in the order of behaviours_: those
     // known to have nothing for a pass (Behaviour::noUpdate_ and the like)

@@ -375,3 +375,26 @@ TEST_F(ChangeTrackingTest, FindObjectOfTypeFollowsWhatComesFirst) {
     EXPECT_EQ(FindObjectOfType<Base>(), tb) << "the answer destroyed";
     EXPECT_EQ(FindObjectOfType<Base>(true), tb);
 }
+
+// The world's list of components keeps the order they came in through
+// components and objects freed, one batch after another.
+TEST_F(ChangeTrackingTest, ComponentListKeepsItsOrderThroughFrees) {
+    std::vector<Component*> made;
+    for (int i = 0; i < 6; ++i) made.push_back(CreateObject("C" + std::to_string(i))->AddComponent<Base>());
+    auto ours = [&] {
+        std::vector<Component*> v;
+        for (Component* c : AllComponentsRaw())
+            if (As<Base>(c)) v.push_back(c);
+        return v;
+    };
+    Destroy(made[1]);
+    Destroy(made[4]->gameObject());
+    harness::Step();
+    EXPECT_EQ(ours(), (std::vector<Component*>{made[0], made[2], made[3], made[5]}));
+    Destroy(made[0]);
+    harness::Step();
+    Component* last = CreateObject("Last")->AddComponent<Base>();
+    Destroy(made[3]->gameObject());
+    harness::Step();
+    EXPECT_EQ(ours(), (std::vector<Component*>{made[2], made[5], last}));
+}
