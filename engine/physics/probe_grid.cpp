@@ -69,12 +69,21 @@ void ProbeGrid::Mark(const Slot& slot, uint64_t version, const b2AABB* bounds, c
 
 void ProbeGrid::Dirty(uint32_t bucket, const b2AABB* bounds, const b2AABB* also) {
     std::vector<WatchHandle>& list = watchers_[bucket];
+    // Both places in one box first: most watches of the cell meet neither.
+    b2AABB either;
+    either.lowerBound.Set(0, 0);
+    either.upperBound.Set(0, 0);
+    if (bounds) {
+        either = *bounds;
+        if (also) either.Combine(*also);
+    }
     size_t kept = 0;
     for (const WatchHandle& h : list) {
         if (h.index >= watches_.size()) continue;
         WatchSlot& w = watches_[h.index];
         if (w.generation != h.generation || w.dirty) continue;  // ended or changed already
-        if (!bounds || b2TestOverlap(w.box, *bounds) || (also && b2TestOverlap(w.box, *also))) {
+        if (!bounds ||
+            (b2TestOverlap(w.box, either) && (b2TestOverlap(w.box, *bounds) || (also && b2TestOverlap(w.box, *also))))) {
             w.dirty = true;
             continue;
         }
