@@ -30,6 +30,13 @@ class TriggerLog : public Behaviour {
 
 using Calls = std::vector<std::string>;
 
+class Hover : public Behaviour, public PointerHandler {
+ public:
+    std::vector<std::string> events;
+    void OnPointerEnter(const PointerEvent&) override { events.push_back("enter"); }
+    void OnPointerExit(const PointerEvent&) override { events.push_back("exit"); }
+};
+
 class ChangeTrackingTest : public ::testing::Test {
  protected:
     void SetUp() override { harness::Reset(); }
@@ -168,12 +175,6 @@ TEST_F(ChangeTrackingTest, StillControllerNoticesTheFloorGoing) {
 }
 
 TEST_F(ChangeTrackingTest, RestingPointerSeesTheInterfaceChangeUnderIt) {
-    class Hover : public Behaviour, public PointerHandler {
-     public:
-        std::vector<std::string> events;
-        void OnPointerEnter(const PointerEvent&) override { events.push_back("enter"); }
-        void OnPointerExit(const PointerEvent&) override { events.push_back("exit"); }
-    };
     Object* canvas = CreateObject("Canvas");
     canvas->AddComponent<Canvas>();
     Object* el = CreateObject("El", canvas);
@@ -201,12 +202,6 @@ TEST_F(ChangeTrackingTest, RestingPointerSeesTheInterfaceChangeUnderIt) {
 // the fields that change no version: the order of two canvases, an
 // element's width assigned alone, whether its image takes the pointer.
 TEST_F(ChangeTrackingTest, HeldPointerSeesPlainFieldsOfTheInterfaceChange) {
-    class Hover : public Behaviour, public PointerHandler {
-     public:
-        std::vector<std::string> events;
-        void OnPointerEnter(const PointerEvent&) override { events.push_back("enter"); }
-        void OnPointerExit(const PointerEvent&) override { events.push_back("exit"); }
-    };
     Object* low = CreateObject("Low");
     low->AddComponent<Canvas>()->sortingOrder = 0;
     Object* under = CreateObject("Under", low);
