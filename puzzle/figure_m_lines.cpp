@@ -64,14 +64,11 @@ bool FigureM::AxisAsBefore(size_t first, const engine::Physics2D::AreaWatch& w, 
 void FigureM::KeepLines(bool rowWalked, bool columnWalked) {
     LineMemo& m = lines_;
     m.valid = false;
-    if (rowWalked) engine::Physics2D::Unwatch(m.row);
-    if (columnWalked) engine::Physics2D::Unwatch(m.column);
     const Vec3 p = obj()->position();
-    if (!std::isfinite(p.x) || !std::isfinite(p.y)) {
-        engine::Physics2D::Unwatch(m.row);
-        engine::Physics2D::Unwatch(m.column);
-        return;
-    }
+    const bool placed = std::isfinite(p.x) && std::isfinite(p.y);
+    if (rowWalked || !placed) engine::Physics2D::Unwatch(m.row);
+    if (columnWalked || !placed) engine::Physics2D::Unwatch(m.column);
+    if (!placed) return;
     // The boxes every probe of the walks covered, along each axis.
     auto span = [&](const LineWalk& a, const LineWalk& b, Vec2 step) {
         const float fa = static_cast<float>(a.count) * kOffCollDist, fb = static_cast<float>(b.count) * kOffCollDist;

@@ -143,8 +143,8 @@ void Object::SetParent(Object* p, bool worldPositionStays) {
     Vec3 wp = position(), ws = lossyScale();
     Quat wr = rotation();
     bool was = activeInHierarchy();
-    if (moveWatchers_)
-        for (Object* a = parent_; a; a = a->parent_) a->moveWatchers_ -= moveWatchers_;
+    const int watchers = static_cast<int>(moveWatchers_);
+    if (watchers) World::Get().WatchMoves(parent_, -watchers);
     if (parent_) {
         auto& v = parent_->children_;
         v.erase(std::remove(v.begin(), v.end(), this), v.end());
@@ -153,8 +153,7 @@ void Object::SetParent(Object* p, bool worldPositionStays) {
         v.erase(std::remove(v.begin(), v.end(), this), v.end());
     }
     parent_ = p;
-    if (moveWatchers_)
-        for (Object* a = parent_; a; a = a->parent_) a->moveWatchers_ += moveWatchers_;
+    if (watchers) World::Get().WatchMoves(parent_, watchers);
     Scene* newScene = p ? p->scene_ : (World::Get().activeScene ? World::Get().activeScene : scene_);
     if (p) p->children_.push_back(this);
     else if (newScene) newScene->roots_.push_back(this);

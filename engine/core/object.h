@@ -397,15 +397,13 @@ T* FindObjectOfType(bool includeInactive = false) {
     // new components come after it in the world's list, and components
     // going away leave the order of the others as it was.
     static uint64_t askedAt[2] = {~0ull, ~0ull}, wokenAt[2] = {~0ull, ~0ull};
-    static T* answer[2] = {nullptr, nullptr};
     static Ref<T> kept[2];
     const int k = includeInactive ? 1 : 0;
     const uint64_t now = WorldStructureVersion();
-    if (askedAt[k] == now) return answer[k];
-    if (T* t = kept[k].get();
-        t && wokenAt[k] == detail::componentsWoken && (includeInactive || t->isActiveAndEnabled())) {
+    T* t = kept[k].get();
+    if (askedAt[k] == now) return t;
+    if (t && wokenAt[k] == detail::componentsWoken && (includeInactive || t->isActiveAndEnabled())) {
         askedAt[k] = now;
-        answer[k] = t;
         return t;
     }
     T* found = nullptr;
@@ -416,7 +414,6 @@ T* FindObjectOfType(bool includeInactive = false) {
         }
     askedAt[k] = now;
     wokenAt[k] = detail::componentsWoken;
-    answer[k] = found;
     kept[k] = Ref<T>(found);
     return found;
 }
