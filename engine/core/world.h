@@ -160,6 +160,7 @@ class World {
     uint64_t structure_ = 0;
     uint64_t hierarchy_ = 0;
     static inline World* instance_ = nullptr;
+    static inline uint64_t walkStamp_ = 0;
 };
 
 template <class F>
@@ -167,9 +168,10 @@ void World::ForEachMovedSince(uint64_t since, F fn, bool watchedOnly) {
     if (since >= detail::touchLogFloor && since != ~0ull) {
         // The log holds every object that moved since: each of them and
         // everything below it, once.
-        static uint64_t stamp = 0;
+        // One count for every walk, whatever its F: an object keeps the
+        // stamp of the last walk that saw it.
+        const uint64_t stamp = ++walkStamp_;
         static std::vector<Object*> below;
-        ++stamp;
         below.clear();
         // Where a reader stopped at `since`, the entries before are older.
         size_t from = 0;

@@ -279,6 +279,28 @@ TEST_F(ChangeTrackingTest, MovedSinceNamesEveryMoveForEveryReader) {
     }
 }
 
+// Readers of different kinds (the 2D and the 3D world each have their own)
+// walk the same log: none of them takes an object for one it has already
+// seen because another reader saw it.
+TEST_F(ChangeTrackingTest, MovedSinceReadersOfEveryKindSeeEveryMove) {
+    Object* a = CreateObject("A");
+    Object* b = CreateObject("B", a);
+    uint64_t first = Object::transformClock(), second = first;
+    for (int round = 0; round < 3; ++round) {
+        a->SetLocalPosition(a->localPosition() + Vec3{1, 0, 0});
+        std::vector<Object*> one, two;
+        World::Get().ForEachMovedSince(first, [&](Object* o) { one.push_back(o); });
+        World::Get().ForEachMovedSince(second, [&two](Object* o) { two.push_back(o); }, false);
+        std::sort(one.begin(), one.end());
+        std::sort(two.begin(), two.end());
+        std::vector<Object*> want{a, b};
+        std::sort(want.begin(), want.end());
+        EXPECT_EQ(one, want) << "round " << round;
+        EXPECT_EQ(two, want) << "round " << round;
+        first = second = Object::transformClock();
+    }
+}
+
 // The walk for move watchers (colliders), through moves, new parents,
 // colliders coming and going and objects destroyed: each read names exactly
 // the moved objects that carry a collider or have one below them.
