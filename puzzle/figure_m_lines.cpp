@@ -45,9 +45,8 @@ bool FigureM::LineSetupAsBefore() const {
 
 bool FigureM::AxisAsBefore(size_t first, const engine::Physics2D::AreaWatch& w, uint64_t& seen) {
     // Nothing where the walks probed has changed: each probe would find the
-    // object it found. (A layer changed alone shows from the next frame on;
-    // figures get theirs when they are made and keep it.) What those objects
-    // are (a figure, and of which kind) is asked again, as the walk asks it.
+    // object it found. What those objects are (a figure, and of which kind)
+    // is asked again, as the walk asks it.
     if (engine::Physics2D::AreaChanged(w, seen)) return false;
     for (size_t k = first; k < first + 2; ++k) {
         const LineWalk& walk = lines_.walks[k];

@@ -181,11 +181,36 @@ class Behaviour : public Component {
     std::vector<std::weak_ptr<SeqCore>> sequences_;  // the ones it started, for stopping them
 };
 
+namespace detail {
+// Assignments to every object's layer so far.
+inline uint64_t layerWrites = 0;
+}  // namespace detail
+
+// An object's layer: reads like an int, and every assignment is counted, so
+// the physics worlds see at once that a layer may have changed without
+// comparing every collider.
+class LayerField {
+ public:
+    LayerField() = default;
+    LayerField(int v) : v_(v) {}
+    LayerField(const LayerField&) = default;
+    LayerField& operator=(int v) {
+        v_ = v;
+        ++detail::layerWrites;
+        return *this;
+    }
+    LayerField& operator=(const LayerField& o) { return *this = o.v_; }
+    operator int() const { return v_; }
+
+ private:
+    int v_ = 0;
+};
+
 class Object : public Alive {
  public:
     std::string name;
     std::string tag = "Untagged";
-    int layer = 0;
+    LayerField layer = 0;
 
     ~Object() override;
 

@@ -111,10 +111,10 @@ constexpr float kTouchTolerance = 1e-4f;
 Vec2 gravity();
 void SetGravity(Vec2 g);
 // Changes whenever a query could answer differently: a collider moved,
-// resized, added, removed, switched, re-layered or re-parented. A layer
-// changed alone, or a part of a collider's size or offset assigned alone,
-// shows from the next frame on. Code that repeats the same probes every
-// frame can skip them while this and its own inputs stay the same.
+// resized, added, removed, switched, re-layered or re-parented (a layer or
+// one part of a collider's size or offset assigned alone included). Code
+// that repeats the same probes every frame can skip them while this and its
+// own inputs stay the same.
 uint64_t StateVersion();
 // The same for overlap probes inside the box `centre` ± `size` / 2 alone: it
 // changes whenever such a probe could find another set of colliders (one of

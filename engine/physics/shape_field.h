@@ -4,6 +4,7 @@
 #include <cstdint>
 #include <type_traits>
 #include "engine/core/inspect.h"
+#include "engine/core/math.h"
 
 namespace engine {
 
@@ -12,9 +13,8 @@ namespace detail {
 inline uint64_t shapeFieldWrites = 0;
 }  // namespace detail
 
-// A collider field: reads like a T, and every assignment of a whole value is
-// counted. (A vector's parts assigned one by one are not counted; the world
-// still notices them at the next frame.)
+// A collider field: reads like a T, and every assignment is counted, of a
+// whole value or (for a vector) of one part.
 template <class T, bool = std::is_class_v<T>>
 class ShapeField;
 template <class T>
@@ -29,26 +29,68 @@ class ShapeField<T, false> {
         return *this;
     }
     ShapeField& operator=(const ShapeField& o) { return *this = o.v_; }
+    template <class U>
+    ShapeField& operator+=(const U& u) {
+        return *this = static_cast<T>(v_ + u);
+    }
+    template <class U>
+    ShapeField& operator-=(const U& u) {
+        return *this = static_cast<T>(v_ - u);
+    }
+    template <class U>
+    ShapeField& operator*=(const U& u) {
+        return *this = static_cast<T>(v_ * u);
+    }
+    template <class U>
+    ShapeField& operator/=(const U& u) {
+        return *this = static_cast<T>(v_ / u);
+    }
     operator T() const { return v_; }
     T value() const { return v_; }
 
  private:
     T v_{};
 };
-template <class T>
-class ShapeField<T, true> : public T {
+
+// One part of a vector field: a counted float.
+using ShapePart = ShapeField<float>;
+
+template <>
+class ShapeField<Vec2, true> {
  public:
+    ShapePart x, y;
     ShapeField() = default;
-    ShapeField(const T& v) : T(v) {}
+    ShapeField(const Vec2& v) : x(v.x), y(v.y) {}
     ShapeField(const ShapeField&) = default;
-    ShapeField& operator=(const T& v) {
-        T::operator=(v);
-        ++detail::shapeFieldWrites;
+    ShapeField& operator=(const Vec2& v) {
+        x = v.x;
+        y = v.y;
         return *this;
     }
     ShapeField& operator=(const ShapeField& o) { return *this = o.value(); }
-    const T& value() const { return *this; }
+    operator Vec2() const { return value(); }
+    Vec2 value() const { return {x, y}; }
 };
+
+template <>
+class ShapeField<Vec3, true> {
+ public:
+    ShapePart x, y, z;
+    ShapeField() = default;
+    ShapeField(const Vec3& v) : x(v.x), y(v.y), z(v.z) {}
+    ShapeField(const ShapeField&) = default;
+    ShapeField& operator=(const Vec3& v) {
+        x = v.x;
+        y = v.y;
+        z = v.z;
+        return *this;
+    }
+    ShapeField& operator=(const ShapeField& o) { return *this = o.value(); }
+    operator Vec3() const { return value(); }
+    Vec3 value() const { return {x, y, z}; }
+};
+static_assert(sizeof(ShapeField<Vec2>) == sizeof(Vec2) && sizeof(ShapeField<Vec3>) == sizeof(Vec3));
+
 template <class T>
 Json JsonOf(const ShapeField<T>& f) {
     return ToJson(f.value());

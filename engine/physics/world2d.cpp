@@ -222,25 +222,27 @@ Body2D* World2D::CarrierOf(Object* o) const {
 void World2D::SyncNow() {
     const uint64_t clock = Object::transformClock(), structure = World::Get().hierarchyVersion();
     const long frame = Time::frameCount();
-    const uint64_t writes = detail::shapeFieldWrites;
+    const uint64_t writes = FieldWrites();
     if (!rehome_ && clock == syncedClock_ && structure == syncedStructure_) {
         // No object moved and nothing changed: only the fields may differ.
-        // Collider shape fields count their assignments; everything else
-        // (body settings, layers, parts of vectors) is compared once a frame.
-        const bool bodies = frame != fieldsFrame_;
-        if (!bodies && writes == syncedWrites_) return;
+        // Collider shape fields and layers count their assignments; body
+        // settings are compared once a frame.
+        const bool bodies = frame != fieldsFrame_ && !activeBodies_.empty();
+        const bool fields = writes != syncedWrites_;
+        if (!bodies && !fields) return;
         fieldsFrame_ = frame;
         syncedWrites_ = writes;
         if (bodies)
             for (auto* b : activeBodies_) SyncBody(*b, false);
-        for (auto* s : active_)
-            if (!FieldsCurrent(*s)) SyncCollider(*s);
+        if (fields)
+            for (auto* s : active_)
+                if (!FieldsCurrent(*s)) SyncCollider(*s);
         return;
     }
     if (!rehome_ && structure == syncedStructure_) {
         // Only objects moved: visit the colliders on them, in creation
         // order, and compare the fields of the others when they may differ.
-        const bool fields = frame != fieldsFrame_ || writes != syncedWrites_;
+        const bool fields = writes != syncedWrites_;
         for (auto* b : activeBodies_) SyncBody(*b, true);
         std::vector<Collider2DState*>& moved = movedScratch_;
         moved.clear();

@@ -122,17 +122,19 @@ class World2D : public System {
     // Brings every collider and body up to date with its object's transform
     // and fields. Runs no game code. Costs nothing when no object moved,
     // nothing was added, switched or re-parented and no collider shape field
-    // was assigned since the last sync of this frame; layers, body settings
-    // and parts of vectors assigned one by one are compared at the first
-    // sync of every frame.
+    // or layer was assigned since the last sync; body settings are compared
+    // at the first sync of every frame.
     [[gnu::always_inline]] void Sync() {
         // The common case of every query, kept inline: nothing moved or
-        // changed since the last sync of this frame.
-        if (!rehome_ && Object::transformClock() == syncedClock_ && fieldsFrame_ == Time::frameCount() &&
-            World::Get().hierarchyVersion() == syncedStructure_ && detail::shapeFieldWrites == syncedWrites_)
+        // changed since the last sync.
+        if (!rehome_ && Object::transformClock() == syncedClock_ &&
+            (fieldsFrame_ == Time::frameCount() || activeBodies_.empty()) &&
+            World::Get().hierarchyVersion() == syncedStructure_ && FieldWrites() == syncedWrites_)
             return;
         SyncNow();
     }
+    // Assignments so far of every field a collider's shape hangs on.
+    static uint64_t FieldWrites() { return detail::shapeFieldWrites + detail::layerWrites; }
     // Changes whenever a query or a trigger check could answer differently:
     // a collider's shape, place, layer or activity, a body's kind or
     // simulation, or anything the world counts as a change of structure
@@ -270,8 +272,8 @@ class World2D : public System {
     bool checking_ = false;
     // What the last full sync saw; see Sync().
     uint64_t syncedClock_ = ~0ull, syncedStructure_ = ~0ull;
-    long fieldsFrame_ = -1;          // frame of the last full comparison of fields
-    uint64_t syncedWrites_ = ~0ull;  // detail::shapeFieldWrites then
+    long fieldsFrame_ = -1;          // frame of the last comparison of body settings
+    uint64_t syncedWrites_ = ~0ull;  // FieldWrites() at the last sync
     std::vector<Collider2DState*> movedScratch_;
     uint64_t state_ = 0;
     uint64_t triggersCheckedAt_ = ~0ull;  // state_ at the last trigger check

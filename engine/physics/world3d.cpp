@@ -323,8 +323,8 @@ void World3D::Sync() {
     const long frame = Time::frameCount();
     const bool all = rehome_ || structure != syncedStructure_;
     const bool moved = all || clock != syncedClock_;
-    // Collider fields count their assignments; the parts of vectors assigned
-    // one by one are compared at the first sync of every frame.
+    // Collider fields count their assignments, and are compared at the
+    // first sync of every frame as well.
     const bool fields = all || writes != syncedWrites_ || frame != fieldsFrame_;
     if (!rehome_ && active_.empty() && activeBodies_.empty()) {
         // Nothing to bring up to date (a collider that comes is a change of

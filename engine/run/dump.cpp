@@ -54,7 +54,7 @@ Json DumpObject(const Object& o) {
     Json j;
     j["name"] = o.name;
     j["tag"] = o.tag;
-    j["layer"] = o.layer;
+    j["layer"] = static_cast<int>(o.layer);
     j["active"] = o.activeSelf();
     j["position"] = JsonOf(o.position());
     Json comps = Json::array();

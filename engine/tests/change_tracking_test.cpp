@@ -104,7 +104,8 @@ TEST_F(ChangeTrackingTest, SettledQueriesSeeEveryLaterChange) {
     box->size = {1, 1};
     harness::Step();
     EXPECT_FALSE(found());
-    box->size.x = 2;  // a part alone: seen from the next frame on
+    box->size.x = 2;
+    EXPECT_TRUE(found()) << "a part alone";
     harness::Step();
     EXPECT_TRUE(found());
     box->gameObject()->SetPosition({5, 0, 0});

@@ -93,7 +93,7 @@ void PlayRandomChanges(std::vector<Piece>& pieces, Vec2 origin, Vec2 later,
             case 1: p.obj->SetPosition({p.obj->position().x, p.obj->position().y - 0.25f, 0}); break;
             case 2: p.obj->SetActive(!p.obj->activeSelf()); break;
             case 3: p.box->SetEnabled(!p.box->enabled()); break;
-            case 4: p.obj->layer = pick(3); break;  // seen from the next frame on
+            case 4: p.obj->layer = pick(3); break;
             case 5:
                 if (p.rb) p.rb->simulated = !p.rb->simulated;
                 else p.obj->SetPosition({4e6f, 0, 0});
@@ -104,7 +104,7 @@ void PlayRandomChanges(std::vector<Piece>& pieces, Vec2 origin, Vec2 later,
                 break;
         }
         if (round % 3 == 0) harness::Step();
-        // Layers, body switches and destructions show from the next frame on.
+        // Body switches and destructions show from the next frame on.
         const bool settled = round % 3 == 0;
         if (!settled) continue;
         for (int again = 0; again < 2; ++again)
@@ -175,6 +175,43 @@ TEST_F(Physics2DProbeTest, AreaVersionsSeeOnlyTheirOwnArea) {
     EXPECT_EQ(version(), v) << "frames with nothing happening";
     EXPECT_EQ(Physics2D::AreaVersion({1e30f, 0}, s), Physics2D::StateVersion())
         << "too big or too far: the whole world's";
+}
+
+// A layer, or one part of a collider's size or offset, assigned on its own
+// shows at the next probe of the same frame, in kept answers and area
+// watches alike.
+TEST_F(Physics2DProbeTest, FieldsAssignedAloneShowAtOnce) {
+    struct Case {
+        const char* what;
+        std::function<void(Object*, BoxCollider2D*)> change;
+    };
+    const Case cases[] = {
+        {"layer", [](Object* o, BoxCollider2D*) { o->layer = 3; }},
+        {"size.x", [](Object*, BoxCollider2D* b) { b->size.x = 0.1f; }},
+        {"offset.y", [](Object*, BoxCollider2D* b) { b->offset.y = 5; }},
+        {"offset.x +=", [](Object*, BoxCollider2D* b) { b->offset.x += 5; }},
+    };
+    for (const Case& k : cases) {
+        SCOPED_TRACE(k.what);
+        harness::Reset();
+        Object* o = CreateObject("Box");
+        o->layer = 1;
+        auto* box = o->AddComponent<BoxCollider2D>();
+        box->size = {1, 1};
+        Object* other = CreateObject("Far");
+        other->SetPosition({0, 20, 0});
+        other->AddComponent<BoxCollider2D>()->size = {1, 1};
+        const Vec2 c{0.3f, 0}, s{0.2f, 0.2f};
+        harness::Step();
+        ASSERT_EQ(Physics2D::OverlapBox(c, s, 0, LayerBit(1)), box);
+        ASSERT_EQ(Physics2D::OverlapBox(c, s, 0, LayerBit(1)), box);  // a kept answer from here on
+        Physics2D::AreaWatch w = Physics2D::WatchArea(c, s);
+        ASSERT_FALSE(Physics2D::AreaChanged(w));
+        k.change(o, box);
+        EXPECT_TRUE(Physics2D::AreaChanged(w));
+        EXPECT_EQ(Physics2D::OverlapBox(c, s, 0, LayerBit(1)), nullptr);
+        Physics2D::Unwatch(w);
+    }
 }
 
 }  // namespace
