@@ -169,6 +169,7 @@ void World2D::SetActive(Rigidbody2D* rb, bool on) {
     FlushBodies();  // simulated from now: every static body where it belongs
     b->active = on;
     rehome_ = true;
+    syncedSum_ = ~0ull;
     unsettledAt_ = reshapedAt_ = ++state_;
     if (on) {
         b2BodyDef def;
@@ -229,6 +230,7 @@ void World2D::SyncNow() {
         // settings are compared once a frame.
         const bool bodies = frame != fieldsFrame_ && !activeBodies_.empty();
         const bool fields = writes != syncedWrites_;
+        syncedSum_ = clock + structure + writes;
         if (!bodies && !fields) return;
         fieldsFrame_ = frame;
         syncedWrites_ = writes;
@@ -269,6 +271,7 @@ void World2D::SyncNow() {
         for (auto* s : moved) s->moved = false;
         syncedClock_ = clock;
         syncedWrites_ = writes;
+        syncedSum_ = clock + structure + writes;
         fieldsFrame_ = frame;
         return;
     }
@@ -283,6 +286,7 @@ void World2D::SyncNow() {
     syncedClock_ = clock;
     syncedStructure_ = structure;
     syncedWrites_ = writes;
+    syncedSum_ = clock + structure + writes;
     fieldsFrame_ = frame;
 }
 
@@ -722,7 +726,7 @@ void World2D::Reset() {
     ClearGrid({0, 0});
     rehome_ = false;
     checking_ = false;
-    syncedClock_ = syncedStructure_ = ~0ull;
+    syncedClock_ = syncedStructure_ = syncedSum_ = ~0ull;
     fieldsFrame_ = -1;
     ++state_;
     unsettledAt_ = reshapedAt_ = state_;  // area versions never go back to one seen before

@@ -127,14 +127,17 @@ class World2D : public System {
     [[gnu::always_inline]] void Sync() {
         // The common case of every query, kept inline: nothing moved or
         // changed since the last sync.
-        if (!rehome_ && Object::transformClock() == syncedClock_ &&
-            (fieldsFrame_ == Time::frameCount() || activeBodies_.empty()) &&
-            World::Get().hierarchyVersion() == syncedStructure_ && FieldWrites() == syncedWrites_)
-            return;
+        if (ChangeSum() == syncedSum_ && (activeBodies_.empty() || fieldsFrame_ == Time::frameCount())) return;
         SyncNow();
     }
     // Assignments so far of every field a collider's shape hangs on.
     static uint64_t FieldWrites() { return detail::shapeFieldWrites + detail::layerWrites; }
+    // The transform clock, the hierarchy version and FieldWrites() in one
+    // sum: none of them ever goes down, so while the sum stands still so
+    // does each of them.
+    static uint64_t ChangeSum() {
+        return Object::transformClock() + World::Get().hierarchyVersion() + FieldWrites();
+    }
     // Changes whenever a query or a trigger check could answer differently:
     // a collider's shape, place, layer or activity, a body's kind or
     // simulation, or anything the world counts as a change of structure
@@ -274,6 +277,9 @@ class World2D : public System {
     uint64_t syncedClock_ = ~0ull, syncedStructure_ = ~0ull;
     long fieldsFrame_ = -1;          // frame of the last comparison of body settings
     uint64_t syncedWrites_ = ~0ull;  // FieldWrites() at the last sync
+    // ChangeSum() when the last sync left everything up to date; never
+    // equal to it while a re-homing waits.
+    uint64_t syncedSum_ = ~0ull;
     std::vector<Collider2DState*> movedScratch_;
     uint64_t state_ = 0;
     uint64_t triggersCheckedAt_ = ~0ull;  // state_ at the last trigger check
