@@ -9,6 +9,7 @@
 #include <type_traits>
 #include <typeinfo>
 #include <vector>
+#include "engine/core/counted_field.h"
 #include "engine/core/inspect.h"
 #include "engine/core/math.h"
 #include "engine/core/ref.h"
@@ -189,22 +190,7 @@ inline uint64_t layerWrites = 0;
 // An object's layer: reads like an int, and every assignment is counted, so
 // the physics worlds see at once that a layer may have changed without
 // comparing every collider.
-class LayerField {
- public:
-    LayerField() = default;
-    LayerField(int v) : v_(v) {}
-    LayerField(const LayerField&) = default;
-    LayerField& operator=(int v) {
-        v_ = v;
-        ++detail::layerWrites;
-        return *this;
-    }
-    LayerField& operator=(const LayerField& o) { return *this = o.v_; }
-    operator int() const { return v_; }
-
- private:
-    int v_ = 0;
-};
+using LayerField = CountedField<int, &detail::layerWrites>;
 
 class Object : public Alive {
  public:

@@ -3,6 +3,7 @@
 // once that a shape may have changed without comparing every collider.
 #include <cstdint>
 #include <type_traits>
+#include "engine/core/counted_field.h"
 #include "engine/core/inspect.h"
 #include "engine/core/math.h"
 
@@ -18,38 +19,10 @@ inline uint64_t shapeFieldWrites = 0;
 template <class T, bool = std::is_class_v<T>>
 class ShapeField;
 template <class T>
-class ShapeField<T, false> {
+class ShapeField<T, false> : public CountedField<T, &detail::shapeFieldWrites> {
  public:
-    ShapeField() = default;
-    ShapeField(const T& v) : v_(v) {}
-    ShapeField(const ShapeField&) = default;
-    ShapeField& operator=(const T& v) {
-        v_ = v;
-        ++detail::shapeFieldWrites;
-        return *this;
-    }
-    ShapeField& operator=(const ShapeField& o) { return *this = o.v_; }
-    template <class U>
-    ShapeField& operator+=(const U& u) {
-        return *this = static_cast<T>(v_ + u);
-    }
-    template <class U>
-    ShapeField& operator-=(const U& u) {
-        return *this = static_cast<T>(v_ - u);
-    }
-    template <class U>
-    ShapeField& operator*=(const U& u) {
-        return *this = static_cast<T>(v_ * u);
-    }
-    template <class U>
-    ShapeField& operator/=(const U& u) {
-        return *this = static_cast<T>(v_ / u);
-    }
-    operator T() const { return v_; }
-    T value() const { return v_; }
-
- private:
-    T v_{};
+    using CountedField<T, &detail::shapeFieldWrites>::CountedField;
+    using CountedField<T, &detail::shapeFieldWrites>::operator=;
 };
 
 // One part of a vector field: a counted float.

@@ -230,10 +230,9 @@ void World2D::SyncNow() {
         // settings are compared once a frame.
         const bool bodies = frame != fieldsFrame_ && !activeBodies_.empty();
         const bool fields = writes != syncedWrites_;
-        syncedSum_ = clock + structure + writes;
+        SyncedAt(clock, structure, writes);
         if (!bodies && !fields) return;
         fieldsFrame_ = frame;
-        syncedWrites_ = writes;
         if (bodies)
             for (auto* b : activeBodies_) SyncBody(*b, false);
         if (fields)
@@ -269,9 +268,7 @@ void World2D::SyncNow() {
             }
         }
         for (auto* s : moved) s->moved = false;
-        syncedClock_ = clock;
-        syncedWrites_ = writes;
-        syncedSum_ = clock + structure + writes;
+        SyncedAt(clock, structure, writes);
         fieldsFrame_ = frame;
         return;
     }
@@ -283,10 +280,7 @@ void World2D::SyncNow() {
     for (auto* b : activeBodies_) SyncBody(*b, true);
     for (auto* s : active_)
         if (!Current(*s)) SyncCollider(*s);
-    syncedClock_ = clock;
-    syncedStructure_ = structure;
-    syncedWrites_ = writes;
-    syncedSum_ = clock + structure + writes;
+    SyncedAt(clock, structure, writes);
     fieldsFrame_ = frame;
 }
 

@@ -230,6 +230,13 @@ class World2D : public System {
     void ClearGrid(Vec2 origin);
     void Create();
     void SyncNow();
+    // Everything is up to date with these counters (see Sync()).
+    void SyncedAt(uint64_t clock, uint64_t structure, uint64_t writes) {
+        syncedClock_ = clock;
+        syncedStructure_ = structure;
+        syncedWrites_ = writes;
+        syncedSum_ = clock + structure + writes;
+    }
     struct MemoEntry;
     // `keep`: watch the answer, for identical probes to come.
     const std::vector<Collider2DState*>* OverlappingNow(const Shape2D& probe, const b2AABB& box, MemoEntry& e,
