@@ -89,7 +89,7 @@ void ProbeGrid::Dirty(uint32_t bucket, const b2AABB* bounds, const b2AABB* also)
         }
         list[kept++] = h;
     }
-    list.resize(kept);
+    if (kept != list.size()) list.erase(list.begin() + static_cast<std::ptrdiff_t>(kept), list.end());
 }
 
 ProbeGrid::WatchHandle ProbeGrid::Watch(const b2AABB& box, uint64_t whole) {

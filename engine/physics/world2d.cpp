@@ -113,6 +113,7 @@ void World2D::Attach(Collider2D* c) {
 
 void World2D::Detach(Collider2D* c) {
     SetActive(c, false);
+    if (auto it = colliders_.find(c); it != colliders_.end()) Unlist(*it->second);
     colliders_.erase(c);
     c->impl = nullptr;
 }
@@ -123,7 +124,7 @@ void World2D::SetActive(Collider2D* c, bool on) {
     Collider2DState& s = *it->second;
     s.active = on;
     ++triggerSet_;
-    s.changedAt = ++state_;
+    ChangedNowAt(s);
     s.testedValid = false;
     if (!on) unsettledAt_ = state_;
     if (on) {
@@ -136,6 +137,7 @@ void World2D::SetActive(Collider2D* c, bool on) {
         return;
     }
     active_.erase(std::remove(active_.begin(), active_.end(), &s), active_.end());
+    Unlist(s);
     if (s.bodyStale) {
         staleBodies_.erase(std::remove(staleBodies_.begin(), staleBodies_.end(), &s), staleBodies_.end());
         s.bodyStale = false;
@@ -338,7 +340,7 @@ void World2D::SyncCollider(Collider2DState& s) {
     uint64_t v = s.obj->transformVersion();
     if (v == s.version && key == s.key && s.fixture && s.layer == s.obj->layer) return;
     if (key.trigger != s.key.trigger) ++triggerSet_;
-    s.changedAt = ++state_;
+    ChangedNowAt(s);
     const ProbeGrid::Slot wasSlot = s.slot;  // where it was
     const b2AABB wasBounds = s.bounds;
     s.layer = s.obj->layer;
@@ -404,6 +406,17 @@ void World2D::SyncCollider(Collider2DState& s) {
         s.local = local;
         RebuildFixture(s);
     }
+}
+
+void World2D::Unlist(Collider2DState& s) {
+    if (!s.listed) return;
+    s.listed = false;
+    changedSinceCheck_.erase(std::find(changedSinceCheck_.begin(), changedSinceCheck_.end(), &s));
+}
+
+void World2D::UnlistAll() {
+    for (Collider2DState* s : changedSinceCheck_) s->listed = false;
+    changedSinceCheck_.clear();
 }
 
 void World2D::FlushStaleBodies() {
@@ -612,9 +625,12 @@ void World2D::CheckTriggers() {
     auto listChanged = [&] {
         if (changedListed) return;
         changedListed = true;
-        if (settled)
-            for (auto* s : active_)
-                if (s->changedAt > last && s->fixture && s->fixture->GetBody()->IsEnabled()) changed.push_back(s);
+        if (!settled) return;
+        // Every active collider that changed since the last check is
+        // listed; in creation order, as in the list of active ones.
+        for (auto* s : changedSinceCheck_)
+            if (s->changedAt > last && s->fixture && s->fixture->GetBody()->IsEnabled()) changed.push_back(s);
+        std::sort(changed.begin(), changed.end(), [](auto* a, auto* b) { return a->c->serial() < b->c->serial(); });
     };
     auto parts = [](const Collider2DState* t, const Collider2DState* o) {
         if (o == t || o->obj == t->obj || (t->body && o->body == t->body)) return true;
@@ -649,9 +665,8 @@ void World2D::CheckTriggers() {
                 tested.push_back(e);
                 if (e.second) now.emplace_back(t->c, e.first->c);
             }
-            const b2AABB box = t->shape.Bounds();
             for (auto* o : changed) {
-                if (!b2TestOverlap(box, o->shape.Bounds()) || parts(t, o)) continue;
+                if (!b2TestOverlap(t->bounds, o->bounds) || parts(t, o)) continue;
                 bool hit = Overlaps(t->shape, o->shape);
                 tested.emplace_back(o, hit);
                 if (hit) now.emplace_back(t->c, o->c);
@@ -661,7 +676,7 @@ void World2D::CheckTriggers() {
         }
         // The grid for a small trigger: the same pairs overlap (the exact test
         // decides), and static bodies need not reach Box2D for it.
-        QueryProbe(t->shape.Bounds(), [&](Collider2DState* o) {
+        QueryProbe(t->bounds, [&](Collider2DState* o) {
             if (parts(t, o)) return;
             bool hit;
             auto known = reuse && o->changedAt <= last
@@ -676,6 +691,7 @@ void World2D::CheckTriggers() {
         t->testedValid = true;
     }
     triggersCheckedAt_ = state_;
+    UnlistAll();
     triggersHierarchy_ = World::Get().hierarchyVersion();
     // The same pairs as at the last check, and none left since: no calls.
     if (now != lastTriggerPairs_ || triggersLeft_ != lastTriggersLeft_) {
@@ -714,6 +730,7 @@ void World2D::Reset() {
     triggers_.Clear();
     contacts_.Clear();
     active_.clear();
+    changedSinceCheck_.clear();
     activeBodies_.clear();
     colliders_.clear();
     bodies_.clear();

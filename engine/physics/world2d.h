@@ -72,6 +72,7 @@ struct Collider2DState {
     std::vector<std::pair<const Collider2DState*, bool>> tested;
     bool testedValid = false;
     bool moved = false;      // scratch of Sync
+    bool listed = false;     // in World2D's list of colliders changed since the last trigger check
     Shape2D shape;           // world space
     b2AABB bounds{};         // shape.Bounds()
     Shape2D local;           // in the carrying body's frame, as the fixture has it
@@ -295,6 +296,17 @@ class World2D : public System {
     // again when the set may have changed.
     std::vector<Collider2DState*> triggerList_;
     uint64_t triggerSet_ = 0, triggerListAt_ = ~0ull;
+    // Active colliders whose changedAt moved since the last trigger check,
+    // each once: the check looks at these instead of every active one.
+    std::vector<Collider2DState*> changedSinceCheck_;
+    void ChangedNowAt(Collider2DState& s) {
+        s.changedAt = ++state_;
+        if (s.listed) return;
+        s.listed = true;
+        changedSinceCheck_.push_back(&s);
+    }
+    void Unlist(Collider2DState& s);
+    void UnlistAll();
     // The pairs of the last check, and how often pairs were left since.
     std::vector<std::pair<Collider2D*, Collider2D*>> lastTriggerPairs_;
     // Lists of a trigger check, kept to reuse their memory.

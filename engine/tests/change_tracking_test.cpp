@@ -147,6 +147,31 @@ TEST_F(ChangeTrackingTest, TriggerPairsFollowMovesAmongManyStillColliders) {
     Destroy(still->gameObject());
     harness::Step(2);
     EXPECT_EQ(log->calls, (Calls{"enter:Mover", "exit:Mover", "enter:Grower", "exit:Grower"}));
+
+    // Several changes between two passes: two colliders moved in against
+    // their creation order enter in creation order; one moved in and then
+    // switched off and on again counts once; one moved in and destroyed in
+    // the same frame is inside until the frame's end.
+    log->calls.clear();
+    auto* first = Box2("First", {-6, 2});
+    auto* second = Box2("Second", {6, 2});
+    auto* flicker = Box2("Flicker", {-6, -2});
+    auto* gone = Box2("Gone", {6, -2});
+    harness::Step(2);
+    ASSERT_EQ(log->calls, Calls{});
+    second->gameObject()->SetPosition({0.5f, 0, 0});
+    first->gameObject()->SetPosition({-0.5f, 0, 0});
+    flicker->gameObject()->SetPosition({1, 0, 0});
+    (void)Physics2D::StateVersion();
+    flicker->gameObject()->SetActive(false);
+    flicker->gameObject()->SetActive(true);
+    gone->gameObject()->SetPosition({-1, 0, 0});
+    (void)Physics2D::StateVersion();
+    Destroy(gone->gameObject());
+    harness::Step();
+    EXPECT_EQ(log->calls, (Calls{"enter:First", "enter:Second", "enter:Flicker", "enter:Gone", "exit:Gone"}));
+    harness::Step(2);
+    EXPECT_EQ(log->calls.size(), 5u) << "nothing more while they stay";
 }
 
 TEST_F(ChangeTrackingTest, StillControllerNoticesTheFloorGoing) {
