@@ -151,7 +151,16 @@ AreaWatch WatchArea(Vec2 centre, Vec2 size) {
     return World2D::Get().Watch(box);
 }
 bool AreaChanged(const AreaWatch& w) { return World2D::Get().Changed(w); }
-bool AreaChanged(const AreaWatch& w, uint64_t& seen) { return World2D::Get().Changed(w, seen); }
+namespace {
+[[gnu::noinline]] bool AreaChangedInNewWorld(const AreaWatch& w, uint64_t& seen) { return World2D::Get().Changed(w, seen); }
+}  // namespace
+// Asked by every resting figure in every frame: calls nothing but in tail
+// position, so it needs no stack frame.
+bool AreaChanged(const AreaWatch& w, uint64_t& seen) {
+    if (World2D* world = World2D::IfMade()) [[likely]]
+        return world->Changed(w, seen);
+    return AreaChangedInNewWorld(w, seen);
+}
 void SetProbeGridOrigin(Vec2 origin) { World2D::Get().SetProbeGridOrigin(origin); }
 void Unwatch(AreaWatch& w) { World2D::Get().Unwatch(w); }
 

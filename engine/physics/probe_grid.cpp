@@ -79,7 +79,7 @@ void ProbeGrid::Dirty(uint32_t bucket, const b2AABB* bounds, const b2AABB* also)
     }
     size_t kept = 0;
     for (const WatchHandle& h : list) {
-        if (h.index >= watches_.size()) continue;
+        if (h.index >= watchCount_) continue;
         WatchSlot& w = watches_[h.index];
         if (w.generation != h.generation || w.dirty) continue;  // ended or changed already
         if (!bounds ||
@@ -100,6 +100,7 @@ ProbeGrid::WatchHandle ProbeGrid::Watch(const b2AABB& box, uint64_t whole) {
     } else {
         i = static_cast<uint32_t>(watches_.size());
         watches_.emplace_back();
+        watchCount_ = static_cast<uint32_t>(watches_.size());
     }
     WatchSlot& w = watches_[i];
     w.dirty = false;
@@ -130,7 +131,7 @@ ProbeGrid::WatchHandle ProbeGrid::Watch(const b2AABB& box, uint64_t whole) {
 
 void ProbeGrid::Unwatch(WatchHandle& h) {
     // A handle whose generation is gone was ended already.
-    if (h.index < watches_.size() && watches_[h.index].generation == h.generation) {
+    if (h.index < watchCount_ && watches_[h.index].generation == h.generation) {
         ++watches_[h.index].generation;
         freeWatches_.push_back(h.index);
     }

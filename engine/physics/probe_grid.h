@@ -68,7 +68,7 @@ class ProbeGrid {
     };
     WatchHandle Watch(const b2AABB& box, uint64_t whole);
     bool Changed(const WatchHandle& h, uint64_t whole) const {
-        if (h.index >= watches_.size()) return true;
+        if (h.index >= watchCount_) return true;
         const WatchSlot& w = watches_[h.index];
         return w.generation != h.generation || w.dirty || w.wide != wideMarked_ || (w.whole && w.at != whole);
     }
@@ -120,6 +120,7 @@ class ProbeGrid {
         b2AABB box{};               // widened by kMargin
     };
     std::vector<WatchSlot> watches_;
+    uint32_t watchCount_ = 0;  // watches_.size(), without a division to work it out
     std::vector<uint32_t> freeWatches_;
     std::vector<WatchHandle> watchers_[kBuckets];  // the watches looking at each bucket
 

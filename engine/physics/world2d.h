@@ -109,6 +109,8 @@ class World2D : public System {
             return *instance_;
         return Make();
     }
+    // The world once made, else null.
+    static World2D* IfMade() { return instance_; }
 
     // Component hooks.
     void Attach(Collider2D* c);
@@ -128,16 +130,19 @@ class World2D : public System {
     [[gnu::always_inline]] void Sync() {
         // The common case of every query, kept inline: nothing moved or
         // changed since the last sync.
-        if (ChangeSum() == syncedSum_ && (activeBodies_.empty() || fieldsFrame_ == Time::frameCount())) return;
+        if (!SyncDue()) return;
         SyncNow();
+    }
+    bool SyncDue() const {
+        return ChangeSum() != syncedSum_ || (!activeBodies_.empty() && fieldsFrame_ != Time::frameCount());
     }
     // Assignments so far of every field a collider's shape hangs on.
     static uint64_t FieldWrites() { return detail::shapeFieldWrites + detail::layerWrites; }
     // The transform clock, the hierarchy version and FieldWrites() in one
     // sum: none of them ever goes down, so while the sum stands still so
     // does each of them.
-    static uint64_t ChangeSum() {
-        return Object::transformClock() + World::Get().hierarchyVersion() + FieldWrites();
+    uint64_t ChangeSum() const {
+        return Object::transformClock() + core_->hierarchyVersion() + FieldWrites();
     }
     // Changes whenever a query or a trigger check could answer differently:
     // a collider's shape, place, layer or activity, a body's kind or
@@ -186,12 +191,22 @@ class World2D : public System {
         return ChangedNow(w);
     }
     // The same, for a holder that keeps the state version it last saw.
+    // Asked by every resting thing in every frame: with nothing to sync it
+    // calls nothing, so it needs no stack frame of its own.
     bool Changed(const Physics2D::AreaWatch& w, uint64_t& seen) {
-        Sync();
+        if (SyncDue()) [[unlikely]]
+            return ChangedAfterSync(w, seen);
+        return ChangedSynced(w, seen);
+    }
+    bool ChangedSynced(const Physics2D::AreaWatch& w, uint64_t& seen) {
         if (state_ == seen) return false;
         if (ChangedNow(w)) return true;
         seen = state_;
         return false;
+    }
+    [[gnu::noinline]] bool ChangedAfterSync(const Physics2D::AreaWatch& w, uint64_t& seen) {
+        SyncNow();
+        return ChangedSynced(w, seen);
     }
     void Unwatch(Physics2D::AreaWatch& w) {
         ProbeGrid::WatchHandle h{w.index, w.generation};
@@ -288,6 +303,7 @@ class World2D : public System {
     // ChangeSum() when the last sync left everything up to date; never
     // equal to it while a re-homing waits.
     uint64_t syncedSum_ = ~0ull;
+    World* core_ = &World::Get();  // the objects' world, read by every sync check
     std::vector<Collider2DState*> movedScratch_;
     uint64_t state_ = 0;
     uint64_t triggersCheckedAt_ = ~0ull;  // state_ at the last trigger check
