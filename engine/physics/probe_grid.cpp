@@ -93,6 +93,16 @@ void ProbeGrid::Dirty(uint32_t bucket, const b2AABB* bounds, const b2AABB* also)
 }
 
 ProbeGrid::WatchHandle ProbeGrid::Watch(const b2AABB& box, uint64_t whole) {
+    Cells c;
+    const bool fits = Range(box, kMargin, c.x0, c.y0, c.x1, c.y1);
+    return WatchIn(box, whole, fits, c);
+}
+
+ProbeGrid::WatchHandle ProbeGrid::Watch(const b2AABB& box, uint64_t whole, const Cells& cells) {
+    return WatchIn(box, whole, true, cells);
+}
+
+ProbeGrid::WatchHandle ProbeGrid::WatchIn(const b2AABB& box, uint64_t whole, bool fits, const Cells& cells) {
     uint32_t i;
     if (!freeWatches_.empty()) {
         i = freeWatches_.back();
@@ -107,8 +117,8 @@ ProbeGrid::WatchHandle ProbeGrid::Watch(const b2AABB& box, uint64_t whole) {
     w.wide = wideMarked_;
     w.at = whole;
     const WatchHandle h{i, w.generation};
-    int x0 = 0, y0 = 0, x1 = -1, y1 = -1;
-    w.whole = !Range(box, kMargin, x0, y0, x1, y1);
+    const int x0 = cells.x0, y0 = cells.y0, x1 = cells.x1, y1 = cells.y1;
+    w.whole = !fits;
     w.box.lowerBound.Set(box.lowerBound.x - kMargin, box.lowerBound.y - kMargin);
     w.box.upperBound.Set(box.upperBound.x + kMargin, box.upperBound.y + kMargin);
     if (!w.whole)

@@ -67,6 +67,12 @@ class ProbeGrid {
         uint32_t index = UINT32_MAX, generation = 0;
     };
     WatchHandle Watch(const b2AABB& box, uint64_t whole);
+    // The cells a box of Query() looked at, for a watch of that box made
+    // just after it.
+    struct Cells {
+        int x0 = 0, y0 = 0, x1 = -1, y1 = -1;
+    };
+    WatchHandle Watch(const b2AABB& box, uint64_t whole, const Cells& cells);
     bool Changed(const WatchHandle& h, uint64_t whole) const {
         if (h.index >= watchCount_) return true;
         const WatchSlot& w = watches_[h.index];
@@ -78,7 +84,7 @@ class ProbeGrid {
     // widened by kMargin; `slot(state)` gives a state's slot. False, having
     // called nothing, when `box` is too big for the grid (ask the tree).
     template <class SlotOf, class F>
-    bool Query(const b2AABB& box, SlotOf slot, F fn);
+    bool Query(const b2AABB& box, SlotOf slot, F fn, Cells* cells = nullptr);
 
  private:
     static constexpr float kCell = 1.0f;
@@ -111,6 +117,8 @@ class ProbeGrid {
         return x1 - x0 < kMaxSpan && y1 - y0 < kMaxSpan;
     }
     void Unfile(Collider2DState* s, Slot& slot);
+    // Watch() once it knows whether `box` fits the grid, and where.
+    WatchHandle WatchIn(const b2AABB& box, uint64_t whole, bool fits, const Cells& cells);
     void Dirty(uint32_t bucket, const b2AABB* bounds, const b2AABB* also = nullptr);
 
     struct WatchSlot {
@@ -133,9 +141,10 @@ class ProbeGrid {
 };
 
 template <class SlotOf, class F>
-bool ProbeGrid::Query(const b2AABB& box, SlotOf slot, F fn) {
+bool ProbeGrid::Query(const b2AABB& box, SlotOf slot, F fn, Cells* cells) {
     int x0 = 0, y0 = 0, x1 = -1, y1 = -1;
     if (!Range(box, kMargin, x0, y0, x1, y1)) return false;
+    if (cells) *cells = {x0, y0, x1, y1};
     const uint64_t stamp = ++stamp_;
     for (Collider2DState* s : wide_) {
         slot(s).stamp = stamp;

@@ -11,12 +11,14 @@ const std::vector<Collider2DState*>* World2D::OverlappingNow(const Shape2D& prob
     e.used = false;
     e.found.clear();
     const PreparedShape2D ready = Prepare(probe);
+    ProbeGrid::Cells cells;
     const bool small = grid_.Query(
         box, [](Collider2DState* s) -> ProbeGrid::Slot& { return s->slot; },
         [&](Collider2DState* s) {
             if (s->fixture && s->fixture->GetBody()->IsEnabled() && Overlaps(ready, s->shape, s->bounds))
                 e.found.push_back(s);
-        });
+        },
+        &cells);
     if (!small) return nullptr;
     std::sort(e.found.begin(), e.found.end(), [](auto* a, auto* b) { return a->c->serial() < b->c->serial(); });
     e.probe = probe;
@@ -24,7 +26,7 @@ const std::vector<Collider2DState*>* World2D::OverlappingNow(const Shape2D& prob
     e.used = true;
     grid_.Unwatch(e.watch);
     e.watched = keep;
-    if (keep) e.watch = grid_.Watch(box, state_);
+    if (keep) e.watch = grid_.Watch(box, state_, cells);
     return &e.found;
 }
 
