@@ -121,7 +121,7 @@ struct Quat {
         return {w * q.x + x * q.w + y * q.z - z * q.y, w * q.y - x * q.z + y * q.w + z * q.x,
                 w * q.z + x * q.y - y * q.x + z * q.w, w * q.w - x * q.x - y * q.y - z * q.z};
     }
-    Vec3 operator*(Vec3 v) const {
+    [[gnu::always_inline]] Vec3 operator*(Vec3 v) const {
         Vec3 u{x, y, z};
         Vec3 t = Vec3::Cross(u, v) * 2.0f;
         return v + t * w + Vec3::Cross(u, t);

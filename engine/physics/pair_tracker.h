@@ -22,8 +22,17 @@ class PairTracker {
     // for new ones, each in the order of their keys. The calls may change
     // the set (a collider disabled from a call leaves at once), so each call
     // is checked against the live set.
-    void Update(const std::vector<std::pair<C*, C*>>& now, const Call& enter, const Call& exit) {
+    // The calls are any callables: most checks find nothing to call, and
+    // wrapping them in a std::function every time would cost more than that.
+    template <class Enter, class Exit>
+    void Update(const std::vector<std::pair<C*, C*>>& now, const Enter& enter, const Exit& exit) {
         if (now.empty() && pairs_.empty()) return;  // nothing touched, nothing touches
+        Merge(now, enter, exit);
+    }
+
+ private:
+    template <class Enter, class Exit>
+    [[gnu::noinline]] void Merge(const std::vector<std::pair<C*, C*>>& now, const Enter& enter, const Exit& exit) {
         std::vector<Seen>& seen = seen_;
         seen.clear();
         for (auto& [a, b] : now)
@@ -56,6 +65,7 @@ class PairTracker {
         }
     }
 
+ public:
     // A collider went away (disabled, deactivated, destroyed): every pair it
     // was in ends now.
     void Remove(const C* c, const Call& exit) {

@@ -105,7 +105,7 @@ class ProbeGrid {
     static uint32_t Bucket(int x, int y) {
         return (static_cast<uint32_t>(x) * 73856093u ^ static_cast<uint32_t>(y) * 19349663u) & (kBuckets - 1);
     }
-    bool Range(const b2AABB& b, float margin, int& x0, int& y0, int& x1, int& y1) const {
+    [[gnu::always_inline]] bool Range(const b2AABB& b, float margin, int& x0, int& y0, int& x1, int& y1) const {
         const float lx = b.lowerBound.x - margin - originX_, ly = b.lowerBound.y - margin - originY_;
         const float ux = b.upperBound.x + margin - originX_, uy = b.upperBound.y + margin - originY_;
         // Written so that a value that is not a number also counts as too far.
