@@ -263,13 +263,13 @@ void World2D::SyncNow() {
                 s->moved = false;
             }
         } else {
-            std::sort(moved.begin(), moved.end(), [](auto* a, auto* b) { return a->c->serial() < b->c->serial(); });
+            if (moved.size() > 1)
+                std::sort(moved.begin(), moved.end(), [](auto* a, auto* b) { return a->c->serial() < b->c->serial(); });
             for (auto* s : moved) {
                 if (s->moved && !Current(*s)) SyncCollider(*s);
                 s->moved = false;
             }
         }
-        for (auto* s : moved) s->moved = false;
         SyncedAt(clock, structure, writes);
         fieldsFrame_ = frame;
         return;
