@@ -20,27 +20,69 @@ class GlobalM;
 class SoundMasterM3;
 
 class FigureM : public engine::Behaviour {
+    // Members lie in memory in the order written: what the frame of a
+    // figure at rest reads (the flags and probe fields first among the
+    // public ones, then its kept rest) comes first, in two cache lines.
+
+    // The fall check of a figure at rest gives the same answer, with no side
+    // effect but clearing moveDown and strong, while nothing it probes or
+    // probes with has changed: what it saw last time.
+    // Its own fields the fall check hangs on (besides where it stands), as
+    // bits: equal bits are equal values, as no rest is kept while one of
+    // them is not a number.
+    struct RestFields {
+        uint64_t size = 0;   // sizeOffColl
+        uint64_t steps = 0;  // kOffCollDist, kOffCollDistStop
+        engine::LayerMask ll = 0;
+        bool ring = false;
+        bool operator==(const RestFields&) const = default;
+    };
+    RestFields RestFieldsNow() const;
+    struct alignas(64) Rest {
+        bool valid = false;
+        uint64_t transform = 0;
+        RestFields fields;
+        engine::Physics2D::AreaWatch watch;  // where the fall check probes
+        // The whole physics world's version at the last look: while it
+        // stands still, so does every area.
+        uint64_t state = 0;
+        // A ring also hangs on whether what the landing walk found are
+        // figures: those objects, which must still be. With more of them
+        // than it keeps, the world's components (`structure`) and `state`
+        // must stay the same instead.
+        std::array<engine::Ref<engine::Object>, 4> figures;
+        uint32_t figureCount = 0;
+        bool byStructure = false;
+        uint64_t structure = 0;
+    };
+
  public:
     int tipe = 0;
     bool moveDown = false;
     bool moveRight = false;
-    engine::Vec3 goalMove;
-    engine::Vec2 posOffColl;
+    bool box = false;
+    bool chain = false;
+    bool ring = false;
+    bool strong = false;
     engine::Vec2 sizeOffColl;
-    engine::Vec2 checkOffLine{1.2f, 1.2f};
-    float speedDown = 1.0f;
     float kOffCollDist = 1.0f;
     float kOffCollDistStop = 1.0f;
     engine::LayerMask ll = 0;
+
+ private:
+    Rest rest_;
+
+ public:
+    engine::Vec3 goalMove;
+    engine::Vec2 posOffColl;
+    engine::Vec2 checkOffLine{1.2f, 1.2f};
+    float speedDown = 1.0f;
     engine::LayerMask ll2 = 0;
     engine::LayerMask ll3 = 0;
     engine::TemplateRef desPref;
     bool almaze = false;
-    bool box = false;
-    bool chain = false;
     engine::Ref<engine::Object> chainGO;
     engine::Ref<engine::Object> vertGO, horGO, superGO;
-    bool ring = false;
     bool superVert = false;
     bool superHor = false;
     bool boom = false;
@@ -52,7 +94,6 @@ class FigureM : public engine::Behaviour {
     std::vector<engine::Ref<engine::Object>> vertList;
     bool hor4 = false;
     std::vector<engine::Ref<engine::Object>> horList;
-    bool strong = false;
     engine::Ref<MatchGM> match;
     engine::Ref<GlobalM> global;
     engine::Ref<SoundMasterM3> soundMaster;
@@ -131,37 +172,6 @@ class FigureM : public engine::Behaviour {
     SoundMasterM3* Sound();
     void MoveToward(engine::Vec3 goal);
     bool removed_ = false;
-    // The fall check of a figure at rest gives the same answer, with no side
-    // effect but clearing moveDown and strong, while nothing it probes or
-    // probes with has changed: what it saw last time.
-    // Its own fields the fall check hangs on (besides where it stands), as
-    // bits: equal bits are equal values, as no rest is kept while one of
-    // them is not a number.
-    struct RestFields {
-        uint64_t size = 0;   // sizeOffColl
-        uint64_t steps = 0;  // kOffCollDist, kOffCollDistStop
-        engine::LayerMask ll = 0;
-        bool ring = false;
-        bool operator==(const RestFields&) const = default;
-    };
-    RestFields RestFieldsNow() const;
-    struct Rest {
-        bool valid = false;
-        uint64_t transform = 0;
-        RestFields fields;
-        engine::Physics2D::AreaWatch watch;  // where the fall check probes
-        // A ring also hangs on whether what the landing walk found are
-        // figures: those objects, which must still be. With more of them
-        // than it keeps, the world's components (`structure`) and `state`
-        // must stay the same instead.
-        std::array<engine::Ref<engine::Object>, 4> figures;
-        uint32_t figureCount = 0;
-        bool byStructure = false;
-        uint64_t structure = 0;
-        // The whole physics world's version at the last look: while it
-        // stands still, so does every area.
-        uint64_t state = 0;
-    };
     // Takes the figure's present rest as the one to keep; `probes`: the
     // landing walk's probes, from one below upwards.
     void RestNow(int probes);
@@ -171,7 +181,6 @@ class FigureM : public engine::Behaviour {
     // What the last SetPosOff of a ring found, probe by probe (up to the
     // rest's room).
     std::array<engine::Object*, 4> posOffHits_{};
-    Rest rest_;
 };
 
 // Longest line walk and blast walk, in probe steps: a guard, no board comes near it.
