@@ -629,7 +629,7 @@ void World2D::CheckTriggers() {
         // Every active collider that changed since the last check is
         // listed; in creation order, as in the list of active ones.
         for (auto* s : changedSinceCheck_)
-            if (s->changedAt > last && s->fixture && s->fixture->GetBody()->IsEnabled()) changed.push_back(s);
+            if (s->changedAt > last && Queryable(*s)) changed.push_back(s);
         std::sort(changed.begin(), changed.end(), [](auto* a, auto* b) { return a->c->serial() < b->c->serial(); });
     };
     auto parts = [](const Collider2DState* t, const Collider2DState* o) {
@@ -646,7 +646,7 @@ void World2D::CheckTriggers() {
     now.clear();
     std::vector<std::pair<const Collider2DState*, bool>>& tested = triggerScratch_.tested;
     for (auto* t : triggerList_) {
-        if (!t->key.trigger || !t->fixture || !t->fixture->GetBody()->IsEnabled()) {
+        if (!t->key.trigger || !Queryable(*t)) {
             t->testedValid = false;
             continue;
         }

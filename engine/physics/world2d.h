@@ -102,6 +102,13 @@ struct Body2D {
     Vec2 movePosition;
 };
 
+// A collider queries and trigger checks see: one with a fixture on an
+// enabled body. A static body of its own is never disabled (only a rigid
+// body's simulation switches one off), so only a carried collider asks
+// Box2D, and the common case reads no Box2D memory.
+inline bool Queryable(const Collider2DState& s) { return s.fixture && (!s.body || s.fixture->GetBody()->IsEnabled()); }
+
+
 class World2D : public System {
  public:
     static World2D& Get() {
@@ -372,7 +379,7 @@ void World2D::QueryProbe(const b2AABB& box, F fn) {
     const bool small = grid_.Query(
         box, [](Collider2DState* s) -> ProbeGrid::Slot& { return s->slot; },
         [&](Collider2DState* s) {
-            if (s->fixture && s->fixture->GetBody()->IsEnabled()) fn(s);
+            if (Queryable(*s)) fn(s);
         });
     if (!small) Query(box, fn);
 }

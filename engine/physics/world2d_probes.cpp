@@ -15,7 +15,7 @@ const std::vector<Collider2DState*>* World2D::OverlappingNow(const Shape2D& prob
     const bool small = grid_.Query(
         box, [](Collider2DState* s) -> ProbeGrid::Slot& { return s->slot; },
         [&](Collider2DState* s) {
-            if (s->fixture && s->fixture->GetBody()->IsEnabled() && Overlaps(ready, s->shape, s->bounds))
+            if (Queryable(*s) && Overlaps(ready, s->shape, s->bounds))
                 e.found.push_back(s);
         },
         &cells);
