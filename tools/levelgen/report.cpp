@@ -1,4 +1,5 @@
 #include "tools/levelgen/report.h"
+#include <signal.h>
 #include <unistd.h>
 #include <cstdio>
 #include <sstream>
@@ -144,7 +145,16 @@ int ReportVerb(const std::vector<std::string>& args) {
         std::fprintf(stderr, "levelgen: report: the workers stopped before the work was done; nothing written\n");
         return 1;
     }
-    return WriteReport(table, out);
+    // A Ctrl-C while the files go in place waits until they all are: it
+    // then ends the program as usual, and no temporary file stays behind.
+    sigset_t quiet, was;
+    sigemptyset(&quiet);
+    sigaddset(&quiet, SIGINT);
+    sigaddset(&quiet, SIGTERM);
+    sigprocmask(SIG_BLOCK, &quiet, &was);
+    const int written = WriteReport(table, out);
+    sigprocmask(SIG_SETMASK, &was, nullptr);
+    return written;
 }
 
 }  // namespace levelgen

@@ -241,7 +241,9 @@ TEST_F(ReportTest, AnInterruptedReportLeavesNoCsv) {
         setpgid(0, 0);  // a process group of its own, as a shell gives a job
         int devnull = open("/dev/null", O_WRONLY);
         dup2(devnull, 2);
-        execl(kTool.c_str(), kTool.c_str(), "report", cat.c_str(), "--runs", "50", "--jobs", "3", "--out", out.c_str(),
+        // Far more work than the time before the interruption, however fast
+        // the runs are: the Ctrl-C comes in the middle of the play.
+        execl(kTool.c_str(), kTool.c_str(), "report", cat.c_str(), "--runs", "2000", "--jobs", "3", "--out", out.c_str(),
               nullptr);
         _exit(127);
     }
