@@ -202,7 +202,7 @@ TEST_F(ReportTest, ARunThatCrashesIsAnErrorOfItsLevelAndTheRestArePlayed) {
         dup2(devnull, 2);
         // Enough runs that the player still plays when the test has found it
         // and waited a little, however fast a run is.
-        execl(kTool.c_str(), kTool.c_str(), "report", cat.c_str(), "--runs", "60", "--bots", "greedy", "--jobs", "1",
+        execl(kTool.c_str(), kTool.c_str(), "report", cat.c_str(), "--runs", "120", "--bots", "greedy", "--jobs", "1",
               "--out", out.c_str(), nullptr);
         _exit(127);
     }
@@ -229,7 +229,7 @@ TEST_F(ReportTest, ARunThatCrashesIsAnErrorOfItsLevelAndTheRestArePlayed) {
     std::stringstream in(lines[1]);
     for (std::string x; std::getline(in, x, ',');) c.push_back(x);
     ASSERT_EQ(c.size(), 11u) << lines[1];
-    EXPECT_EQ(c[3], "60") << "every run is counted: " << lines[1];
+    EXPECT_EQ(c[3], "120") << "every run is counted: " << lines[1];
     EXPECT_EQ(c[9], "1") << "the crashed one as an error: " << lines[1];
 }
 
