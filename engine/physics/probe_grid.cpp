@@ -92,17 +92,9 @@ void ProbeGrid::Dirty(uint32_t bucket, const b2AABB* bounds, const b2AABB* also)
     if (kept != list.size()) list.erase(list.begin() + static_cast<std::ptrdiff_t>(kept), list.end());
 }
 
-ProbeGrid::WatchHandle ProbeGrid::Watch(const b2AABB& box, uint64_t whole) {
-    Cells c;
-    const bool fits = Range(box, kMargin, c.x0, c.y0, c.x1, c.y1);
-    return WatchIn(box, whole, fits, c);
-}
-
-ProbeGrid::WatchHandle ProbeGrid::Watch(const b2AABB& box, uint64_t whole, const Cells& cells) {
-    return WatchIn(box, whole, true, cells);
-}
-
-ProbeGrid::WatchHandle ProbeGrid::WatchIn(const b2AABB& box, uint64_t whole, bool fits, const Cells& cells) {
+ProbeGrid::WatchHandle ProbeGrid::Watch(const b2AABB& box, uint64_t whole, const Cells* known) {
+    Cells cells = known ? *known : Cells{};
+    const bool fits = known || Range(box, kMargin, cells.x0, cells.y0, cells.x1, cells.y1);
     uint32_t i;
     if (!freeWatches_.empty()) {
         i = freeWatches_.back();

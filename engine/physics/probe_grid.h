@@ -66,13 +66,12 @@ class ProbeGrid {
     struct WatchHandle {
         uint32_t index = UINT32_MAX, generation = 0;
     };
-    WatchHandle Watch(const b2AABB& box, uint64_t whole);
-    // The cells a box of Query() looked at, for a watch of that box made
-    // just after it.
+    // The cells a box of Query() looked at: a watch of that box made just
+    // after it can take them instead of working them out again.
     struct Cells {
         int x0 = 0, y0 = 0, x1 = -1, y1 = -1;
     };
-    WatchHandle Watch(const b2AABB& box, uint64_t whole, const Cells& cells);
+    WatchHandle Watch(const b2AABB& box, uint64_t whole, const Cells* known = nullptr);
     bool Changed(const WatchHandle& h, uint64_t whole) const {
         if (h.index >= watchCount_) return true;
         const WatchSlot& w = watches_[h.index];
@@ -117,8 +116,6 @@ class ProbeGrid {
         return x1 - x0 < kMaxSpan && y1 - y0 < kMaxSpan;
     }
     void Unfile(Collider2DState* s, Slot& slot);
-    // Watch() once it knows whether `box` fits the grid, and where.
-    WatchHandle WatchIn(const b2AABB& box, uint64_t whole, bool fits, const Cells& cells);
     void Dirty(uint32_t bucket, const b2AABB* bounds, const b2AABB* also = nullptr);
 
     struct WatchSlot {

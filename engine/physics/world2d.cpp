@@ -113,7 +113,6 @@ void World2D::Attach(Collider2D* c) {
 
 void World2D::Detach(Collider2D* c) {
     SetActive(c, false);
-    if (auto it = colliders_.find(c); it != colliders_.end()) Unlist(*it->second);
     colliders_.erase(c);
     c->impl = nullptr;
 }
@@ -128,8 +127,7 @@ void World2D::SetActive(Collider2D* c, bool on) {
     s.testedValid = false;
     if (!on) unsettledAt_ = state_;
     if (on) {
-        auto pos = std::lower_bound(active_.begin(), active_.end(), &s,
-                                    [](auto* a, auto* b) { return a->c->serial() < b->c->serial(); });
+        auto pos = std::lower_bound(active_.begin(), active_.end(), &s, ByCreation);
         active_.insert(pos, &s);
         s.body = CarrierOf(s.obj);
         s.version = ~0ull;
@@ -263,8 +261,7 @@ void World2D::SyncNow() {
                 s->moved = false;
             }
         } else {
-            if (moved.size() > 1)
-                std::sort(moved.begin(), moved.end(), [](auto* a, auto* b) { return a->c->serial() < b->c->serial(); });
+            if (moved.size() > 1) std::sort(moved.begin(), moved.end(), ByCreation);
             for (auto* s : moved) {
                 if (s->moved && !Current(*s)) SyncCollider(*s);
                 s->moved = false;
@@ -630,7 +627,7 @@ void World2D::CheckTriggers() {
         // listed; in creation order, as in the list of active ones.
         for (auto* s : changedSinceCheck_)
             if (s->changedAt > last && Queryable(*s)) changed.push_back(s);
-        std::sort(changed.begin(), changed.end(), [](auto* a, auto* b) { return a->c->serial() < b->c->serial(); });
+        std::sort(changed.begin(), changed.end(), ByCreation);
     };
     auto parts = [](const Collider2DState* t, const Collider2DState* o) {
         if (o == t || o->obj == t->obj || (t->body && o->body == t->body)) return true;

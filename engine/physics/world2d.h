@@ -108,6 +108,8 @@ struct Body2D {
 // Box2D, and the common case reads no Box2D memory.
 inline bool Queryable(const Collider2DState& s) { return s.fixture && (!s.body || s.fixture->GetBody()->IsEnabled()); }
 
+// Colliders in the order they were made: the order of every list of them.
+inline bool ByCreation(const Collider2DState* a, const Collider2DState* b) { return a->c->serial() < b->c->serial(); }
 
 class World2D : public System {
  public:
@@ -324,7 +326,7 @@ class World2D : public System {
     std::vector<Collider2DState*> changedSinceCheck_;
     void ChangedNowAt(Collider2DState& s) {
         s.changedAt = ++state_;
-        if (s.listed) return;
+        if (s.listed || !s.active) return;
         s.listed = true;
         changedSinceCheck_.push_back(&s);
     }

@@ -20,13 +20,13 @@ const std::vector<Collider2DState*>* World2D::OverlappingNow(const Shape2D& prob
         },
         &cells);
     if (!small) return nullptr;
-    std::sort(e.found.begin(), e.found.end(), [](auto* a, auto* b) { return a->c->serial() < b->c->serial(); });
+    std::sort(e.found.begin(), e.found.end(), ByCreation);
     e.probe = probe;
     e.version = state_;
     e.used = true;
     grid_.Unwatch(e.watch);
     e.watched = keep;
-    if (keep) e.watch = grid_.Watch(box, state_, cells);
+    if (keep) e.watch = grid_.Watch(box, state_, &cells);
     return &e.found;
 }
 
