@@ -2,6 +2,7 @@
 // cached hierarchy activity, physics syncs and trigger passes that reuse
 // what they saw, and a character controller's still move. Each case changes
 // one thing after the engine has settled and checks the change is seen.
+#include <fmt/format.h>
 #include <gtest/gtest.h>
 #include <functional>
 #include <string>
@@ -279,7 +280,7 @@ TEST_F(ChangeTrackingTest, HeldPointerSeesPlainFieldsOfTheInterfaceChange) {
 TEST_F(ChangeTrackingTest, MovedSinceNamesEveryMoveForEveryReader) {
     std::vector<Object*> objs;
     for (int i = 0; i < 12; ++i)
-        objs.push_back(CreateObject("O" + std::to_string(i), i % 3 == 2 ? objs.back() : nullptr));
+        objs.push_back(CreateObject(fmt::format("O{}", i), i % 3 == 2 ? objs.back() : nullptr));
     uint64_t seed = 7;
     auto next = [&seed](uint64_t n) {
         seed = seed * 6364136223846793005ull + 1442695040888963407ull;
@@ -339,7 +340,7 @@ TEST_F(ChangeTrackingTest, MovedSinceForWatchersFollowsTheColliders) {
     };
     for (int i = 0; i < 16; ++i) {
         Object* parent = i > 0 && next(2) ? objs[next(objs.size())].get() : nullptr;
-        Object* o = CreateObject("O" + std::to_string(i), parent);
+        Object* o = CreateObject(fmt::format("O{}", i), parent);
         if (next(3) == 0) o->AddComponent<BoxCollider2D>();
         objs.push_back(Ref<Object>(o));
     }
@@ -423,7 +424,7 @@ TEST_F(ChangeTrackingTest, FindObjectOfTypeFollowsWhatComesFirst) {
 // components and objects freed, one batch after another.
 TEST_F(ChangeTrackingTest, ComponentListKeepsItsOrderThroughFrees) {
     std::vector<Component*> made;
-    for (int i = 0; i < 6; ++i) made.push_back(CreateObject("C" + std::to_string(i))->AddComponent<Base>());
+    for (int i = 0; i < 6; ++i) made.push_back(CreateObject(fmt::format("C{}", i))->AddComponent<Base>());
     auto ours = [&] {
         std::vector<Component*> v;
         for (Component* c : AllComponentsRaw())
