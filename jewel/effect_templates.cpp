@@ -4,6 +4,7 @@
 #include "engine/render/text.h"
 #include "jewel/bird.h"
 #include "jewel/burst.h"
+#include "jewel/count_down_step.h"
 #include "jewel/layers.h"
 #include "jewel/pulse.h"
 
@@ -132,21 +133,27 @@ TemplateRef MakeMessageTemplate() {
     return MakeTemplate("Message", [](Object& root) {
         root.AddComponent<kit::Effect>();
         root.SetLocalPosition({3, 6.4f, -4.5f});  // over the board, under the menus
+        // White letters with a dark edge on a bright ribbon: both read at a
+        // glance, and fading swaps green and blue, so the ribbon's green and
+        // blue are kept close and white stays white.
         auto* t = root.AddComponent<TextLabel>();
-        t->fontSize = 92;
+        t->fontSize = 78;
         t->bold = true;
-        t->color = Color::Hex(0xffd166);
-        t->outlineColor = Color::Hex(0x3d1e00);
+        t->color = Color::White();
+        t->outlineColor = Color::Hex(0x1b0a2e);
         t->rich = false;
         Object* ribbon = CreateObject("Ribbon", &root);
         ribbon->SetLocalPosition({0, 0, 0.05f});
-        Look(*ribbon, Shape::Capsule, Color::Hex(0x2b1d4f), {6.6f, 1.35f});
+        auto* band = Look(*ribbon, Shape::Capsule, Color::Hex(0xd6336c), {7.0f, 1.35f});
+        band->outline = 0.06f;
+        band->outlineColor = Color::Hex(0xffd166);
     });
 }
 
 TemplateRef MakeCountDownTemplate() {
     return MakeTemplate("CountDown", [](Object& root) {
         root.AddComponent<kit::Effect>();
+        root.AddComponent<CountDownStep>();
         auto* t = root.AddComponent<TextLabel>();
         t->fontSize = 90;
         t->bold = true;

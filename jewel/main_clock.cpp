@@ -120,11 +120,15 @@ Seq Main::ShowBoardScore() {
     if (BoardGone()) co_return;
 
     PlaySound(EndSound);
-    SetText(_BestScore.get(), std::to_string(Settings().GetInt("HighScore")));
-    SetText(_BestLevel.get(), std::to_string(Settings().GetInt("HighLevel")));
+    const bool newBest = Settings().GetInt("HighScore") < _scoreTotal;
     SetText(_CurrentScore.get(), std::to_string(_scoreTotal));
     SetText(_CurrentLevel.get(), TextOf(_LevelTextValue.get()));
     SetScore(_scoreTotal);
+    // The bests count the game just played.
+    SetText(_BestScore.get(), std::to_string(Settings().GetInt("HighScore")));
+    SetText(_BestLevel.get(), std::to_string(Settings().GetInt("HighLevel")));
+    for (Object* o : Hierarchy(_ScoreBoard.get()))
+        if (o->name == "NewBest") o->SetActive(newBest);
     co_await WaitSeconds(1);
     if (BoardGone()) co_return;
 

@@ -5,6 +5,7 @@
 #include "jewel/effect_templates.h"
 #include "jewel/gem_looks.h"
 #include "jewel/main.h"
+#include "jewel/move_hint.h"
 #include "jewel/scene_game_hud.h"
 #include "jewel/scene_parts.h"
 
@@ -164,6 +165,8 @@ void BuildGameScene(Scene&) {
     SetEffects(*m);
     SetSounds(*m);
     SetHud(*m, hud);
+
+    AddMoveHint(board);
 }
 
 }  // namespace jewel

@@ -1,4 +1,5 @@
 #include "jewel/scene_game_hud.h"
+#include "jewel/dimmer.h"
 #include "jewel/fade.h"
 #include "jewel/gem_looks.h"
 #include "jewel/scene_parts.h"
@@ -84,12 +85,41 @@ void BuildHeader(GameHud& hud) {
     hud.level->SetLocalScale({0, 1, 0});
 }
 
+// A caption under a round button, part of the button so it goes where the button goes.
+void Caption(Object* button, const char* text, float below) {
+    kit::Label(button, {.name = "Caption",
+                        .pos = {0, -below, -0.01f},
+                        .text = text,
+                        .fontSize = 30,
+                        .color = kInk,
+                        .rich = false});
+}
+
+// A veil over the board below the header (and as far down as a tall screen
+// shows), clear until `watched` slides in.
+void BuildDimmer(const char* name, Object* watched, float awayY, float shownY, float z, int order) {
+    const float top = 9.1f, bottom = -60;  // the header's lower edge; far below any screen
+    SpriteRenderer* s = kit::Sprite(nullptr, {.name = name,
+                                              .pos = {3, (top + bottom) / 2, z},
+                                              .shape = Shape::Rect,
+                                              .color = Color::Hex(0x05060f, 0),
+                                              .size = {40, top - bottom},
+                                              .sortingOrder = order});
+    auto* d = s->gameObject()->AddComponent<Dimmer>();
+    d->watched = watched;
+    d->awayY = awayY;
+    d->shownY = shownY;
+    d->alpha = 0.62f;
+}
+
 void BuildPauseMenu(GameHud& hud) {
     hud.pausedBackground = kit::Sprite(nullptr, {.name = "PausedBackground",
                                                  .pos = {3, 16, -5},
                                                  .shape = Shape::RoundedRect,
-                                                 .color = Color::Hex(0x14172b, 0.97f),
-                                                 .size = {6.8f, 5.0f}})
+                                                 .color = Color::Hex(0x1b1f3b, 0.98f),
+                                                 .size = {6.8f, 5.0f},
+                                                 .outline = 0.06f,
+                                                 .outlineColor = Color::Hex(0x3a4175)})
                                ->gameObject();
     kit::Label(hud.pausedBackground, {.name = "PausedTitle",
                                       .pos = {0, 1.5f, -0.01f},
@@ -98,71 +128,69 @@ void BuildPauseMenu(GameHud& hud) {
                                       .color = kInk,
                                       .bold = true,
                                       .rich = false});
-    const std::pair<const char*, float> hints[] = {{"new game", -1.8f}, {"resume", 0}, {"title", 1.8f}};
-    for (auto& [text, x] : hints)
-        kit::Label(hud.pausedBackground, {.name = "PausedHint",
-                                          .pos = {x, -1.55f, -0.01f},
-                                          .text = text,
-                                          .fontSize = 28,
-                                          .color = kMuted,
-                                          .rich = false});
     hud.play = MakeButton("PlayButton", {3, 16, -6}, Shape::Circle, {1.5f, 1.5f}, Color::Hex(0x2dc653), "\u25b6");
     hud.reload =
         MakeButton("ReloadButton", {1.2f, 16, -6}, Shape::Circle, {1.3f, 1.3f}, Color::Hex(0xf77f00), "\u21bb");
     hud.menu = MakeButton("MenuButton", {4.8f, 16, -6}, Shape::Circle, {1.3f, 1.3f}, Color::Hex(0x4361ee), "\u2261");
+    Caption(hud.play, "Resume", 1.02f);
+    Caption(hud.reload, "New game", 1.02f);
+    Caption(hud.menu, "Title", 1.02f);
     // The menu draws over everything on the board, fading texts included.
     for (Object* o : {hud.pausedBackground, hud.play, hud.reload, hud.menu})
         for (Object* part : Hierarchy(o)) {
             if (auto* sr = part->GetComponent<SpriteRenderer>()) sr->sortingOrder = 1;
             if (auto* t = part->GetComponent<TextLabel>()) t->sortingOrder = 1;
         }
+    BuildDimmer("PauseVeil", hud.pausedBackground, 16, 4, -4.9f, 1);
 }
 
+// The end: the banner rises to crown the results card, which drops in over
+// the veiled board with the new-game and title buttons inside it. The
+// banner's object waits at y -0.85 and the card's at y 5; their looks hang
+// off them where they read best.
 void BuildEnd(GameHud& hud) {
-    hud.timeIsUp = kit::Sprite(nullptr, {.name = "TimeIsUp",
-                                         .pos = {3, -9, -6},
-                                         .shape = Shape::Capsule,
-                                         .color = Color::Hex(0xe63946),
-                                         .size = {6.4f, 1.1f}})
-                       ->gameObject();
+    constexpr float kBannerLift = 8.95f;  // the banner's look above its object
+    hud.timeIsUp = CreateObject("TimeIsUp");
+    hud.timeIsUp->SetPosition({3, -40, -6});
+    kit::Sprite(hud.timeIsUp, {.name = "Banner",
+                               .pos = {0, kBannerLift, -2.5f},  // before the card
+                               .shape = Shape::Capsule,
+                               .color = Color::Hex(0xe63946),
+                               .size = {6.0f, 1.1f},
+                               .outline = 0.05f,
+                               .outlineColor = Color::Hex(0x8a1c26)});
     kit::Label(hud.timeIsUp, {.name = "TimeIsUpText",
-                              .pos = {0, 0, -0.01f},
+                              .pos = {0, kBannerLift, -2.51f},
                               .text = "TIME'S UP!",
                               .fontSize = 66,
                               .color = Color::White(),
                               .bold = true,
                               .rich = false});
 
-    Object* b = kit::Sprite(nullptr, {.name = "ScoreBoard",
-                                      .pos = {3, 20, -7},
-                                      .shape = Shape::RoundedRect,
-                                      .color = kPanel,
-                                      .size = {6.6f, 4.6f}})
-                    ->gameObject();
+    Object* b = CreateObject("ScoreBoard");
+    b->SetPosition({3, 20, -7});
     hud.scoreBoard = b;
-    b->GetComponent<SpriteRenderer>()->outline = 0.06f;
-    b->GetComponent<SpriteRenderer>()->outlineColor = kGold;
-    kit::Label(b, {.name = "BoardTitle",
-                   .pos = {0, 1.65f, -0.01f},
-                   .text = "RESULTS",
-                   .fontSize = 60,
-                   .color = kGold,
-                   .bold = true,
-                   .rich = false});
+    kit::Sprite(b, {.name = "Card",
+                    .pos = {0, -0.75f, 0},
+                    .shape = Shape::RoundedRect,
+                    .color = kPanel,
+                    .size = {6.8f, 7.9f},
+                    .outline = 0.06f,
+                    .outlineColor = kGold});
     const struct {
         const char* caption;
         float y;
         Object** field;
         const char* name;
     } rows[] = {
-        {"Score", 0.75f, &hud.currentScore, "CurrentScore"},
-        {"Best score", 0.05f, &hud.bestScore, "BestScore"},
+        {"Score", 1.6f, &hud.currentScore, "CurrentScore"},
+        {"Best score", 0.85f, &hud.bestScore, "BestScore"},
         {"Level", -0.8f, &hud.currentLevel, "CurrentLevel"},
-        {"Best level", -1.5f, &hud.bestLevel, "BestLevel"},
+        {"Best level", -1.55f, &hud.bestLevel, "BestLevel"},
     };
     for (auto& r : rows) {
         kit::Label(b, {.name = std::string(r.name) + "Caption",
-                       .pos = {-1.2f, r.y, -0.01f},
+                       .pos = {-1.3f, r.y, -0.01f},
                        .text = r.caption,
                        .fontSize = 36,
                        .color = kMuted,
@@ -176,6 +204,22 @@ void BuildEnd(GameHud& hud) {
                                   .rich = false})
                        ->gameObject();
     }
+    // Shown when this game beat the stored best score.
+    Object* mark = kit::Sprite(b, {.name = "NewBest",
+                                   .pos = {0, 0.12f, -0.01f},
+                                   .shape = Shape::Capsule,
+                                   .color = kGold,
+                                   .size = {2.6f, 0.5f}})
+                       ->gameObject();
+    kit::Label(mark, {.name = "NewBestText",
+                      .pos = {0, 0, -0.01f},
+                      .text = "NEW BEST!",
+                      .fontSize = 30,
+                      .color = kPanel,
+                      .bold = true,
+                      .rich = false});
+    mark->SetActive(false);
+    BuildDimmer("EndVeil", hud.timeIsUp, -40, -0.85f, -5.5f, 0);
 }
 
 void BuildTutorial(GameHud& hud) {

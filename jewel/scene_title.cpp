@@ -1,6 +1,7 @@
 #include "jewel/scene_title.h"
 #include "engine/audio/audio.h"
 #include "jewel/gem_looks.h"
+#include "jewel/hint_toggle.h"
 #include "jewel/main_menu.h"
 #include "jewel/scene_parts.h"
 
@@ -78,7 +79,7 @@ void BuildTitleScene(Scene&) {
                                              .rich = false})
                             ->gameObject();
 
-    Object* play = MakeButton("PlayButton", {3, 0.3f, -1}, Shape::Capsule, {3.8f, 1.4f}, Color::Hex(0x2dc653), "");
+    Object* play = MakeButton("PlayButton", {3, 0.55f, -1}, Shape::Capsule, {3.8f, 1.4f}, Color::Hex(0x2dc653), "");
     kit::Label(play, {.name = "PlayText",
                       .pos = {0, 0, -0.01f},
                       .text = "PLAY",
@@ -87,8 +88,20 @@ void BuildTitleScene(Scene&) {
                       .bold = true,
                       .rich = false});
 
+    Object* hints =
+        MakeButton("HintsButton", {3, -0.85f, -1}, Shape::Capsule, {3.2f, 0.8f}, Color::Hex(0x3a4a9a), "");
+    auto* toggle = hints->AddComponent<HintToggle>();
+    toggle->label = kit::Label(hints, {.name = "HintsText",
+                                       .pos = {0, 0, -0.01f},
+                                       .text = "Hints: on",
+                                       .fontSize = 34,
+                                       .color = Color::White(),
+                                       .bold = true,
+                                       .rich = false})
+                        ->gameObject();
+
     kit::Label(nullptr, {.name = "Footer",
-                         .pos = {3, -1.7f, 0},
+                         .pos = {3, -1.75f, 0},
                          .text = "Swap gems, tap the specials,",
                          .fontSize = 30,
                          .color = kTitleMuted,

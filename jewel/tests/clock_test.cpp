@@ -87,7 +87,7 @@ struct EndCase {
 
 class EndBoardTest : public ::testing::TestWithParam<EndCase> {};
 
-TEST_P(EndBoardTest, ShowsTheOldBestsAndStoresTheNew) {
+TEST_P(EndBoardTest, ShowsTheBestsCountingThisGameAndStoresThem) {
     const EndCase& c = GetParam();
     Main* m = StartGame({.configure = [&](Main&) {
         if (c.highScore) engine::Settings().SetInt("HighScore", c.highScore);
@@ -107,9 +107,13 @@ TEST_P(EndBoardTest, ShowsTheOldBestsAndStoresTheNew) {
             return !TextOf(m->_CurrentLevel.get()).empty() && TextOf(m->_CurrentScore.get()) == std::to_string(c.score);
         },
         60));
-    EXPECT_EQ(TextOf(m->_BestScore.get()), std::to_string(c.highScore));
-    EXPECT_EQ(TextOf(m->_BestLevel.get()), std::to_string(c.highLevel));
+    EXPECT_EQ(TextOf(m->_BestScore.get()), std::to_string(c.storedScore));
+    EXPECT_EQ(TextOf(m->_BestLevel.get()), std::to_string(c.storedLevel));
     EXPECT_EQ(TextOf(m->_CurrentLevel.get()), std::to_string(c.level));
+    bool markShown = false;
+    for (engine::Object* o : Hierarchy(m->_ScoreBoard.get()))
+        if (o->name == "NewBest") markShown = o->activeSelf();
+    EXPECT_EQ(markShown, c.score > c.highScore) << "the new-best mark";
     EXPECT_EQ(engine::Settings().GetInt("HighScore"), c.storedScore);
     EXPECT_EQ(engine::Settings().GetInt("HighLevel"), c.storedLevel);
     EXPECT_EQ(engine::Settings().GetInt("LastScore"), c.score);

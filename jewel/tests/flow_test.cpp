@@ -3,6 +3,8 @@
 #include "engine/core/scene.h"
 #include "engine/core/settings.h"
 #include "engine/core/time.h"
+#include "engine/render/text.h"
+#include "jewel/count_down_step.h"
 #include "jewel/fade.h"
 #include "jewel/main_menu.h"
 #include "jewel/register.h"
@@ -91,6 +93,26 @@ TEST(FlowTest, TitleToEndBoardAndBack) {
     harness::Step();
     EXPECT_EQ(TextOf(title->_BestScore.get()), std::to_string(engine::Settings().GetInt("HighScore")));
     EXPECT_GE(engine::Settings().GetInt("HighScore"), best);
+}
+
+// Each countdown text grows and fades for longer than the next one waits:
+// the newest one is the only one drawn, and all four are seen in turn.
+TEST(CountDownTest, OneTextAtATime) {
+    Main* m = StartGame();
+    ASSERT_NE(m, nullptr);
+    std::vector<std::string> seen;
+    for (int f = 0; f < 240 && m->isCountingDown; ++f) {
+        int drawn = 0;
+        for (CountDownStep* step : engine::FindObjectsOfType<CountDownStep>()) {
+            auto* t = step->GetComponent<engine::TextLabel>();
+            if (!t || !t->enabled() || step->obj()->destroyPending()) continue;
+            ++drawn;
+            if (seen.empty() || seen.back() != t->text) seen.push_back(t->text);
+        }
+        EXPECT_LE(drawn, 1) << "frame " << f;
+        harness::Step();
+    }
+    EXPECT_EQ(seen, (std::vector<std::string>{"3", "2", "1", "Go!"}));
 }
 
 }  // namespace

@@ -1,0 +1,21 @@
+#pragma once
+// The title's "Hints" switch: a tap on its object turns the board's move
+// hints on or off (settings key "JewelHints") and its label says which.
+#include "engine/core/inspect.h"
+#include "engine/core/object.h"
+
+namespace jewel {
+
+class HintToggle : public engine::Behaviour {
+ public:
+    engine::Ref<engine::Object> label;  // shows "Hints: on" or "Hints: off"
+
+    void Start() override;
+    void Update() override;
+    void Visit(engine::Inspector& v) override;
+
+ private:
+    void Show();
+};
+
+}  // namespace jewel

@@ -1,0 +1,43 @@
+#pragma once
+// After `delay` seconds of play without a move, two soft rings breathe on
+// the two gems of a swap that makes a line (FindHintMove). They go the
+// moment the player touches the board or anything moves, and never come
+// during the countdown, the pause menu or the end. Only a look: the hint
+// reads the board and changes nothing in it (no random numbers, no tweens,
+// no colliders). The settings key "JewelHints" (0: off; missing: on) turns
+// it off; the title's HintToggle sets it.
+#include "engine/core/inspect.h"
+#include "engine/core/object.h"
+
+namespace jewel {
+
+class Main;
+
+// The settings key and its reading.
+inline constexpr const char* kHintsKey = "JewelHints";
+bool HintsOn();
+
+class MoveHint : public engine::Behaviour {
+ public:
+    engine::Ref<engine::Object> board;  // the object with the Main behaviour
+    float delay = 5;
+
+    void Start() override;
+    void Update() override;
+    void Visit(engine::Inspector& v) override;
+
+    // True while the rings show.
+    bool Showing() const { return showing_; }
+
+ private:
+    void Hide();
+    bool Show(const Main& m);
+    float idle_ = 0;
+    bool showing_ = false;
+    engine::Ref<engine::Object> rings_[2];
+};
+
+// The hint's object, its two rings and the behaviour, for the board's object.
+MoveHint* AddMoveHint(engine::Object* board);
+
+}  // namespace jewel
