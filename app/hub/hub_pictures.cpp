@@ -37,17 +37,19 @@ void BuildPicture(Object* frame, const std::string& id, Color c, bool available)
     Painter p{frame, available};
     Color back{c.r * 0.32f + 0.05f, c.g * 0.32f + 0.05f, c.b * 0.32f + 0.08f, 1};
     p.Put(Shape::RoundedRect, back, {0, 0}, {118, 118});
-    const Color yellow = Color::Hex(0xffd54a), blue = Color::Hex(0x4f9cf7), green = Color::Hex(0x5fd068),
+    const Color yellow = Color::Hex(0xffd54a), blue = Color::Hex(0x4f9cf7),
                 pink = Color::Hex(0xff6f9c), white = Color::Hex(0xf4f6fb), grey = Color::Hex(0x9aa3b5);
     if (id == "puzzle") {
-        // A line of three like figures among others.
-        p.Put(Shape::Diamond, blue, {-32, 30}, {30, 30});
+        // The puzzle's own figures, three like circles in a line among them.
+        const Color orange = Color::Hex(0xf26b3a), teal = Color::Hex(0x2bb58a), sky = Color::Hex(0x5cc8f0),
+                    violet = Color::Hex(0xc99ae0);
+        p.Put(Shape::Diamond, sky, {-32, 30}, {30, 30});
         p.Put(Shape::Star, yellow, {0, 32}, {34, 34});
-        p.Put(Shape::Heart, pink, {32, 30}, {30, 28});
-        for (int i = 0; i < 3; ++i) p.Put(Shape::Circle, c, {-32.0f + 32 * i, -4}, {30, 30});
-        p.Put(Shape::Hexagon, green, {-32, -38}, {30, 30});
-        p.Put(Shape::Diamond, blue, {0, -38}, {30, 30});
-        p.Put(Shape::Star, yellow, {32, -38}, {32, 32});
+        p.Put(Shape::Triangle, teal, {32, 31}, {30, 28});
+        for (int i = 0; i < 3; ++i) p.Put(Shape::Circle, orange, {-32.0f + 32 * i, -4}, {30, 30});
+        p.Put(Shape::Hexagon, violet, {-32, -38}, {30, 30});
+        p.Put(Shape::Diamond, sky, {0, -38}, {30, 30});
+        p.Put(Shape::Triangle, teal, {32, -37}, {30, 28});
     } else if (id == "jewel") {
         p.Put(Shape::Gem, Color::Hex(0x3fd0e8), {-30, -12}, {38, 34});
         p.Put(Shape::Gem, Color::Hex(0xffc93f), {30, -12}, {38, 34});

@@ -4,6 +4,7 @@
 #include "app/hub/hub_menu.h"
 #include "app/hub/hub_pictures.h"
 #include "app/hub/hub_scroll_hint.h"
+#include "app/hub/hub_text_fit.h"
 #include "app/hub/invariants.h"
 #include "app/hub/register.h"
 #include "engine/core/log.h"
@@ -56,7 +57,7 @@ void Card(Object* content, HubMenu* menu, const HubEntry& e, int i) {
                           .anchor = {0, 0.5f},
                           .pos = {382, -28},
                           .size = {420, 60},
-                          .text = e.blurb,
+                          .text = BalanceLines(e.blurb, 24, 420),
                           .fontSize = 24,
                           .color = Color::Hex(0xa9b4cc),
                           .align = TextAlign::Left});
