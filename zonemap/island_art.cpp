@@ -80,9 +80,10 @@ void FoxGlade(ArtPen& p) {
 void SunreachCoast(ArtPen& p) {
     for (Vec2 at : {Vec2{-1.0f, 0.0f}, Vec2{-0.4f, 1.0f}})
         p.Flat(Shape::Capsule, at, {1.1f, 0.35f}, Color::Hex(0xe9c46a, 0.6f));
-    p.Flat(Shape::RoundedRect, {1.18f, 0.3f}, {1.45f, 3.1f}, kWater);
-    p.Flat(Shape::Capsule, {0.46f, 0.3f}, {0.12f, 3.0f}, Color::Hex(0xffffff, 0.65f));
-    for (Vec2 at : {Vec2{1.05f, 1.3f}, Vec2{1.25f, -0.85f}, Vec2{0.95f, -1.0f}}) p.Waves(at, 0.34f);
+    // The bay stops short of the region's name along the top.
+    p.Flat(Shape::RoundedRect, {1.18f, -0.1f}, {1.45f, 2.7f}, kWater);
+    p.Flat(Shape::Capsule, {0.46f, -0.1f}, {0.12f, 2.6f}, Color::Hex(0xffffff, 0.65f));
+    for (Vec2 at : {Vec2{1.05f, 0.98f}, Vec2{1.25f, -0.85f}, Vec2{0.95f, -1.05f}}) p.Waves(at, 0.34f);
     p.Palm({-1.45f, 0.55f}, 0.8f, 14);
     p.Palm({-0.75f, 0.35f}, 0.62f, -10);
     p.Palm({-1.6f, -0.55f}, 0.6f, 8);

@@ -12,6 +12,7 @@
 #include "zonemap/manager_map.h"
 #include "zonemap/map_hint.h"
 #include "zonemap/map_view.h"
+#include "zonemap/panel_fit.h"
 #include "zonemap/pictures.h"
 #include "zonemap/zone_art.h"
 #include "zonemap/zone_map.h"
@@ -253,7 +254,9 @@ UIRect* Across(Object* o, float inset) {
 }
 
 void BuildInterface(ManagerMap* m, Camera* cam) {
-    Object* canvas = kit::Canvas({.shrinkToFit = false});
+    // The whole reference area stays on screen: a tablet gets a wider canvas,
+    // not a taller copy of the phone's.
+    Object* canvas = kit::Canvas({.shrinkToFit = true});
 
     // The header: the map is framed under it.
     Object* header = kit::Element(canvas, {.name = "Header", .anchor = {0.5f, 1}, .pos = {0, -70}, .size = {0, 140}});
@@ -266,8 +269,9 @@ void BuildInterface(ManagerMap* m, Camera* cam) {
     Across(hint->obj(), 20);
     hint->outlineColor = Color::Hex(0x1b1b2f, 0.7f);
 
-    // The description panel along the bottom, the width of the screen.
-    constexpr float kPanelH = 390, kPanelFoot = 10, kPad = 24, kBackW = 150;
+    // The description panel along the bottom, the width of the screen; PanelFit
+    // sizes it to its texts (kPanelH is its height until then).
+    constexpr float kPanelH = 330, kPanelFoot = 10, kPad = 24, kBackW = 150;
     Image* panel =
         Panel(canvas, "Panel", {0.5f, 0}, {0, kPanelFoot + kPanelH / 2}, {0, kPanelH}, Color::Hex(0x0b132b, 0.9f));
     Across(panel->obj(), 10);
@@ -284,7 +288,7 @@ void BuildInterface(ManagerMap* m, Camera* cam) {
     m->opisTxt = opis;
     auto* idle = Label(p, "Idle", {0.5f, 0.5f}, {0, 20}, {0, 220}, 30, Color::Hex(0xc9d6ff));
     Across(idle->obj(), 30);
-    idle->text = "Every region of the island has a story.\nTap one to highlight it, tap it again to open it.";
+    idle->text = "Every region of the island has a story.\nTap one twice to read it.";
 
     auto* hints = canvas->AddComponent<MapHint>();
     hints->manager = m;
@@ -303,8 +307,11 @@ void BuildInterface(ManagerMap* m, Camera* cam) {
     open->Bind(im, "ToggleView");
     next->Bind(im, "Next");
     im->buttonPhoto = {open, prev, next};
-    Button* backBtn = MakeButton(viewer, "Back", {1, 0}, {-(10 + kPad + kBackW / 2), kPanelFoot + kPanelH - 44},
-                                 {kBackW, 64}, "Back");
+    Object* backRow = kit::Element(viewer, {.name = "BackRow",
+                                            .anchor = {1, 0},
+                                            .pos = {-(10 + kPad + kBackW / 2), kPanelFoot + kPanelH - 44},
+                                            .size = {kBackW, 64}});
+    Button* backBtn = MakeButton(backRow, "Back", {0.5f, 0.5f}, {0, 0}, {kBackW, 64}, "Back");
     backBtn->obj()->GetComponent<Image>()->color = Color::Hex(0xef476f);
     backBtn->Bind(m, "NotSelect");
     im->trPhoto = {backBtn->obj()};
@@ -320,11 +327,27 @@ void BuildInterface(ManagerMap* m, Camera* cam) {
     im->caption = Label(frame->obj(), "Caption", {0.5f, 0}, {0, 34}, {0, 44}, 28, Color::Hex(0xffe8a3));
     Across(im->caption->obj(), 20);
 
+    // The map is framed above the tallest the panel gets.
+    Object* band = kit::Element(canvas, {.name = "PanelBand",
+                                         .anchor = {0.5f, 0},
+                                         .pos = {0, kPanelFoot + kPanelH / 2},
+                                         .size = {0, kPanelH}});
+    Across(band, 10);
+    auto* fit = canvas->AddComponent<PanelFit>();
+    fit->panel = panel->obj()->GetComponent<UIRect>();
+    fit->band = band->GetComponent<UIRect>();
+    fit->manager = m;
+    fit->text = opis;
+    fit->idle = idle;
+    fit->backRow = backRow->GetComponent<UIRect>();
+    fit->foot = kPanelFoot;
+    fit->textInset = kPad;
+
     auto* view = cam->gameObject()->AddComponent<MapView>();
     view->mapCentre = kMapCentre;
     view->mapHalf = {4.75f, 4.75f};
     view->header = header->GetComponent<UIRect>();
-    view->panel = panel->obj()->GetComponent<UIRect>();
+    view->panel = band->GetComponent<UIRect>();
     view->focus = m->selectTr;
     view->focusZ = kFocus.z;
 }

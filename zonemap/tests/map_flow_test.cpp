@@ -116,7 +116,7 @@ TEST_F(MapFlow, DownThreeLevelsAndBackOneStepAtATime) {
     EXPECT_EQ(m->titleTxt->text, "Fish Stall");
     for (auto& b : m->photo->buttonPhoto) EXPECT_FALSE(b->interactable) << "the stall has no pictures";
 
-    TapScreen(Button("Back"));
+    TapScreen(Button("BackRow/Back"));
     ASSERT_EQ(Path(), (std::vector<ZoneMap*>{town, market}));
     Settle();
     EXPECT_LT(Vec3::Distance(market->obj()->position(), Focus()), kNear);

@@ -36,7 +36,7 @@ class MapInvariants : public ::testing::Test {
         return Settle();
     }
     std::string Back() {
-        engine::Rect r = m->photo->obj()->Find("Back")->GetComponent<engine::UIRect>()->screenRect();
+        engine::Rect r = m->photo->obj()->Find("BackRow/Back")->GetComponent<engine::UIRect>()->screenRect();
         harness::Tap({r.x + r.w / 2, r.y + r.h / 2});
         return Settle();
     }

@@ -11,7 +11,9 @@
 #include "zonemap/manager_map.h"
 #include "zonemap/map_hint.h"
 #include "zonemap/map_view.h"
+#include "zonemap/panel_fit.h"
 #include "zonemap/register.h"
+#include "zonemap/zone_map.h"
 
 namespace zonemap::testing {
 namespace {
@@ -45,6 +47,41 @@ TEST(MapScreen, TheIslandAndTheOpenZoneStayBetweenHeaderAndPanel) {
         EXPECT_NEAR(focus.y, (top + bottom) / 2, 2);
         EXPECT_NEAR(focus.x, size.x / 2, 2);
     }
+}
+
+// The panel is as tall as its text: two lines while nothing is open take a
+// small part of any screen; an open zone's panel holds its whole
+// description above the picture buttons; and the map's frame allows for
+// the tallest panel, so the panel never grows over the map.
+TEST(MapScreen, ThePanelIsSizedToItsText) {
+    for (Vec2 size : {Vec2{720, 1280}, Vec2{1080, 2400}, Vec2{1536, 2048}}) {
+        SCOPED_TRACE(std::to_string(int(size.x)) + "x" + std::to_string(int(size.y)));
+        harness::Reset(3);
+        engine::Input::SetScreenSize(size);
+        RegisterScenes();
+        ASSERT_NE(harness::Load("zonemap/Map"), nullptr);
+        harness::Step(2);
+        auto* fit = harness::Find<PanelFit>();
+        auto* m = harness::Find<ManagerMap>();
+        ASSERT_TRUE(fit && m);
+        const float band = fit->band->screenRect().h;
+        EXPECT_LT(fit->panel->screenRect().h, 0.2f * size.y) << "idle, two lines";
+        EXPECT_LE(fit->panel->screenRect().h, band + 0.5f);
+        for (ZoneMap* z : engine::FindObjectsOfType<ZoneMap>()) {
+            if (z->lvl != 0) continue;
+            m->Select(z);
+            harness::Step(60);
+            const float width = fit->panel->size().x;
+            EXPECT_NEAR(fit->panel->size().y, fit->OpenHeight(z->opis, width), 0.5f) << z->title;
+            EXPECT_GE(fit->text->GetComponent<engine::UIRect>()->size().y + 0.5f,
+                      fit->OpenHeight(z->opis, width) - fit->textTop - fit->buttonsBand)
+                << "the whole description has room: " << z->title;
+            EXPECT_LE(fit->panel->screenRect().h, band + 0.5f) << z->title;
+            m->NotSelect();
+            harness::Step(60);
+        }
+    }
+    engine::Input::SetScreenSize({720, 1280});
 }
 
 TEST(MapScreen, NoReadableDescriptionFileIsSaidOnTheScreen) {
