@@ -44,22 +44,22 @@ HintBoard Read(const Main& m) {
 bool HintsOn() { return Settings().GetInt(kHintsKey, 1) != 0; }
 
 void MoveHint::Start() {
-    // The rings are the object's first two children (see AddMoveHint).
+    // The glows are the object's first two children (see AddMoveHint).
     const auto& children = obj()->children();
     for (size_t i = 0; i < 2 && i < children.size(); ++i) {
-        rings_[i] = children[i];
-        rings_[i]->SetActive(false);
+        glows_[i] = children[i];
+        glows_[i]->SetActive(false);
     }
 }
 
 MoveHint* AddMoveHint(Object* board) {
     Object* o = CreateObject("MoveHint");
     for (int i = 0; i < 2; ++i)
-        kit::Sprite(o, {.name = "HintRing",
-                        .pos = {0, 0, -1.2f},
-                        .shape = Shape::Ring,
-                        .color = Color::Hex(0xfffbe6, 0),
-                        .size = {1.02f, 1.02f}});
+        kit::Sprite(o, {.name = "HintGlow",
+                        .pos = {0, 0, -0.5f},
+                        .shape = Shape::RoundedRect,
+                        .color = Color::Hex(0xfff1b8, 0),
+                        .size = {0.96f, 0.96f}});
     auto* h = o->AddComponent<MoveHint>();
     h->board = board;
     return h;
@@ -69,7 +69,7 @@ void MoveHint::Hide() {
     idle_ = 0;
     if (!showing_) return;
     showing_ = false;
-    for (auto& r : rings_)
+    for (auto& r : glows_)
         if (r) r->SetActive(false);
 }
 
@@ -78,10 +78,10 @@ bool MoveHint::Show(const Main& m) {
     if (!move) return false;
     const Object* gems[2] = {m.CellObject(move->ax, move->ay), m.CellObject(move->bx, move->by)};
     for (int i = 0; i < 2; ++i) {
-        if (!rings_[i] || !gems[i]) return false;
+        if (!glows_[i] || !gems[i]) return false;
         Vec3 p = gems[i]->position();
-        rings_[i]->SetPosition({p.x, p.y, p.z - 0.2f});
-        rings_[i]->SetActive(true);
+        glows_[i]->SetPosition({p.x, p.y, p.z + 0.5f});  // behind the gem, over its cell
+        glows_[i]->SetActive(true);
     }
     showing_ = true;
     return true;
@@ -98,14 +98,14 @@ void MoveHint::Update() {
     idle_ += Time::unscaledDeltaTime();
     if (idle_ < delay) return;
     if (!showing_ && !Show(*m)) return;
-    // A gentle breath: fade in, then the rings swell and glow a little and back.
+    // A gentle breath: fade in, then the glows brighten and swell a little and back.
     const float t = idle_ - delay;
     const float in = std::min(1.0f, t / kFadeIn);
     const float wave = 0.5f - 0.5f * std::cos(t * 6.2831853f / kBreath);
-    for (auto& r : rings_) {
+    for (auto& r : glows_) {
         if (!r) continue;
-        r->SetLocalScale(Vec3(1 + 0.08f * wave, 1 + 0.08f * wave, 1));
-        if (auto* s = r->GetComponent<SpriteRenderer>()) s->color.a = in * (0.3f + 0.45f * wave);
+        r->SetLocalScale(Vec3(1 + 0.04f * wave, 1 + 0.04f * wave, 1));
+        if (auto* s = r->GetComponent<SpriteRenderer>()) s->color.a = in * (0.25f + 0.45f * wave);
     }
 }
 

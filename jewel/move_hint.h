@@ -1,6 +1,6 @@
 #pragma once
-// After `delay` seconds of play without a move, two soft rings breathe on
-// the two gems of a swap that makes a line (FindHintMove). They go the
+// After `delay` seconds of play without a move, the cells of the two gems of
+// a swap that makes a line (FindHintMove) glow softly, breathing. They go the
 // moment the player touches the board or anything moves, and never come
 // during the countdown, the pause menu or the end. Only a look: the hint
 // reads the board and changes nothing in it (no random numbers, no tweens,
@@ -26,7 +26,7 @@ class MoveHint : public engine::Behaviour {
     void Update() override;
     void Visit(engine::Inspector& v) override;
 
-    // True while the rings show.
+    // True while the glows show.
     bool Showing() const { return showing_; }
 
  private:
@@ -34,10 +34,10 @@ class MoveHint : public engine::Behaviour {
     bool Show(const Main& m);
     float idle_ = 0;
     bool showing_ = false;
-    engine::Ref<engine::Object> rings_[2];
+    engine::Ref<engine::Object> glows_[2];
 };
 
-// The hint's object, its two rings and the behaviour, for the board's object.
+// The hint's object, its two glows and the behaviour, for the board's object.
 MoveHint* AddMoveHint(engine::Object* board);
 
 }  // namespace jewel

@@ -80,9 +80,9 @@ TEST(MoveHintTest, ShowsAfterFiveQuietSecondsOnTheMoveAndGoesAtATouch) {
     harness::Step(75);
     ASSERT_TRUE(Hint()->Showing());
     std::vector<engine::Vec2> at;
-    for (engine::Object* ring : Hint()->obj()->children()) {
-        EXPECT_TRUE(ring->activeSelf());
-        at.push_back(ring->position().xy());
+    for (engine::Object* glow : Hint()->obj()->children()) {
+        EXPECT_TRUE(glow->activeSelf());
+        at.push_back(glow->position().xy());
     }
     ASSERT_EQ(at.size(), 2u);
     EXPECT_NEAR(at[0].x, 2, 1e-4);
