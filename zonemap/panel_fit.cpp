@@ -33,8 +33,17 @@ float PanelFit::IdleHeight(float width) const {
 void PanelFit::Fit(bool snap) {
     if (!panel) return;
     const float width = panel->size().x;
-    float tallest = IdleHeight(width);
-    for (ZoneMap* z : FindObjectsOfType<ZoneMap>(true)) tallest = std::max(tallest, OpenHeight(z->opis, width));
+    // The tallest panel changes only with the width and the texts: measured
+    // again then, and over the first frames, while the zones read their files.
+    const std::string idleText = idle ? idle->text : std::string();
+    if (settling_ > 0) --settling_;
+    if (snap || settling_ > 0 || width != measuredWidth_ || idleText != measuredIdle_) {
+        measuredWidth_ = width;
+        measuredIdle_ = idleText;
+        tallest_ = IdleHeight(width);
+        for (ZoneMap* z : FindObjectsOfType<ZoneMap>(true)) tallest_ = std::max(tallest_, OpenHeight(z->opis, width));
+    }
+    const float tallest = tallest_;
     if (tallest <= 0) return;  // no fonts to measure with: the panel keeps its set-up height
     ZoneMap* open = manager ? manager->Current() : nullptr;
     float want = open ? OpenHeight(open->opis, width) : IdleHeight(width);

@@ -6,6 +6,7 @@
 // for any zone, so the map stays put while the panel grows and shrinks and
 // an open zone never lies under the panel. The Back control's row follows
 // the panel's top edge.
+#include <string>
 #include "engine/core/object.h"
 #include "engine/render/text.h"
 #include "engine/ui/ui.h"
@@ -39,6 +40,9 @@ class PanelFit : public engine::Behaviour {
  private:
     void Fit(bool snap);
     float shown_ = 0;
+    float tallest_ = 0, measuredWidth_ = -1;
+    int settling_ = 3;
+    std::string measuredIdle_;
 };
 
 }  // namespace zonemap
