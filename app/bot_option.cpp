@@ -8,7 +8,21 @@ namespace {
 class PuzzleBotOption : public HeadlessBot {
  public:
     PuzzleBotOption(const Options& o) : bot_(puzzle::bots::MakeBot(o.bot, o.seed)), level_(o.level), seed_(o.seed) {}
-    bool BeforeFrame(long frame) override { return bot_->BeforeFrame(frame); }
+    // Once the level has ended the board's cascade still scores (the end
+    // window and the stored best follow it): the run goes on until the score
+    // has stood still for a while, so the result line reports the final score.
+    bool BeforeFrame(long frame) override {
+        if (!ended_) {
+            if (bot_->BeforeFrame(frame)) return true;
+            ended_ = true;
+        }
+        int score = bot_->Result(frame).score;
+        if (score != lastScore_) {
+            lastScore_ = score;
+            still_ = 0;
+        }
+        return ++still_ <= kSettleFrames;
+    }
     std::string ResultLine(long frames) const override {
         puzzle::bots::BotResult r = bot_->Result(frames);
         return fmt::format("level {} seed {} bot {}: {} stars={} moves_left={} score={} frames={}",
@@ -25,7 +39,11 @@ class PuzzleBotOption : public HeadlessBot {
     }
 
  private:
+    static constexpr int kSettleFrames = 180;  // three seconds at the default frame time
     std::unique_ptr<puzzle::bots::PuzzleBot> bot_;
+    bool ended_ = false;
+    int lastScore_ = -1;
+    int still_ = 0;
     int level_;
     uint64_t seed_;
 };

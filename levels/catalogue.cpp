@@ -4,6 +4,7 @@
 #include "engine/core/assets.h"
 #include "engine/core/log.h"
 #include "levels/level_generate.h"
+#include "levels/ui_parts.h"
 
 namespace puzzle {
 
@@ -183,7 +184,7 @@ const Catalogue* ShippedCatalogue(std::string* error) {
         tried = true;
         std::string text;
         if (!engine::Assets::ReadText("puzzle/catalogue.json", text)) {
-            why = "puzzle/catalogue.json: cannot be read";
+            why = engine::Assets::Root() + "/puzzle/catalogue.json: cannot be read";
         } else if (!ParseCatalogue(text, shipped, why)) {
             why = "puzzle/catalogue.json: " + why;
             engine::Log(why);
@@ -193,6 +194,25 @@ const Catalogue* ShippedCatalogue(std::string* error) {
     }
     if (error) *error = why;
     return ok ? &shipped : nullptr;
+}
+
+void ShowCatalogueProblem(const std::string& why) {
+    engine::Object* canvas = parts::Canvas({.name = "CatalogueProblem", .sortingOrder = 9000});
+    // Opaque and hit by taps: nothing of a screen without levels shows or plays through it.
+    parts::Image(canvas, {.name = "Cover",
+                          .stretch = true,
+                          .shape = engine::Shape::Rect,
+                          .color = parts::colour::kPanel.WithAlpha(1),
+                          .raycast = true});
+    parts::Label(canvas, {.name = "Title",
+                          .pos = {0, 80},
+                          .size = {640, 70},
+                          .text = "The levels cannot be loaded",
+                          .fontSize = 40,
+                          .bold = true});
+    engine::TextLabel* reason =
+        parts::Label(canvas, {.name = "Reason", .pos = {0, -40}, .size = {640, 160}, .text = why, .fontSize = 24});
+    reason->rich = false;
 }
 
 bool CatalogueLevel(int n, LevelM3& out) {

@@ -48,6 +48,9 @@ void GiveLayout(const Catalogue& c, LevelGenerate& gen);
 // The catalogue shipped with the program (assets/puzzle/catalogue.json), read
 // once; none when it is missing or damaged (`error` says why).
 const Catalogue* ShippedCatalogue(std::string* error = nullptr);
+// Covers the screen with why the levels cannot be played (`why`, as
+// ShippedCatalogue gives it), in place of a screen built without them.
+void ShowCatalogueProblem(const std::string& why);
 // Level n of the shipped catalogue; false when there is no such level.
 bool CatalogueLevel(int n, LevelM3& out);
 

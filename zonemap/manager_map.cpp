@@ -24,6 +24,9 @@ void ManagerMap::Update() {
 }
 
 void ManagerMap::TapAt(Vec2 screen) {
+    // Entered from another screen, Start may have run while that screen's
+    // camera was still the main one; once it is gone, the map's own is.
+    if (!observer) observer = Camera::main();
     if (!observer) return;
     RaycastHit hit;
     ZoneMap* z = nullptr;

@@ -5,6 +5,7 @@
 #include <filesystem>
 #include <fstream>
 #include <nlohmann/json.hpp>
+#include <regex>
 #include <string>
 
 namespace fs = std::filesystem;
@@ -155,4 +156,44 @@ TEST_F(CliTest, QuietUnlessVerbose) {
     }
     Result v = RunGamebox("--headless --frames 2 --scene hub/Hub --verbose " + Data());
     EXPECT_NE(v.out.find("hub: listing"), std::string::npos) << v.out;
+}
+
+namespace {
+// The first field `field` of a behaviour of type `type` anywhere in a dump.
+const nlohmann::json* FindField(const nlohmann::json& j, const std::string& type, const std::string& field) {
+    if (j.is_object()) {
+        if (j.value("type", "") == type && j.contains("fields") && j["fields"].contains(field)) return &j["fields"][field];
+        for (auto& [k, v] : j.items())
+            if (const nlohmann::json* f = FindField(v, type, field)) return f;
+    } else if (j.is_array()) {
+        for (auto& v : j)
+            if (const nlohmann::json* f = FindField(v, type, field)) return f;
+    }
+    return nullptr;
+}
+}  // namespace
+
+// The cascade after the winning move still scores: the bot's result is the
+// score the level ends with, the one the same game shows seconds later.
+TEST_F(CliTest, TheBotReportsTheScoreTheLevelEndsWith) {
+    for (const char* seed : {"2", "5"}) {
+        SCOPED_TRACE(seed);
+        std::string rec = (dir / (std::string("rec") + seed + ".json")).string();
+        std::string common = std::string(" --headless --scene puzzle/Game --level 1 --seed ") + seed;
+        Result bot = RunGamebox(common + " --bot greedy --record " + rec + " " + Data() + seed);
+        ASSERT_EQ(bot.status, 0) << bot.out;
+        std::smatch m;
+        ASSERT_TRUE(std::regex_search(bot.out, m, std::regex(R"( score=(\d+) frames=(\d+))"))) << bot.out;
+        long frames = std::stol(m[2]);
+        std::string later = (dir / "later.json").string();
+        Result replay = RunGamebox(common + " --script " + rec + " --frames " + std::to_string(frames + 600) +
+                                   " --dump " + later + " " + Data() + "-replay" + seed);
+        ASSERT_EQ(replay.status, 0) << replay.out;
+        std::ifstream in(later);
+        nlohmann::json dump = nlohmann::json::parse(in);
+        const nlohmann::json* score = FindField(dump, "GlobalM", "score");
+        ASSERT_NE(score, nullptr);
+        EXPECT_EQ(std::to_string(score->get<long>()), m[1].str());
+        EXPECT_EQ(dump["settings"]["Score1"], *score);
+    }
 }

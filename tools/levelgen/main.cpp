@@ -9,6 +9,7 @@
 #include <cstdio>
 #include <string>
 #include <vector>
+#include "engine/core/version.h"
 #include "tools/levelgen/common.h"
 #include "tools/levelgen/report.h"
 #include "tools/levelgen/verbs.h"
@@ -36,7 +37,7 @@ const Verb kVerbs[] = {
 };
 
 void Usage() {
-    std::printf("usage: levelgen VERB ...\n");
+    std::printf("usage: levelgen VERB ... | levelgen --version\n");
     for (const Verb& v : kVerbs) std::printf("  levelgen %s\n", v.usage);
 }
 
@@ -49,6 +50,10 @@ int main(int argc, char** argv) {
     const std::string verb = argv[1];
     if (verb == "--help" || verb == "-h" || verb == "help") {
         Usage();
+        return 0;
+    }
+    if (verb == "--version") {
+        std::printf("levelgen %s\n", engine::kVersion);
         return 0;
     }
     std::vector<std::string> args(argv + 2, argv + argc);
