@@ -92,6 +92,10 @@ int RunWindowed(const Options& given) {
     if (o.scene.empty() && engine::Scenes::Resolve(full).empty()) full = "demo/Touches";
     if (!(err = SceneCannotOpen(full)).empty()) return Fail(err);
     if (!o.sets.empty()) return Fail("--set: takes effect in headless runs only; add --headless");
+    // Every option is checked before the display is looked for and the sound device opens.
+    if (!(err = ApplySceneOptions(o, full)).empty()) return Fail(err);
+    if (!o.ads.empty())
+        if (std::string why = ApplyAdsOption(o.ads); !why.empty()) return Fail(why);
     if (!engine::platform::HasDisplay())
         return Fail("no display (DISPLAY and WAYLAND_DISPLAY are unset); try --headless");
     engine::platform::WindowOptions wo;
@@ -99,10 +103,6 @@ int RunWindowed(const Options& given) {
     wo.height = o.height;
     wo.startScene = full;
     if (!o.record.empty()) wo.fixedDt = o.dt;  // a recording replays headless at the same frame time
-    // Every option is checked before the sound device opens.
-    if (!(err = ApplySceneOptions(o, full)).empty()) return Fail(err);
-    if (!o.ads.empty())
-        if (std::string why = ApplyAdsOption(o.ads); !why.empty()) return Fail(why);
     engine::BootOptions bo;
     bo.headless = false;
     bo.seed = o.seed;

@@ -1,6 +1,7 @@
 // The command line as a user (and CI) runs it: the real binary in a child process.
 #include <gtest/gtest.h>
 #include <sys/wait.h>
+#include <algorithm>
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
@@ -16,8 +17,9 @@ struct Result {
     std::string out;
 };
 
-Result RunGamebox(const std::string& args) {
-    std::string cmd = std::string(GAMEBOX_BIN) + " " + args + " 2>&1";
+// `env`: VAR=value settings (and env's -u VAR) for the program's environment.
+Result RunGamebox(const std::string& args, const std::string& env = "") {
+    std::string cmd = "env " + env + " " + std::string(GAMEBOX_BIN) + " " + args + " 2>&1";
     Result r;
     FILE* p = popen(cmd.c_str(), "r");
     if (!p) return r;
@@ -196,4 +198,33 @@ TEST_F(CliTest, TheBotReportsTheScoreTheLevelEndsWith) {
         EXPECT_EQ(std::to_string(score->get<long>()), m[1].str());
         EXPECT_EQ(dump["settings"]["Score1"], *score);
     }
+}
+
+TEST_F(CliTest, VersionIsOneLineOnStandardOutput) {
+    Result r = RunGamebox("--version");
+    EXPECT_EQ(r.status, 0);
+    EXPECT_TRUE(std::regex_match(r.out, std::regex(R"(gamebox \d+\.\d+\.\d+\n)"))) << r.out;
+    Result l = RunGamebox("--help");
+    EXPECT_NE(l.out.find("--version"), std::string::npos);
+}
+
+// Scenes that need the level catalogue refuse to start without it, in one
+// line, instead of playing a level that is not in it; the others play on.
+TEST_F(CliTest, AMissingCatalogueStopsTheScenesThatNeedIt) {
+    const std::string env = "GAMEBOX_ASSETS=" + (dir / "no-such-assets").string() + " ";
+    for (const char* scene : {"puzzle/Game", "puzzle/LevelSelect"}) {
+        for (const char* mode : {"--headless --frames 2", ""}) {
+            SCOPED_TRACE(std::string(scene) + " " + mode);
+            Result r = RunGamebox(mode + std::string(" --scene ") + scene + " " + Data(),
+                                  "-u DISPLAY -u WAYLAND_DISPLAY " + env);
+            EXPECT_EQ(r.status, 2) << r.out;
+            EXPECT_EQ(r.out.rfind(std::string("gamebox: scene ") + scene + ": ", 0), 0u) << r.out;
+            EXPECT_NE(r.out.find("no-such-assets/puzzle/catalogue.json: cannot be read"), std::string::npos) << r.out;
+            EXPECT_EQ(std::count(r.out.begin(), r.out.end(), '\n'), 1) << r.out;
+        }
+    }
+    Result level = RunGamebox("--headless --frames 2 --scene puzzle/Game --level 3 " + Data(), env);
+    EXPECT_EQ(level.status, 2) << level.out;
+    Result other = RunGamebox("--headless --frames 2 --scene merge/Merge " + Data(), env);
+    EXPECT_EQ(other.status, 0) << other.out;
 }

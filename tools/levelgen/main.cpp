@@ -5,7 +5,8 @@
 //   levelgen list FILE                the debug listing
 //   levelgen dump FILE                the catalogue as JSON on standard output
 //
-// The generator's data files (feature order, presets, grid) sit beside FILE.
+// The generator's data files (feature order, presets, grid) are read from
+// --data DIR, else from beside FILE, else from the data shipped with the game.
 #include <cstdio>
 #include <string>
 #include <vector>
@@ -25,8 +26,8 @@ struct Verb {
 
 // One line per verb.
 const Verb kVerbs[] = {
-    {"generate", "generate FILE --seed S   generate the catalogue from scratch", GenerateVerb},
-    {"top-up", "top-up FILE --seed S     top the catalogue up to 1000 levels", TopUpVerb},
+    {"generate", "generate FILE --seed S [--data DIR]   generate the catalogue from scratch", GenerateVerb},
+    {"top-up", "top-up FILE --seed S [--data DIR]     top the catalogue up to 1000 levels", TopUpVerb},
     {"list", "list FILE                print the debug listing", ListVerb},
     {"dump", "dump FILE                write the catalogue as JSON to standard output", DumpVerb},
     {"report",
