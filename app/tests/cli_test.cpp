@@ -2,12 +2,16 @@
 #include <gtest/gtest.h>
 #include <sys/wait.h>
 #include <algorithm>
+#include <chrono>
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
 #include <nlohmann/json.hpp>
 #include <regex>
+#include <set>
 #include <string>
+#include <thread>
+#include "app/cli.h"
 
 namespace fs = std::filesystem;
 
@@ -227,4 +231,19 @@ TEST_F(CliTest, AMissingCatalogueStopsTheScenesThatNeedIt) {
     EXPECT_EQ(level.status, 2) << level.out;
     Result other = RunGamebox("--headless --frames 2 --scene merge/Merge " + Data(), env);
     EXPECT_EQ(other.status, 0) << other.out;
+}
+
+// A window deals a new game at each launch unless --seed is given; a headless
+// run keeps its fixed default.
+TEST(WindowSeed, ComesFromTheClockUnlessGiven) {
+    app::Options o;
+    std::set<uint64_t> seen;
+    for (int i = 0; i < 5; ++i) {
+        seen.insert(app::WindowSeed(o));
+        std::this_thread::sleep_for(std::chrono::microseconds(50));
+    }
+    EXPECT_EQ(seen.size(), 5u);
+    o.seed = 7;
+    o.seedGiven = true;
+    EXPECT_EQ(app::WindowSeed(o), 7u);
 }
