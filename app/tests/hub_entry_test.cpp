@@ -3,6 +3,10 @@
 #include <gtest/gtest.h>
 #include "app/games.h"
 #include "app/hub/hub_scroll_hint.h"
+#include "arcade/asteroids/asteroid_as.h"
+#include "arcade/asteroids/figure_look.h"
+#include "arcade/asteroids/player_as.h"
+#include "engine/render/text.h"
 #include "engine/ui/ui.h"
 #include "support/harness.h"
 #include "zonemap/manager_map.h"
@@ -108,6 +112,58 @@ TEST_F(HubEntry, TheMoreGamesTabScrollsToTheNextCards) {
     }
     EXPECT_FALSE(hint->moreBelow);
     EXPECT_TRUE(ListRect().Contains(Centre(last)));
+}
+
+// The press that opened a game is not a tap in it: entered from the hub with
+// the card pressed right over an asteroid of the new screen, by touch or by
+// mouse, the player stays put and the hint "Tap an asteroid to fly to it" stays.
+TEST_F(HubEntry, ThePressThatOpenedAGameIsNotATapInIt) {
+    const uint64_t seed = 4;
+    auto openHub = [] {
+        EXPECT_NE(harness::Load("hub/Hub"), nullptr);
+        return FindObjectByName("Card asteroids");
+    };
+    auto cardRect = [](Object* card) { return card->GetComponent<UIRect>()->screenRect(); };
+    // Where the asteroids lie when the game has just opened (the same seed lays them out the same way).
+    harness::Reset(seed);
+    Object* card = openHub();
+    ASSERT_NE(card, nullptr);
+    for (int i = 0; i < 20 && !ListRect().Contains(Centre(card)); ++i)
+        ui::ScrollAt(Centre(FindObjectByName("List")), {0, 100});
+    Vec2 cardAt = Centre(card);
+    harness::Tap(cardAt);
+    ASSERT_EQ(Scenes::Active()->game, "asteroids");
+    std::vector<Vec2> rocks;
+    for (asteroids::AsteroidAS* a : FindObjectsOfType<asteroids::AsteroidAS>())
+        rocks.push_back(harness::ScreenOf(a->obj()->position()));
+    for (bool mouse : {false, true}) {
+        SCOPED_TRACE(mouse ? "mouse" : "touch");
+        harness::Reset(seed);
+        card = openHub();
+        ASSERT_NE(card, nullptr);
+        // Scroll the card over a rock of the coming screen.
+        Vec2 at{-1, -1};
+        for (int i = 0; i < 200 && at.x < 0; ++i) {
+            for (Vec2 r : rocks)
+                if (Object* e = ui::ElementAt(r);
+                    cardRect(card).Contains(r) && ListRect().Contains(r) && e && (e == card || e->IsChildOf(card)))
+                    at = r;
+            if (at.x < 0) ui::ScrollAt(Centre(FindObjectByName("List")), {0, 10});
+        }
+        ASSERT_GE(at.x, 0) << "no rock under the card: " << rocks.size() << " rocks, first at " << rocks[0].x << ","
+                           << rocks[0].y << "; card " << cardRect(card).y;
+        if (mouse) harness::Click(at);
+        else harness::Tap(at);
+        harness::Step(30);
+        ASSERT_EQ(Scenes::Active()->game, "asteroids");
+        auto* player = harness::Find<asteroids::PlayerAS>();
+        auto* look = harness::Find<asteroids::FigureLook>();
+        ASSERT_NE(player, nullptr);
+        ASSERT_NE(look, nullptr);
+        EXPECT_FALSE(player->fly);
+        EXPECT_FALSE(player->goalTr);
+        for (TextLabel* t : look->hint->GetComponentsInChildren<TextLabel>()) EXPECT_GT(t->color.a, 0.9f);
+    }
 }
 
 }  // namespace

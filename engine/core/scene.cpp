@@ -1,5 +1,6 @@
 #include "engine/core/scene.h"
 #include <algorithm>
+#include "engine/core/input.h"
 #include "engine/core/log.h"
 #include "engine/core/resets.h"
 #include "engine/core/world.h"
@@ -83,6 +84,7 @@ static Scene* DoLoad(const std::string& full, LoadMode mode) {
     const std::string from = CurrentGame();
     if (from != info->game) EnteredFromGame() = from;
     if (mode == LoadMode::Single) {
+        Input::ForgetPresses();
         std::vector<Scene*> open;
         for (auto& s : w.scenes())
             if (!s->keepAlive && s->isLoaded) open.push_back(s.get());
