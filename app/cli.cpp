@@ -192,6 +192,9 @@ int ParseOptions(int argc, char** argv, Options& o) {
     if (!o.headless && !o.soak)
         for (auto* opt : {scriptOpt, dumpOpt, shotOpt, framesOpt})
             if (opt->count() > 0) return Fail(opt->get_name() + ": takes effect in headless runs only; add --headless");
+    if (!o.headless && o.record.empty() && dtOpt->count() > 0)
+        return Fail("--dt: takes effect in headless runs and recording windows only; add --headless or --record");
+    if (!o.soak && faultOpt->count() > 0) return Fail("--fault-script: goes with --soak");
     if (o.soak && (!o.dump.empty() || !o.shot.empty()))
         return Fail("--soak: checks, it does not record; --dump and --shot do not go with it");
     return -1;

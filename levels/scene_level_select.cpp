@@ -223,7 +223,7 @@ void BuildLevelSelectScene() {
     } else {
         if (why.empty()) why = "the level catalogue has no worlds";
         engine::LogErrorf("LevelSelect: no levels ({0})", why);
-        ShowCatalogueProblem(why);
+        ShowCatalogueProblem(why, manager, "ClickMenu");
     }
 
     Object* canvas = parts::Canvas({.name = "Canvas"});

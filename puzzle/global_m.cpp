@@ -85,7 +85,7 @@ void GlobalM::Start() {
                 std::string why;
                 if (!ShippedCatalogue(&why)) {
                     engine::LogErrorf("GlobalM: no levels ({0})", why);
-                    ShowCatalogueProblem(why);
+                    ShowCatalogueProblem(why, this, "ClickMenu");
                 }
                 first = LevelM3(1);
                 first.DoFishkas({Fishka::Zoner}, {}, {}, {}, {});

@@ -1,6 +1,7 @@
 #include "zonemap/manager_map.h"
 #include <algorithm>
 #include "engine/core/input.h"
+#include "engine/core/log.h"
 #include "engine/physics/physics3d.h"
 #include "engine/ui/ui.h"
 #include "zonemap/image_map.h"
@@ -86,6 +87,7 @@ void ManagerMap::Select(ZoneMap* nzone) {
     }
     isSelect = true;
     selectNow.emplace_back(nzone);
+    LogDebugf("map: {0} selected", nzone->title);
 
     Object* o = nzone->obj();
     ZoneTweens::Move(o, FocusPoint(), selectMoveD, easeSelect);

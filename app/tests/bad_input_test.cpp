@@ -166,6 +166,8 @@ TEST_F(BadInput, EachCaseExitsTwoWithOneLineAndTouchesNoFile) {
         {"--data-dir data --dump old.json", "gamebox: --dump: takes effect in headless runs only"},
         {"--data-dir data --shot old.png", "gamebox: --shot: takes effect in headless runs only"},
         {"--data-dir data --frames 5", "gamebox: --frames: takes effect in headless runs only"},
+        {"--data-dir data --dt 0.02", "gamebox: --dt: takes effect in headless runs and recording windows only"},
+        {run + "--fault-script f.json", "gamebox: --fault-script: goes with --soak"},
         {"--data-dir data --scene jewel/Rush --level 3", "gamebox: --level: scene jewel/Rush does not take it"},
         {"--data-dir data --ads sometimes", "gamebox: --ads"},
     };

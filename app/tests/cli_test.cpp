@@ -231,6 +231,38 @@ TEST_F(CliTest, AMissingCatalogueStopsTheScenesThatNeedIt) {
     EXPECT_EQ(level.status, 2) << level.out;
     Result other = RunGamebox("--headless --frames 2 --scene merge/Merge " + Data(), env);
     EXPECT_EQ(other.status, 0) << other.out;
+
+    // Reached from the menu, the level select screen says why, and its Menu control goes back.
+    std::string script = Write("play.json", R"([
+        {"frame": 10, "type": "call", "object": "Menu", "component": "MenuM3", "op": "PlayGame"},
+        {"frame": 60, "type": "tap", "pos": [360, 420]}])");
+    for (int frames : {50, 150}) {
+        SCOPED_TRACE(frames);
+        std::string dump = (dir / "d.json").string();
+        Result r = RunGamebox("--headless --scene puzzle/MainMenu --frames " + std::to_string(frames) + " --script " +
+                                  script + " --dump " + dump + " " + Data(),
+                              env);
+        ASSERT_EQ(r.status, 0) << r.out;
+        std::ifstream in(dump);
+        nlohmann::json d = nlohmann::json::parse(in);
+        std::string reason;
+        bool menu = false;
+        for (auto& s : d["scenes"]) {
+            menu = menu || s["name"] == "MainMenu";
+            for (auto& o : s["objects"])
+                if (o["name"] == "CatalogueProblem")
+                    for (auto& c : o["children"])
+                        if (c["name"] == "Reason") reason = FindField(c, "TextLabel", "text")->get<std::string>();
+        }
+        if (frames == 50) {
+            EXPECT_NE(reason.find("catalogue.json"), std::string::npos) << reason;
+            EXPECT_NE(reason.find("cannot be read"), std::string::npos) << reason;
+            EXPECT_FALSE(menu);
+        } else {
+            EXPECT_EQ(reason, "") << "the level select screen is gone";
+            EXPECT_TRUE(menu);
+        }
+    }
 }
 
 // A window deals a new game at each launch unless --seed is given; a headless
