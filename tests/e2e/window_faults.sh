@@ -3,7 +3,9 @@
 #   - the zone map opened from the hub's card takes taps (two taps open a zone);
 #   - Escape in the jewel game opened from the hub goes back to the hub;
 #   - two launches without --seed deal different games, and a --record
-#     script names the seed its replay needs.
+#     script names the seed its replay needs;
+#   - with the real sound drivers, a refused option prints its one line and
+#     nothing else, and a window's terminal shows no sound library's noise.
 #
 #   window_faults.sh GAMEBOX_BINARY
 # Exit status: 0 passed, 1 failed, 77 skipped (no Xvfb or xdotool, or the
@@ -89,5 +91,22 @@ S1=$(sed -n 's/^ *"seed": \([0-9]*\).*/\1/p' "$WORK/r1.json")
 S2=$(sed -n 's/^ *"seed": \([0-9]*\).*/\1/p' "$WORK/r2.json")
 [ -n "$S1" ] && [ "$S1" != "$S2" ] || fail "two launches used the same seed ($S1, $S2)"
 grep -q "window: seed $S1" "$WORK/log-seed1.txt" || fail "the log does not say the seed"
+# The sound drivers as a player's machine has them (no dummy driver).
+OUT="$WORK/refused.txt"
+env -u SDL_VIDEODRIVER -u SDL_AUDIODRIVER ASAN_OPTIONS="${ASAN_OPTIONS:+$ASAN_OPTIONS:}detect_leaks=0" \
+    "$BIN" --data-dir "$WORK/data" --scene jewel/Rush --level 3 2>"$OUT"
+STATUS=$?
+[ "$STATUS" -eq 2 ] || fail "a refused option in a window ended with status $STATUS"
+[ "$(wc -l <"$OUT")" -eq 1 ] || fail "a refused option printed more than its line: $(cat "$OUT")"
+grep -q "^gamebox: --level: scene jewel/Rush does not take it" "$OUT" || fail "unexpected line: $(cat "$OUT")"
+LOG="$WORK/log-sound.txt"
+env -u SDL_VIDEODRIVER -u SDL_AUDIODRIVER ASAN_OPTIONS="${ASAN_OPTIONS:+$ASAN_OPTIONS:}detect_leaks=0" \
+    "$BIN" --data-dir "$WORK/data" 2>"$LOG" &
+GPID=$!
+sleep 2
+stop
+if grep -v "^audio: no sound device (.*); running silent$" "$LOG" | grep -q .; then
+    fail "the window's terminal shows more than our own lines"
+fi
 echo "window faults: passed"
 exit 0
