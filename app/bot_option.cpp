@@ -8,9 +8,25 @@ namespace {
 class PuzzleBotOption : public HeadlessBot {
  public:
     PuzzleBotOption(const Options& o) : bot_(puzzle::bots::MakeBot(o.bot, o.seed)), level_(o.level), seed_(o.seed) {}
-    bool BeforeFrame(long frame) override { return bot_->BeforeFrame(frame); }
+    // Once the level has ended the run goes on until the score has stood
+    // still (the cascade), so the result says the final score; its frames
+    // are all the frames stepped, as a report's.
+    bool BeforeFrame(long frame) override {
+        if (endedAt_ < 0) {
+            if (bot_->BeforeFrame(frame)) return true;
+            endedAt_ = frame - 1;
+        }
+        int score = bot_->Result(frame).score;
+        if (score != lastScore_) {
+            lastScore_ = score;
+            still_ = 0;
+        } else {
+            ++still_;
+        }
+        return still_ < puzzle::bots::kScoreSettleFrames;
+    }
     std::string ResultLine(long frames) const override {
-        puzzle::bots::BotResult r = bot_->Result(frames);
+        puzzle::bots::BotResult r = Result(frames);
         return fmt::format("level {} seed {} bot {}: {} stars={} moves_left={} score={} frames={}",
                            level_ > 0 ? level_ : 1, seed_, bot_->name(),
                            r.won     ? "won"
@@ -19,13 +35,17 @@ class PuzzleBotOption : public HeadlessBot {
                            r.stars, r.movesLeft, r.score, r.frames);
     }
     engine::Json ResultJson(long frames) const override {
-        puzzle::bots::BotResult r = bot_->Result(frames);
+        puzzle::bots::BotResult r = Result(frames);
         return {{"bot", bot_->name()},      {"ended", r.ended}, {"won", r.won},       {"stars", r.stars},
                 {"movesLeft", r.movesLeft}, {"score", r.score}, {"frames", r.frames}, {"swipes", r.swipes}};
     }
 
  private:
+    puzzle::bots::BotResult Result(long frames) const { return bot_->Result(frames); }
     std::unique_ptr<puzzle::bots::PuzzleBot> bot_;
+    long endedAt_ = -1;  // the last frame before the level ended
+    int lastScore_ = -1;
+    int still_ = 0;
     int level_;
     uint64_t seed_;
 };

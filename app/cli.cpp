@@ -2,6 +2,7 @@
 #include <CLI/CLI.hpp>
 #include <cerrno>
 #include <charconv>
+#include <chrono>
 #include <cmath>
 #include <cstdio>
 #include "app/bot_option.h"
@@ -9,6 +10,7 @@
 #include "engine/core/log.h"
 #include "engine/core/scene.h"
 #include "engine/core/scene_options.h"
+#include "engine/core/version.h"
 #include "engine/run/script.h"
 
 namespace app {
@@ -61,6 +63,17 @@ std::string ParseSeconds(const std::string& text, float& out) {
 }
 }  // namespace
 
+uint64_t WindowSeed(const Options& o) {
+    if (o.seedGiven) return o.seed;
+    // Nanoseconds of the wall clock and of the steady clock, mixed (splitmix64).
+    uint64_t z = static_cast<uint64_t>(std::chrono::system_clock::now().time_since_epoch().count()) ^
+                 (static_cast<uint64_t>(std::chrono::steady_clock::now().time_since_epoch().count()) << 1);
+    z += 0x9e3779b97f4a7c15ull;
+    z = (z ^ (z >> 30)) * 0xbf58476d1ce4e5b9ull;
+    z = (z ^ (z >> 27)) * 0x94d049bb133111ebull;
+    return z ^ (z >> 31);
+}
+
 int Fail(const std::string& m) {
     std::fprintf(stderr, "gamebox: %s\n", engine::OneLine(m).c_str());
     return 2;
@@ -84,6 +97,7 @@ bool SplitSet(const std::string& s, std::string& path, std::string& type, std::s
 
 int ParseOptions(int argc, char** argv, Options& o) {
     CLI::App cli{"gamebox: casual games for touch-screen phones"};
+    cli.set_version_flag("--version", std::string("gamebox ") + engine::kVersion, "Print the version and exit");
     // Numbers are taken as text and checked here, so every complaint reads the same way.
     std::string frames, seed, dt, size, level, stress;
     cli.add_flag("--headless", o.headless, "Run without a window at a fixed frame time");
@@ -95,15 +109,15 @@ int ParseOptions(int argc, char** argv, Options& o) {
     auto* seedOpt = cli.add_option("--seed", seed, "Seed of the random source");
     auto* scriptOpt = cli.add_option("--script", o.script, "JSON input script (headless)");
     auto* dumpOpt = cli.add_option("--dump", o.dump, "Write the state dump to FILE, or - for standard output");
-    cli.add_option("--data-dir", o.dataDir, "Directory of the settings store");
+    auto* dataDirOpt = cli.add_option("--data-dir", o.dataDir, "Directory of the settings store");
     auto* shotOpt = cli.add_option("--shot", o.shot, "Write a PNG of the last frame (headless)");
     auto* dtOpt = cli.add_option("--dt", dt, "Frame time of headless runs, seconds");
     auto* sizeOpt = cli.add_option("--size", size, "Screen size WxH (default 720x1280)");
     auto* levelOpt = cli.add_option("--level", level, "Puzzle level to play");
     cli.add_option("--ads", o.ads, "Puzzle adverts: normal, never (never ready), fail, instant")
         ->check(CLI::IsMember({"normal", "never", "fail", "instant"}));
-    cli.add_option("--bot", o.bot, "Puzzle bot that plays the level headless: greedy or random");
-    cli.add_option("--record", o.record, "Write the run's input to FILE as an input script");
+    auto* botOpt = cli.add_option("--bot", o.bot, "Puzzle bot that plays the level headless: greedy or random");
+    auto* recordOpt = cli.add_option("--record", o.record, "Write the run's input to FILE as an input script");
     cli.add_option("--set", o.sets, "Set a field from the first frame on: Path:Type.field=JSON (repeatable)");
     cli.add_flag("--soak", o.soak,
                  "Random play: --scene NAME or all, --frames N each, --seed S (headless); with --script, replays it");
@@ -118,6 +132,8 @@ int ParseOptions(int argc, char** argv, Options& o) {
         cli.parse(argc, argv);
     } catch (const CLI::CallForHelp& e) {
         return cli.exit(e);
+    } catch (const CLI::CallForVersion& e) {
+        return cli.exit(e);
     } catch (const CLI::ParseError& e) {
         std::string what = e.what();
         while (!what.empty() && (what.back() == '\n' || what.back() == '.')) what.pop_back();
@@ -126,10 +142,15 @@ int ParseOptions(int argc, char** argv, Options& o) {
     auto bad = [](const std::string& opt, const std::string& text, const std::string& why) {
         return Fail(opt + " " + text + ": " + why);
     };
-    for (auto* opt : {sceneOpt, scriptOpt, dumpOpt, shotOpt, faultOpt})
-        if (opt->count() > 0 && opt->as<std::string>().empty())
-            return Fail(opt->get_name() + ": needs a " +
-                        (opt == sceneOpt ? "scene name (see --list-scenes)" : "file name"));
+    // An empty value is never "the default": `--data-dir ''` would quietly use the player's own store.
+    for (auto* opt : {sceneOpt, scriptOpt, dumpOpt, shotOpt, faultOpt, dataDirOpt, botOpt, recordOpt}) {
+        if (opt->count() == 0 || !opt->as<std::string>().empty()) continue;
+        const char* what = opt == sceneOpt     ? "scene name (see --list-scenes)"
+                           : opt == dataDirOpt ? "folder name"
+                           : opt == botOpt     ? "bot name (greedy or random)"
+                                               : "file name";
+        return Fail(opt->get_name() + ": needs a " + what);
+    }
     std::string why;
     if (framesOpt->count()) {
         long long f = 0;
@@ -167,6 +188,13 @@ int ParseOptions(int argc, char** argv, Options& o) {
         if (!SplitSet(s, p, t, f, j)) return Fail("--set " + s + ": expected Path:Type.field=JSON");
     }
     if (o.soak && !o.headless) return Fail("--soak: runs headless only; add --headless");
+    // What only a headless run does is refused in the window, never silently dropped.
+    if (!o.headless && !o.soak)
+        for (auto* opt : {scriptOpt, dumpOpt, shotOpt, framesOpt})
+            if (opt->count() > 0) return Fail(opt->get_name() + ": takes effect in headless runs only; add --headless");
+    if (!o.headless && o.record.empty() && dtOpt->count() > 0)
+        return Fail("--dt: takes effect in headless runs and recording windows only; add --headless or --record");
+    if (!o.soak && faultOpt->count() > 0) return Fail("--fault-script: goes with --soak");
     if (o.soak && (!o.dump.empty() || !o.shot.empty()))
         return Fail("--soak: checks, it does not record; --dump and --shot do not go with it");
     return -1;

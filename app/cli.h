@@ -37,6 +37,9 @@ struct Options {
     long long settingsVerify = -1;
 };
 
+// The seed of a window's run: --seed when given, else one from the clock, so
+// that each launch deals a new game (headless runs keep the fixed default).
+uint64_t WindowSeed(const Options& o);
 // Parses argv; returns -1 to go on, else the exit status (help, bad options).
 int ParseOptions(int argc, char** argv, Options& o);
 int Main(int argc, char** argv);

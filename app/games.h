@@ -12,4 +12,7 @@ void RegisterListedGames();
 std::string ApplyLevelOption(int level);
 // The puzzle's --ads MODE: "normal", "never", "fail" or "instant"; returns why not ("" when it is applied).
 std::string ApplyAdsOption(const std::string& mode);
+// Why scene `full` ("game/Name") cannot be played at all ("" when it can):
+// the puzzle's game and level select screens need the level catalogue.
+std::string SceneCannotOpen(const std::string& full);
 }  // namespace app

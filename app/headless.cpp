@@ -23,6 +23,7 @@ int RunHeadless(const Options& o) {
     if (scene.empty()) scene = engine::Scenes::Resolve("hub/Hub").empty() ? "demo/Touches" : "hub/Hub";
     std::string full, err;
     if (!ResolveScene(scene, full, err)) return Fail(err);
+    if (!(err = SceneCannotOpen(full)).empty()) return Fail(err);
     auto bot = MakeHeadlessBot(o, full, err);
     if (!err.empty()) return Fail(err);
     engine::Script script;
@@ -83,11 +84,18 @@ int RunHeadless(const Options& o) {
     return 0;
 }
 
-int RunWindowed(const Options& o) {
+int RunWindowed(const Options& given) {
+    Options o = given;
+    o.seed = WindowSeed(given);  // a --record script names it, so its replay deals the same game
     std::string full = "hub/Hub", err;
     if (!o.scene.empty() && !ResolveScene(o.scene, full, err)) return Fail(err);
     if (o.scene.empty() && engine::Scenes::Resolve(full).empty()) full = "demo/Touches";
+    if (!(err = SceneCannotOpen(full)).empty()) return Fail(err);
     if (!o.sets.empty()) return Fail("--set: takes effect in headless runs only; add --headless");
+    // Every option is checked before the display is looked for and the sound device opens.
+    if (!(err = ApplySceneOptions(o, full)).empty()) return Fail(err);
+    if (!o.ads.empty())
+        if (std::string why = ApplyAdsOption(o.ads); !why.empty()) return Fail(why);
     if (!engine::platform::HasDisplay())
         return Fail("no display (DISPLAY and WAYLAND_DISPLAY are unset); try --headless");
     engine::platform::WindowOptions wo;
@@ -101,9 +109,7 @@ int RunWindowed(const Options& o) {
     bo.dataDir = o.dataDir;
     engine::Boot(bo);
     WorldTeardown teardown;
-    if (!(err = ApplySceneOptions(o, full)).empty()) return Fail(err);
-    if (!o.ads.empty())
-        if (std::string why = ApplyAdsOption(o.ads); !why.empty()) return Fail(why);
+    engine::Logf("window: seed {0}", o.seed);
     ShowSaveNoticeIfNeeded();
     err = StartRecordOption(o, full);
     if (!err.empty()) return Fail(err);

@@ -8,6 +8,7 @@
 #include "engine/core/tween.h"
 #include "engine/physics/physics2d.h"
 #include "jewel/fade.h"
+#include "jewel/leave.h"
 #include "jewel/layers.h"
 #include "jewel/main.h"
 
@@ -45,7 +46,7 @@ void Main::Start() {
 }
 
 void Main::Update() {
-    if (Input::GetKeyDown("escape")) Scenes::Quit();
+    if (Input::GetKeyDown("escape")) LeaveOnEscape();
     removalList.clear();
     if (Input::GetButtonDown("Fire1") && !HandlePress()) return;
     if (isPaused) return;

@@ -1,4 +1,5 @@
 #include "jewel/main_menu.h"
+#include "jewel/leave.h"
 #include "engine/core/camera.h"
 #include "engine/core/input.h"
 #include "engine/core/scene.h"
@@ -34,7 +35,7 @@ void MainMenu::AnimateLogo() {
 }
 
 void MainMenu::Update() {
-    if (Input::GetKeyDown("escape")) Scenes::Quit();
+    if (Input::GetKeyDown("escape")) LeaveOnEscape();
     if (!Input::GetButtonDown("Fire1")) return;
     Camera* cam = Camera::main();
     if (!cam) return;

@@ -12,7 +12,7 @@ void RegisterScenes() {
     engine::Scenes::Register("jewel", "Rush", BuildGameScene);
     engine::GameInfo g{"jewel", "Jewel Rush", "jewel/MainMenu", "Swap gems against the clock, set off special gems",
                        engine::Color::Hex(0x9d4edd)};
-    g.usesEscape = true;  // Escape quits from the title and from play
+    g.usesEscape = true;  // Escape leaves the game from the title and from play (jewel/leave.h)
     engine::Scenes::RegisterGame(g);
 }
 

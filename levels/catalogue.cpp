@@ -4,6 +4,7 @@
 #include "engine/core/assets.h"
 #include "engine/core/log.h"
 #include "levels/level_generate.h"
+#include "levels/ui_parts.h"
 
 namespace puzzle {
 
@@ -183,7 +184,7 @@ const Catalogue* ShippedCatalogue(std::string* error) {
         tried = true;
         std::string text;
         if (!engine::Assets::ReadText("puzzle/catalogue.json", text)) {
-            why = "puzzle/catalogue.json: cannot be read";
+            why = engine::Assets::Root() + "/puzzle/catalogue.json: cannot be read";
         } else if (!ParseCatalogue(text, shipped, why)) {
             why = "puzzle/catalogue.json: " + why;
             engine::Log(why);
@@ -193,6 +194,55 @@ const Catalogue* ShippedCatalogue(std::string* error) {
     }
     if (error) *error = why;
     return ok ? &shipped : nullptr;
+}
+
+namespace {
+// `text` in lines of at most `width` characters, broken after a space or a
+// slash where it can be (a long path has no spaces to wrap at).
+std::string Broken(const std::string& text, size_t width) {
+    std::string out, line;
+    size_t lastBreak = std::string::npos;  // in `line`, just after a space or slash
+    for (char c : text) {
+        line += c;
+        if (c == ' ' || c == '/') lastBreak = line.size();
+        if (line.size() <= width) continue;
+        size_t cut = lastBreak != std::string::npos && lastBreak > 0 ? lastBreak : width;
+        std::string head = line.substr(0, cut);
+        while (!head.empty() && head.back() == ' ') head.pop_back();
+        out += head + "\n";
+        line = line.substr(cut);
+        lastBreak = std::string::npos;
+    }
+    return out + line;
+}
+}  // namespace
+
+void ShowCatalogueProblem(const std::string& why, engine::Behaviour* menu, const std::string& menuOp) {
+    engine::Object* canvas = parts::Canvas({.name = "CatalogueProblem", .sortingOrder = 9000});
+    // Opaque and hit by taps: nothing of a screen without levels shows or plays through it.
+    parts::Image(canvas, {.name = "Cover",
+                          .stretch = true,
+                          .shape = engine::Shape::Rect,
+                          .color = parts::colour::kPanel.WithAlpha(1),
+                          .raycast = true});
+    parts::Label(canvas, {.name = "Title",
+                          .pos = {0, 80},
+                          .size = {640, 70},
+                          .text = "The levels cannot be loaded",
+                          .fontSize = 40,
+                          .bold = true});
+    engine::TextLabel* reason =
+        parts::Label(canvas, {.name = "Reason", .pos = {0, -40}, .size = {640, 160}, .text = Broken(why, 46), .fontSize = 24});
+    reason->rich = false;
+    if (menu)
+        parts::Button(canvas, {.name = "Menu",
+                               .pos = {0, -220},
+                               .size = {300, 96},
+                               .text = "Menu",
+                               .fontSize = 38,
+                               .color = parts::colour::kButtonAlt,
+                               .target = menu,
+                               .op = menuOp});
 }
 
 bool CatalogueLevel(int n, LevelM3& out) {

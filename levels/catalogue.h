@@ -9,6 +9,7 @@
 #include <string>
 #include <vector>
 #include "engine/core/math.h"
+#include "engine/core/object.h"
 #include "levels/level_m3.h"
 
 namespace puzzle {
@@ -48,6 +49,10 @@ void GiveLayout(const Catalogue& c, LevelGenerate& gen);
 // The catalogue shipped with the program (assets/puzzle/catalogue.json), read
 // once; none when it is missing or damaged (`error` says why).
 const Catalogue* ShippedCatalogue(std::string* error = nullptr);
+// Covers the screen with why the levels cannot be played (`why`, as
+// ShippedCatalogue gives it), in place of a screen built without them, and a
+// "Menu" control that calls operation `menuOp` of `menu` (none: no control).
+void ShowCatalogueProblem(const std::string& why, engine::Behaviour* menu, const std::string& menuOp);
 // Level n of the shipped catalogue; false when there is no such level.
 bool CatalogueLevel(int n, LevelM3& out);
 

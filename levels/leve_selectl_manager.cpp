@@ -38,6 +38,10 @@ void LeveSelectlManager::SaveLevel(int lvl, bool win, int stars, int score) {
     if (s.GetInt("Score" + n) < score) s.SetInt("Score" + n, score);
 }
 
+int LeveSelectlManager::StoredStars(int lvl) {
+    return std::clamp(engine::Settings().GetInt("Stars" + std::to_string(lvl)), 0, 3);
+}
+
 LeveSelectlManager* LeveSelectlManager::Find() {
     for (engine::Scene* s : engine::Scenes::Loaded())
         for (engine::Object* o : s->GetRootGameObjects())

@@ -50,6 +50,8 @@ class LeveSelectlManager : public engine::Behaviour {
     static void LoadLevelNow(int ln);
     // Stores progress by best-of rules: nothing is ever lowered.
     static void SaveLevel(int lvl, bool win, int stars, int score);
+    // The stored best stars of level `lvl`, as a star count: 0 to 3 whatever the store holds.
+    static int StoredStars(int lvl);
     // Starts a level from its record.
     static void LoadLevel(const LevelM3& level);
 

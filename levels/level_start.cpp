@@ -10,7 +10,7 @@ void LevelStart::Start() {
     if (numTxt) numTxt->text = std::to_string(level.levelGame);
     if (!manager) manager = LeveSelectlManager::Find();
     auto& s = engine::Settings();
-    kStarsAct(s.GetInt("Stars" + std::to_string(numLvl)));
+    kStarsAct(LeveSelectlManager::StoredStars(numLvl));
     if (numLvl == 1 || s.GetInt("Win" + std::to_string(numLvl - 1)) == 1) {
         if (green) green->SetActive(true);
         disabled = false;

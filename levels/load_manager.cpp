@@ -1,8 +1,10 @@
 #include "levels/load_manager.h"
 #include <algorithm>
+#include <memory>
 #include "engine/core/log.h"
 #include "engine/core/resets.h"
 #include "engine/core/world.h"
+#include "levels/leve_selectl_manager.h"
 #include "levels/scenes.h"
 
 namespace puzzle {
@@ -123,10 +125,22 @@ void LoadManager::ClearManager() {
 }
 
 engine::Seq LoadManager::LoadEnd(engine::AsyncOp operation) {
+    // Counted while it runs, however it ends (a run stopped with its loader too).
+    struct Running {
+        int& runs;
+        explicit Running(int& r) : runs(r) { ++runs; }
+        ~Running() { --runs; }
+    };
+    auto running = std::make_unique<Running>(curtainRuns_);
     for (;;) {
         if (fon) fon->SetActive(true);
         if (!operation || operation->isDone) {
-            if (fon) fon->SetActive(false);
+            running.reset();
+            // The curtain lifts when the last switch under way is done: not
+            // while another run waits for its load, nor while a level handed
+            // to the level select screen is on its way (replay, next level;
+            // the screen starts it, and the game's load lifts the curtain).
+            if (fon && curtainRuns_ == 0 && LeveSelectlManager::loadOnStart <= 0) fon->SetActive(false);
             co_return;
         }
         co_await engine::NextFrame();

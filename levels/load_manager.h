@@ -55,6 +55,9 @@ class LoadManager : public engine::Behaviour {
     static LoadManager* Build();
 
     void Visit(engine::Inspector& v) override { FIELD(fon); }
+
+ private:
+    int curtainRuns_ = 0;  // LoadEnd runs under way
 };
 
 }  // namespace puzzle

@@ -45,7 +45,7 @@ void MonetMatch::OnAdsReady(const std::string& placementId) {
 
 void MonetMatch::OnAdsDidFinish(const std::string&, AdResult result) {
     switch (result) {
-        case AdResult::Failed: engine::Log("The ad did not finish due to an error."); break;
+        case AdResult::Failed: engine::LogWarning("The ad did not finish due to an error."); break;
         case AdResult::Skipped: engine::Log("Do not reward the user for skipping the ad."); break;
         case AdResult::Finished:
             if (nres != -1)

@@ -221,7 +221,9 @@ void BuildLevelSelectScene() {
             manager->loads.push_back(loader);
         }
     } else {
-        engine::Logf("LevelSelect: no levels ({0})", why);
+        if (why.empty()) why = "the level catalogue has no worlds";
+        engine::LogErrorf("LevelSelect: no levels ({0})", why);
+        ShowCatalogueProblem(why, manager, "ClickMenu");
     }
 
     Object* canvas = parts::Canvas({.name = "Canvas"});

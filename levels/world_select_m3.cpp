@@ -32,9 +32,9 @@ void WorldSelectM3::Start() {
     if (levels.empty()) {
         kstars = 0;
     } else {
-        int sum = 0;
+        int sum = 0;  // at most 3 a button, so it cannot overflow
         for (auto& b : levels)
-            if (b) sum += engine::Settings().GetInt("Stars" + std::to_string(b->numLvl));
+            if (b) sum += LeveSelectlManager::StoredStars(b->numLvl);
         const int n = static_cast<int>(levels.size());
         kstars = static_cast<int>(std::ceil(static_cast<float>(sum) / static_cast<float>(n)));
         engine::Logf("{0} : {1} / {2} = {3}", obj()->name, sum, n, kstars);
@@ -82,6 +82,11 @@ void WorldSelectM3::MovePosition(Vec3 ng) {
 void WorldSelectM3::Click() {
     if (manager) manager->PlayClip();
     if (busy()) return;
+    // While another world runs (opening, closing, or waiting to open), a tap
+    // on a closed world would open a second one: only one world is ever open.
+    if (!op)
+        for (auto& w : worlds)
+            if (w && w.get() != this && w->busy()) return;
     starting_ = true;
     if (op) {
         StartSequence(OpenCloseStart(false, openWait, CloseStart(static_cast<int>(levels.size()))));
@@ -92,6 +97,9 @@ void WorldSelectM3::Click() {
 }
 
 void WorldSelectM3::OpenOrCloseReal(bool bl) {
+    // A run under way ends where it heads; a second run beside it would leave
+    // buttons shown on a closed world.
+    if (busy()) return;
     starting_ = true;
     if (bl) StartSequence(CloseAll());
     else StartSequence(OpenCloseStart(false, openWait, CloseStart(static_cast<int>(levels.size()))));

@@ -81,7 +81,12 @@ void GlobalM::Start() {
             engine::Log("GlobalM: no level chosen, playing level 1");
             LevelM3 first;
             if (!CatalogueLevel(1, first)) {
-                // No catalogue: a plain score level.
+                // No catalogue: the screen says why, over a plain score level.
+                std::string why;
+                if (!ShippedCatalogue(&why)) {
+                    engine::LogErrorf("GlobalM: no levels ({0})", why);
+                    ShowCatalogueProblem(why, this, "ClickMenu");
+                }
                 first = LevelM3(1);
                 first.DoFishkas({Fishka::Zoner}, {}, {}, {}, {});
             }
@@ -96,7 +101,7 @@ void GlobalM::Start() {
     AddScore(0);
     if (levelTxt) levelTxt->text = fmt::format("Level {0}", lvl);
     match = GetComponent<MatchGM>();
-    kstars = engine::Settings().GetInt(fmt::format("Stars{0}", lvl));
+    kstars = LeveSelectlManager::StoredStars(lvl);
     kStarsAct();
     WinTextRewrite();
     ShowSoundIcon();

@@ -63,6 +63,8 @@ void GlobalM::ClickNextLevel() {
 void GlobalM::ClickMenu() { StartSequence(MenuSequence()); }
 
 engine::Seq GlobalM::MenuSequence() {
+    // The held level select comes in first, to go at once: under the curtain.
+    LoadManager::ShowCurtain(true);
     engine::AsyncOp select = LoadManager::async2;
     if (select) select->allowSceneActivation = true;
     while (select && !select->isDone) co_await engine::NextFrame();

@@ -18,6 +18,8 @@ using engine::Vec3;
 
 namespace {
 const char* const kToolKeys[] = {"bomb", "random", "mover", "delite"};
+// No player earns more charges than this; a stored count beyond it is damage.
+constexpr int kMaxToolCount = 999999;
 }  // namespace
 
 int* MatchGM::ToolCount(int n) {
@@ -37,6 +39,11 @@ void MatchGM::LoadToolCounts() {
         if (v < 0) {
             engine::LogWarningf("MatchGM: stored count {0} of \"{1}\" is negative, using 0", v, kToolKeys[n]);
             v = 0;
+        }
+        if (v > kMaxToolCount) {
+            engine::LogWarningf("MatchGM: stored count {0} of \"{1}\" is too large, using {2}", v, kToolKeys[n],
+                                kMaxToolCount);
+            v = kMaxToolCount;
         }
         *ToolCount(n) = v;
     }
@@ -73,7 +80,7 @@ void MatchGM::ResurceForAds(int n) {
 void MatchGM::AddResurce(int n) {
     int* count = ToolCount(n);
     if (!count) return;
-    ++*count;
+    *count = std::clamp(*count, 0, kMaxToolCount - 1) + 1;
     ResurceTextRewrite();
     engine::Settings().SetInt(kToolKeys[n], *count);
 }

@@ -22,8 +22,9 @@ void RegisterScenes() {
                                      if (n < 1) return "levels are numbered from 1";
                                      if (n > kLevelCount)
                                          return "levels are numbered 1 to " + std::to_string(kLevelCount);
-                                     ApplyCommandLineLevel(static_cast<int>(n));
-                                     return "";
+                                     // A level that cannot be had is refused, not played as another.
+                                     std::string why = ApplyCommandLineLevel(static_cast<int>(n));
+                                     return why.empty() ? "" : why.substr(why.find(": ") + 2);
                                  }});
 }
 

@@ -1,6 +1,7 @@
 #include "zonemap/manager_map.h"
 #include <algorithm>
 #include "engine/core/input.h"
+#include "engine/core/log.h"
 #include "engine/physics/physics3d.h"
 #include "engine/ui/ui.h"
 #include "zonemap/image_map.h"
@@ -24,6 +25,9 @@ void ManagerMap::Update() {
 }
 
 void ManagerMap::TapAt(Vec2 screen) {
+    // Entered from another screen, Start may have run while that screen's
+    // camera was still the main one; once it is gone, the map's own is.
+    if (!observer) observer = Camera::main();
     if (!observer) return;
     RaycastHit hit;
     ZoneMap* z = nullptr;
@@ -83,6 +87,7 @@ void ManagerMap::Select(ZoneMap* nzone) {
     }
     isSelect = true;
     selectNow.emplace_back(nzone);
+    LogDebugf("map: {0} selected", nzone->title);
 
     Object* o = nzone->obj();
     ZoneTweens::Move(o, FocusPoint(), selectMoveD, easeSelect);

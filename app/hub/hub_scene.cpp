@@ -131,7 +131,7 @@ void BuildScrollHint(Object* canvas, Object* list, Object* content) {
                                    .shape = Shape::Capsule,
                                    .color = Color::Hex(0x2c3a5e, 0.96f),
                                    .outlineColor = Color{1, 1, 1, 0.18f},
-                                   .raycastTarget = false});
+                                   .raycastTarget = true});
     kit::Label(tab->gameObject(), {.name = "Text",
                                    .pos = {-14, 0},
                                    .size = {170, 50},
@@ -152,6 +152,7 @@ void BuildScrollHint(Object* canvas, Object* list, Object* content) {
     sh->view = list;
     sh->content = content;
     sh->hint = hint;
+    tab->gameObject()->AddComponent<Button>()->Bind(sh, "ScrollOn");
     sh->Refresh();
 }
 

@@ -13,4 +13,13 @@ void ScrollHint::Refresh() {
     if (hint->activeSelf() != moreBelow) hint->SetActive(moreBelow);
 }
 
+void ScrollHint::ScrollOn() {
+    if (!view) return;
+    auto* v = view->GetComponent<engine::UIRect>();
+    if (!v) return;
+    engine::Rect r = v->screenRect();
+    engine::ui::ScrollAt({r.x + r.w / 2, r.y + r.h / 2}, {0, r.h * 0.75f});
+    Refresh();
+}
+
 }  // namespace hub

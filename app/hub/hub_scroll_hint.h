@@ -18,8 +18,11 @@ class ScrollHint : public engine::Behaviour {
         FIELD(content);
         FIELD(hint);
         FIELD(moreBelow);
+        OP(ScrollOn);
     }
     void Refresh();
+    // The "More games" tab: scrolls the list on by most of a view, to the next cards.
+    void ScrollOn();
 };
 
 }  // namespace hub

@@ -156,6 +156,20 @@ TEST_F(BadInput, EachCaseExitsTwoWithOneLineAndTouchesNoFile) {
         {run + "--dump sealed", "gamebox: sealed: cannot be written (it is a folder)"},
         {run + "--shot nowhere/s.png", "gamebox: nowhere/s.png: cannot be written (folder nowhere does not exist)"},
         {"--data-dir data --soak --scene demo/Touches", "gamebox: --soak: runs headless only"},
+        // empty values are refused like any other bad value
+        {"--headless --scene demo/Touches --frames 5 --data-dir ''", "gamebox: --data-dir: needs a folder name"},
+        {run + "--record ''", "gamebox: --record: needs a file name"},
+        {run + "--scene puzzle/Game --bot ''", "gamebox: --bot: needs a bot name"},
+        {run + "--dump ''", "gamebox: --dump: needs a file name"},
+        // what only a headless run does is refused in the window, before any display or sound device
+        {"--data-dir data --script fly.json", "gamebox: --script: takes effect in headless runs only; add --headless"},
+        {"--data-dir data --dump old.json", "gamebox: --dump: takes effect in headless runs only"},
+        {"--data-dir data --shot old.png", "gamebox: --shot: takes effect in headless runs only"},
+        {"--data-dir data --frames 5", "gamebox: --frames: takes effect in headless runs only"},
+        {"--data-dir data --dt 0.02", "gamebox: --dt: takes effect in headless runs and recording windows only"},
+        {run + "--fault-script f.json", "gamebox: --fault-script: goes with --soak"},
+        {"--data-dir data --scene jewel/Rush --level 3", "gamebox: --level: scene jewel/Rush does not take it"},
+        {"--data-dir data --ads sometimes", "gamebox: --ads"},
     };
     auto before = Snapshot(dir);
     for (const Case& c : cases) {

@@ -1,11 +1,17 @@
 // The command line as a user (and CI) runs it: the real binary in a child process.
 #include <gtest/gtest.h>
 #include <sys/wait.h>
+#include <algorithm>
+#include <chrono>
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
 #include <nlohmann/json.hpp>
+#include <regex>
+#include <set>
 #include <string>
+#include <thread>
+#include "app/cli.h"
 
 namespace fs = std::filesystem;
 
@@ -15,8 +21,9 @@ struct Result {
     std::string out;
 };
 
-Result RunGamebox(const std::string& args) {
-    std::string cmd = std::string(GAMEBOX_BIN) + " " + args + " 2>&1";
+// `env`: VAR=value settings (and env's -u VAR) for the program's environment.
+Result RunGamebox(const std::string& args, const std::string& env = "") {
+    std::string cmd = "env " + env + " " + std::string(GAMEBOX_BIN) + " " + args + " 2>&1";
     Result r;
     FILE* p = popen(cmd.c_str(), "r");
     if (!p) return r;
@@ -155,4 +162,120 @@ TEST_F(CliTest, QuietUnlessVerbose) {
     }
     Result v = RunGamebox("--headless --frames 2 --scene hub/Hub --verbose " + Data());
     EXPECT_NE(v.out.find("hub: listing"), std::string::npos) << v.out;
+}
+
+namespace {
+// The first field `field` of a behaviour of type `type` anywhere in a dump.
+const nlohmann::json* FindField(const nlohmann::json& j, const std::string& type, const std::string& field) {
+    if (j.is_object()) {
+        if (j.value("type", "") == type && j.contains("fields") && j["fields"].contains(field)) return &j["fields"][field];
+        for (auto& [k, v] : j.items())
+            if (const nlohmann::json* f = FindField(v, type, field)) return f;
+    } else if (j.is_array()) {
+        for (auto& v : j)
+            if (const nlohmann::json* f = FindField(v, type, field)) return f;
+    }
+    return nullptr;
+}
+}  // namespace
+
+// The cascade after the winning move still scores: the bot's result is the
+// score the level ends with, the one the same game shows seconds later.
+TEST_F(CliTest, TheBotReportsTheScoreTheLevelEndsWith) {
+    for (const char* seed : {"2", "5"}) {
+        SCOPED_TRACE(seed);
+        std::string rec = (dir / (std::string("rec") + seed + ".json")).string();
+        std::string common = std::string(" --headless --scene puzzle/Game --level 1 --seed ") + seed;
+        Result bot = RunGamebox(common + " --bot greedy --record " + rec + " " + Data() + seed);
+        ASSERT_EQ(bot.status, 0) << bot.out;
+        std::smatch m;
+        ASSERT_TRUE(std::regex_search(bot.out, m, std::regex(R"( score=(\d+) frames=(\d+))"))) << bot.out;
+        long frames = std::stol(m[2]);
+        std::string later = (dir / "later.json").string();
+        Result replay = RunGamebox(common + " --script " + rec + " --frames " + std::to_string(frames + 600) +
+                                   " --dump " + later + " " + Data() + "-replay" + seed);
+        ASSERT_EQ(replay.status, 0) << replay.out;
+        std::ifstream in(later);
+        nlohmann::json dump = nlohmann::json::parse(in);
+        const nlohmann::json* score = FindField(dump, "GlobalM", "score");
+        ASSERT_NE(score, nullptr);
+        EXPECT_EQ(std::to_string(score->get<long>()), m[1].str());
+        EXPECT_EQ(dump["settings"]["Score1"], *score);
+    }
+}
+
+TEST_F(CliTest, VersionIsOneLineOnStandardOutput) {
+    Result r = RunGamebox("--version");
+    EXPECT_EQ(r.status, 0);
+    EXPECT_TRUE(std::regex_match(r.out, std::regex(R"(gamebox \d+\.\d+\.\d+\n)"))) << r.out;
+    Result l = RunGamebox("--help");
+    EXPECT_NE(l.out.find("--version"), std::string::npos);
+}
+
+// Scenes that need the level catalogue refuse to start without it, in one
+// line, instead of playing a level that is not in it; the others play on.
+TEST_F(CliTest, AMissingCatalogueStopsTheScenesThatNeedIt) {
+    const std::string env = "GAMEBOX_ASSETS=" + (dir / "no-such-assets").string() + " ";
+    for (const char* scene : {"puzzle/Game", "puzzle/LevelSelect"}) {
+        for (const char* mode : {"--headless --frames 2", ""}) {
+            SCOPED_TRACE(std::string(scene) + " " + mode);
+            Result r = RunGamebox(mode + std::string(" --scene ") + scene + " " + Data(),
+                                  "-u DISPLAY -u WAYLAND_DISPLAY " + env);
+            EXPECT_EQ(r.status, 2) << r.out;
+            EXPECT_EQ(r.out.rfind(std::string("gamebox: scene ") + scene + ": ", 0), 0u) << r.out;
+            EXPECT_NE(r.out.find("no-such-assets/puzzle/catalogue.json: cannot be read"), std::string::npos) << r.out;
+            EXPECT_EQ(std::count(r.out.begin(), r.out.end(), '\n'), 1) << r.out;
+        }
+    }
+    Result level = RunGamebox("--headless --frames 2 --scene puzzle/Game --level 3 " + Data(), env);
+    EXPECT_EQ(level.status, 2) << level.out;
+    Result other = RunGamebox("--headless --frames 2 --scene merge/Merge " + Data(), env);
+    EXPECT_EQ(other.status, 0) << other.out;
+
+    // Reached from the menu, the level select screen says why, and its Menu control goes back.
+    std::string script = Write("play.json", R"([
+        {"frame": 10, "type": "call", "object": "Menu", "component": "MenuM3", "op": "PlayGame"},
+        {"frame": 60, "type": "tap", "pos": [360, 420]}])");
+    for (int frames : {50, 150}) {
+        SCOPED_TRACE(frames);
+        std::string dump = (dir / "d.json").string();
+        Result r = RunGamebox("--headless --scene puzzle/MainMenu --frames " + std::to_string(frames) + " --script " +
+                                  script + " --dump " + dump + " " + Data(),
+                              env);
+        ASSERT_EQ(r.status, 0) << r.out;
+        std::ifstream in(dump);
+        nlohmann::json d = nlohmann::json::parse(in);
+        std::string reason;
+        bool menu = false;
+        for (auto& s : d["scenes"]) {
+            menu = menu || s["name"] == "MainMenu";
+            for (auto& o : s["objects"])
+                if (o["name"] == "CatalogueProblem")
+                    for (auto& c : o["children"])
+                        if (c["name"] == "Reason") reason = FindField(c, "TextLabel", "text")->get<std::string>();
+        }
+        if (frames == 50) {
+            EXPECT_NE(reason.find("catalogue.json"), std::string::npos) << reason;
+            EXPECT_NE(reason.find("cannot be read"), std::string::npos) << reason;
+            EXPECT_FALSE(menu);
+        } else {
+            EXPECT_EQ(reason, "") << "the level select screen is gone";
+            EXPECT_TRUE(menu);
+        }
+    }
+}
+
+// A window deals a new game at each launch unless --seed is given; a headless
+// run keeps its fixed default.
+TEST(WindowSeed, ComesFromTheClockUnlessGiven) {
+    app::Options o;
+    std::set<uint64_t> seen;
+    for (int i = 0; i < 5; ++i) {
+        seen.insert(app::WindowSeed(o));
+        std::this_thread::sleep_for(std::chrono::microseconds(50));
+    }
+    EXPECT_EQ(seen.size(), 5u);
+    o.seed = 7;
+    o.seedGiven = true;
+    EXPECT_EQ(app::WindowSeed(o), 7u);
 }

@@ -1,13 +1,15 @@
-// The real window under Xvfb: tests/e2e/window_e2e.sh clicks a hub card with
-// xdotool and reads the log. Skips where Xvfb or xdotool are missing.
+// The real window under Xvfb: the scripts of tests/e2e click with xdotool and
+// read the log. Skips where Xvfb or xdotool are missing.
 #include <fmt/format.h>
 #include <gtest/gtest.h>
 #include <sys/wait.h>
 #include <cstdio>
 #include <string>
 
-TEST(WindowE2E, HubCardOpensItsGameAndEscapeComesBack) {
-    std::string cmd = fmt::format("bash '{}/tests/e2e/window_e2e.sh' '{}' 2>&1", GAMEBOX_SOURCE_DIR, GAMEBOX_BIN);
+namespace {
+// Runs an end-to-end script of tests/e2e on the program; skips on status 77.
+void RunScript(const char* script) {
+    std::string cmd = fmt::format("bash '{}/tests/e2e/{}' '{}' 2>&1", GAMEBOX_SOURCE_DIR, script, GAMEBOX_BIN);
     FILE* p = popen(cmd.c_str(), "r");
     ASSERT_NE(p, nullptr);
     std::string out;
@@ -19,3 +21,9 @@ TEST(WindowE2E, HubCardOpensItsGameAndEscapeComesBack) {
     if (status == 77) GTEST_SKIP() << out;
     EXPECT_EQ(status, 0) << out;
 }
+}  // namespace
+
+TEST(WindowE2E, HubCardOpensItsGameAndEscapeComesBack) { RunScript("window_e2e.sh"); }
+
+// The zone map and the jewel game entered from the hub, and the window's seed.
+TEST(WindowE2E, GamesEnteredFromTheHubAndTheWindowsSeed) { RunScript("window_faults.sh"); }

@@ -1,12 +1,41 @@
 #include "engine/audio/audio_device.h"
 #include <SDL.h>
 #include <SDL_mixer.h>
+#include <fcntl.h>
+#include <unistd.h>
+#include <cstdio>
 #include <map>
 #include <string_view>
 #include "engine/core/log.h"
 
 namespace engine {
 namespace {
+// The sound libraries below SDL (ALSA above all) print their own complaints
+// on standard error while a device is looked for; what matters of them comes
+// back through SDL_GetError, in one line of ours. Standard error points at
+// /dev/null while this lives.
+class QuietStderr {
+ public:
+    QuietStderr() {
+        std::fflush(stderr);
+        saved_ = ::dup(2);
+        int null = ::open("/dev/null", O_WRONLY | O_CLOEXEC);
+        if (saved_ >= 0 && null >= 0) ::dup2(null, 2);
+        if (null >= 0) ::close(null);
+    }
+    ~QuietStderr() {
+        std::fflush(stderr);
+        if (saved_ < 0) return;
+        ::dup2(saved_, 2);
+        ::close(saved_);
+    }
+    QuietStderr(const QuietStderr&) = delete;
+    QuietStderr& operator=(const QuietStderr&) = delete;
+
+ private:
+    int saved_ = -1;
+};
+
 struct Device {
     bool open = false;
     bool triedAndFailed = false;
@@ -57,7 +86,12 @@ bool OpenDevice() {
     auto& d = D();
     if (d.open) return true;
     if (d.triedAndFailed) return false;
-    if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0 || Mix_OpenAudio(44100, AUDIO_S16SYS, 2, 1024) != 0) {
+    bool opened;
+    {
+        QuietStderr quiet;
+        opened = SDL_InitSubSystem(SDL_INIT_AUDIO) == 0 && Mix_OpenAudio(44100, AUDIO_S16SYS, 2, 1024) == 0;
+    }
+    if (!opened) {
         LogWarningf("audio: no sound device ({0}); running silent", SDL_GetError());
         d.triedAndFailed = true;
         return false;

@@ -272,6 +272,15 @@ void NewFrame() {
     s.pointerDelta = s.pointer - s.prevPointer;
 }
 
+void ForgetPresses() {
+    auto& s = S();
+    s.touches.clear();
+    s.primary = -1;
+    for (int b = 0; b < 3; ++b) s.held[b] = s.down[b] = s.up[b] = false;
+    s.keysDown.clear();
+    s.keysUp.clear();
+}
+
 void Reset() {
     Vec2 screen = S().screen;
     FeedListener listener = S().listener;

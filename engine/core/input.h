@@ -68,6 +68,11 @@ void SetFeedListener(FeedListener listener);  // nullptr: nobody listens
 // previous frame into this frame's state.
 void NewFrame();
 void Reset();
+// Forgets the presses under way, for a scene that replaces the screen: the
+// press or release that opened it is not a tap in it. Touches and buttons
+// held now are let go without an end (their later moves and ends are not
+// seen); this frame's key presses and releases are dropped.
+void ForgetPresses();
 // Set by the interface when the pointer (or the first touch) is over an element.
 void SetPointerOverUI(bool over);
 bool pointerOverUI();

@@ -1,6 +1,8 @@
 #include "engine/core/scene.h"
 #include <algorithm>
+#include "engine/core/input.h"
 #include "engine/core/log.h"
+#include "engine/core/resets.h"
 #include "engine/core/world.h"
 
 namespace engine {
@@ -16,6 +18,12 @@ std::string CurrentGame() {
     Scene* a = World::Get().activeScene;
     return a ? a->game : std::string();
 }
+// The game that was active when the active game was entered; "" when the run began in it.
+std::string& EnteredFromGame() {
+    static std::string g;
+    return g;
+}
+const ResetHook resetEnteredFrom{[] { EnteredFromGame().clear(); }};
 const SceneInfo* Info(const std::string& full) {
     for (auto& i : Registry())
         if (i.game + "/" + i.name == full) return &i;
@@ -73,7 +81,10 @@ static Scene* DoLoad(const std::string& full, LoadMode mode) {
     const SceneInfo* info = Info(full);
     if (!info) return nullptr;
     World& w = World::Get();
+    const std::string from = CurrentGame();
+    if (from != info->game) EnteredFromGame() = from;
     if (mode == LoadMode::Single) {
+        Input::ForgetPresses();
         std::vector<Scene*> open;
         for (auto& s : w.scenes())
             if (!s->keepAlive && s->isLoaded) open.push_back(s.get());
@@ -94,6 +105,8 @@ static Scene* DoLoad(const std::string& full, LoadMode mode) {
     if (mode == LoadMode::Additive && prevActive && prevActive->isLoaded) w.activeScene = prevActive;
     return raw;
 }
+
+const std::string& EnteredFrom() { return EnteredFromGame(); }
 
 Scene* Load(const std::string& name, LoadMode mode) {
     std::string full = Resolve(name);

@@ -86,6 +86,9 @@ Scene* Active();
 Scene* Find(const std::string& name);  // a loaded scene by name or full name
 std::vector<Scene*> Loaded();
 void ReloadActive();
+// The game ("hub", ...) whose scene was active when a scene of the active
+// game was loaded over it; "" when the run began in the active game.
+const std::string& EnteredFrom();
 void Quit();
 bool QuitRequested();
 }  // namespace Scenes

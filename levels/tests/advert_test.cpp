@@ -54,11 +54,14 @@ TEST_F(AdvertTest, OnlyAnAdvertWatchedToItsEndGrantsThePendingBooster) {
         AdResult result;
         std::array<int, 4> counts;
         const char* log;
+        engine::LogLevel level;  // of the line `log`
     };
     const std::vector<Case> cases{
-        {"finished", AdResult::Finished, {0, 0, 1, 0}, "AdService: showing"},
-        {"skipped", AdResult::Skipped, {0, 0, 0, 0}, "Do not reward the user for skipping the ad."},
-        {"failed", AdResult::Failed, {0, 0, 0, 0}, "The ad did not finish due to an error."},
+        {"finished", AdResult::Finished, {0, 0, 1, 0}, "AdService: showing", engine::LogLevel::Info},
+        {"skipped", AdResult::Skipped, {0, 0, 0, 0}, "Do not reward the user for skipping the ad.",
+         engine::LogLevel::Info},
+        {"failed", AdResult::Failed, {0, 0, 0, 0}, "The ad did not finish due to an error.",
+         engine::LogLevel::Warning},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -71,6 +74,12 @@ TEST_F(AdvertTest, OnlyAnAdvertWatchedToItsEndGrantsThePendingBooster) {
         EXPECT_EQ(boosters->counts, c.counts);
         EXPECT_EQ(glue->nres, -1);
         EXPECT_TRUE(engine::LogContains(c.log));
+        // The failure is a warning, so it shows without --verbose.
+        const auto& lines = engine::LogLines();
+        for (size_t i = 0; i < lines.size(); ++i)
+            if (lines[i].find(c.log) != std::string::npos) {
+                EXPECT_EQ(engine::LogLevels()[i], c.level) << lines[i];
+            }
         // A later finished advert with no request pending grants nothing.
         Ads().nextResult = AdResult::Finished;
         glue->ShowInterstitialAd();

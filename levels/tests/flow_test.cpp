@@ -1,4 +1,5 @@
 // The scene flow between the main menu, the level select screen and the game.
+#include <algorithm>
 #include "levels/level_handoff.h"
 #include "levels/tests/flow_fixture.h"
 
@@ -172,6 +173,47 @@ TEST_F(FlowTest, APendingLevelPastTheCatalogueStaysOnTheLevelSelectScreen) {
     EXPECT_EQ(harness::Find<GlobalM>(), nullptr);
     EXPECT_FALSE(LoadManager::single->fon->activeSelf());
     EXPECT_TRUE(engine::LogContains("level 1001 is not in the catalogue"));
+}
+
+// Two worlds tapped in quick succession: only the first opens, and after Back
+// no world shows a button (none lies over the world list).
+TEST_F(FlowTest, WorldsTappedInQuickSuccessionOpenOneAtATime) {
+    for (int gap : {0, 1, 3, 30}) {
+        SCOPED_TRACE(gap);
+        SetUp();
+        ASSERT_NE(harness::Load("puzzle/LevelSelect"), nullptr);
+        ASSERT_TRUE(StepUntil([] { return World(0) && World(0)->started() && World(1) && World(1)->started(); }));
+        auto shownIn = [](WorldSelectM3* w) {
+            int n = 0;
+            for (auto& b : w->levels) n += b && b->obj()->activeSelf();
+            return n;
+        };
+        auto worldsShowing = [&] {
+            int n = 0;
+            for (int w = 0; w < 2; ++w) n += shownIn(World(w)) > 0 || World(w)->op;
+            return n;
+        };
+        harness::TapWorld(World(0)->obj()->position() + engine::Vec3{1.05f, 0, 0});
+        harness::Step(gap);
+        harness::TapWorld(World(1)->obj()->position() + engine::Vec3{1.05f, 0, 0});
+        int most = 0;
+        for (int f = 0; f < 900; ++f) {
+            harness::Step();
+            most = std::max(most, worldsShowing());
+        }
+        EXPECT_EQ(most, 1);
+        ASSERT_TRUE(World(0)->op);
+        EXPECT_FALSE(World(1)->op);
+        auto* manager = LeveSelectlManager::Find();
+        ASSERT_NE(manager, nullptr);
+        EXPECT_EQ(manager->worldNow.get(), World(0));
+        manager->ClickBack();
+        ASSERT_TRUE(StepUntil([] { return !World(0)->op && !World(0)->busy(); }, 900));
+        harness::Step(120);
+        EXPECT_EQ(worldsShowing(), 0);
+        for (int w = 0; w < 2; ++w)
+            EXPECT_LT(engine::Vec3::Distance(World(w)->obj()->position(), World(w)->startPos), 0.11f) << w;
+    }
 }
 
 }  // namespace

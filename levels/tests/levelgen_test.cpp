@@ -81,6 +81,39 @@ TEST_F(LevelgenTest, GenerateTopUpListAndDump) {
     EXPECT_TRUE(list.err.empty());
 }
 
+TEST_F(LevelgenTest, VersionIsOneLineOnStandardOutput) {
+    Outcome r = Levelgen("--version");
+    EXPECT_EQ(r.status, 0);
+    EXPECT_EQ(r.out.rfind("levelgen ", 0), 0u) << r.out;
+    EXPECT_EQ(std::count(r.out.begin(), r.out.end(), '\n'), 1) << r.out;
+    EXPECT_TRUE(r.err.empty());
+}
+
+// The generator's data: --data DIR first, then the catalogue's folder, then
+// the shipped data, which is named on standard error.
+TEST_F(LevelgenTest, GeneratorDataComesFromDataThenBesideTheFileThenTheShippedData) {
+    ASSERT_EQ(Levelgen("generate " + File("beside.json") + " --seed 7").status, 0);
+    const std::string beside = Slurp(dir / "beside.json");
+    fs::create_directories(dir / "empty");
+    Outcome alone = Levelgen("generate " + File("empty/c.json") + " --seed 7");
+    ASSERT_EQ(alone.status, 0) << alone.err;
+    EXPECT_NE(alone.err.find("using the shipped generator data in "), std::string::npos) << alone.err;
+    EXPECT_EQ(std::count(alone.err.begin(), alone.err.end(), '\n'), 1) << alone.err;
+    EXPECT_EQ(Slurp(dir / "empty/c.json"), beside) << "the shipped data is the data copied beside";
+    // --data names the folder: a changed batch size there changes the levels.
+    fs::create_directories(dir / "mine");
+    for (auto& e : fs::directory_iterator(dir))
+        if (e.path().extension() == ".json" && e.path().filename().string().find("presets") != std::string::npos)
+            fs::copy_file(e.path(), dir / "mine" / e.path().filename());
+    engine::Json g = engine::Json::parse(Slurp(dir / "generator.json"));
+    g["itset1"] = g["itset1"].get<int>() + 1;
+    Write("mine/generator.json", g.dump());
+    Outcome mine = Levelgen("generate " + File("empty/d.json") + " --seed 7 --data " + File("mine"));
+    ASSERT_EQ(mine.status, 0) << mine.err;
+    EXPECT_TRUE(mine.err.empty()) << mine.err;
+    EXPECT_NE(Slurp(dir / "empty/d.json"), beside);
+}
+
 TEST_F(LevelgenTest, BadInputIsRefusedAndLeavesTheFileAlone) {
     struct Case {
         const char* name;
@@ -102,7 +135,9 @@ TEST_F(LevelgenTest, BadInputIsRefusedAndLeavesTheFileAlone) {
         {"seed without value", "generate " + cat + " --seed", "needs a value"},
         {"two files", "list " + cat + " " + cat, "usage"},
         {"unknown option", "generate " + cat + " --seed 1 --fast", "unknown option"},
-        {"no data beside the file", "generate " + File("sub/catalogue.json") + " --seed 1", "generator.json"},
+        {"no data in the --data folder", "generate " + File("sub/catalogue.json") + " --seed 1 --data " + File("sub"),
+         "generator.json"},
+        {"--data without a folder", "generate " + File("sub/catalogue.json") + " --seed 1 --data", "--data needs"},
     };
     const std::string truncated = "{\n\"format\": \"gamebox level catalogue 1\",\n\"seed\": 1,\n\"levels\": [\n{\"le";
     for (const Case& c : cases) {

@@ -108,12 +108,15 @@ TEST_F(ProgressTest, AWorldShowsTheRoundedUpAverageOfItsStars) {
         {"no stars", {0, 0, 0, 0}, 0},
         {"all three everywhere", {3, 3}, 3},
         {"2 and 1", {2, 1}, 2},
+        // A damaged store: a value beyond 3 counts as 3, a negative one as 0, and the sum cannot overflow.
+        {"huge values", {2147483647, 2147483647, 2147483647}, 3},
+        {"negative and huge", {-2147483647, 2147483647}, 2},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         harness::Reset(3);
         for (size_t i = 0; i < c.stars.size(); ++i)
-            if (c.stars[i] > 0) engine::Settings().SetInt("Stars" + std::to_string(i + 1), c.stars[i]);
+            if (c.stars[i] != 0) engine::Settings().SetInt("Stars" + std::to_string(i + 1), c.stars[i]);
         Worlds w = MakeWorlds({static_cast<int>(c.stars.size())});
         WorldSelectM3* g = w.groups[0];
         for (auto& s : g->stars) s = engine::CreateObject("Mark", g->obj());

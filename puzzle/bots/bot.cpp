@@ -143,7 +143,17 @@ const std::vector<std::string>& BotNames() {
 
 BotResult PlayToEnd(PuzzleBot& bot, long maxFrames, float dt) {
     for (long f = 1; f <= maxFrames; ++f) {
-        if (!bot.BeforeFrame(f)) return bot.Result(f - 1);
+        if (!bot.BeforeFrame(f)) {
+            BotResult r = bot.Result(f - 1);
+            for (int still = 0; still < kScoreSettleFrames && f <= maxFrames; ++f) {
+                engine::StepFrame(dt);
+                int score = bot.Result(f).score;
+                still = score == r.score ? still + 1 : 0;
+                r.score = score;
+                r.frames = f;
+            }
+            return r;
+        }
         engine::StepFrame(dt);
     }
     return bot.Result(maxFrames);

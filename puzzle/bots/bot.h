@@ -118,8 +118,14 @@ class RandomBot : public PuzzleBot {
 std::unique_ptr<PuzzleBot> MakeBot(const std::string& name, uint64_t seed);
 const std::vector<std::string>& BotNames();
 
+// Once the level has ended, its cascade may still score (the end window and
+// the stored best follow it): the score is final once it has stood still
+// this many frames.
+constexpr int kScoreSettleFrames = 180;
+
 // Steps frames with `bot` playing the loaded game scene until the level ends
-// or `maxFrames` frames have run.
+// or `maxFrames` frames have run, and on while the ended level's score
+// settles: `score` is the final one, `frames` every frame stepped.
 BotResult PlayToEnd(PuzzleBot& bot, long maxFrames, float dt);
 
 }  // namespace puzzle::bots

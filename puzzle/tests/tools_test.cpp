@@ -212,6 +212,24 @@ TEST_F(ToolsTest, AnAdvertNotWatchedToItsEndAddsNothing) {
     }
 }
 
+TEST_F(ToolsTest, StoredCountsOutOfRangeAreClampedAndAnAdvertNeverWrapsThem) {
+    SetCounts(2147483647, -5, 2147483646, 0);
+    EXPECT_GE(m->kbomb, 1000);
+    EXPECT_EQ(m->krandom, 0);
+    for (int n : {0, 2}) {
+        SCOPED_TRACE(n);
+        m->monetization->nres = n;
+        m->monetization->ShowInterstitialAd();  // any finished advert grants the pending charge
+        WatchAdvert();
+    }
+    for (const char* key : {"bomb", "mover"}) {
+        SCOPED_TRACE(key);
+        EXPECT_GT(engine::Settings().GetInt(key), 0);
+    }
+    EXPECT_EQ(m->kbomb, engine::Settings().GetInt("bomb"));
+    EXPECT_EQ(m->bombTxt->text, std::to_string(m->kbomb));
+}
+
 TEST_F(ToolsTest, NoAdvertReadyLeavesTheRequestPending) {
     AdService::Get().ready = false;
     m->ClickDelite();

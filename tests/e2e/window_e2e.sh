@@ -9,38 +9,8 @@
 set -u
 BIN=${1:?usage: window_e2e.sh GAMEBOX_BINARY}
 SKIP=77
-for tool in Xvfb xdotool; do
-    if ! command -v "$tool" >/dev/null 2>&1; then
-        echo "window e2e: skipped: $tool is not installed"
-        exit $SKIP
-    fi
-done
-
-WORK=$(mktemp -d)
-XPID=""
-GPID=""
-cleanup() {
-    [ -n "$GPID" ] && kill "$GPID" 2>/dev/null
-    [ -n "$XPID" ] && kill "$XPID" 2>/dev/null
-    wait 2>/dev/null
-    rm -rf "$WORK"
-}
-trap cleanup EXIT
-
-# A free display number; Xvfb tells us it is ready by writing it to the fd.
-exec 5>"$WORK/display"
-Xvfb -displayfd 5 -screen 0 800x1400x24 -nolisten tcp >"$WORK/xvfb.log" 2>&1 &
-XPID=$!
-for _ in $(seq 1 50); do
-    [ -s "$WORK/display" ] && break
-    kill -0 "$XPID" 2>/dev/null || break
-    sleep 0.1
-done
-if [ ! -s "$WORK/display" ]; then
-    echo "window e2e: skipped: Xvfb could not start: $(tail -1 "$WORK/xvfb.log")"
-    exit $SKIP
-fi
-export DISPLAY=":$(head -1 "$WORK/display")"
+NAME="window e2e"
+. "$(dirname "$0")/xvfb.sh"
 
 LOG="$WORK/gamebox.log"
 # In sanitizer builds the leak check is off for the window process only: the

@@ -3,7 +3,9 @@
 #include <cerrno>
 #include <cstdio>
 #include <cstring>
+#include <filesystem>
 #include <fstream>
+#include "engine/core/assets.h"
 
 namespace levelgen {
 
@@ -16,7 +18,13 @@ bool ParseFileAndSeed(const std::string& verb, const std::vector<std::string>& a
     bool haveSeed = false;
     for (size_t i = 0; i < args.size(); ++i) {
         const std::string& a = args[i];
-        if (a == "--seed") {
+        if (a == "--data") {
+            if (i + 1 >= args.size() || args[i + 1].empty()) {
+                status = Fail(verb, "--data needs a folder");
+                return false;
+            }
+            out.data = args[++i];
+        } else if (a == "--seed") {
             if (i + 1 >= args.size()) {
                 status = Fail(verb, "--seed needs a value");
                 return false;
@@ -62,6 +70,17 @@ std::string FolderOf(const std::string& file) {
     if (slash == std::string::npos) return ".";
     if (slash == 0) return "/";
     return file.substr(0, slash);
+}
+
+std::string GeneratorDataFolder(const FileAndSeed& a) {
+    if (!a.data.empty()) return a.data;
+    std::string beside = FolderOf(a.file);
+    std::error_code ec;
+    if (std::filesystem::exists(std::filesystem::path(beside) / "generator.json", ec)) return beside;
+    std::string shipped = engine::Assets::Root() + "/puzzle";
+    std::fprintf(stderr, "levelgen: no generator.json in %s: using the shipped generator data in %s\n", beside.c_str(),
+                 shipped.c_str());
+    return shipped;
 }
 
 Progress::Progress(std::string label) : label_(std::move(label)), tty_(::isatty(STDERR_FILENO) == 1) {}

@@ -1,5 +1,6 @@
 // levelgen generate / top-up: the generator's two requests, run on the data
-// files beside FILE, written back through a temporary file.
+// files of --data DIR, else beside FILE, else the shipped ones, written back
+// through a temporary file.
 #include "engine/core/atomic_file.h"
 #include "levels/generator_data.h"
 #include "tools/levelgen/common.h"
@@ -16,7 +17,7 @@ int GenerateVerb(const std::vector<std::string>& args) {
     if (!ParseFileAndSeed("generate", args, a, status)) return status;
     LevelGenerate gen;
     std::string error;
-    if (!puzzle::LoadGeneratorData(FolderOf(a.file), gen, error)) return Fail("generate", error);
+    if (!puzzle::LoadGeneratorData(GeneratorDataFolder(a), gen, error)) return Fail("generate", error);
     Progress bar("generating");
     gen.onProgress = [&](int done, int total) { bar(done, total); };
     Catalogue c;
@@ -33,7 +34,7 @@ int TopUpVerb(const std::vector<std::string>& args) {
     std::string error;
     if (!puzzle::ReadCatalogueFile(a.file, c, error)) return Fail(a.file, error);
     LevelGenerate gen;
-    if (!puzzle::LoadGeneratorData(FolderOf(a.file), gen, error)) return Fail("top-up", error);
+    if (!puzzle::LoadGeneratorData(GeneratorDataFolder(a), gen, error)) return Fail("top-up", error);
     if (c.worldIn && c.worlds.empty()) return Fail(a.file, "lists no world for the new levels");
     Progress bar("topping up");
     gen.onProgress = [&](int done, int total) { bar(done, total); };

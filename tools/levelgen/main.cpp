@@ -5,10 +5,12 @@
 //   levelgen list FILE                the debug listing
 //   levelgen dump FILE                the catalogue as JSON on standard output
 //
-// The generator's data files (feature order, presets, grid) sit beside FILE.
+// The generator's data files (feature order, presets, grid) are read from
+// --data DIR, else from beside FILE, else from the data shipped with the game.
 #include <cstdio>
 #include <string>
 #include <vector>
+#include "engine/core/version.h"
 #include "tools/levelgen/common.h"
 #include "tools/levelgen/report.h"
 #include "tools/levelgen/verbs.h"
@@ -24,8 +26,8 @@ struct Verb {
 
 // One line per verb.
 const Verb kVerbs[] = {
-    {"generate", "generate FILE --seed S   generate the catalogue from scratch", GenerateVerb},
-    {"top-up", "top-up FILE --seed S     top the catalogue up to 1000 levels", TopUpVerb},
+    {"generate", "generate FILE --seed S [--data DIR]   generate the catalogue from scratch", GenerateVerb},
+    {"top-up", "top-up FILE --seed S [--data DIR]     top the catalogue up to 1000 levels", TopUpVerb},
     {"list", "list FILE                print the debug listing", ListVerb},
     {"dump", "dump FILE                write the catalogue as JSON to standard output", DumpVerb},
     {"report",
@@ -36,7 +38,7 @@ const Verb kVerbs[] = {
 };
 
 void Usage() {
-    std::printf("usage: levelgen VERB ...\n");
+    std::printf("usage: levelgen VERB ... | levelgen --version\n");
     for (const Verb& v : kVerbs) std::printf("  levelgen %s\n", v.usage);
 }
 
@@ -49,6 +51,10 @@ int main(int argc, char** argv) {
     const std::string verb = argv[1];
     if (verb == "--help" || verb == "-h" || verb == "help") {
         Usage();
+        return 0;
+    }
+    if (verb == "--version") {
+        std::printf("levelgen %s\n", engine::kVersion);
         return 0;
     }
     std::vector<std::string> args(argv + 2, argv + argc);

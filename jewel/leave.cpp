@@ -1,0 +1,12 @@
+#include "jewel/leave.h"
+#include "engine/core/scene.h"
+#include "engine/platform/home_control.h"
+
+namespace jewel {
+
+void LeaveOnEscape() {
+    if (engine::Scenes::EnteredFrom() == "hub") engine::platform::GoHome();
+    else engine::Scenes::Quit();
+}
+
+}  // namespace jewel
