@@ -170,9 +170,13 @@ void StrongBot::ToolCandidates(const BoardView& b, const Outcome& now, std::vect
 }
 
 Outcome StrongBot::Trial(const Action& a, long frame) {
+    const int moves = global() ? global()->moves : 0;
+    MatchGM* m = match();
+    const int charges = m ? m->kbomb + m->krandom + m->kmover + m->kdelite : 0;
     Perform(a, frame);
     long next = Settle(frame, kTrialFrames);
     Outcome o = Observe(next);
+    o.acted = o.won || o.moves < moves || o.charges < charges;
     // Further ahead: the best swaps after it, played for real in this copy.
     for (int r = 0; r < rollout_ && !o.won && !o.lost && o.moves > 0; ++r) {
         std::vector<Action> follow;
@@ -180,7 +184,9 @@ Outcome StrongBot::Trial(const Action& a, long frame) {
         if (follow.empty()) break;
         Perform(follow[0], next);
         next = Settle(next, kTrialFrames);
+        const int acted = o.acted;
         o = Observe(next);
+        o.acted = acted;
     }
     o.value = Value(o);
     return o;
@@ -244,7 +250,7 @@ bool StrongBot::ChooseAction(const BoardView& b, const std::vector<Swap>& legal,
     std::vector<Action> cands;
     SwapCandidates(view, legalHere, std::max(1, width), cands);
     const bool lines = !cands.empty();
-    if (boosters_) ToolCandidates(view, now, cands);
+    if (boosters_ && (left > 0 || !lines)) ToolCandidates(view, now, cands);
     if (cands.empty() || (cands.size() == 1 && lines)) {
         out = Action{};
         return Choose(b, legalHere, out.swap);
@@ -260,7 +266,7 @@ bool StrongBot::ChooseAction(const BoardView& b, const std::vector<Swap>& legal,
     size_t pick = 0;
     double best = kNone;
     for (size_t i = 0; i < results.size(); ++i)
-        if (results[i].played && results[i].value > best) best = results[i].value, pick = i;
+        if (results[i].played && results[i].acted && results[i].value > best) best = results[i].value, pick = i;
     out = cands[pick];
     return true;
 }

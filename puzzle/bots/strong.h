@@ -19,7 +19,7 @@
 namespace puzzle::bots {
 
 constexpr int kMaxStrength = 32;
-constexpr int kDefaultStrength = 5;
+constexpr int kDefaultStrength = 4;
 
 // "strong" (kDefaultStrength) or "strong:N" with N from 1 to kMaxStrength.
 bool ParseStrong(const std::string& name, int& strength);
@@ -28,6 +28,7 @@ bool ParseStrong(const std::string& name, int& strength);
 // comes back through shared memory.
 struct Outcome {
     int played = 0;  // 1: the trial ran (a copy that failed to start leaves 0)
+    int acted = 0;   // 1: its action used a move or a tool charge (it did something)
     int won = 0, lost = 0;
     int score = 0, moves = 0;
     int need[kKinds] = {};  // open targets by kind

@@ -101,11 +101,11 @@ TEST_F(BotTest, TheSameSeedPlaysTheSameGame) {
 }
 
 TEST(BotNames, TheBotsAndTheStrengthsThatExist) {
-    for (const char* name : {"greedy", "random", "strong", "strong:1", "strong:5", "strong:32"}) {
+    for (const char* name : {"greedy", "random", "strong", "strong:1", "strong:4", "strong:32"}) {
         SCOPED_TRACE(name);
         auto bot = MakeBot(name, 1);
         ASSERT_NE(bot, nullptr);
-        EXPECT_EQ(bot->name(), std::string(name) == "strong:5" ? "strong" : name);
+        EXPECT_EQ(bot->name(), std::string(name) == "strong:4" ? "strong" : name);
     }
     for (const char* name : {"Greedy", "", "strong:", "strong:0", "strong:33", "strong:07", "strong:x", "strong:1x",
                              "strong 2", "strong:100"}) {
