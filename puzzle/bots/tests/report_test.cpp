@@ -238,6 +238,51 @@ TEST_F(ReportTest, ARunThatCrashesIsAnErrorOfItsLevelAndTheRestArePlayed) {
     EXPECT_EQ(c[9], "1") << "the crashed one as an error: " << lines[1];
 }
 
+// The strong bot's trials are copies of the player: a player that dies
+// mid-trial takes them with it, the run is an error and the rest are played.
+TEST_F(ReportTest, AStrongPlayerThatDiesTakesItsTrialsWithIt) {
+    std::string cat = Catalogue(1);
+    std::string out = At("strong-crashed");
+    pid_t pid = fork();
+    if (pid == 0) {
+        setpgid(0, 0);
+        int devnull = open("/dev/null", O_WRONLY);
+        dup2(devnull, 2);
+        execl(kTool.c_str(), kTool.c_str(), "report", cat.c_str(), "--runs", "8", "--bots", "strong:3", "--jobs", "1",
+              "--out", out.c_str(), nullptr);
+        _exit(127);
+    }
+    ASSERT_GT(pid, 0);
+    setpgid(pid, pid);
+    // A player with trials under way.
+    pid_t player = 0;
+    std::vector<pid_t> trials;
+    auto t0 = std::chrono::steady_clock::now();
+    while (trials.empty() && std::chrono::steady_clock::now() - t0 < std::chrono::seconds(20)) {
+        for (pid_t w : ChildrenIn(pid, pid))
+            for (pid_t p : ChildrenIn(pid, w)) {
+                std::vector<pid_t> t = ChildrenIn(pid, p);
+                if (!t.empty()) player = p, trials = t;
+            }
+        if (trials.empty()) std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    }
+    ASSERT_FALSE(trials.empty()) << "no trial seen";
+    ASSERT_EQ(kill(player, SIGKILL), 0);
+    int status = 0;
+    ASSERT_EQ(waitpid(pid, &status, 0), pid);
+    ASSERT_TRUE(WIFEXITED(status));
+    ASSERT_EQ(WEXITSTATUS(status), 0);
+    EXPECT_TRUE(ProcessesIn(pid).empty()) << "a trial outlived its player";
+    auto lines = Lines(Read(dir / "strong-crashed/report.csv"));
+    ASSERT_EQ(lines.size(), 2u);
+    std::vector<std::string> c;
+    std::stringstream in(lines[1]);
+    for (std::string x; std::getline(in, x, ',');) c.push_back(x);
+    ASSERT_EQ(c.size(), 11u) << lines[1];
+    EXPECT_EQ(c[3], "8") << lines[1];
+    EXPECT_EQ(c[9], "1") << "the killed run as an error: " << lines[1];
+}
+
 TEST_F(ReportTest, AnInterruptedReportLeavesNoCsv) {
     std::string cat = Catalogue(6);
     std::string out = At("stopped");
