@@ -116,7 +116,10 @@ int ParseOptions(int argc, char** argv, Options& o) {
     auto* levelOpt = cli.add_option("--level", level, "Puzzle level to play");
     cli.add_option("--ads", o.ads, "Puzzle adverts: normal, never (never ready), fail, instant")
         ->check(CLI::IsMember({"normal", "never", "fail", "instant"}));
-    auto* botOpt = cli.add_option("--bot", o.bot, "Puzzle bot that plays the level headless: greedy or random");
+    auto* botOpt = cli.add_option("--bot", o.bot, "Puzzle bot that plays the level headless: greedy, random or strong[:N]");
+    std::string boosters;
+    auto* boostersOpt =
+        cli.add_option("--boosters", boosters, "With --bot strong: N charges of each booster tool, which the bot uses");
     auto* recordOpt = cli.add_option("--record", o.record, "Write the run's input to FILE as an input script");
     cli.add_option("--set", o.sets, "Set a field from the first frame on: Path:Type.field=JSON (repeatable)");
     cli.add_flag("--soak", o.soak,
@@ -147,7 +150,7 @@ int ParseOptions(int argc, char** argv, Options& o) {
         if (opt->count() == 0 || !opt->as<std::string>().empty()) continue;
         const char* what = opt == sceneOpt     ? "scene name (see --list-scenes)"
                            : opt == dataDirOpt ? "folder name"
-                           : opt == botOpt     ? "bot name (greedy or random)"
+                           : opt == botOpt     ? "bot name (greedy, random or strong[:N])"
                                                : "file name";
         return Fail(opt->get_name() + ": needs a " + what);
     }
@@ -160,6 +163,12 @@ int ParseOptions(int argc, char** argv, Options& o) {
     if (seedOpt->count() && !(why = ParseSeed(seed, o.seed)).empty()) return bad("--seed", seed, why);
     o.seedGiven = seedOpt->count() > 0;
     o.framesGiven = framesOpt->count() > 0;
+    if (boostersOpt->count()) {
+        long long n = 0;
+        if (!(why = ParseWhole(boosters, 0, kMaxBoosters, n)).empty()) return bad("--boosters", boosters, why);
+        o.boosters = static_cast<int>(n);
+    }
+    if (std::string err = CheckBoostersOption(o); !err.empty()) return Fail(err);
     if (!o.bot.empty()) {
         std::string err = CheckBotName(o.bot);
         if (err.empty() && !o.headless) err = "--bot " + o.bot + ": bots play headless runs (add --headless)";
