@@ -41,14 +41,14 @@ Object* BuildCharacterModel(Object* model) {
 
     // Arms hang at the sides, sleeves over them; the right one ends in the hand.
     for (float x : {-0.43f, 0.43f}) {
-        Mesh(model, x < 0 ? "ArmL" : "ArmR", engine::Mesh::Capsule, {x, 1.02f, 0.03f}, {0.15f, 0.5f, 0.15f}, kSkin);
-        Mesh(model, x < 0 ? "SleeveL" : "SleeveR", engine::Mesh::Capsule, {x * 0.98f, 1.22f, 0.02f},
+        Mesh(model, x < 0 ? "ArmL" : "ArmR", engine::Mesh::Capsule, {x, 1.1f, 0.04f}, {0.16f, 0.52f, 0.16f}, kSkin);
+        Mesh(model, x < 0 ? "SleeveL" : "SleeveR", engine::Mesh::Capsule, {x * 0.98f, 1.27f, 0.03f},
              {0.2f, 0.28f, 0.2f}, kShirt);
     }
-    Mesh(model, "FistL", engine::Mesh::Sphere, {-0.44f, 0.76f, 0.05f}, {0.15f, 0.15f, 0.15f}, kSkin);
+    Mesh(model, "FistL", engine::Mesh::Sphere, {-0.44f, 0.84f, 0.06f}, {0.16f, 0.16f, 0.16f}, kSkin);
     Object* hand = CreateObject("Hand", model);
-    hand->SetLocalPosition({0.44f, 0.76f, 0.05f});
-    Mesh(hand, "Fist", engine::Mesh::Sphere, {0, 0, 0}, {0.15f, 0.15f, 0.15f}, kSkin);
+    hand->SetLocalPosition({0.44f, 0.84f, 0.06f});
+    Mesh(hand, "Fist", engine::Mesh::Sphere, {0, 0, 0}, {0.16f, 0.16f, 0.16f}, kSkin);
     return hand;
 }
 

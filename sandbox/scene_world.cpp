@@ -51,14 +51,17 @@ using scene::Mesh;
 void BuildPlayerAnimator(Animator* a) {
     auto model = [](Object& o) { return o.Find("Model"); };
     auto hand = [](Object& o) { return o.Find("Model/Hand"); };
-    // Standing still for a moment, the character turns round to look at the
-    // camera (the model only: the character itself keeps its facing).
+    // Standing still for a moment with empty hands, the character turns round
+    // to look at the camera (the model only: the character itself keeps its
+    // facing). Holding an item it keeps facing forward, so a throw starts
+    // from the hand where the character faces.
     AnimatorState idle{"Idle", 1.0f, true, nullptr, [model](Object& o, float t) {
                            Object* m = model(o);
                            if (!m) return;
                            m->SetLocalPosition({0, 0.015f * std::sin(t * kPi * 1.2f), 0});
                            float yaw = 0;
-                           if (Camera* cam = Camera::main()) {
+                           auto* p = o.GetComponent<PlayerController>();
+                           if (Camera* cam = Camera::main(); cam && p && !p->GetCurrentItem()) {
                                Vec3 d = o.rotation().Inverse() * (cam->gameObject()->position() - o.position());
                                float want = std::clamp(std::atan2(d.x, d.z) * kRad2Deg, -150.0f, 150.0f);
                                float k = std::clamp((t - 1.0f) / 0.6f, 0.0f, 1.0f);

@@ -19,10 +19,10 @@ class HeightScore : public engine::Behaviour {
     engine::Ref<PlayerAS> player;
     engine::Ref<engine::TextLabel> heightTxt;
     engine::Ref<engine::TextLabel> bestTxt;
-    int height = 0;  // highest whole units climbed in this run
-    int best = 0;    // best of all runs
-    int bestBefore = 0;      // the best as this run began (a new best passes it)
-    float fieldSpeed = 1;    // how fast the rocks sink, units per second
+    int height = 0;        // highest whole units climbed in this run
+    int best = 0;          // best of all runs
+    int bestBefore = 0;    // the best as this run began (a new best passes it)
+    float fieldSpeed = 1;  // how fast the rocks sink, units per second
 
     void Start() override;
     void Update() override;

@@ -21,7 +21,7 @@ const std::vector<PieceShape>& PieceShapes();
 // point; the grip (the piece's collider) then covers the whole slot.
 struct TrayFit {
     float scale = 0.6f;
-    float up = 0;           // slot centre above the spawn point
+    float up = 0;             // slot centre above the spawn point
     engine::Vec2 slot{2, 3};  // slot size, world units
 };
 

@@ -1,11 +1,15 @@
 #pragma once
 // The round's score and its end, watched from outside the rules. A merge
 // scores the value it makes (2 + 2 into 4 scores 4; a chain in one sweep
-// scores each step). The round is over when no sweep can change the board any
+// scores each step). Merges are not seen one by one, so the score is worked
+// out from the board: a tile of 2^n built from 2s has scored (n - 1) * 2^n
+// on its way, whatever the order of its merges, so each frame's merges
+// scored what the tiles' worth rose by, less the worth of new tiles (a new
+// 4 has scored nothing). Tiles taken off other than by merging (the sum of
+// the values falls) score nothing. The round is over when no sweep can change the board any
 // more (full, no equal neighbours): after a short look at the locked board
 // the end card comes in and the board takes no more drags. The best score is
 // kept in the settings store under "MergeScoreBest".
-#include <utility>
 #include <vector>
 #include "arcade/merge/two_gm.h"
 #include "engine/core/object.h"
@@ -24,9 +28,9 @@ class MergeScore : public engine::Behaviour {
     engine::Ref<engine::TextLabel> bestTxt;
     engine::Ref<engine::kit::EndCard> endCard;
     int score = 0;
-    bool over = false;         // the board is locked
-    float endDelay = 0.9f;     // seconds between the lock and the card
-    int highestTile = 0;       // for the card's line
+    bool over = false;      // the board is locked
+    float endDelay = 0.9f;  // seconds between the lock and the card
+    int highestTile = 0;    // for the card's line
 
     void Start() override;
     void LateUpdate() override;
@@ -44,8 +48,9 @@ class MergeScore : public engine::Behaviour {
 
  private:
     engine::kit::BestValue best_{kScoreBestKey};
-    // Each tile's exponent last frame (Refs: a new tile may take a destroyed one's address).
-    std::vector<std::pair<engine::Ref<ChisloTwo>, int>> seen_;
+    // The tiles seen last frame (Refs: a new tile may take a destroyed one's address).
+    std::vector<engine::Ref<ChisloTwo>> seen_;
+    long long worth_ = 0, sum_ = 0;  // last frame: the tiles' worth and the sum of their values
     float overFor_ = 0;
     bool cardShown_ = false;
     void Show();

@@ -26,8 +26,7 @@ TextLabel* Text(Object* parent, const std::string& name, Vec3 at, const std::str
 // A small card over or under the board: a caption over a number.
 TextLabel* StatCard(Object* row, const std::string& name, Vec3 pos, const std::string& caption, Color value) {
     Object* card =
-        kit::Sprite(row,
-                    {.name = name, .pos = pos, .shape = Shape::RoundedRect, .color = kFrame, .size = {3.0f, 1.1f}})
+        kit::Sprite(row, {.name = name, .pos = pos, .shape = Shape::RoundedRect, .color = kFrame, .size = {3.0f, 1.1f}})
             ->gameObject();
     Text(card, "Caption", {0, 0.27f, 0}, caption, 22, Color::Hex(0x8d96b8), true);
     return Text(card, "Value", {0, -0.14f, 0}, "", 46, value, true);

@@ -1,7 +1,7 @@
 #include "arcade/ships/duel_end.h"
+#include <fmt/format.h>
 #include <algorithm>
 #include <cmath>
-#include <fmt/format.h>
 #include "arcade/ships/bullet_ship.h"
 #include "engine/core/time.h"
 
@@ -51,13 +51,11 @@ void DuelEnd::End(int who, bool knockout) {
     if (!endCard) return;
     int h1 = ship1->hits, h2 = ship2->hits;
     std::string detail;
-    if (who == 0)
-        detail = fmt::format("Time's up with {0} hits each.", h1);
-    else if (knockout)
-        detail = fmt::format("Ship {0} took {1} hits and is out.", who == 1 ? 2 : 1, who == 1 ? h2 : h1);
+    if (who == 0) detail = fmt::format("Time's up with {0} hits each.", h1);
+    else if (knockout) detail = fmt::format("Ship {0} took {1} hits and is out.", who == 1 ? 2 : 1, who == 1 ? h2 : h1);
     else
-        detail = fmt::format("Time's up: ship {0} took fewer hits,\n{1} to {2}.", who, std::min(h1, h2),
-                             std::max(h1, h2));
+        detail =
+            fmt::format("Time's up: ship {0} took fewer hits,\n{1} to {2}.", who, std::min(h1, h2), std::max(h1, h2));
     endCard->Show({.title = who == 0 ? "A DRAW" : fmt::format("SHIP {0} WINS", who),
                    .detail = detail,
                    .score = fmt::format("{0} s", seconds),

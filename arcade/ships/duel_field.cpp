@@ -178,7 +178,8 @@ void BuildHud(Object* field, ShipsAI* ai1, ShipsAI* ai2) {
     auto* end = field->AddComponent<DuelEnd>();
     end->ship1 = ai1->ships;
     end->ship2 = ai2->ships;
-    end->endCard = kit::BuildEndCard({.accent = Color::Hex(0xf9c74f), .scoreCaption = "TIME", .bestCaption = "QUICKEST WIN"});
+    end->endCard =
+        kit::BuildEndCard({.accent = Color::Hex(0xf9c74f), .scoreCaption = "TIME", .bestCaption = "QUICKEST WIN"});
 
     Object* canvas = CreateObject("Hud", field);
     canvas->AddComponent<Canvas>()->shrinkToFit = true;

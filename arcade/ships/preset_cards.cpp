@@ -1,8 +1,8 @@
 // The preset face of a setup panel: a card per ready-made program, each with
 // a picture of the ship at work, its name and a line on how it fights, and a
 // wide CUSTOM choice that opens the sliders.
-#include <cmath>
 #include <fmt/format.h>
+#include <cmath>
 #include "arcade/ships/presets.h"
 #include "arcade/ships/scene_ships.h"
 #include "arcade/ships/setup_mode.h"
@@ -17,7 +17,8 @@ namespace {
 constexpr float kCardW = 318, kCardH = 360;
 
 Image* Deco(Object* parent, const std::string& name, Shape shape, Vec2 at, Vec2 size, Color c) {
-    return kit::Panel(parent, {.name = name, .pos = at, .size = size, .shape = shape, .color = c, .raycastTarget = false});
+    return kit::Panel(parent,
+                      {.name = name, .pos = at, .size = size, .shape = shape, .color = c, .raycastTarget = false});
 }
 
 // A ship as the arena draws it, pointing along `angle` degrees (0: up,
@@ -120,7 +121,8 @@ Object* BuildPresetCards(Object* panel, SetupMode* mode, Color accent, Color ene
                                         .raycastTarget = false});
         for (int g = -2; g <= 2; ++g) {
             Deco(area->gameObject(), "GridX", Shape::Rect, {g * 56.0f, 0}, {2, 200}, Color::Hex(0xffffff, 0.04f));
-            Deco(area->gameObject(), "GridY", Shape::Rect, {0, g * 44.0f}, {kCardW - 28, 2}, Color::Hex(0xffffff, 0.04f));
+            Deco(area->gameObject(), "GridY", Shape::Rect, {0, g * 44.0f}, {kCardW - 28, 2},
+                 Color::Hex(0xffffff, 0.04f));
         }
         Picture(area->gameObject(), p.picture, accent, enemy);
         kit::Label(card, {.name = "Name",

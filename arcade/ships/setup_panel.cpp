@@ -54,7 +54,8 @@ std::string BandTitle(int band, const ShipsAI& ai) {
     }
 }
 
-Object* BuildCard(Object* panel, GameStart* gs, int band, const ShipsAI& ai, Color accent, std::vector<Ref<Slider>>& all) {
+Object* BuildCard(Object* panel, GameStart* gs, int band, const ShipsAI& ai, Color accent,
+                  std::vector<Ref<Slider>>& all) {
     const float cardH = 292, top = 168;
     // Laid out on 720 x 1280 from the top; anchored at the middle, so that a
     // taller screen shares its extra height above and below the cards.
@@ -138,8 +139,7 @@ Object* BuildSetupPanel(Object* canvas, GameStart* gs, int player, const ShipsAI
                        .anchor = {0.5f, 1},
                        .pos = {0, -120},
                        .size = {660, 40},
-                       .text = player == 1 ? "Pick how your ship fights, or set it up yourself"
-                                           : "Now the other ship",
+                       .text = player == 1 ? "Pick how your ship fights, or set it up yourself" : "Now the other ship",
                        .fontSize = 26,
                        .color = Color::Hex(0x9aa6c8)});
 

@@ -16,8 +16,8 @@ class BestValue {
     bool Offer(int value);
 
     const std::string& key() const { return key_; }
-    bool has() const { return has_; }    // a best exists (always after an Offer)
-    int value() const { return value_; }  // the best (0 when none)
+    bool has() const { return has_; }        // a best exists (always after an Offer)
+    int value() const { return value_; }     // the best (0 when none)
     bool beaten() const { return beaten_; }  // this round set the best
 
  private:

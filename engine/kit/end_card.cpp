@@ -34,10 +34,8 @@ EndCard* BuildEndCard(const EndCardDef& d) {
     Object* canvas = Canvas({.name = d.name, .sortingOrder = d.sortingOrder});
     auto* end = canvas->AddComponent<EndCard>();
 
-    Image* curtain = Panel(canvas, {.name = "Curtain",
-                                    .size = {0, 0},
-                                    .color = Color::Hex(0x05070f, 0.72f),
-                                    .cornerRadius = 0});
+    Image* curtain =
+        Panel(canvas, {.name = "Curtain", .size = {0, 0}, .color = Color::Hex(0x05070f, 0.72f), .cornerRadius = 0});
     curtain->GetComponent<UIRect>()->Stretch();
     Object* root = curtain->gameObject();
 
@@ -47,17 +45,10 @@ EndCard* BuildEndCard(const EndCardDef& d) {
                                .cornerRadius = 0.08f,
                                .outlineColor = d.accent.WithAlpha(0.5f)});
     Object* card = face->gameObject();
-    end->titleTxt = Label(card, {.name = "Title",
-                                 .pos = {0, 262},
-                                 .size = {560, 70},
-                                 .fontSize = 50,
-                                 .color = d.accent,
-                                 .bold = true});
-    end->detailTxt = Label(card, {.name = "Detail",
-                                  .pos = {0, 190},
-                                  .size = {540, 76},
-                                  .fontSize = 26,
-                                  .color = Color::Hex(0xc9d1ec)});
+    end->titleTxt = Label(
+        card, {.name = "Title", .pos = {0, 262}, .size = {560, 70}, .fontSize = 50, .color = d.accent, .bold = true});
+    end->detailTxt = Label(
+        card, {.name = "Detail", .pos = {0, 184}, .size = {560, 76}, .fontSize = 26, .color = Color::Hex(0xc9d1ec)});
     Panel(card, {.name = "Scores",
                  .pos = {0, 40},
                  .size = {540, 150},

@@ -17,8 +17,8 @@ namespace engine::kit {
 
 struct EndCardDef {
     std::string name = "EndCard";
-    Color accent = Color::Hex(0xf9c74f);   // the title, the score and the play-again button
-    Color card = Color::Hex(0x1c2240);     // the card's face
+    Color accent = Color::Hex(0xf9c74f);  // the title, the score and the play-again button
+    Color card = Color::Hex(0x1c2240);    // the card's face
     std::string scoreCaption = "SCORE";
     std::string bestCaption = "BEST";
     int sortingOrder = 50;  // over the game's own canvases
