@@ -6,6 +6,7 @@
 #include "arcade/blocks/piece_shapes.h"
 #include "engine/kit/end_card.h"
 #include "engine/kit/kit.h"
+#include "engine/kit/view_spread.h"
 
 namespace blocks {
 
@@ -59,12 +60,12 @@ TemplateRef CellTemplate() {
 
 void BuildBlocksScene(Scene&) {
     // Looks along +z at the board plane z = 0; narrow phones see the whole board (the view grows taller).
-    kit::OrthoCamera({.backgroundColor = Color::Hex(0x141827), .minHalfWidth = 3.6f});
+    Camera* cam = kit::OrthoCamera({.backgroundColor = Color::Hex(0x141827), .minHalfWidth = 3.6f});
 
     // From the top: the title (clear of the home control in the corner), a row
     // with the lines and the best, the board, the tray, the hint.
     const float board = kPitch * GMTet::kSize;
-    Label(nullptr, "Title", {0, 5.88f, 0}, "BLOCKS", 64, Color::Hex(0x00bbf9), true);
+    TextLabel* title = Label(nullptr, "Title", {0, 5.88f, 0}, "BLOCKS", 64, Color::Hex(0x00bbf9), true);
     TextLabel* lines = StatCard("LinesCard", {-1.8f, 5.08f, 0.2f}, "LINES", Color::Hex(0x00bbf9));
     TextLabel* best = StatCard("BestCard", {1.8f, 5.08f, 0.2f}, "BEST", Color::Hex(0xf9c74f));
     Panel("BoardFrame", {0, kBoardTop - board / 2, 0.2f}, {board + 0.36f, board + 0.36f}, Color::Hex(0x222842));
@@ -72,8 +73,8 @@ void BuildBlocksScene(Scene&) {
     for (int i = 0; i < 3; ++i)
         Panel("Slot", {(i - 1) * kSpawnGap, kTrayY, 0.15f}, {kSpawnGap - 0.4f, kTrayHeight - 0.4f},
               Color::Hex(0x222842));
-    Label(nullptr, "Hint", {0, -6.13f, 0}, "Drag the pieces in. Full rows and columns clear.", 24, Color::Hex(0x8d96b8),
-          false);
+    TextLabel* hint = Label(nullptr, "Hint", {0, -6.13f, 0}, "Drag the pieces in. Full rows and columns clear.", 24,
+                            Color::Hex(0x8d96b8), false);
 
     Object* grid = CreateObject("Grid");
     Object* spawns = CreateObject("Spawns");
@@ -102,6 +103,15 @@ void BuildBlocksScene(Scene&) {
     record->gm = m;
     record->linesTxt = lines;
     record->bestTxt = best;
+
+    // On a taller view the title and its row keep to the top, the hint to the
+    // bottom (the board and the tray, with the spawn points, stay put).
+    auto* spread = gm->AddComponent<kit::ViewSpread>();
+    spread->view = cam;
+    spread->Add(title->gameObject(), 1);
+    spread->Add(lines->gameObject()->parent(), 0.7f);
+    spread->Add(best->gameObject()->parent(), 0.7f);
+    spread->Add(hint->gameObject(), -1);
 
     auto* end = gm->AddComponent<NoRoomEnd>();
     end->gm = m;

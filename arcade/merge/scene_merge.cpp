@@ -1,12 +1,12 @@
 #include "arcade/merge/scene_merge.h"
 #include "arcade/merge/chislo_two.h"
 #include "arcade/merge/merge_best.h"
-#include "arcade/merge/merge_layout.h"
 #include "arcade/merge/merge_score.h"
 #include "arcade/merge/tile_paint.h"
 #include "arcade/merge/two_gm.h"
 #include "engine/kit/end_card.h"
 #include "engine/kit/kit.h"
+#include "engine/kit/view_spread.h"
 
 namespace merge {
 
@@ -106,12 +106,14 @@ void BuildMergeScene(Scene&) {
     round->bestTxt = scoreBest;
     round->endCard = kit::BuildEndCard({.accent = Color::Hex(0xf9c74f)});
 
-    auto* layout = gm->AddComponent<MergeLayout>();
-    layout->view = cam;
-    layout->title = title->gameObject();
-    layout->scoreRow = scoreRow;
-    layout->tileRow = tileRow;
-    layout->footer = footer->gameObject();
+    // On a taller view: the title keeps to the top, the hint to the bottom,
+    // the rows of cards move out half as far.
+    auto* spread = gm->AddComponent<kit::ViewSpread>();
+    spread->view = cam;
+    spread->Add(title->gameObject(), 1);
+    spread->Add(scoreRow, 0.5f);
+    spread->Add(tileRow, -0.5f);
+    spread->Add(footer->gameObject(), -1);
 }
 
 }  // namespace merge
