@@ -83,6 +83,23 @@ void RockLook(Object* o, float r, float turn) {
     Sprite(look, "Crater", Shape::Circle, {-r * 0.42f, -r * 0.38f}, {0.3f * r, 0.28f * r}, dark, -1);
 }
 
+// A ridge of rock along +x, `len` long and `r` thick either side: one long
+// lumpy stone with a lit top, knobs along it and a few pits.
+void RidgeLook(Object* look, float len, float r) {
+    const Color stone = Color::Hex(0x6b6478), dark = Color::Hex(0x4a4557), light = Color::Hex(0x8f88a0);
+    Sprite(look, "Shadow", Shape::Capsule, {r * 0.1f, -r * 0.15f}, {len + 0.1f, 2.1f * r}, Color::Hex(0x05070f, 0.45f),
+           -4);
+    Sprite(look, "Body", Shape::Capsule, {0, 0}, {len, 2 * r}, stone, -3);
+    for (int i = 0; i < 3; ++i) {
+        float x = (i - 1) * (len - 2 * r) * 0.5f;
+        Sprite(look, "Knob", Shape::Circle, {x + r * 0.1f * (i - 1), r * (i == 1 ? 0.2f : 0.1f)},
+               {2.1f * r * (i == 1 ? 1.1f : 0.95f), 2.1f * r}, stone, -3);
+    }
+    Sprite(look, "Lit", Shape::Capsule, {-len * 0.05f, r * 0.35f}, {len * 0.7f, r * 0.6f}, light.WithAlpha(0.5f), -2);
+    Sprite(look, "Pit", Shape::Circle, {len * 0.22f, -r * 0.25f}, {0.6f * r, 0.5f * r}, dark, -1);
+    Sprite(look, "Pit", Shape::Circle, {-len * 0.28f, -r * 0.1f}, {0.4f * r, 0.36f * r}, dark, -1);
+}
+
 void BuildObstacles(Object* field) {
     struct Rock {
         Vec2 at;
@@ -96,7 +113,7 @@ void BuildObstacles(Object* field) {
         o->AddComponent<CircleCollider2D>()->radius = rk.r;
         RockLook(o, rk.r, rk.turn);
     }
-    // Two long ridges of rock: a row of boulders along a box collider.
+    // Two long ridges of rock on box colliders.
     struct Ridge {
         Vec2 at, size;
     };
@@ -107,14 +124,10 @@ void BuildObstacles(Object* field) {
         o->layer = kObstacleLayer;
         o->AddComponent<BoxCollider2D>()->size = b.size;
         bool wide = b.size.x > b.size.y;
+        Object* look = CreateObject("Look", o);
+        if (!wide) look->SetLocalRotation(Quat::AngleAxis(90, {0, 0, 1}));
         float len = wide ? b.size.x : b.size.y, r = (wide ? b.size.y : b.size.x) / 2;
-        int n = 3;
-        for (int i = 0; i < n; ++i) {
-            float t = -len / 2 + r + (len - 2 * r) * i / (n - 1);
-            Object* part = CreateObject("Boulder", o);
-            part->SetLocalPosition(wide ? Vec3{t, 0, 0} : Vec3{0, t, 0});
-            RockLook(part, r * (i == 1 ? 1.08f : 0.98f), 70.0f * i + (wide ? 0 : 40));
-        }
+        RidgeLook(look, len, r);
     }
 }
 

@@ -1,8 +1,10 @@
-// A best kept in the settings store: raised (or for times lowered) only when beaten.
-#include "engine/kit/best_value.h"
-#include <gtest/gtest.h>
-#include "engine/core/settings.h"
+// A best kept in the settings store (raised, or for times lowered, only when
+// beaten) and the end card with its two ways on.
 #include "engine/kit/end_card.h"
+#include <gtest/gtest.h>
+#include "engine/core/scene.h"
+#include "engine/core/settings.h"
+#include "engine/kit/best_value.h"
 #include "support/harness.h"
 
 namespace {
@@ -62,6 +64,32 @@ TEST(EndCard, StartsHiddenAndShowsWhatItIsGiven) {
     EXPECT_TRUE(card->newBestMark->activeSelf());
     EXPECT_NE(card->root->Find("Card/Restart"), nullptr);
     EXPECT_NE(card->root->Find("Card/Home"), nullptr);
+}
+
+TEST(EndCard, PlayAgainStartsTheRoundAfreshAndAllGamesGoesToTheHub) {
+    harness::Reset();
+    engine::Scenes::Register("hub", "Hub", [](engine::Scene&) {});
+    engine::Scenes::Register("cardtest", "Round", [](engine::Scene&) { engine::kit::BuildEndCard({}); });
+    auto tap = [](const std::string& what) {
+        auto* card = harness::Find<engine::kit::EndCard>();
+        ASSERT_NE(card, nullptr);
+        card->Show({.title = "OVER", .score = "1", .best = "1"});
+        harness::Step(30);  // the card has come in
+        engine::Object* b = card->root->Find("Card/" + what);
+        ASSERT_NE(b, nullptr);
+        engine::Rect r = b->GetComponent<engine::UIRect>()->screenRect();
+        harness::Tap({r.x + r.w / 2, r.y + r.h / 2});
+        harness::Step();
+    };
+    ASSERT_NE(harness::Load("cardtest/Round"), nullptr);
+    tap("Restart");
+    ASSERT_NE(engine::Scenes::Active(), nullptr);
+    EXPECT_EQ(engine::Scenes::Active()->fullName(), "cardtest/Round");
+    auto* again = harness::Find<engine::kit::EndCard>();
+    ASSERT_NE(again, nullptr);
+    EXPECT_FALSE(again->shown) << "a fresh round";
+    tap("Home");
+    EXPECT_EQ(engine::Scenes::Active()->fullName(), "hub/Hub");
 }
 
 }  // namespace
