@@ -9,7 +9,7 @@ using namespace engine;
 void FallEnd::LateUpdate() {
     PlayerAS* p = player.get();
     Camera* cam = p && p->eye ? p->eye.get() : Camera::main();
-    if (over || !p || !cam) return;
+    if (over || !p || !cam || p->fly) return;  // a figure on its way to a rock is not lost yet
     float bottom = cam->ViewportToWorldPoint({0.5f, 0, 0}).y;
     if (p->gameObject()->position().y >= bottom - fallMargin) return;
     over = true;

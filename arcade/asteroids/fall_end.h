@@ -1,6 +1,7 @@
 #pragma once
 // The end of a climb: the figure has fallen below the screen (its drawing
-// wholly out of view, `fallMargin` units under the bottom edge). The figure
+// wholly out of view, `fallMargin` units under the bottom edge) and is not
+// flying to a rock. The figure
 // then stops taking taps and the end card shows the height reached and the
 // best. Until then nothing changes: a figure just under the edge, with the
 // marker showing where it is, can still hop back.

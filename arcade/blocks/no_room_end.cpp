@@ -28,7 +28,7 @@ std::vector<Cell> NoRoomEnd::Footprint(const FigureTet& f, Vec2 pitch) {
 }
 
 bool NoRoomEnd::FitsSomewhere(const GMTet& gm, const std::vector<Cell>& cells) {
-    if (cells.empty()) return false;
+    if (cells.empty()) return true;  // as the rules have it: a piece without squares is placed anywhere
     for (int x = -GMTet::kSize; x < 2 * GMTet::kSize; ++x)
         for (int y = -GMTet::kSize; y < 2 * GMTet::kSize; ++y) {
             bool fits = true;

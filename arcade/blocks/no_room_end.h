@@ -34,7 +34,7 @@ class NoRoomEnd : public engine::Behaviour {
 
     // The cells of a piece, as board offsets from its first square.
     static std::vector<Cell> Footprint(const FigureTet& f, engine::Vec2 pitch);
-    // Whether `cells` fit somewhere on the board of `gm`.
+    // Whether `cells` fit somewhere on the board of `gm` (no cells always fit).
     static bool FitsSomewhere(const GMTet& gm, const std::vector<Cell>& cells);
 
  private:

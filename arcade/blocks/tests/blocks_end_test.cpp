@@ -45,7 +45,7 @@ TEST_F(BlocksEnd, FitsSomewhereReadsThePieceShapeAgainstTheBoard) {
         {"a bar of two across two holes", {{4, 4}, {5, 4}}, {{0, 0}, {1, 0}}, true},
         {"an upright bar in a flat gap", {{4, 4}, {5, 4}}, {{0, 0}, {0, 1}}, false},
         {"a corner at the board's edge", {{9, 8}, {8, 9}, {9, 9}}, {{1, 0}, {0, 1}, {1, 1}}, true},
-        {"no piece at all", {{4, 4}}, {}, false},
+        {"a piece without squares, as a drop would place it", {{4, 4}}, {}, true},
     };
     for (const Case& c : cases) {
         harness::Load("blocks/Blocks");
