@@ -77,16 +77,16 @@ HUD* BuildHud(PlayerController* player, Inventory* inventory) {
     Bar(bars, "HealthBar", -32, "Health", Color::Hex(0xef476f));
     Bar(bars, "FoodBar", -78, "Food", Color::Hex(0xf4a261));
 
-    // The prompt above the inventory.
-    Image* msgBack = Img(canvasObj, "MessagePanel", {0.5f, 0}, {0, 570}, {560, 64}, Shape::RoundedRect,
+    // The prompt above the controls.
+    Image* msgBack = Img(canvasObj, "MessagePanel", {0.5f, 0}, {0, 620}, {560, 64}, Shape::RoundedRect,
                          Color::Hex(0x0d1321, 0.75f), false);
     msgBack->cornerRadius = 0.5f;
     Object* msg = msgBack->gameObject();
     hud->MessagePanel = Ref<Object>(msg);
     hud->MessageText = Ref<TextLabel>(Label(msg, "Text", {540, 60}, "", 28, Color::Hex(0xffe66d)));
 
-    // Inventory slots; icons are dragged off the panel to drop, tapped to use.
-    Image* panelBack = Img(canvasObj, "InventoryPanel", {0.5f, 0}, {0, 450}, {600, 112}, Shape::RoundedRect,
+    // Inventory slots along the bottom edge; icons are dragged off the panel to drop, tapped to use.
+    Image* panelBack = Img(canvasObj, "InventoryPanel", {0.5f, 0}, {0, 74}, {600, 112}, Shape::RoundedRect,
                            Color::Hex(0x0d1321, 0.6f));
     panelBack->cornerRadius = 0.15f;
     Object* panel = panelBack->gameObject();
@@ -104,9 +104,9 @@ HUD* BuildHud(PlayerController* player, Inventory* inventory) {
         hud->Slots.push_back(Ref<Object>(slot));
     }
 
-    // Touch controls: a stick on the left, buttons on the right.
+    // Touch controls over the inventory: a stick on the left, buttons on the right.
     Image* padBack =
-        Img(canvasObj, "Stick", {0, 0}, {170, 175}, {260, 260}, Shape::Circle, Color::Hex(0xffffff, 0.16f));
+        Img(canvasObj, "Stick", {0, 0}, {160, 330}, {240, 240}, Shape::Circle, Color::Hex(0xffffff, 0.16f));
     padBack->outlineColor = Color::Hex(0xffffff, 0.45f);
     Object* pad = padBack->gameObject();
     Object* knob = Img(pad, "Knob", {0.5f, 0.5f}, {0, 0}, {110, 110}, Shape::Circle, Color::Hex(0xffffff, 0.55f), false)
@@ -117,14 +117,14 @@ HUD* BuildHud(PlayerController* player, Inventory* inventory) {
 
     Ref<PlayerController> p(player);
     player->JumpButton =
-        Ref<TouchButton>(RoundButton(canvasObj, "JumpButton", {-115, 120}, 170, "JUMP", Color::Hex(0x118ab2)));
-    RoundButton(canvasObj, "UseButton", {-290, 95}, 120, "USE", Color::Hex(0x06d6a0))->OnPress.push_back([p] {
+        Ref<TouchButton>(RoundButton(canvasObj, "JumpButton", {-120, 320}, 160, "JUMP", Color::Hex(0x118ab2)));
+    RoundButton(canvasObj, "UseButton", {-290, 250}, 110, "USE", Color::Hex(0x06d6a0))->OnPress.push_back([p] {
         if (p) p->PressInteract();
     });
-    RoundButton(canvasObj, "HitButton", {-110, 300}, 120, "HIT", Color::Hex(0xef476f))->OnPress.push_back([p] {
+    RoundButton(canvasObj, "HitButton", {-120, 490}, 110, "HIT", Color::Hex(0xef476f))->OnPress.push_back([p] {
         if (p) p->PressAttack();
     });
-    RoundButton(canvasObj, "DropButton", {-270, 250}, 100, "DROP", Color::Hex(0x8d6a9f))->OnPress.push_back([p] {
+    RoundButton(canvasObj, "DropButton", {-270, 410}, 96, "DROP", Color::Hex(0x8d6a9f))->OnPress.push_back([p] {
         if (p) p->PressDrop();
     });
 

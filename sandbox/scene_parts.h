@@ -15,6 +15,13 @@ engine::MeshRenderer* Mesh(engine::Object* parent, const std::string& name, engi
 // A solid block: a box mesh with a matching collider.
 engine::Object* Block(const std::string& name, engine::Vec3 centre, engine::Vec3 size, engine::Color c);
 
+// The ground, the hedges, the blocks, the trees, and the meadows, hills
+// and sky round them.
+void BuildScenery();
+// The character's model under `model`: body, limbs and face; returns the
+// hand that holds items (at the end of the right arm).
+engine::Object* BuildCharacterModel(engine::Object* model);
+
 // The heads-up display with bars, message panel, inventory slots, the
 // touch controls and the death panel, wired to the character.
 HUD* BuildHud(PlayerController* player, Inventory* inventory);

@@ -1,4 +1,6 @@
 #include "sandbox/scene_world.h"
+#include <algorithm>
+#include <cmath>
 #include <memory>
 #include "engine/core/camera.h"
 #include "engine/core/template.h"
@@ -49,23 +51,38 @@ using scene::Mesh;
 void BuildPlayerAnimator(Animator* a) {
     auto model = [](Object& o) { return o.Find("Model"); };
     auto hand = [](Object& o) { return o.Find("Model/Hand"); };
-    AnimatorState idle{"Idle", 1.0f, true, nullptr, [model](Object& o, float) {
-                           if (Object* m = model(o)) {
-                               m->SetLocalPosition({0, 0, 0});
-                               m->SetLocalRotation(Quat::Identity());
+    // Standing still for a moment with empty hands, the character turns round
+    // to look at the camera (the model only: the character itself keeps its
+    // facing). Holding an item it keeps facing forward, so a throw starts
+    // from the hand where the character faces.
+    AnimatorState idle{"Idle", 1.0f, true, nullptr, [model](Object& o, float t) {
+                           Object* m = model(o);
+                           if (!m) return;
+                           m->SetLocalPosition({0, 0.015f * std::sin(t * kPi * 1.2f), 0});
+                           float yaw = 0;
+                           auto* p = o.GetComponent<PlayerController>();
+                           if (Camera* cam = Camera::main(); cam && p && !p->GetCurrentItem()) {
+                               Vec3 d = o.rotation().Inverse() * (cam->gameObject()->position() - o.position());
+                               float want = std::clamp(std::atan2(d.x, d.z) * kRad2Deg, -150.0f, 150.0f);
+                               float k = std::clamp((t - 1.0f) / 0.6f, 0.0f, 1.0f);
+                               yaw = want * k * k * (3 - 2 * k);
                            }
+                           m->SetLocalRotation(Quat::AngleAxis(yaw, {0, 1, 0}));
                        }};
-    AnimatorState run{"Run", 0.4f, true, nullptr, [model](Object& o, float t) {
+    auto straight = [model](Object& o) {
+        if (Object* m = model(o)) m->SetLocalRotation(Quat::Identity());
+    };
+    AnimatorState run{"Run", 0.4f, true, straight, [model](Object& o, float t) {
                           if (Object* m = model(o))
                               m->SetLocalPosition({0, 0.06f * std::fabs(std::sin(t * kPi * 2)), 0});
                       }};
-    AnimatorState air{"InAir", 0.3f, false, nullptr, nullptr};
+    AnimatorState air{"InAir", 0.3f, false, straight, nullptr};
     AnimatorState attack{
-        "Attack_1", 0.4f, false, nullptr, [hand](Object& o, float t) {
+        "Attack_1", 0.4f, false, straight, [hand](Object& o, float t) {
             if (Object* h = hand(o))
                 h->SetLocalRotation(Quat::AngleAxis(std::sin(std::min(t, 1.0f) * kPi) * 100, {1, 0, 0}));
         }};
-    AnimatorState drop{"Drop", 0.3f, false, nullptr, nullptr};
+    AnimatorState drop{"Drop", 0.3f, false, straight, nullptr};
     AnimatorState pickup{
         "Pickup", 0.35f, false,
         [](Object& o) {
@@ -76,7 +93,7 @@ void BuildPlayerAnimator(Animator* a) {
             if (Object* m = model(o))
                 m->SetLocalRotation(Quat::AngleAxis(std::sin(std::min(t, 1.0f) * kPi) * 25, {1, 0, 0}));
         }};
-    AnimatorState talk{"Talk", 0.5f, false, nullptr, nullptr};
+    AnimatorState talk{"Talk", 0.5f, false, straight, nullptr};
     AnimatorState death{"Death", 0.6f, false, nullptr, [model](Object& o, float t) {
                             if (Object* m = model(o))
                                 m->SetLocalRotation(Quat::AngleAxis(std::min(t, 1.0f) * 85, {1, 0, 0}));
@@ -109,23 +126,7 @@ PlayerController* BuildPlayer(Vec3 at) {
     BuildPlayerAnimator(o->AddComponent<Animator>());
     auto* p = o->AddComponent<PlayerController>();
 
-    Object* model = CreateObject("Model", o);
-    Mesh(model, "Legs", engine::Mesh::Capsule, {0, 0.45f, 0}, {0.55f, 0.9f, 0.45f}, Color::Hex(0x264653));
-    Mesh(model, "Body", engine::Mesh::Capsule, {0, 1.05f, 0}, {0.7f, 0.85f, 0.5f}, Color::Hex(0xe76f51));
-    Mesh(model, "Head", engine::Mesh::Sphere, {0, 1.62f, 0}, {0.46f, 0.46f, 0.46f}, Color::Hex(0xf4d6b0));
-    Mesh(model, "Cap", engine::Mesh::Box, {0, 1.8f, 0.08f}, {0.44f, 0.1f, 0.5f}, Color::Hex(0x2a9d8f));
-    Mesh(model, "EyeL", engine::Mesh::Sphere, {-0.09f, 1.66f, 0.21f}, {0.07f, 0.07f, 0.05f}, Color::Hex(0x1b1b1b));
-    Mesh(model, "EyeR", engine::Mesh::Sphere, {0.09f, 1.66f, 0.21f}, {0.07f, 0.07f, 0.05f}, Color::Hex(0x1b1b1b));
-    Mesh(model, "Pack", engine::Mesh::Box, {0, 1.1f, -0.3f}, {0.45f, 0.5f, 0.2f}, Color::Hex(0x8d6a4f));
-
-    // Arms hang at the sides; the right one ends in the hand that holds items
-    // (under the model, so it leans and bobs with the body).
-    Mesh(model, "ArmL", engine::Mesh::Capsule, {-0.43f, 1.1f, 0.04f}, {0.17f, 0.52f, 0.17f}, Color::Hex(0xe76f51));
-    Mesh(model, "FistL", engine::Mesh::Sphere, {-0.44f, 0.84f, 0.06f}, {0.16f, 0.16f, 0.16f}, Color::Hex(0xf4d6b0));
-    Mesh(model, "ArmR", engine::Mesh::Capsule, {0.43f, 1.1f, 0.04f}, {0.17f, 0.52f, 0.17f}, Color::Hex(0xe76f51));
-    Object* hand = CreateObject("Hand", model);
-    hand->SetLocalPosition({0.44f, 0.84f, 0.06f});
-    Mesh(hand, "Fist", engine::Mesh::Sphere, {0, 0, 0}, {0.16f, 0.16f, 0.16f}, Color::Hex(0xf4d6b0));
+    Object* hand = scene::BuildCharacterModel(CreateObject("Model", o));
 
     Object* reach = CreateObject("Reach", o);
     auto* rs = reach->AddComponent<SphereCollider>();
@@ -266,35 +267,6 @@ void BuildPlatform(const std::string& name, std::vector<Vec3> waypoints, Color c
     }
 }
 
-void BuildGround() {
-    // One collider for the ground; the look is a checkerboard of tiles (small
-    // faces draw cleanly close to the camera).
-    Object* ground = CreateObject("Ground");
-    ground->SetPosition({0, -0.5f, 0});
-    ground->AddComponent<BoxCollider>()->size = {40, 1, 40};
-    for (int i = -4; i < 4; ++i)
-        for (int j = -4; j < 4; ++j)
-            Mesh(ground, "Tile", engine::Mesh::Box, {i * 5 + 2.5f, 0, j * 5 + 2.5f}, {5, 1, 5},
-                 (i + j) % 2 == 0 ? Color::Hex(0x95d5b2) : Color::Hex(0x74c69d));
-    // Low walls around the edge.
-    Color wall = Color::Hex(0x6c757d);
-    scene::Block("WallN", {0, 0.75f, 20.5f}, {42, 1.5f, 1}, wall);
-    scene::Block("WallS", {0, 0.75f, -20.5f}, {42, 1.5f, 1}, wall);
-    scene::Block("WallE", {20.5f, 0.75f, 0}, {1, 1.5f, 40}, wall);
-    scene::Block("WallW", {-20.5f, 0.75f, 0}, {1, 1.5f, 40}, wall);
-    // Blocks to walk around and climb onto.
-    scene::Block("BlueBlock", {-4, 0.75f, -8}, {3, 1.5f, 3}, Color::Hex(0x4895ef));
-    scene::Block("YellowBlock", {12, 0.5f, -4}, {2, 1, 4}, Color::Hex(0xffd166));
-    scene::Block("Tower", {-11, 1.5f, 10}, {3, 3, 3}, Color::Hex(0x9d4edd));
-    scene::Block("Landing", {8, 0.3f, 11}, {3, 0.6f, 2.5f}, Color::Hex(0xf77f00));
-    // Trees.
-    for (Vec3 at : {Vec3{-14, 0, -12}, Vec3{14, 0, 13}, Vec3{-15, 0, 2}, Vec3{15, 0, -14}, Vec3{3, 0, 15}}) {
-        Object* tree = scene::Block("Trunk", at + Vec3{0, 1, 0}, {0.5f, 2, 0.5f}, Color::Hex(0x7f5539));
-        tree->GetComponent<MeshRenderer>()->mesh = engine::Mesh::Cylinder;
-        Mesh(tree, "Crown", engine::Mesh::Cone, {0, 2, 0}, {2.4f, 2.6f, 2.4f}, Color::Hex(0x2d6a4f));
-    }
-}
-
 }  // namespace
 
 void BuildWorldScene(Scene&) {
@@ -302,7 +274,7 @@ void BuildWorldScene(Scene&) {
     sun->SetRotation(Quat::Euler(50, -30, 0));
     sun->AddComponent<DirectionalLight>()->ambient = 0.45f;
 
-    BuildGround();
+    scene::BuildScenery();
     PlayerController* player = BuildPlayer({0, 0.05f, 0});
     Object* invObj = CreateObject("Inventory");
     auto* inventory = invObj->AddComponent<Inventory>();
@@ -321,7 +293,7 @@ void BuildWorldScene(Scene&) {
 
     Object* cam = CreateObject("Main Camera");
     cam->tag = "MainCamera";
-    cam->SetPosition(player->gameObject()->position() + Vec3{0, 5, -7});
+    cam->SetPosition(player->gameObject()->position() + Vec3{0, 2.8f, -7.6f});  // low enough to see the sky
     auto* c = cam->AddComponent<Camera>();
     c->orthographic = false;
     c->fieldOfView = 60;

@@ -1,6 +1,7 @@
 #include "arcade/asteroids/height_score.h"
 #include <cmath>
 #include "engine/core/settings.h"
+#include "engine/core/time.h"
 
 namespace asteroids {
 
@@ -8,6 +9,7 @@ using namespace engine;
 
 void HeightScore::Start() {
     best = std::max(0, Settings().GetInt(kBestKey));
+    bestBefore = best;
     if (player) {
         startY_ = player->gameObject()->position().y;
         started_ = true;
@@ -16,12 +18,14 @@ void HeightScore::Start() {
 }
 
 void HeightScore::Update() {
-    if (!player) return;
+    if (!player || !player->isActiveAndEnabled()) return;
     if (!started_) {
         startY_ = player->gameObject()->position().y;
         started_ = true;
+    } else {
+        sunk_ += fieldSpeed * Time::deltaTime();
     }
-    int now = static_cast<int>(std::floor(player->gameObject()->position().y - startY_));
+    int now = static_cast<int>(std::floor(player->gameObject()->position().y - startY_ + sunk_));
     if (now <= height) return;
     height = now;
     if (height > best) {

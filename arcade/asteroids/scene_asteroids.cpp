@@ -1,5 +1,7 @@
 #include "arcade/asteroids/scene_asteroids.h"
+#include <tuple>
 #include "arcade/asteroids/asteroid_as.h"
+#include "arcade/asteroids/fall_end.h"
 #include "arcade/asteroids/figure_look.h"
 #include "arcade/asteroids/generator_as.h"
 #include "arcade/asteroids/height_score.h"
@@ -9,6 +11,7 @@
 #include "engine/core/camera.h"
 #include "engine/core/random.h"
 #include "engine/core/tween.h"
+#include "engine/kit/end_card.h"
 #include "engine/kit/kit.h"
 #include "engine/physics/physics3d.h"
 
@@ -151,6 +154,20 @@ void BuildAsteroidsScene(Scene&) {
 
     // The heads-up canvas: title, climb and best along the top, the hint under them.
     Object* canvas = kit::Canvas({.name = "Hud", .shrinkToFit = false});
+    // A band under the title and the climb: rocks drifting in from above pass
+    // under it instead of behind the text.
+    for (auto [name, h, c] : {std::tuple{"BandEdge", 176.0f, Color::Hex(0x5ee7ff, 0.35f)},
+                              std::tuple{"Band", 172.0f, Color::Hex(0x0b1029, 0.94f)}}) {
+        Image* band = kit::Panel(canvas, {.name = name,
+                                          .anchor = {0.5f, 1},
+                                          .pivot = {0.5f, 1},
+                                          .size = {0, h},
+                                          .color = c,
+                                          .cornerRadius = 0,
+                                          .raycastTarget = false});
+        band->GetComponent<UIRect>()->anchorMin = {0, 1};
+        band->GetComponent<UIRect>()->anchorMax = {1, 1};
+    }
     HudLabel(canvas, "Title", {0.5f, 1}, {0, -62}, {600, 72}, "ASTEROID HOP", 56, Color::Hex(0xf9c74f));
     auto* score = canvas->AddComponent<HeightScore>();
     score->player = p;
@@ -160,7 +177,7 @@ void BuildAsteroidsScene(Scene&) {
         HudLabel(canvas, "Best", {1, 1}, {-26 - 140, -132}, {280, 46}, "", 32, Color::Hex(0x5ee7ff), TextAlign::Right);
     Object* hints = kit::Element(canvas, {.name = "Hints"});
     hints->GetComponent<UIRect>()->Stretch();
-    HudLabel(hints, "Hint", {0.5f, 1}, {0, -190}, {600, 46}, "Tap an asteroid to fly to it", 30, Color::Hex(0xdfe7ff));
+    HudLabel(hints, "Hint", {0.5f, 1}, {0, -212}, {600, 46}, "Tap an asteroid to fly to it", 30, Color::Hex(0xdfe7ff));
 
     auto* look = fig->AddComponent<FigureLook>();
     look->player = p;
@@ -169,6 +186,11 @@ void BuildAsteroidsScene(Scene&) {
     look->hint = hints;
     look->marker = marker;
     look->ring = ring;
+
+    auto* end = fig->AddComponent<FallEnd>();
+    end->player = p;
+    end->score = score;
+    end->endCard = kit::BuildEndCard({.accent = Color::Hex(0xf9c74f), .scoreCaption = "HEIGHT"});
 }
 
 }  // namespace asteroids

@@ -1,8 +1,10 @@
 #include "arcade/blocks/piece_shapes.h"
 #include <algorithm>
+#include <optional>
 #include "arcade/blocks/box_tet.h"
 #include "arcade/blocks/figure_tet.h"
 #include "arcade/blocks/square_look.h"
+#include "arcade/blocks/tray_view.h"
 #include "engine/kit/kit.h"
 #include "engine/physics/physics3d.h"
 #include "engine/render/sprite.h"
@@ -30,8 +32,41 @@ const std::vector<PieceShape>& PieceShapes() {
     return shapes;
 }
 
-TemplateRef MakePieceTemplate(const PieceShape& shape, float pitch) {
-    return MakeTemplate("Piece" + shape.name, [shape, pitch](Object& root) {
+namespace {
+// The small drawing of a waiting piece, centred on its tray slot.
+void AddTrayView(Object& root, FigureTet& fig, const PieceShape& shape, float pitch, const TrayFit& tray, int w,
+                 int h) {
+    Object* view = CreateObject("TrayView", &root);
+    const float s = tray.scale * pitch;
+    for (auto c : shape.cells) {
+        Color face = Color::Hex(shape.colour);
+        Vec3 at{(c.x - (w - 1) / 2.0f) * s, ((h - 1) / 2.0f - c.y) * s + tray.up, 0};
+        Object* sq = kit::Sprite(view, {.name = "Square",
+                                        .pos = at,
+                                        .shape = Shape::RoundedRect,
+                                        .color = face,
+                                        .size = {s * 0.9f, s * 0.9f},
+                                        .sortingOrder = SquareLook::kWaiting,
+                                        .outline = s * 0.04f,
+                                        .outlineColor = Color::Lerp(face, Color::Black(), 0.35f)})
+                         ->gameObject();
+        kit::Sprite(sq, {.name = "Shine",
+                         .pos = {-s * 0.1f, s * 0.1f, 0},
+                         .shape = Shape::RoundedRect,
+                         .color = Color::White().WithAlpha(0.22f),
+                         .size = {s * 0.5f, s * 0.5f},
+                         .sortingOrder = SquareLook::kWaiting + 1});
+    }
+    auto* tv = root.AddComponent<TrayView>();
+    tv->figure = &fig;
+    tv->view = view;
+}
+}  // namespace
+
+TemplateRef MakePieceTemplate(const PieceShape& shape, float pitch, const TrayFit* trayFit) {
+    std::optional<TrayFit> tray;
+    if (trayFit) tray = *trayFit;
+    return MakeTemplate("Piece" + shape.name, [shape, pitch, tray](Object& root) {
         int w = 1, h = 1;
         for (auto c : shape.cells) {
             w = std::max(w, c.x + 1);
@@ -60,9 +95,19 @@ TemplateRef MakePieceTemplate(const PieceShape& shape, float pitch) {
             look->shine = ss;
             fig->boxes.push_back(sq->AddComponent<BoxTet>());
         }
+        Vec3 centre{0, (h - 1) * pitch / 2 + lift, 0};
+        Vec3 size{w * pitch + 0.3f, h * pitch + 0.3f, 0.4f};
+        if (tray) {
+            AddTrayView(root, *fig, shape, pitch, *tray, w, h);
+            // One box around both the squares and the slot: a press anywhere on the slot takes the piece.
+            float lo = std::min(centre.y - size.y / 2, tray->up - tray->slot.y / 2);
+            float hi = std::max(centre.y + size.y / 2, tray->up + tray->slot.y / 2);
+            centre = {0, (lo + hi) / 2, 0};
+            size = {std::max(size.x, tray->slot.x), hi - lo, 0.4f};
+        }
         auto* col = root.AddComponent<BoxCollider>();
-        col->center = {0, (h - 1) * pitch / 2 + lift, 0};
-        col->size = {w * pitch + 0.3f, h * pitch + 0.3f, 0.4f};
+        col->center = centre;
+        col->size = size;
     });
 }
 

@@ -2,8 +2,11 @@
 #include "arcade/blocks/board_look.h"
 #include "arcade/blocks/gm_tet.h"
 #include "arcade/blocks/lines_record.h"
+#include "arcade/blocks/no_room_end.h"
 #include "arcade/blocks/piece_shapes.h"
+#include "engine/kit/end_card.h"
 #include "engine/kit/kit.h"
+#include "engine/kit/view_spread.h"
 
 namespace blocks {
 
@@ -23,11 +26,25 @@ TextLabel* Label(Object* parent, const std::string& name, Vec3 at, const std::st
         parent, {.name = name, .pos = at, .text = text, .fontSize = size, .color = c, .bold = bold, .sortingOrder = 2});
 }
 
-// A small card beside the title, clear of the home control in the top-left corner: a caption over a number.
+// A pill in the row under the title: a caption on the left, the number on the right.
 TextLabel* StatCard(const std::string& name, Vec3 pos, const std::string& caption, Color value) {
-    Object* card = Panel(name, pos, {1.05f, 1.0f}, Color::Hex(0x222842));
-    Label(card, "Caption", {0, 0.24f, 0}, caption, 20, Color::Hex(0x8d96b8), true);
-    return Label(card, "Value", {0, -0.13f, 0}, "", 40, value, true);
+    const float w = 2.6f;
+    Object* card = Panel(name, pos, {w, 0.62f}, Color::Hex(0x222842));
+    kit::Label(card, {.name = "Caption",
+                      .pos = {-0.5f, 0, 0},
+                      .size = {120, 40},
+                      .text = caption,
+                      .fontSize = 22,
+                      .color = Color::Hex(0x8d96b8),
+                      .bold = true,
+                      .sortingOrder = 2});
+    return kit::Label(card, {.name = "Value",
+                             .pos = {0.65f, 0, 0},
+                             .size = {120, 44},
+                             .fontSize = 36,
+                             .color = value,
+                             .bold = true,
+                             .sortingOrder = 2});
 }
 
 TemplateRef CellTemplate() {
@@ -43,24 +60,28 @@ TemplateRef CellTemplate() {
 
 void BuildBlocksScene(Scene&) {
     // Looks along +z at the board plane z = 0; narrow phones see the whole board (the view grows taller).
-    kit::OrthoCamera({.backgroundColor = Color::Hex(0x141827), .minHalfWidth = 3.6f});
+    Camera* cam = kit::OrthoCamera({.backgroundColor = Color::Hex(0x141827), .minHalfWidth = 3.6f});
 
+    // From the top: the title (clear of the home control in the corner), a row
+    // with the lines and the best, the board, the tray, the hint.
     const float board = kPitch * GMTet::kSize;
-    Label(nullptr, "Title", {0, 5.62f, 0}, "BLOCKS", 68, Color::Hex(0x00bbf9), true);
-    Label(nullptr, "Hint", {0, 4.95f, 0}, "Drag the pieces in. Full rows and columns clear.", 26, Color::Hex(0xa9b4d0),
-          false);
+    TextLabel* title = Label(nullptr, "Title", {0, 5.88f, 0}, "BLOCKS", 64, Color::Hex(0x00bbf9), true);
+    TextLabel* lines = StatCard("LinesCard", {-1.8f, 5.08f, 0.2f}, "LINES", Color::Hex(0x00bbf9));
+    TextLabel* best = StatCard("BestCard", {1.8f, 5.08f, 0.2f}, "BEST", Color::Hex(0xf9c74f));
     Panel("BoardFrame", {0, kBoardTop - board / 2, 0.2f}, {board + 0.36f, board + 0.36f}, Color::Hex(0x222842));
-    Panel("Tray", {0, -4.45f, 0.2f}, {board + 0.36f, 3.7f}, Color::Hex(0x1b2035));
-
-    TextLabel* lines = StatCard("LinesCard", {-2.25f, 5.62f, 0.2f}, "LINES", Color::Hex(0x00bbf9));
-    TextLabel* best = StatCard("BestCard", {2.25f, 5.62f, 0.2f}, "BEST", Color::Hex(0xf9c74f));
+    Panel("Tray", {0, kTrayY, 0.2f}, {board + 0.36f, kTrayHeight}, Color::Hex(0x1b2035));
+    for (int i = 0; i < 3; ++i)
+        Panel("Slot", {(i - 1) * kSpawnGap, kTrayY, 0.15f}, {kSpawnGap - 0.4f, kTrayHeight - 0.4f},
+              Color::Hex(0x222842));
+    TextLabel* hint = Label(nullptr, "Hint", {0, -6.13f, 0}, "Drag the pieces in. Full rows and columns clear.", 24,
+                            Color::Hex(0x8d96b8), false);
 
     Object* grid = CreateObject("Grid");
     Object* spawns = CreateObject("Spawns");
     std::vector<Ref<Object>> points;
     for (int i = 0; i < 3; ++i) {
         Object* p = CreateObject("Spawn" + std::to_string(i), spawns);
-        p->SetPosition({(i - 1) * 2.35f, kSpawnY, 0});
+        p->SetPosition({(i - 1) * kSpawnGap, kSpawnY, 0});
         points.push_back(p);
     }
 
@@ -69,7 +90,8 @@ void BuildBlocksScene(Scene&) {
     m->sizeGrid = {kPitch, kPitch};
     m->pointStart = {-board / 2 + kPitch / 2, kBoardTop - kPitch / 2, 0};
     m->figureSpawn = points;
-    for (const auto& s : PieceShapes()) m->figuresPref.push_back(MakePieceTemplate(s, kPitch));
+    const TrayFit tray{.scale = 0.58f, .up = kTrayY - kSpawnY, .slot = {kSpawnGap - 0.4f, kTrayHeight - 0.4f}};
+    for (const auto& s : PieceShapes()) m->figuresPref.push_back(MakePieceTemplate(s, kPitch, &tray));
     m->cellPref = CellTemplate();
     m->gridTr = grid;
 
@@ -81,6 +103,20 @@ void BuildBlocksScene(Scene&) {
     record->gm = m;
     record->linesTxt = lines;
     record->bestTxt = best;
+
+    // On a taller view the title and its row keep to the top, the hint to the
+    // bottom (the board and the tray, with the spawn points, stay put).
+    auto* spread = gm->AddComponent<kit::ViewSpread>();
+    spread->view = cam;
+    spread->Add(title->gameObject(), 1);
+    spread->Add(lines->gameObject()->parent(), 0.7f);
+    spread->Add(best->gameObject()->parent(), 0.7f);
+    spread->Add(hint->gameObject(), -1);
+
+    auto* end = gm->AddComponent<NoRoomEnd>();
+    end->gm = m;
+    end->record = record;
+    end->endCard = kit::BuildEndCard({.accent = Color::Hex(0x00bbf9), .scoreCaption = "LINES"});
 }
 
 }  // namespace blocks

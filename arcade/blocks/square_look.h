@@ -1,6 +1,7 @@
 #pragma once
 // Draw order of one square: above the board while waiting, above everything
-// while its piece is dragged, with the board once placed.
+// while its piece is dragged, with the board once placed. While its piece
+// waits in the tray with a tray drawing, the square is not drawn.
 #include "engine/core/object.h"
 #include "engine/render/sprite.h"
 

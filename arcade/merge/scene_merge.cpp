@@ -1,9 +1,12 @@
 #include "arcade/merge/scene_merge.h"
 #include "arcade/merge/chislo_two.h"
 #include "arcade/merge/merge_best.h"
+#include "arcade/merge/merge_score.h"
 #include "arcade/merge/tile_paint.h"
 #include "arcade/merge/two_gm.h"
+#include "engine/kit/end_card.h"
 #include "engine/kit/kit.h"
+#include "engine/kit/view_spread.h"
 
 namespace merge {
 
@@ -20,11 +23,10 @@ TextLabel* Text(Object* parent, const std::string& name, Vec3 at, const std::str
         parent, {.name = name, .pos = at, .text = text, .fontSize = size, .color = c, .bold = bold, .sortingOrder = 5});
 }
 
-// A small card under the board: a caption over a number.
-TextLabel* StatCard(const std::string& name, Vec3 pos, const std::string& caption, Color value) {
+// A small card over or under the board: a caption over a number.
+TextLabel* StatCard(Object* row, const std::string& name, Vec3 pos, const std::string& caption, Color value) {
     Object* card =
-        kit::Sprite(nullptr,
-                    {.name = name, .pos = pos, .shape = Shape::RoundedRect, .color = kFrame, .size = {3.0f, 1.1f}})
+        kit::Sprite(row, {.name = name, .pos = pos, .shape = Shape::RoundedRect, .color = kFrame, .size = {3.0f, 1.1f}})
             ->gameObject();
     Text(card, "Caption", {0, 0.27f, 0}, caption, 22, Color::Hex(0x8d96b8), true);
     return Text(card, "Value", {0, -0.14f, 0}, "", 46, value, true);
@@ -52,11 +54,13 @@ TemplateRef MakeTileTemplate() {
 
 void BuildMergeScene(Scene&) {
     // Narrow phones see the whole board: the view grows taller instead.
-    kit::OrthoCamera({.backgroundColor = Color::Hex(0x161a2e), .minHalfWidth = 3.6f});
+    Camera* cam = kit::OrthoCamera({.backgroundColor = Color::Hex(0x161a2e), .minHalfWidth = 3.6f});
 
-    Text(nullptr, "Title", {0, 5.0f, 0}, "MERGE", 112, Color::Hex(0xf9c74f), true);
-    Text(nullptr, "Hint", {0, 4.05f, 0}, "Drag to slide the tiles. Equal numbers merge.", 28, Color::Hex(0xa9b4d0),
-         false);
+    TextLabel* title = Text(nullptr, "Title", {0, 5.35f, 0}, "MERGE", 96, Color::Hex(0xf9c74f), true);
+    Object* scoreRow = CreateObject("ScoreRow");
+    scoreRow->SetPosition({0, 4.2f, 0});
+    TextLabel* score = StatCard(scoreRow, "ScoreCard", {-1.6f, 0, 0}, "SCORE", Color::Hex(0xffffff));
+    TextLabel* scoreBest = StatCard(scoreRow, "ScoreBestCard", {1.6f, 0, 0}, "BEST", Color::Hex(0xf9c74f));
 
     const float half = kPitch * (TwoGM::kSize - 1) / 2;
     const Vec3 start{-half, kBoardCentreY + half, 0};
@@ -77,10 +81,12 @@ void BuildMergeScene(Scene&) {
                                 .size = {kTile, kTile},
                                 .sortingOrder = 1});
 
-    TextLabel* tile = StatCard("TileCard", {-1.6f, -4.75f, 0}, "HIGHEST TILE", Color::Hex(0xf9c74f));
-    TextLabel* best = StatCard("BestCard", {1.6f, -4.75f, 0}, "BEST EVER", Color::Hex(0x90e0ef));
-    Text(nullptr, "Footer", {0, -5.8f, 0}, "One slide per swipe. Lift to slide again.", 28, Color::Hex(0x6c7698),
-         false);
+    Object* tileRow = CreateObject("TileRow");
+    tileRow->SetPosition({0, -4.75f, 0});
+    TextLabel* tile = StatCard(tileRow, "TileCard", {-1.6f, 0, 0}, "HIGHEST TILE", Color::Hex(0xf9c74f));
+    TextLabel* best = StatCard(tileRow, "BestCard", {1.6f, 0, 0}, "BEST TILE", Color::Hex(0x90e0ef));
+    TextLabel* footer = Text(nullptr, "Footer", {0, -5.8f, 0}, "Drag to slide the tiles. Equal numbers merge.", 28,
+                             Color::Hex(0x8d96b8), false);
 
     Object* gm = CreateObject("TwoGM");
     auto* m = gm->AddComponent<TwoGM>();
@@ -93,6 +99,21 @@ void BuildMergeScene(Scene&) {
     record->gm = m;
     record->tileTxt = tile;
     record->bestTxt = best;
+
+    auto* round = gm->AddComponent<MergeScore>();
+    round->gm = m;
+    round->scoreTxt = score;
+    round->bestTxt = scoreBest;
+    round->endCard = kit::BuildEndCard({.accent = Color::Hex(0xf9c74f)});
+
+    // On a taller view: the title keeps to the top, the hint to the bottom,
+    // the rows of cards move out half as far.
+    auto* spread = gm->AddComponent<kit::ViewSpread>();
+    spread->view = cam;
+    spread->Add(title->gameObject(), 1);
+    spread->Add(scoreRow, 0.5f);
+    spread->Add(tileRow, -0.5f);
+    spread->Add(footer->gameObject(), -1);
 }
 
 }  // namespace merge

@@ -2,12 +2,14 @@
 // the bullet templates and the top bar.
 #include "arcade/ships/arena_bounds.h"
 #include "arcade/ships/bullet_ship.h"
+#include "arcade/ships/duel_end.h"
 #include "arcade/ships/duel_hud.h"
 #include "arcade/ships/scene_ships.h"
 #include "arcade/ships/ship_look.h"
 #include "arcade/ships/ships_ai.h"
 #include "arcade/ships/ships_body.h"
 #include "engine/audio/audio.h"
+#include "engine/kit/end_card.h"
 #include "engine/kit/kit.h"
 #include "engine/physics/physics2d.h"
 #include "engine/render/sprite.h"
@@ -66,32 +68,66 @@ void BuildArena(Object* field) {
     }
 }
 
+// A rock drawn as a lumpy boulder: a shadow, a few overlapping lobes of
+// stone, a lit side and two craters, all inside its collider's circle.
+void RockLook(Object* o, float r, float turn) {
+    const Color stone = Color::Hex(0x6b6478), dark = Color::Hex(0x4a4557), light = Color::Hex(0x8f88a0);
+    Object* look = CreateObject("Look", o);
+    look->SetLocalRotation(Quat::AngleAxis(turn, {0, 0, 1}));
+    Sprite(look, "Shadow", Shape::Circle, {r * 0.08f, -r * 0.1f}, {2 * r, 1.9f * r}, Color::Hex(0x05070f, 0.45f), -4);
+    Sprite(look, "Body", Shape::Hexagon, {0, 0}, {1.9f * r, 1.8f * r}, stone, -3);
+    Sprite(look, "Lobe", Shape::Circle, {-r * 0.35f, r * 0.3f}, {1.2f * r, 1.1f * r}, stone, -3);
+    Sprite(look, "Lobe", Shape::Circle, {r * 0.38f, -r * 0.25f}, {1.15f * r, 1.2f * r}, stone, -3);
+    Sprite(look, "Lit", Shape::Circle, {-r * 0.3f, r * 0.35f}, {0.8f * r, 0.7f * r}, light.WithAlpha(0.55f), -2);
+    Sprite(look, "Crater", Shape::Circle, {r * 0.32f, -r * 0.22f}, {0.5f * r, 0.45f * r}, dark, -1);
+    Sprite(look, "Crater", Shape::Circle, {-r * 0.42f, -r * 0.38f}, {0.3f * r, 0.28f * r}, dark, -1);
+}
+
+// A ridge of rock along +x, `len` long and `r` thick either side: one long
+// lumpy stone with a lit top, knobs along it and a few pits.
+void RidgeLook(Object* look, float len, float r) {
+    const Color stone = Color::Hex(0x6b6478), dark = Color::Hex(0x4a4557), light = Color::Hex(0x8f88a0);
+    Sprite(look, "Shadow", Shape::Capsule, {r * 0.1f, -r * 0.15f}, {len + 0.1f, 2.1f * r}, Color::Hex(0x05070f, 0.45f),
+           -4);
+    Sprite(look, "Body", Shape::Capsule, {0, 0}, {len, 2 * r}, stone, -3);
+    for (int i = 0; i < 3; ++i) {
+        float x = (i - 1) * (len - 2 * r) * 0.5f;
+        Sprite(look, "Knob", Shape::Circle, {x + r * 0.1f * (i - 1), r * (i == 1 ? 0.2f : 0.1f)},
+               {2.1f * r * (i == 1 ? 1.1f : 0.95f), 2.1f * r}, stone, -3);
+    }
+    Sprite(look, "Lit", Shape::Capsule, {-len * 0.05f, r * 0.35f}, {len * 0.7f, r * 0.6f}, light.WithAlpha(0.5f), -2);
+    Sprite(look, "Pit", Shape::Circle, {len * 0.22f, -r * 0.25f}, {0.6f * r, 0.5f * r}, dark, -1);
+    Sprite(look, "Pit", Shape::Circle, {-len * 0.28f, -r * 0.1f}, {0.4f * r, 0.36f * r}, dark, -1);
+}
+
 void BuildObstacles(Object* field) {
     struct Rock {
         Vec2 at;
-        float r;
+        float r, turn;
     };
-    const Rock rocks[] = {{{0, -0.4f}, 0.75f}, {{-2.3f, 2.9f}, 0.55f}, {{2.4f, -3.4f}, 0.55f}};
+    const Rock rocks[] = {{{0, -0.4f}, 0.75f, 10}, {{-2.3f, 2.9f}, 0.55f, 130}, {{2.4f, -3.4f}, 0.55f, 250}};
     for (const Rock& rk : rocks) {
         Object* o = CreateObject("Rock", field);
         o->SetLocalPosition({rk.at.x, rk.at.y, 0});
         o->layer = kObstacleLayer;
         o->AddComponent<CircleCollider2D>()->radius = rk.r;
-        Sprite(o, "Face", Shape::Octagon, {0, 0}, {2 * rk.r, 2 * rk.r}, Color::Hex(0x5a5f7d), -3);
-        Sprite(o, "Pit", Shape::Circle, {rk.r * 0.3f, -rk.r * 0.2f}, {rk.r * 0.6f, rk.r * 0.55f}, Color::Hex(0x474b66),
-               -2);
-        Sprite(o, "Pit", Shape::Circle, {-rk.r * 0.35f, rk.r * 0.3f}, {rk.r * 0.35f, rk.r * 0.32f},
-               Color::Hex(0x474b66), -2);
+        RockLook(o, rk.r, rk.turn);
     }
-    struct Block {
+    // Two long ridges of rock on box colliders.
+    struct Ridge {
         Vec2 at, size;
     };
-    const Block blocks[] = {{{2.5f, 2.5f}, {1.3f, 0.45f}}, {{-2.6f, -3.0f}, {0.45f, 1.3f}}};
-    for (const Block& b : blocks) {
-        SpriteRenderer* sr = Sprite(field, "Block", Shape::RoundedRect, b.at, b.size, Color::Hex(0x3d4a7a), -3);
-        Object* o = sr->gameObject();
+    const Ridge ridges[] = {{{2.5f, 2.5f}, {1.3f, 0.45f}}, {{-2.6f, -3.0f}, {0.45f, 1.3f}}};
+    for (const Ridge& b : ridges) {
+        Object* o = CreateObject("Ridge", field);
+        o->SetLocalPosition({b.at.x, b.at.y, 0});
         o->layer = kObstacleLayer;
         o->AddComponent<BoxCollider2D>()->size = b.size;
+        bool wide = b.size.x > b.size.y;
+        Object* look = CreateObject("Look", o);
+        if (!wide) look->SetLocalRotation(Quat::AngleAxis(90, {0, 0, 1}));
+        float len = wide ? b.size.x : b.size.y, r = (wide ? b.size.y : b.size.x) / 2;
+        RidgeLook(look, len, r);
     }
 }
 
@@ -152,6 +188,12 @@ ShipsBody* BuildShip(Object* field, const std::string& name, int number, Vec2 at
 }
 
 void BuildHud(Object* field, ShipsAI* ai1, ShipsAI* ai2) {
+    auto* end = field->AddComponent<DuelEnd>();
+    end->ship1 = ai1->ships;
+    end->ship2 = ai2->ships;
+    end->endCard =
+        kit::BuildEndCard({.accent = Color::Hex(0xf9c74f), .scoreCaption = "TIME", .bestCaption = "QUICKEST WIN"});
+
     Object* canvas = CreateObject("Hud", field);
     canvas->AddComponent<Canvas>()->shrinkToFit = true;
     // The bar reaches across the screen; its top-left corner is the home control's.
@@ -166,6 +208,7 @@ void BuildHud(Object* field, ShipsAI* ai1, ShipsAI* ai2) {
     auto* hud = canvas->AddComponent<DuelHud>();
     hud->ai1 = ai1;
     hud->ai2 = ai2;
+    hud->hitsToLose = end->hitsToLose;
     const Color status = Color::Hex(0xdfe6ff);
     kit::Label(canvas, {.name = "Name1",
                         .anchor = {0, 1},
@@ -199,10 +242,17 @@ void BuildHud(Object* field, ShipsAI* ai1, ShipsAI* ai2) {
                                        .fontSize = 22,
                                        .color = status,
                                        .align = TextAlign::Right});
+    end->clockTxt = kit::Label(canvas, {.name = "Clock",
+                                        .anchor = {0.5f, 1},
+                                        .pos = {0, -96},
+                                        .size = {150, 32},
+                                        .fontSize = 26,
+                                        .color = Color::Hex(0xf9c74f),
+                                        .bold = true});
     kit::Button(canvas, {.name = "NewDuel",
                          .anchor = {0.5f, 1},
-                         .pos = {0, -60},
-                         .size = {170, 64},
+                         .pos = {0, -42},
+                         .size = {170, 52},
                          .text = "NEW DUEL",
                          .color = Color::Hex(0x2b3766),
                          .textColor = Color::Hex(0xeef1ff)})
@@ -222,9 +272,11 @@ TemplateRef MakeBulletTemplate(Color colour) {
         src->clip = Audio::Clip("laser");
         src->volume = 0.3f;
         src->playOnAwake = true;
+        // A shot: a bright head with a glow, a tail fading out behind it.
         Object* look = FlatLook(&root);
-        Sprite(look, "Glow", Shape::Capsule, {0, 0}, {0.2f, 0.44f}, colour.WithAlpha(0.45f), 7);
-        Sprite(look, "Core", Shape::Capsule, {0, 0}, {0.09f, 0.3f}, Color::Lerp(colour, Color::White(), 0.6f), 8);
+        Sprite(look, "Tail", Shape::Drop, {0, -0.2f}, {0.16f, 0.42f}, colour.WithAlpha(0.35f), 6)->flipY = true;
+        Sprite(look, "Glow", Shape::Circle, {0, 0.02f}, {0.3f, 0.3f}, colour.WithAlpha(0.4f), 7);
+        Sprite(look, "Head", Shape::Circle, {0, 0.02f}, {0.15f, 0.15f}, Color::Lerp(colour, Color::White(), 0.65f), 8);
     });
 }
 

@@ -7,12 +7,14 @@ namespace ships {
 
 using namespace engine;
 
-std::string DuelHud::Status(const ShipsAI* ai) {
+std::string DuelHud::Status(const ShipsAI* ai) const {
     const ShipsBody* me = ai ? ai->ships.get() : nullptr;
     const ShipsBody* en = ai ? ai->enemy.get() : nullptr;
     if (!me || !en) return "";
     float d = (en->gameObject()->position().xy() - me->gameObject()->position().xy()).Length();
     const char* band = d > ai->distFar ? "far" : d < ai->distClose ? "close" : "middle";
+    if (hitsToLose > 0)
+        return fmt::format("hits <b>{0}</b> / {1}\n<color=#8f9bc4>enemy {2}</color>", me->hits, hitsToLose, band);
     return fmt::format("hits taken <b>{0}</b>\n<color=#8f9bc4>enemy {1}</color>", me->hits, band);
 }
 

@@ -11,6 +11,7 @@ class DuelHud : public engine::Behaviour {
  public:
     engine::Ref<ShipsAI> ai1, ai2;
     engine::Ref<engine::TextLabel> status1, status2;
+    int hitsToLose = 0;  // > 0: shown beside the hits taken
 
     void Update() override;
     // Reloads the scene: back to the setup screen for player 1.
@@ -24,7 +25,7 @@ class DuelHud : public engine::Behaviour {
     }
 
  private:
-    static std::string Status(const ShipsAI* ai);
+    std::string Status(const ShipsAI* ai) const;
 };
 
 }  // namespace ships

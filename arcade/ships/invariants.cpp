@@ -104,7 +104,8 @@ std::string ShipsFollowTheirRecords() {
         if (!(last == ShipBeh{}) && !(last == ai->behClose) && !(last == ai->behMid) && !(last == ai->behFar))
             return who + " drives by a record it does not hold";
         ShipsBody* b = ai->ships.get();
-        if (!b) continue;
+        // A duel over has switched the controllers off and the shooting with them.
+        if (!b || !ai->isActiveAndEnabled()) continue;
         if (b->shooting != last.shooting || b->shootDist != last.shootDist || b->speedAct != last.speedMove ||
             !(b->napMove == last.napMove))
             return who + " does not carry the record its controller handed over";

@@ -6,6 +6,7 @@
 namespace ships {
 
 class GameStart;
+class SetupMode;
 class ShipsAI;
 
 constexpr int kObstacleLayer = 9;  // what the ships' forward probes see
@@ -26,6 +27,9 @@ DuelField BuildDuelField();
 // A player's setup panel on `canvas`: one card per distance band with sliders
 // for speed, shoot, forward and right, a random program and the accept control.
 engine::Object* BuildSetupPanel(engine::Object* canvas, GameStart* gs, int player, const ShipsAI& ai);
+
+// The preset face of a setup panel: a card per preset and the CUSTOM choice.
+engine::Object* BuildPresetCards(engine::Object* panel, SetupMode* mode, engine::Color accent, engine::Color enemy);
 
 void BuildDuelScene(engine::Scene&);
 

@@ -1,11 +1,13 @@
-// A player's setup panel: one card per distance band, each with sliders for
-// speed, shoot, forward and right, and at the bottom a random program and the
-// accept control. Every slider is bound to its band: moving it selects the
-// band (SetDist) and stores its value (SetSpeed, SetShoot, SetFwd, SetRight).
+// A player's setup panel: first the preset cards, and behind "CUSTOM" one
+// card per distance band, each with sliders for speed, shoot, forward and
+// right; at the bottom a random program and the accept control. Every slider
+// is bound to its band: moving it selects the band (SetDist) and stores its
+// value (SetSpeed, SetShoot, SetFwd, SetRight). A preset moves the sliders.
 #include <fmt/format.h>
 #include <vector>
 #include "arcade/ships/game_start.h"
 #include "arcade/ships/scene_ships.h"
+#include "arcade/ships/setup_mode.h"
 #include "arcade/ships/ui_parts.h"
 #include "engine/audio/audio.h"
 #include "engine/core/random.h"
@@ -52,7 +54,8 @@ std::string BandTitle(int band, const ShipsAI& ai) {
     }
 }
 
-void BuildCard(Object* panel, GameStart* gs, int band, const ShipsAI& ai, Color accent, std::vector<Ref<Slider>>& all) {
+Object* BuildCard(Object* panel, GameStart* gs, int band, const ShipsAI& ai, Color accent,
+                  std::vector<Ref<Slider>>& all) {
     const float cardH = 292, top = 168;
     // Laid out on 720 x 1280 from the top; anchored at the middle, so that a
     // taller screen shares its extra height above and below the cards.
@@ -111,6 +114,7 @@ void BuildCard(Object* panel, GameStart* gs, int band, const ShipsAI& ai, Color 
         });
         all.push_back(slider);
     }
+    return c;
 }
 
 }  // namespace
@@ -135,13 +139,28 @@ Object* BuildSetupPanel(Object* canvas, GameStart* gs, int player, const ShipsAI
                        .anchor = {0.5f, 1},
                        .pos = {0, -120},
                        .size = {660, 40},
-                       .text = player == 1 ? "Program your ship for each distance to the enemy"
-                                           : "Now the other ship, band by band",
+                       .text = player == 1 ? "Pick how your ship fights, or set it up yourself" : "Now the other ship",
                        .fontSize = 26,
                        .color = Color::Hex(0x9aa6c8)});
 
+    auto* mode = panel->AddComponent<SetupMode>();
+    mode->accent = accent;
     std::vector<Ref<Slider>> sliders;
-    for (int band = 0; band < 3; ++band) BuildCard(panel, gs, band, ai, accent, sliders);
+    for (int band = 0; band < 3; ++band) mode->customView.push_back(BuildCard(panel, gs, band, ai, accent, sliders));
+    mode->sliders = sliders;
+    mode->presetsView =
+        BuildPresetCards(panel, mode, accent, player == 1 ? Color::Hex(0xf8961e) : Color::Hex(0x4cc9f0));
+    engine::Button* back = kit::Button(panel, {.name = "ShowPresets",
+                                               .anchor = {1, 1},
+                                               .pos = {-112, -62},
+                                               .size = {180, 56},
+                                               .text = "PRESETS",
+                                               .fontSize = 24,
+                                               .color = Color::Hex(0x2b3766),
+                                               .textColor = Color::Hex(0xeef1ff)});
+    back->Bind(mode, "ShowPresets");
+    mode->customView.push_back(back->gameObject());
+    for (const Ref<Object>& o : mode->customView) o->SetActive(false);
 
     Ref<GameStart> screen(gs);
     auto click = [screen] {

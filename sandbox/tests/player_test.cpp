@@ -20,7 +20,7 @@ TEST_F(World, OpensStandingWithFullBarsAndTheCameraBehind) {
     EXPECT_NEAR(me()->position().y, 0, 0.05f);
     EXPECT_TRUE(player->_characterController->isGrounded());
     Vec3 off = follow->gameObject()->position() - me()->position();
-    EXPECT_NEAR(off.y, 5, 0.1f);
+    EXPECT_NEAR(off.y, 2.8f, 0.1f);
     EXPECT_LT(off.z, -6);
 }
 

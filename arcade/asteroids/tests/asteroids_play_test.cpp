@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 #include <algorithm>
 #include "arcade/asteroids/asteroid_as.h"
+#include "arcade/asteroids/fall_end.h"
 #include "arcade/asteroids/generator_as.h"
 #include "arcade/asteroids/player_as.h"
 #include "arcade/asteroids/register.h"
@@ -80,16 +81,41 @@ TEST_F(AsteroidsScene, HoppingUpByTapsAndClicksClimbsAndTheCameraFollows) {
         EXPECT_GT(a->gameObject()->position().y, bottom - 1.6f);
 }
 
-TEST_F(AsteroidsScene, WithoutTapsTheFigureSinksOutOfViewAndTheCameraStays) {
+TEST_F(AsteroidsScene, AFigureJustBelowTheEdgeCanStillHopBack) {
     float cam0 = CamY();
-    harness::Step(60 * 12);
+    auto* end = harness::Find<FallEnd>();
+    ASSERT_NE(end, nullptr);
+    int frames = 0;
+    while (player->eye->WorldToViewportPoint(player->gameObject()->position()).y >= 0 && frames < 60 * 12) {
+        harness::Step();
+        ++frames;
+    }
     EXPECT_EQ(CamY(), cam0);
-    EXPECT_LT(player->eye->WorldToViewportPoint(player->gameObject()->position()).y, 0);
-    // A tap still brings it back.
+    ASSERT_LT(player->eye->WorldToViewportPoint(player->gameObject()->position()).y, 0);
+    EXPECT_FALSE(end->over) << "out of view, but not yet fallen away";
     Object* next = AsteroidAbove(0);
     ASSERT_NE(next, nullptr);
     harness::TapWorld(next->position());
     EXPECT_TRUE(player->fly);
+}
+
+TEST_F(AsteroidsScene, WithoutTapsTheFigureFallsAwayAndTheEndCardShows) {
+    float cam0 = CamY();
+    harness::Step(60 * 12);
+    EXPECT_EQ(CamY(), cam0);
+    auto* end = harness::Find<FallEnd>();
+    ASSERT_NE(end, nullptr);
+    EXPECT_TRUE(end->over);
+    ASSERT_NE(end->endCard.get(), nullptr);
+    EXPECT_TRUE(end->endCard->shown);
+    EXPECT_EQ(end->endCard->titleTxt->text, "LOST IN SPACE");
+    EXPECT_EQ(end->endCard->scoreTxt->text, "0 m");
+    // The figure is out of play: a tap on an asteroid no longer flies it.
+    Vec3 at = player->gameObject()->position();
+    if (Object* next = AsteroidAbove(0)) harness::TapWorld(next->position());
+    harness::Step(10);
+    EXPECT_FALSE(player->fly);
+    EXPECT_EQ(player->gameObject()->position(), at);
 }
 
 }  // namespace

@@ -8,6 +8,7 @@
 #include "engine/core/camera.h"
 #include "engine/render/text.h"
 #include "engine/ui/ui.h"
+#include "setup_fixture.h"
 #include "support/harness.h"
 
 namespace ships::testing {
@@ -16,24 +17,13 @@ namespace {
 using engine::Object;
 using engine::Slider;
 
-class SetupScreen : public ::testing::Test {
+class SetupScreen : public SetupFixture {
  protected:
-    void SetUp() override {
-        harness::Reset(9);
-        RegisterScenes();
-        ASSERT_NE(harness::Load("ships/Duel"), nullptr);
-        gs = harness::Find<GameStart>();
-        ASSERT_NE(gs, nullptr);
-        canvas = engine::FindObjectByName("SetupCanvas");
-        ASSERT_NE(canvas, nullptr);
-    }
-    Object* Control(int player, const std::string& path) const {
-        Object* o = canvas->Find("Setup" + std::to_string(player) + "/" + path);
-        EXPECT_NE(o, nullptr) << path;
-        return o;
-    }
-    // Taps the slider `row` ("Speed", "Shoot", "Forward", "Circle") of `band` at the step `value`.
+    // Taps the slider `row` ("Speed", "Shoot", "Forward", "Circle") of `band` at the step `value`,
+    // opening the sliders behind the panel's Custom choice first.
     void TapSlider(int player, int band, const std::string& row, int value) {
+        Object* card = Control(player, "Band" + std::to_string(band));
+        if (card && !card->activeInHierarchy()) TapButton(player, "Presets/Custom");
         Object* o = Control(player, "Band" + std::to_string(band) + "/" + row + "Slider");
         ASSERT_NE(o, nullptr);
         auto* s = o->GetComponent<Slider>();
@@ -42,19 +32,10 @@ class SetupScreen : public ::testing::Test {
         harness::Tap({r.x + r.w * t, r.y + r.h / 2});
         EXPECT_EQ(s->value(), value) << row;
     }
-    void TapButton(int player, const std::string& name) {
-        Object* o = Control(player, name);
-        ASSERT_NE(o, nullptr);
-        engine::Rect r = o->GetComponent<engine::UIRect>()->screenRect();
-        harness::Tap({r.x + r.w / 2, r.y + r.h / 2});
-    }
     std::string Readout(int player, int band, const std::string& row) const {
         Object* o = Control(player, "Band" + std::to_string(band) + "/" + row + "Value");
         return o ? o->GetComponent<engine::TextLabel>()->text : "";
     }
-
-    GameStart* gs = nullptr;
-    Object* canvas = nullptr;
 };
 
 void ExpectBands(const ShipsAI* ai, const ShipBeh& close, const ShipBeh& mid, const ShipBeh& far) {
