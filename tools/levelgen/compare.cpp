@@ -80,17 +80,24 @@ std::string Script(const std::vector<Row>& rows, const std::vector<std::string>&
     std::string g = "set terminal pngcairo size 1600,900 font 'DejaVu Sans,11'\n";
     g += fmt::format("set output '{}'\nset key outside right top\nset grid ytics\nset border 3\nset tics nomirror\n", png);
     g += fmt::format("set xrange [{}:{}]\nset xlabel 'level'\n", lo - 0.5, hi + 0.5);
-    g += fmt::format("set multiplot layout 2,1 title 'A: {}   B: {}'\n", titleA, titleB);
-    for (int w = (lo - 1) / 100; w * 100 < hi; ++w) {
+    g += "set lmargin at screen 0.06\nset rmargin at screen 0.80\nset tmargin 3\n";
+    g += fmt::format("set multiplot layout 2,1 title 'A: {}    B: {}'\n", titleA, titleB);
+    std::string bounds;
+    for (int w = (lo - 1) / 100; w * 100 < hi; ++w)
         if (w * 100 + 1 > lo)
-            g += fmt::format("set arrow from {0}.5, graph 0 to {0}.5, graph 1 nohead dt 2 lc rgb '#888888'\n", w * 100);
+            bounds += fmt::format("set arrow from {0}.5, graph 0 to {0}.5, graph 1 nohead dt 2 lc rgb '#888888'\n", w * 100);
+    g += bounds;
+    for (int w = (lo - 1) / 100; w * 100 < hi; ++w)
         g += fmt::format("set label 'World {}' at {:.1f}, graph 1.04 center tc rgb '#444444'\n", w + 1,
                          (std::max(lo - 0.5, w * 100 + 0.5) + std::min(hi + 0.5, w * 100 + 100.5)) / 2);
-    }
-    std::string plotRates = "set title 'Pass rate, A and B' offset 0,1\nset ylabel 'pass rate'\nset yrange [0:1.05]\nplot ";
+    std::string plotRates = "set ylabel 'pass rate: A hollow, B filled'\nset yrange [0:1.05]\nplot ";
     std::string plotChange =
-        "set title 'Change B - A (filled: the change is significant, false discovery rate 5 %)' offset 0,1\n"
-        "set ylabel 'change of pass rate'\nset yrange [-1.05:1.05]\nplot 0 with lines lc rgb '#999999' notitle";
+        "unset label\nset title 'Change B - A (filled: significant at a false discovery rate of 5 %; crosses: the "
+        "record changed)'\nset ylabel 'change of pass rate'\nset yrange [-1.1:1.05]\n"
+        "plot 0 with lines lc rgb '#999999' notitle";
+    std::string changedLevels;
+    for (auto& r : rows)
+        if (r.bot == 0 && !r.changed.empty()) changedLevels += fmt::format("{} -1.05\n", r.level);
     for (size_t b = 0; b < bots.size(); ++b) {
         std::string ab, sig, plain;
         for (auto& r : rows) {
@@ -100,15 +107,20 @@ std::string Script(const std::vector<Row>& rows, const std::vector<std::string>&
             (r.q < kFalseDiscovery ? sig : plain) += fmt::format("{} {:.4f}\n", r.level, rb - ra);
         }
         const int iab = addBlock(ab), isig = addBlock(sig), iplain = addBlock(plain);
+        const char* c = colours[b % 4];
         plotRates += fmt::format(
-            "{}'{}' index {} using 1:2 with points pt 6 ps 0.5 lc rgb '{}' title '{} A', '{}' index {} using 1:3 with "
-            "points pt 7 ps 0.5 lc rgb '{}' title '{} B'",
-            b ? ", " : "", data, iab, colours[(2 * b) % 4], bots[b], data, iab, colours[(2 * b + 1) % 4], bots[b]);
+            "{0}'{1}' index {2} using 1:2:(0):($3-$2) with vectors nohead lw 1.5 lc rgb '{3}' notitle, "
+            "'{1}' index {2} using 1:2 with points pt 6 ps 0.7 lc rgb '{3}' title '{4} A', "
+            "'{1}' index {2} using 1:3 with points pt 7 ps 0.7 lc rgb '{3}' title '{4} B'",
+            b ? ", " : "", data, iab, c, bots[b]);
         plotChange += fmt::format(
-            ", '{}' index {} using 1:2 with points pt 7 ps 0.6 lc rgb '{}' title '{}: significant', '{}' index {} "
-            "using 1:2 with points pt 6 ps 0.5 lc rgb '{}' title '{}: within chance'",
-            data, isig, colours[b % 4], bots[b], data, iplain, colours[b % 4], bots[b]);
+            ", '{0}' index {1} using 1:2 with points pt 7 ps 0.8 lc rgb '{3}' title '{4}: significant', '{0}' index {2} "
+            "using 1:2 with points pt 6 ps 0.6 lc rgb '{3}' title '{4}: within chance'",
+            data, isig, iplain, c, bots[b]);
     }
+    if (!changedLevels.empty())
+        plotChange += fmt::format(", '{}' index {} using 1:2 with points pt 2 ps 0.6 lc rgb '#444444' title 'record changed'",
+                                  data, addBlock(changedLevels));
     g += plotRates + "\n" + plotChange + "\nunset multiplot\n";
     return g;
 }

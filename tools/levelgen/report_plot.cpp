@@ -157,8 +157,9 @@ std::string Script(const ReportTable& t, const PlotExtras* x, const std::string&
     std::string plot;
     auto add = [&](const std::string& part) { plot += (plot.empty() ? "plot " : ", \\\n     ") + part; };
     for (size_t bot = 0; bot < bots; ++bot)
-        add(fmt::format("'{}' index {} using 1:3:4 with filledcurves lc rgb '{}' title '{}: 95 % interval'", data,
-                        band[bot], style(bot), s.bots[bot]));
+        add(fmt::format("'{}' index {} using 1:3:4 with filledcurves fs transparent solid {} noborder lc rgb '{}' "
+                        "title '{}: 95 % interval'",
+                        data, band[bot], bot ? "0.10" : "0.20", style(bot), s.bots[bot]));
     for (size_t i = 0; i < points[0].size(); ++i) {
         auto p1 = pointTitles[i].find('|'), p2 = pointTitles[i].rfind('|');
         add(fmt::format("'{}' index {} using 1:2 with points pt {} ps 1.1 lc rgb '{}' title '{}'", data, points[0][i],

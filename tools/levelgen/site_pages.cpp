@@ -75,6 +75,7 @@ th, td { border-bottom: 1px solid #e3e3ea; padding: 0.25em 0.6em; text-align: le
 th { background: #eef0f6; position: sticky; top: 0; }
 th.sortable { cursor: pointer; } th.sortable:hover { background: #dde2f0; }
 td.num, th.num { text-align: right; font-variant-numeric: tabular-nums; }
+td.rate { white-space: nowrap; font-variant-numeric: tabular-nums; }
 tr.wall td { background: #fdecec; }
 tr.world td { border-top: 2px solid #999; }
 .bar { display: inline-block; position: relative; width: 70px; height: 0.8em; background: #eee; vertical-align: middle; margin-left: 0.4em; }
@@ -181,7 +182,7 @@ std::string IndexHtml(const SiteInfo& info, const std::vector<LevelPage>& levels
         if (!info.targetFile.empty())
             h += Cell(p.target >= 0 ? Rate(p.target) : "", p.target >= 0 ? Rate(p.target) : "-1", "num");
         for (const BotNumbers& b : p.bots) {
-            h += Cell(RateText(b) + RateBar(b), fmt::format("{:.4f}", PassRate(b)));
+            h += Cell(RateText(b) + RateBar(b), fmt::format("{:.4f}", PassRate(b)), "rate");
             h += Cell(fmt::format("{:.2f}", b.meanStars), fmt::format("{:.4f}", b.meanStars), "num");
             h += Cell(AttemptsText(b),
                       b.wins > 0 ? fmt::format("{:.3f}", static_cast<double>(b.played) / b.wins) : "1e9", "num");
@@ -215,7 +216,7 @@ std::string LevelHtml(const SiteInfo& info, const LevelPage& p, int previous, in
          "</tr></thead>\n<tbody>\n";
     for (const BotNumbers& b : p.bots)
         h += fmt::format(
-            "<tr><td>{}</td><td class=\"num\">{}</td><td>{}{}</td><td class=\"num\">{:.2f}</td><td class=\"num\">{}"
+            "<tr><td>{}</td><td class=\"num\">{}</td><td class=\"rate\">{}{}</td><td class=\"num\">{:.2f}</td><td class=\"num\">{}"
             "</td><td class=\"num\">{}</td><td class=\"num\">{}</td><td class=\"num\">{}</td><td class=\"num\">{}</td>"
             "<td class=\"num\">{}</td><td class=\"num\">{}</td></tr>\n",
             Esc(b.bot), b.runs, RateText(b), RateBar(b), b.meanStars, b.stars[0], b.stars[1], b.stars[2], b.stars[3],

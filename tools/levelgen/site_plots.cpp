@@ -27,12 +27,12 @@ double BinWidth(double top, int bins) {
 }
 
 // Counts per bin, as "centre count" lines; every bot gets the same bins.
-std::string Counts(const std::vector<int>& values, double width, int bins) {
+std::string Counts(const std::vector<int>& values, double width, int bins, double offset) {
     std::vector<int> c(static_cast<size_t>(bins), 0);
     for (int v : values)
         c[static_cast<size_t>(std::clamp(static_cast<int>(std::max(0, v) / width), 0, bins - 1))]++;
     std::string s;
-    for (int i = 0; i < bins; ++i) s += fmt::format("{} {}\n", (i + 0.5) * width, c[static_cast<size_t>(i)]);
+    for (int i = 0; i < bins; ++i) s += fmt::format("{} {}\n", (i + offset) * width, c[static_cast<size_t>(i)]);
     return s;
 }
 
@@ -50,25 +50,28 @@ void Level(const LevelHistograms& h, const std::string& dataPath, std::string& d
         const int bins = score ? 25 : std::min(25, top + 1);
         const double width = score ? BinWidth(top + 1, bins) : BinWidth(top + 1, bins);
         const int used = static_cast<int>(std::ceil((top + 1) / width));
-        gp += fmt::format("set title '{}'\nset xlabel '{}'\nset ylabel 'runs'\nset xrange [0:{}]\n", title, xlabel,
-                          used * width);
+        // Scores in bins from 0; moves left, whole numbers, centred on their values.
+        const double offset = score || width > 1 ? 0.5 : 0;
+        gp += fmt::format("set title '{}'\nset xlabel '{}'\nset ylabel 'runs'\nset xrange [{}:{}]\n", title, xlabel,
+                          score || width > 1 ? 0.0 : -0.5, score || width > 1 ? used * width : used - 0.5);
+        gp += score || width > 1 ? "set xtics autofreq\n" : fmt::format("set xtics 0,{},{}\n", used > 12 ? 2 : 1, used);
         gp += "unset arrow\nunset label\n";
         if (score)
             for (size_t i = 0; i < h.starLines.size(); ++i)
                 gp += fmt::format(
                     "set arrow from {0}, graph 0 to {0}, graph 1 nohead lw 1.5 lc rgb '#c9a100'\n"
-                    "set label '{1}*' at {0}, graph 0.95 offset 0.3,0 tc rgb '#8a6d00'\n",
-                    h.starLines[i], i + 1);
+                    "set label '{1} star{2}' at {0}, graph 0.96 offset 0.3,0 tc rgb '#8a6d00'\n",
+                    h.starLines[i], i + 1, i ? "s" : "");
         if (score && h.winScore > 0)
             gp += fmt::format(
                 "set arrow from {0}, graph 0 to {0}, graph 1 nohead lw 2 dt 2 lc rgb '#000000'\n"
-                "set label 'to win' at {0}, graph 0.87 offset 0.3,0\n",
+                "set label 'to win' at {0}, graph 0.86 offset 0.3,0\n",
                 h.winScore);
         const double share = 0.9 / static_cast<double>(std::max<size_t>(1, values.size()));
         std::string plot;
         for (size_t b = 0; b < values.size(); ++b) {
             if (block) data += "\n\n";
-            data += Counts(values[b], width, used);
+            data += Counts(values[b], width, used, offset);
             plot += fmt::format("{}'{}' index {} using ($1 + {:.4f}):2:({:.4f}) with boxes lc rgb '{}' title '{}'",
                                 plot.empty() ? "plot " : ", ", dataPath, block,
                                 (static_cast<double>(b) - (values.size() - 1) / 2.0) * share * width, share * width,
@@ -105,7 +108,7 @@ bool PlotHistograms(const std::vector<LevelHistograms>& levels, int jobs, std::s
         const std::string base = levels[0].pngPath + fmt::format(".tmp-{}-{}", getpid(), c);
         std::string data, gp =
                               "set terminal pngcairo size 1000,340 font 'DejaVu Sans,10'\n"
-                              "set style fill solid 0.75 noborder\nset key top right\nset grid ytics\n"
+                              "set style fill solid 0.75 noborder\nset key above\nset grid ytics\n"
                               "set yrange [0:*]\nset border 3\nset tics nomirror\n";
         int block = 0;
         for (size_t i = c; i < levels.size(); i += chunks) Level(levels[i], base + ".dat", data, block, gp);
