@@ -187,6 +187,8 @@ int SiteVerb(const std::vector<std::string>& args) {
 
     const bool tty = isatty(2) != 0;
     MediaResult made = MakeMedia(media, s.frameCap, static_cast<int>(jobs), tty);
+    if (made.interrupted)
+        return cleanup((std::fprintf(stderr, "levelgen: site: interrupted; nothing written\n"), 130));
     for (const std::string& note : made.notes) std::fprintf(stderr, "levelgen: site: warning: %s\n", note.c_str());
     if (made.failed > 0)
         return cleanup((std::fprintf(stderr, "levelgen: site: %d pictures or runs could not be made; nothing written\n",

@@ -72,6 +72,9 @@ int Record(const LevelMedia& m, const RunToRecord& run, long frameCap) {
     return r.ended && r.won == run.won && r.score == run.score ? kDone : kOtherEnd;
 }
 
+volatile sig_atomic_t gStop = 0;
+void OnStop(int) { gStop = 1; }
+
 struct Job {
     size_t level;
     int run;  // -1: the shot
@@ -125,11 +128,20 @@ MediaResult MakeMedia(const std::vector<LevelMedia>& media, long frameCap, int j
         return true;
     };
     const pid_t parent = getpid();
-    while (next < work.size() || !running.empty()) {
+    gStop = 0;
+    struct sigaction sa {
+    }, oldInt{}, oldTerm{};
+    sa.sa_handler = OnStop;  // no SA_RESTART: the wait below returns at once
+    sigemptyset(&sa.sa_mask);
+    sigaction(SIGINT, &sa, &oldInt);
+    sigaction(SIGTERM, &sa, &oldTerm);
+    while ((next < work.size() || !running.empty()) && !gStop) {
         if (next < work.size() && static_cast<int>(running.size()) < jobs) {
             const Job j = work[next];
             pid_t p = fork();
             if (p == 0) {
+                signal(SIGINT, SIG_IGN);  // the parent alone decides
+                signal(SIGTERM, SIG_DFL);
                 prctl(PR_SET_PDEATHSIG, SIGKILL);
                 if (getppid() != parent) _exit(1);
                 alarm(kRunTimeoutSeconds);
@@ -146,12 +158,23 @@ MediaResult MakeMedia(const std::vector<LevelMedia>& media, long frameCap, int j
             }
         }
         while (!reap(true)) {
-            if (errno == EINTR) continue;
+            if (errno == EINTR) {
+                if (gStop) break;
+                continue;
+            }
             result.failed += static_cast<int>(running.size());  // children lost to us: cannot happen
             running.clear();
             break;
         }
     }
+    if (gStop) {
+        result.interrupted = true;
+        for (auto& [pid, job] : running) kill(pid, SIGKILL);
+        for (auto& [pid, job] : running)
+            while (waitpid(pid, nullptr, 0) < 0 && errno == EINTR) {}
+    }
+    sigaction(SIGINT, &oldInt, nullptr);
+    sigaction(SIGTERM, &oldTerm, nullptr);
     return result;
 }
 

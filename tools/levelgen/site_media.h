@@ -29,11 +29,13 @@ struct LevelMedia {
 };
 
 struct MediaResult {
+    bool interrupted = false;        // SIGINT or SIGTERM came: the children were stopped
     int failed = 0;                  // jobs that did not finish
     std::vector<std::string> notes;  // "level 7: the won greedy run (seed 5) replayed as lost"
 };
 
 // Makes everything `media` asks for with up to `jobs` children at a time.
+// SIGINT and SIGTERM stop the children and end it early (`interrupted`).
 MediaResult MakeMedia(const std::vector<LevelMedia>& media, long frameCap, int jobs, bool progress);
 
 }  // namespace levelgen
