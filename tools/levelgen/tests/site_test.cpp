@@ -86,6 +86,14 @@ TEST_F(SiteTest, EveryPageLinksOnlyToFilesThatAreThereAndASavedRunReplays) {
     const std::string page = Read(site / "levels/1.html");
     for (const char* text : {"1/won.json", "1/lost.json", "Left unmet in lost runs", "Star lines"})
         EXPECT_NE(page.find(text), std::string::npos) << text;
+    // Level 1 asks for 41 figures of colour 0: what a lost run left is that colour, counted in runs.csv.
+    EXPECT_NE(page.find("<td>colour0</td>"), std::string::npos);
+    std::smatch unmet;
+    const std::string runsCsv = Read(root / "rep/runs.csv");
+    ASSERT_TRUE(std::regex_search(runsCsv, unmet, std::regex(R"(\n1,random,0,[0-9]+,lost,[0-9]+,[0-9]+,[0-9]+,[0-9]+,colour0:([0-9]+)\n)")))
+        << runsCsv.substr(0, 600);
+    EXPECT_GT(std::stoi(unmet[1]), 0);
+    EXPECT_LE(std::stoi(unmet[1]), 41);
     std::smatch m;
     ASSERT_TRUE(std::regex_search(page, m, std::regex(R"(A won run of the greedy bot \(seed ([0-9]+)\): score ([0-9]+))")))
         << page;
