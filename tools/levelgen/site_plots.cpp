@@ -42,7 +42,7 @@ void Level(const LevelHistograms& h, const std::string& dataPath, std::string& d
     gp += "set multiplot layout 1,2\n";
     auto panel = [&](const std::vector<std::vector<int>>& values, const char* title, const char* xlabel,
                      bool score) {
-        int top = 1;
+        int top = score ? 1 : 5;  // at least moves 0 to 5, so a single bar stays a bar
         for (auto& v : values)
             for (int x : v) top = std::max(top, x);
         if (score)
