@@ -169,7 +169,8 @@ int SiteVerb(const std::vector<std::string>& args) {
                 x.stars[static_cast<size_t>(std::clamp(run.stars, 0, 3))]++;
                 if (!run.won) {
                     x.lost += 1;
-                    CountUnmet(run.ended ? run.unmet : "frame cap:1", x);
+                    if (run.ended) CountUnmet(run.unmet, x);
+                    else x.unmet[kUnfinished].first += 1;
                 }
                 const bool wanted = run.ended && (run.won ? !p.haveWon : !p.haveLost);
                 if (!wanted) continue;

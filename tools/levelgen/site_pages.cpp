@@ -227,7 +227,8 @@ std::string LevelHtml(const SiteInfo& info, const LevelPage& p, int previous, in
         h += fmt::format("<p>Star lines: 1&#9733; at {:.0f}, 2&#9733; at {:.0f}, 3&#9733; at {:.0f} points.</p>\n",
                          p.starLines[0], p.starLines[1], p.starLines[2]);
 
-    h += "<h2>Left unmet in lost runs</h2>\n";
+    h += "<h2>Left unmet in lost runs</h2>\n<p class=\"note\">Per kind: in how many of the runs not won it was "
+         "left, and how much of it was missing on average at the end (score: points short).</p>\n";
     bool anyLost = false;
     for (const BotNumbers& b : p.bots) anyLost |= b.lost > 0;
     if (!anyLost) {
@@ -241,9 +242,10 @@ std::string LevelHtml(const SiteInfo& info, const LevelPage& p, int previous, in
             for (auto& [kind, v] : b.unmet) {
                 h += fmt::format(
                     "<tr><td>{}</td><td class=\"num\">{}</td><td>{}</td><td class=\"num\">{}</td>"
-                    "<td class=\"num\">{:.1f}</td></tr>\n",
+                    "<td class=\"num\">{}</td></tr>\n",
                     first ? Esc(b.bot) : "", first ? std::to_string(b.lost) : "", Esc(kind), v.first,
-                    static_cast<double>(v.second) / static_cast<double>(v.first));
+                    kind == kUnfinished ? std::string()
+                                        : fmt::format("{:.1f}", static_cast<double>(v.second) / static_cast<double>(v.first)));
                 first = false;
             }
         }

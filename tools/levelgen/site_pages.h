@@ -12,6 +12,9 @@
 
 namespace levelgen {
 
+// The unmet entry of runs that the frame cap stopped before an end.
+inline const std::string kUnfinished = "unfinished at the frame cap";
+
 struct BotNumbers {
     std::string bot;
     long long runs = 0, played = 0, wins = 0, errors = 0, capHits = 0;
