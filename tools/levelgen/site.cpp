@@ -114,7 +114,7 @@ int SiteVerb(const std::vector<std::string>& args) {
     std::string err;
     if (!LoadReport(positional[0], positional[1], rep, err)) return Fail(err);
     std::map<int, double> targets;
-    if (!targetFile.empty() && !ReadTargets(targetFile, targets, err)) return Fail(err);
+    if (!targetFile.empty() && !ReadTargets(targetFile, rep.table.settings.levels, targets, err)) return Fail(err);
     std::error_code ec;
     if (fs::exists(out, ec) && !(fs::is_directory(out, ec) && (fs::is_empty(out, ec) || fs::exists(fs::path(out) / kMarker, ec))))
         return Fail(out + ": is there and is not a site levelgen wrote (give another --out)");
@@ -227,6 +227,7 @@ int SiteVerb(const std::vector<std::string>& args) {
     PlotExtras extras;
     extras.records = rep.records;
     extras.targets = targets;
+    extras.targetLabel = "target: " + fs::path(targetFile).filename().string();
     extras.starCounts.assign(rep.table.rows.size(), {});
     for (size_t l = 0; l < pages.size(); ++l)
         for (size_t b = 0; b < bots; ++b)

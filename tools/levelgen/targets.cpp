@@ -3,6 +3,7 @@
 #include <sstream>
 #include "engine/core/inspect.h"
 #include "tools/levelgen/report_dir.h"
+#include "tools/levelgen/tune_curve.h"
 
 namespace levelgen {
 namespace {
@@ -54,14 +55,37 @@ bool FromCsv(const std::string& text, std::map<int, double>& out, std::string& w
     return true;
 }
 
+// The first line that is not blank or a comment.
+std::string FirstLine(const std::string& text) {
+    std::istringstream in(text);
+    for (std::string line; std::getline(in, line);) {
+        const size_t at = line.find_first_not_of(" \t\r");
+        if (at != std::string::npos && line[at] != '#') return line.substr(at);
+    }
+    return "";
+}
+
+bool FromCurve(const std::string& text, const std::vector<int>& levels, std::map<int, double>& out, std::string& why) {
+    TargetCurve curve;
+    if (!ParseTargetCurve(text, curve, why)) return false;
+    for (int n : levels)
+        if (double rate = 0; curve.Target(n, rate)) out[n] = rate;
+    if (out.empty()) return why = "names none of the report's levels", false;
+    return true;
+}
+
 }  // namespace
 
-bool ReadTargets(const std::string& path, std::map<int, double>& out, std::string& error) {
+bool ReadTargets(const std::string& path, const std::vector<int>& levels, std::map<int, double>& out,
+                 std::string& error) {
     std::string text, why;
     if (!ReadWholeFile(path, text)) return error = path + ": cannot be read", false;
     std::map<int, double> t;
-    const size_t first = text.find_first_not_of(" \t\r\n");
-    const bool ok = first != std::string::npos && text[first] == '{' ? FromJson(text, t, why) : FromCsv(text, t, why);
+    const std::string first = FirstLine(text);
+    // JSON opens with a brace, CSV has commas, the rules of a curve have none.
+    const bool ok = !first.empty() && first[0] == '{'                  ? FromJson(text, t, why)
+                    : first.empty() || first.find(',') != std::string::npos ? FromCsv(text, t, why)
+                                                                       : FromCurve(text, levels, t, why);
     if (!ok) return error = path + ": " + why, false;
     if (t.empty()) return error = path + ": no level in it", false;
     out = std::move(t);

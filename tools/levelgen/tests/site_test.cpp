@@ -111,7 +111,7 @@ TEST_F(SiteTest, EveryPageLinksOnlyToFilesThatAreThereAndASavedRunReplays) {
     // A second site over the first replaces it whole.
     Ran again = RunCmd(kTool + " site " + At("rep") + " " + At("cat.json") + " --out " + At("site") + " --jobs 4", true);
     ASSERT_EQ(again.status, 0) << again.out;
-    EXPECT_EQ(Read(site / "index.html").find("0.95"), std::string::npos) << "no target curve this time";
+    EXPECT_EQ(Read(site / "index.html").find("Target curve"), std::string::npos) << "no target curve this time";
 }
 
 TEST_F(SiteTest, CompareShowsTheChangedRecordAndEveryLevelOnce) {
@@ -200,6 +200,11 @@ TEST(Targets, ReadAsCsvOrJsonAndRefusedWhenOutOfRange) {
         {"1,0.9,note\r\n3,0.5\n", true, {{1, 0.9}, {3, 0.5}}},
         {"{\"targets\": {\"1\": 0.9, \"10\": 0.3}}", true, {{1, 0.9}, {10, 0.3}}},
         {"{\"2\": 0.7}", true, {{2, 0.7}}},
+        // The curve of levelgen tune, asked for each level given: later rules win.
+        {"# curve\nall 0.75\nworld 100 0.35\nlevel 1-2 0.95\n", true,
+         {{1, 0.95}, {2, 0.95}, {3, 0.75}, {10, 0.75}, {100, 0.35}, {101, 0.75}}},
+        {"level 500-600 0.5\n", false, {}},
+        {"all 1.5\n", false, {}},
         {"1,0.9\n1,0.8\n", false, {}},
         {"0,0.5\n", false, {}},
         {"1,-0.1\n", false, {}},
@@ -212,7 +217,7 @@ TEST(Targets, ReadAsCsvOrJsonAndRefusedWhenOutOfRange) {
         Write(d / "t", c.text);
         std::map<int, double> got;
         std::string err;
-        EXPECT_EQ(levelgen::ReadTargets((d / "t").string(), got, err), c.ok) << err;
+        EXPECT_EQ(levelgen::ReadTargets((d / "t").string(), {1, 2, 3, 10, 100, 101}, got, err), c.ok) << err;
         if (c.ok) EXPECT_EQ(got, c.want);
         else EXPECT_EQ(err.rfind((d / "t").string() + ": ", 0), 0u) << err;
     }
