@@ -160,6 +160,10 @@ std::string Script(const ReportTable& t, const PlotExtras* x, const std::string&
         add(fmt::format("'{}' index {} using 1:3:4 with filledcurves fs transparent solid {} noborder lc rgb '{}' "
                         "title '{}: 95 % interval'",
                         data, band[bot], bot ? "0.10" : "0.20", style(bot), s.bots[bot]));
+    // The target under the measured points; over many levels thin and light, so the rates still show.
+    if (target >= 0)
+        add(fmt::format("'{}' index {} using 1:2 with lines lw {} lc rgb '{}' title '{}'", data, target,
+                        hi - lo > 200 ? 1 : 2, hi - lo > 200 ? "#B0000000" : "#000000", x->targetLabel));
     for (size_t i = 0; i < points[0].size(); ++i) {
         auto p1 = pointTitles[i].find('|'), p2 = pointTitles[i].rfind('|');
         add(fmt::format("'{}' index {} using 1:2 with points pt {} ps 1.1 lc rgb '{}' title '{}'", data, points[0][i],
@@ -175,9 +179,6 @@ std::string Script(const ReportTable& t, const PlotExtras* x, const std::string&
         add(fmt::format("'{}' index {} using 1:2 with lines lw 4 dt 2 lc rgb '{}' title '{}: world mean'", data,
                         worldMean[bot], style(bot), s.bots[bot]));
     }
-    if (target >= 0)
-        add(fmt::format("'{}' index {} using 1:2 with lines lw 2 lc rgb '#000000' title '{}'", data, target,
-                        x->targetLabel));
     g += plot + "\n";
     g += "unset arrow\nunset label\n";
     for (int w = (lo - 1) / 100; w * 100 < hi; ++w)
