@@ -13,6 +13,7 @@
 #include "engine/core/version.h"
 #include "tools/levelgen/common.h"
 #include "tools/levelgen/report.h"
+#include "tools/levelgen/site.h"
 #include "tools/levelgen/verbs.h"
 
 namespace levelgen {
@@ -35,6 +36,10 @@ const Verb kVerbs[] = {
      "                           play the levels with the bots; report.csv and difficulty.png",
      ReportVerb},
     {"merge", "merge DIR...             join the shards' outputs of a report into one", MergeVerb},
+    {"site", "site REPORT_DIR CATALOGUE --out SITE [--target FILE] [--jobs J]\n"
+             "                           a static site of a report: an index and a page per level", SiteVerb},
+    {"compare", "compare A B --out DIR [--catalogues CA,CB]\n"
+                "                           two reports level by level: compare.csv, worlds.csv, compare.png", CompareVerb},
 };
 
 void Usage() {

@@ -7,6 +7,7 @@
 #include <sstream>
 #include "tools/levelgen/report_output.h"
 #include "tools/levelgen/report_table.h"
+#include "tools/levelgen/run_records.h"
 
 namespace levelgen {
 namespace {
@@ -59,6 +60,7 @@ int MergeVerb(const std::vector<std::string>& args) {
 
     ReportTable sum;
     std::map<int, std::string> seen;  // shard -> file
+    std::map<int, RunsFile> runs;     // shard -> its runs, when the shard wrote them
     std::string key;
     for (const std::string& f : files) {
         std::string text, err;
@@ -76,6 +78,16 @@ int MergeVerb(const std::vector<std::string>& args) {
         if (seen.count(t.settings.shard))
             return Fail(f + ": shard " + std::to_string(t.settings.shard) + " also in " + seen[t.settings.shard]);
         seen[t.settings.shard] = f;
+        const std::string runsPath = (std::filesystem::path(f).parent_path() / RunsFileName(t.settings)).string();
+        if (std::string runsText; ReadFile(runsPath, runsText)) {
+            RunsFile r;
+            if (!ParseRuns(runsText, runsPath, r, err)) return Fail(err);
+            if (r.settingsKey != key || r.shard != t.settings.shard || r.shards != t.settings.shards)
+                return Fail(runsPath + ": made with other settings than " + f);
+            if (!runs.empty() && r.fingerprint != runs.begin()->second.fingerprint)
+                return Fail(runsPath + ": played another catalogue than the other shards");
+            runs[t.settings.shard] = std::move(r);
+        }
         for (size_t i = 0; i < t.rows.size(); ++i) sum.rows[i].Add(t.rows[i]);
     }
     std::string missing;
@@ -83,10 +95,20 @@ int MergeVerb(const std::vector<std::string>& args) {
         if (!seen.count(k)) missing += (missing.empty() ? "" : ", ") + std::to_string(k);
     if (!missing.empty()) return Fail("shards missing of " + std::to_string(sum.settings.shards) + ": " + missing);
 
+    if (!runs.empty() && runs.size() != seen.size()) {
+        std::string without;
+        for (auto& [k, f] : seen)
+            if (!runs.count(k)) without += (without.empty() ? "" : ", ") + std::to_string(k);
+        return Fail("shards without their runs file: " + without);
+    }
+
     sum.settings.shard = sum.settings.shards = 1;
     std::string err;
     if (!PrepareDirectory(out, err)) return Fail(err);
-    return WriteReport(sum, out);
+    if (runs.empty()) return WriteReport(sum, out);
+    std::string runsText = RunsHeader(sum.settings, runs.begin()->second.fingerprint);
+    for (auto& [k, r] : runs) runsText += r.body;
+    return WriteReport(sum, out, &runsText);
 }
 
 }  // namespace levelgen

@@ -136,7 +136,8 @@ int ReportVerb(const std::vector<std::string>& args) {
     PlayOptions po;
     po.jobs = static_cast<int>(jobs);
     po.progress = isatty(2) != 0;
-    PlayEnd e = PlayTasks(records, tasks, begin, end, po, table);
+    std::vector<RunRecord> runs;
+    PlayEnd e = PlayTasks(records, tasks, begin, end, po, table, &runs);
     if (e == PlayEnd::Interrupted) {
         std::fprintf(stderr, "levelgen: report: interrupted; nothing written\n");
         return 130;
@@ -152,7 +153,8 @@ int ReportVerb(const std::vector<std::string>& args) {
     sigaddset(&quiet, SIGINT);
     sigaddset(&quiet, SIGTERM);
     sigprocmask(SIG_BLOCK, &quiet, &was);
-    const int written = WriteReport(table, out);
+    const std::string runsText = RunsCsv(s, CatalogueFingerprint(records), begin, runs);
+    const int written = WriteReport(table, out, &runsText);
     sigprocmask(SIG_SETMASK, &was, nullptr);
     return written;
 }

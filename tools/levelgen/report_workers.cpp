@@ -16,6 +16,7 @@
 #include "engine/core/scene.h"
 #include "engine/core/settings.h"
 #include "engine/core/world.h"
+#include "puzzle/bots/board_view.h"
 #include "puzzle/bots/bot.h"
 #include "puzzle/global_m.h"
 
@@ -46,7 +47,8 @@ struct PlayerSlot {
 // One run, from the engine as the parent started it, exactly as `gamebox
 // --headless --scene puzzle/Game --level N --seed S --bot B` plays it. False
 // when it could not start.
-bool PlayOne(const puzzle::LevelM3& record, const ReportSettings& s, const RunTask& t, SharedRow& row) {
+bool PlayOne(const puzzle::LevelM3& record, const ReportSettings& s, const RunTask& t, SharedRow& row,
+             RunRecord& run) {
     uint64_t seed = RunSeed(s.seed, s.levels[static_cast<size_t>(t.level)], t.run);
     engine::Random::Seed(seed);
     puzzle::GlobalM::SetNextLevel(record);
@@ -61,6 +63,19 @@ bool PlayOne(const puzzle::LevelM3& record, const ReportSettings& s, const RunTa
     row.frames += r.frames;
     row.capHits += r.ended ? 0 : 1;
     row.runs += 1;
+    run.ended = r.ended, run.won = r.won, run.stars = r.stars, run.movesLeft = r.movesLeft, run.score = r.score;
+    run.frames = static_cast<int32_t>(r.frames);
+    if (!r.won) {
+        // What was still missing when the level ended.
+        puzzle::bots::BoardView view;
+        puzzle::bots::ReadBoard(view);
+        if (view.scoreToWin) run.scoreShort = std::max(0, record.winScoreStart - r.score);
+        else {
+            for (int k = 0; k < kTargetKinds; ++k) run.need[k] = static_cast<int16_t>(view.need[static_cast<size_t>(k)]);
+            run.rings = static_cast<int16_t>(view.rings);
+        }
+    }
+    run.played = 1;
     return true;
 }
 
@@ -80,7 +95,8 @@ void CountError(SharedRow& row) {
 // plays as in a fresh process; a run that crashes or overruns ends this
 // process, and the worker counts it and starts another player.
 [[noreturn]] void Player(const std::vector<puzzle::LevelM3>& records, const std::vector<RunTask>& tasks, int64_t end,
-                         const ReportSettings& s, const PlayOptions& o, Shared& sh, SharedRow* rows, PlayerSlot& slot) {
+                         const ReportSettings& s, const PlayOptions& o, Shared& sh, SharedRow* rows, PlayerSlot& slot,
+                         RunRecord* runs, int64_t begin) {
     bool fresh = true;
     for (;;) {
         int64_t i = sh.next.fetch_add(1);
@@ -95,7 +111,7 @@ void CountError(SharedRow& row) {
         }
         fresh = false;
         alarm(static_cast<unsigned>(o.runTimeoutSeconds));
-        const bool played = PlayOne(records[static_cast<size_t>(t.level)], s, t, row);
+        const bool played = PlayOne(records[static_cast<size_t>(t.level)], s, t, row, runs[i - begin]);
         alarm(0);
         if (!played) CountError(row);
         slot.current = -1;
@@ -105,7 +121,7 @@ void CountError(SharedRow& row) {
 
 [[noreturn]] void Worker(pid_t parent, const std::vector<puzzle::LevelM3>& records, const std::vector<RunTask>& tasks,
                          int64_t end, const ReportSettings& s, const PlayOptions& o, Shared& sh, SharedRow* rows,
-                         PlayerSlot& slot) {
+                         PlayerSlot& slot, RunRecord* runs, int64_t begin) {
     prctl(PR_SET_PDEATHSIG, SIGKILL);
     if (getppid() != parent) _exit(1);
     for (;;) {
@@ -120,7 +136,7 @@ void CountError(SharedRow& row) {
         if (child == 0) {
             prctl(PR_SET_PDEATHSIG, SIGKILL);
             if (getppid() != worker) _exit(1);
-            Player(records, tasks, end, s, o, sh, rows, slot);
+            Player(records, tasks, end, s, o, sh, rows, slot, runs, begin);
         }
         if (child < 0) {
             // No player can be started: every task left to this worker is an error.
@@ -173,12 +189,13 @@ int CoreCount() {
 }
 
 PlayEnd PlayTasks(const std::vector<puzzle::LevelM3>& records, const std::vector<RunTask>& tasks, int64_t begin,
-                  int64_t end, const PlayOptions& o, ReportTable& table) {
+                  int64_t end, const PlayOptions& o, ReportTable& table, std::vector<RunRecord>* runs) {
     const ReportSettings& s = table.settings;
     size_t rowCount = table.rows.size();
     const int64_t total = end - begin;
     int jobs = static_cast<int>(std::max<int64_t>(1, std::min<int64_t>(o.jobs, total)));
-    size_t bytes = sizeof(Shared) + rowCount * sizeof(SharedRow) + static_cast<size_t>(jobs) * sizeof(PlayerSlot);
+    size_t bytes = sizeof(Shared) + rowCount * sizeof(SharedRow) + static_cast<size_t>(jobs) * sizeof(PlayerSlot) +
+                   static_cast<size_t>(std::max<int64_t>(total, 0)) * sizeof(RunRecord);
     void* mem = mmap(nullptr, bytes, PROT_READ | PROT_WRITE, MAP_SHARED | MAP_ANONYMOUS, -1, 0);
     if (mem == MAP_FAILED) return PlayEnd::Failed;
     auto* sh = new (mem) Shared{};
@@ -186,6 +203,8 @@ PlayEnd PlayTasks(const std::vector<puzzle::LevelM3>& records, const std::vector
     for (size_t i = 0; i < rowCount; ++i) new (&rows[i]) SharedRow{};
     auto* slots = reinterpret_cast<PlayerSlot*>(rows + rowCount);
     for (int j = 0; j < jobs; ++j) new (&slots[j]) PlayerSlot{};
+    auto* runRecords = reinterpret_cast<RunRecord*>(slots + jobs);
+    for (int64_t i = 0; i < total; ++i) new (&runRecords[i]) RunRecord{};
     sh->next = begin;
 
     gInterrupted = 0;
@@ -206,7 +225,7 @@ PlayEnd PlayTasks(const std::vector<puzzle::LevelM3>& records, const std::vector
             // Ctrl-C reaches the whole process group: the parent alone decides.
             signal(SIGINT, SIG_IGN);
             signal(SIGTERM, SIG_DFL);
-            Worker(parent, records, tasks, end, s, o, *sh, rows, slots[j]);
+            Worker(parent, records, tasks, end, s, o, *sh, rows, slots[j], runRecords, begin);
         }
         if (p > 0) workers.push_back(p);
     }
@@ -240,6 +259,7 @@ PlayEnd PlayTasks(const std::vector<puzzle::LevelM3>& records, const std::vector
             t.score = rows[i].score, t.frames = rows[i].frames, t.errors = rows[i].errors, t.capHits = rows[i].capHits;
             table.rows[i].Add(t);
         }
+    if (!interrupted && complete && runs) runs->assign(runRecords, runRecords + total);
     munmap(mem, bytes);
     return interrupted ? PlayEnd::Interrupted : complete ? PlayEnd::Done : PlayEnd::Failed;
 }

@@ -12,6 +12,7 @@
 #include <vector>
 #include "levels/level_m3.h"
 #include "tools/levelgen/report_table.h"
+#include "tools/levelgen/run_records.h"
 
 namespace levelgen {
 
@@ -26,9 +27,11 @@ enum class PlayEnd { Done, Interrupted, Failed };
 // Plays tasks [begin, end) of `tasks` on the records of `records` (one per
 // level of `table.settings`), adding into `table.rows`. Interrupted (SIGINT
 // or SIGTERM) or Failed (workers could not be started or stopped early): the
-// workers are stopped and the rows are left as they were.
+// workers are stopped and the rows are left as they were. With `runs`, it
+// also gets one record per task played, in task order.
 PlayEnd PlayTasks(const std::vector<puzzle::LevelM3>& records, const std::vector<RunTask>& tasks, int64_t begin,
-                  int64_t end, const PlayOptions& options, ReportTable& table);
+                  int64_t end, const PlayOptions& options, ReportTable& table,
+                  std::vector<RunRecord>* runs = nullptr);
 
 // Cores this process may run on.
 int CoreCount();

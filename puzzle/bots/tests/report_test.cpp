@@ -102,6 +102,8 @@ TEST_F(ReportTest, ThreeShardsMergedAreTheWholeReport) {
     EXPECT_EQ(Read(dir / "whole/report.csv"), Read(dir / "merged/report.csv"));
     EXPECT_EQ(Read(dir / "whole/totals.csv"), Read(dir / "merged/totals.csv"));
     EXPECT_EQ(Read(dir / "whole/difficulty.png"), Read(dir / "merged/difficulty.png"));
+    EXPECT_EQ(Read(dir / "whole/runs.csv"), Read(dir / "merged/runs.csv"));
+    EXPECT_EQ(Lines(Read(dir / "merged/runs.csv")).size(), 2u + 3 * 2 * 4) << "two header lines, then every run";
     // Shards of another seed do not join these.
     ASSERT_EQ(Report(cat + " --runs 4 --bots greedy,random --seed 12 --jobs 3 --frames 1500 --shard 3/3 --out " +
                      At("stranger"))
