@@ -76,16 +76,16 @@ void BuildButton(Object& world, const LevelM3& level, int index, Vec3 local, Col
     start->green = green;
     // A locked level shows a padlock over its dimmed number.
     Object* lock = engine::CreateObject("Lock", b);
-    lock->SetLocalPosition({0.3f, 0.3f, 0});
+    lock->SetLocalPosition({0.34f, 0.33f, 0});
     parts::Sprite(lock, {.name = "Shackle",
-                         .pos = {0, 0.07f, 0},
-                         .size = {0.2f, 0.24f},
+                         .pos = {0, 0.06f, 0},
+                         .size = {0.16f, 0.2f},
                          .shape = Shape::Ring,
                          .color = parts::colour::kDim,
                          .order = 14});
     parts::Sprite(lock, {.name = "Body",
-                         .pos = {0, -0.05f, 0},
-                         .size = {0.27f, 0.2f},
+                         .pos = {0, -0.04f, 0},
+                         .size = {0.22f, 0.16f},
                          .color = parts::colour::kDim,
                          .order = 15,
                          .outline = 0.015f,

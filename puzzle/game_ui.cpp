@@ -315,7 +315,7 @@ void BuildBoardHint(GlobalM& g, MatchGM& m) {
     auto* arrowSr = arrow->AddComponent<engine::SpriteRenderer>();
     arrowSr->sprite = Sprite{Shape::Arrow};
     arrowSr->color = Color::Hex(0xFFF3B0, 0);
-    arrowSr->size = {0.55f, 0.42f};
+    arrowSr->size = {0.7f, 0.5f};
     arrowSr->sortingOrder = 8;
     arrowSr->outline = 0.03f;
     arrowSr->outlineColor = Color::Hex(0x10141f, 0.8f);

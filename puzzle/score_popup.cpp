@@ -8,8 +8,8 @@
 namespace puzzle {
 
 float ScorePopup::HeightFor(int points) {
-    // 1 point 0.6 of a cell, 10 points 0.85, 100 points 1.15, never more than 1.3.
-    return std::clamp(0.6f + 0.25f * std::log10(static_cast<float>(std::max(1, points))), 0.6f, 1.3f);
+    // 1 point 0.7 of a cell, 10 points 1.0, 100 points and more 1.3.
+    return std::clamp(0.7f + 0.3f * std::log10(static_cast<float>(std::max(1, points))), 0.7f, 1.3f);
 }
 
 void ScorePopup::Start() {

@@ -8,7 +8,7 @@ namespace puzzle {
 
 namespace {
 const char* const kToolWords[] = {"Bomb", "Shuffle", "Mover", "Delete"};
-constexpr const char* kNoAdvert = "No advert is ready yet: try again in a few seconds";
+constexpr const char* kNoAdvert = "No advert ready yet: try again soon";
 }  // namespace
 
 void ToolBar::Start() {
