@@ -239,21 +239,33 @@ SDL_Renderer* CreateRenderer(SDL_Window* win, const RendererRequest& req, std::s
         r = nullptr;
         glName.clear();
     }
-    if (!r) r = SDL_CreateRenderer(win, -1, SDL_RENDERER_SOFTWARE);
+    if (!r) {
+        // The software renderer draws into the window's surface; SDL would put
+        // that surface on screen through a GL texture, which without a GPU is
+        // llvmpipe again. The window system's own framebuffer (X11: shared
+        // memory) is cheaper in time and memory.
+        if (!MayHaveGpu() || req.kind == RendererRequest::Auto)
+            SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
+        r = SDL_CreateRenderer(win, -1, SDL_RENDERER_SOFTWARE);
+    }
     return r;
 }
 
-// Frames a second in the log (info): every five seconds and at the end.
+// Frames a second in the log (info), with the time a frame's own work took
+// (stepping, drawing, presenting; not the pacing wait): every five seconds and at the end.
 struct FrameRateLog {
-    double start = -1, mark = -1;
+    double start = -1, mark = -1, work = 0;
     long frames = 0, sinceMark = 0;
-    void Frame(double now) {
+    void Frame(double now, double workSeconds) {
         if (start < 0) start = mark = now;
         ++frames;
+        work += workSeconds;
         if (++sinceMark, now - mark >= 5) {
-            Logf("window: {0:.1f} frames a second", sinceMark / (now - mark));
+            Logf("window: {0:.1f} frames a second, {1:.1f} ms of work a frame", sinceMark / (now - mark),
+                 1000 * work / sinceMark);
             mark = now;
             sinceMark = 0;
+            work = 0;
         }
     }
     void Finish(double now) const {
@@ -352,10 +364,12 @@ int RunWindow(const WindowOptions& o) {
             }
             SDL_RenderPresent(w.ren);
             bool trusted = pacer.vsyncTrusted();
-            double wait = pacer.AfterPresent(Seconds(std::chrono::steady_clock::now()));
+            const double presented = Seconds(std::chrono::steady_clock::now());
+            const double work = presented - Seconds(now);
+            double wait = pacer.AfterPresent(presented);
             if (trusted && !pacer.vsyncTrusted()) Log("window: the renderer's vsync does not hold; frames paced here");
             if (wait > 0) std::this_thread::sleep_for(std::chrono::duration<double>(wait));
-            rate.Frame(Seconds(std::chrono::steady_clock::now()));
+            rate.Frame(Seconds(std::chrono::steady_clock::now()), work);
             if (Scenes::QuitRequested()) break;
         }
     }
