@@ -285,7 +285,7 @@ void BuildGameUI(GlobalM& g, MatchGM& m) {
     auto* toastImg = AddImage(toast, Shape::RoundedRect, Color::Hex(0x10162c, 0.96f));
     toastImg->cornerRadius = 0.45f;
     toastImg->outlineColor = kGold.WithAlpha(0.8f);
-    tools->toastTxt = Label("Text", toast, kCentre, {0, 0}, {600, 60}, "", 30, engine::TextAlign::Center, true);
+    tools->toastTxt = Label("Text", toast, kCentre, {0, 0}, {620, 60}, "", 28, engine::TextAlign::Center, true);
     toast->SetActive(false);
     tools->toastGO = toast;
 

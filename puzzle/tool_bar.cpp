@@ -49,8 +49,8 @@ void ToolBar::WatchAdvert() {
 
 void ToolBar::OnAdsDidFinish(const std::string&, AdResult result) {
     switch (result) {
-        case AdResult::Failed: Toast("The advert could not be shown: nothing was granted"); break;
-        case AdResult::Skipped: Toast("Advert skipped: watch it to the end for a tool"); break;
+        case AdResult::Failed: Toast("The advert failed: no tool this time"); break;
+        case AdResult::Skipped: Toast("Advert skipped: no tool this time"); break;
         case AdResult::Finished: finished_ = true; break;  // the grant shows in the counts
     }
 }

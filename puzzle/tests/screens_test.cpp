@@ -95,8 +95,8 @@ TEST_F(ScreensTest, EveryWayAnAdvertEndsIsSaidOnScreen) {
         const char* toast;
     } cases[] = {
         {AdMode::Never, AdResult::Finished, "No advert ready yet: try again soon"},
-        {AdMode::Fail, AdResult::Finished, "The advert could not be shown: nothing was granted"},
-        {AdMode::Instant, AdResult::Skipped, "Advert skipped: watch it to the end for a tool"},
+        {AdMode::Fail, AdResult::Finished, "The advert failed: no tool this time"},
+        {AdMode::Instant, AdResult::Skipped, "Advert skipped: no tool this time"},
         {AdMode::Instant, AdResult::Finished, "Advert watched: +1 Shuffle"},
     };
     for (const auto& c : cases) {
