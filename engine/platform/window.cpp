@@ -283,6 +283,12 @@ bool HasDisplay() {
 }
 
 int RunWindow(const WindowOptions& o) {
+    RendererRequest request;
+    std::string why;
+    if (!ParseRendererRequest(std::getenv("GAMEBOX_RENDERER"), request, why)) {
+        std::fprintf(stderr, "gamebox: GAMEBOX_RENDERER=%s: %s\n", std::getenv("GAMEBOX_RENDERER"), why.c_str());
+        return 2;
+    }
     SDL_SetHint(SDL_HINT_VIDEO_HIGHDPI_DISABLED, "0");
     SDL_SetHint(SDL_HINT_TOUCH_MOUSE_EVENTS, "0");
     SDL_SetHint(SDL_HINT_MOUSE_TOUCH_EVENTS, "0");
@@ -300,14 +306,6 @@ int RunWindow(const WindowOptions& o) {
         LogErrorf("window: could not be opened: {0}", SDL_GetError());
         SDL_QuitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS);
         return 1;
-    }
-    RendererRequest request;
-    std::string why;
-    if (!ParseRendererRequest(std::getenv("GAMEBOX_RENDERER"), request, why)) {
-        std::fprintf(stderr, "gamebox: GAMEBOX_RENDERER=%s: %s\n", std::getenv("GAMEBOX_RENDERER"), why.c_str());
-        SDL_DestroyWindow(w.win);
-        SDL_QuitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS);
-        return 2;
     }
     std::string glName;
     w.ren = CreateRenderer(w.win, request, glName);

@@ -1,4 +1,6 @@
 #include <gtest/gtest.h>
+#include <cstdlib>
+#include "engine/platform/platform.h"
 #include "engine/platform/renderer_choice.h"
 
 using engine::platform::FramePacer;
@@ -81,4 +83,15 @@ TEST(RendererChoice, FramePacerHoldsTheRateWhenVsyncIsNotThere) {
         now += slow.AfterPresent(now);
     }
     EXPECT_NEAR(now - t0, 2.0, 0.03);
+}
+
+TEST(RendererChoice, AWindowWithAnUnknownRendererIsRefusedBeforeItOpens) {
+    ::testing::internal::CaptureStderr();
+    setenv("GAMEBOX_RENDERER", "open gl", 1);
+    int status = engine::platform::RunWindow({});
+    unsetenv("GAMEBOX_RENDERER");
+    std::string err = ::testing::internal::GetCapturedStderr();
+    EXPECT_EQ(status, 2);
+    EXPECT_EQ(err, "gamebox: GAMEBOX_RENDERER=open gl: not auto, software, gpu or an SDL render driver's name "
+                   "(opengl, opengles2, ...)\n");
 }
