@@ -10,11 +10,12 @@ void EscapeBack::Update() {
 
 void SelectBack::Back() {
     LeveSelectlManager* m = manager.get();
-    if (!m || m->loadOnStart > 0) return;
+    if (!m || leaving_ || m->loadOnStart > 0) return;
     if (m->worldNow) {
         m->PlayClip();
         m->ClickBack();
     } else {
+        leaving_ = true;
         m->ClickMenu();
     }
 }

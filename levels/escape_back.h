@@ -30,6 +30,9 @@ class SelectBack : public engine::Behaviour {
         FIELD(manager);
         OP(Back);
     }
+
+ private:
+    bool leaving_ = false;  // the main menu is on its way: further presses do nothing
 };
 
 }  // namespace puzzle

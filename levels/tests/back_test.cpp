@@ -31,7 +31,9 @@ TEST_F(FlowTest, EscapeGoesBackOneStepOnEveryScreenAndLockedLevelsShowAPadlock) 
     ASSERT_TRUE(StepUntil([] { return !World(0)->op && !World(0)->busy(); }, 600));
     EXPECT_NE(engine::Scenes::Find("LevelSelect"), nullptr);
     PressEscape();
+    PressEscape();  // a second press while the menu comes starts nothing more
     ASSERT_TRUE(Up<MenuM3>());
+    EXPECT_EQ(engine::FindObjectsOfType<MenuM3>().size(), 1u);
     ASSERT_TRUE(StepUntil([] { return engine::Scenes::Find("LevelSelect") == nullptr; }));
 
     // In the game: Escape opens the pause window and closes it again.
