@@ -38,7 +38,7 @@ void ToolBar::UseTool(int n) {
     const MonetMatch* glue = m->monetization.get();
     const bool ready = AdService::Get().IsReady(glue ? glue->myPlacementId : "rewardedVideo");
     m->CallOp(ops[n]);
-    if (asks && !ready) Toast(std::string(kNoAdvert));
+    if (asks && !ready) Toast(kNoAdvert);
 }
 
 void ToolBar::WatchAdvert() {
@@ -64,7 +64,6 @@ void ToolBar::ShowMessage(float dt) {
         if (note_.empty()) note_ = noteTxt->text;
         const std::string& want = on && windowOpen ? message_ : note_;
         if (noteTxt->text != want) noteTxt->text = want;
-        noteTxt->color = noteTxt->color.WithAlpha(1);
     }
     const bool toast = on && !windowOpen && !(advertGO && advertGO->activeSelf());
     if (toastGO && toastGO->activeSelf() != toast) toastGO->SetActive(toast);
