@@ -57,9 +57,12 @@ double FramePacer::AfterPresent(double now) {
     if (vsyncTrusted_ && probed_ < kProbeFrames) {
         // A real vsync keeps presents at least about one refresh apart.
         if (lastPresent_ >= 0) {
-            probeSpan_ += now - lastPresent_;
-            if (++probed_ == kProbeFrames && probeSpan_ / kProbeFrames < refreshPeriod_ * 0.75)
-                vsyncTrusted_ = false;
+            gaps_[static_cast<size_t>(probed_)] = now - lastPresent_;
+            if (++probed_ == kProbeFrames) {
+                auto mid = gaps_.begin() + kProbeFrames / 2;
+                std::nth_element(gaps_.begin(), mid, gaps_.end());
+                if (*mid < refreshPeriod_ * 0.75) vsyncTrusted_ = false;
+            }
         }
         lastPresent_ = now;
     }

@@ -7,6 +7,7 @@
 // GAMEBOX_RENDERER overrides the choice: "auto" (the default), "software",
 // "gpu" (the first accelerated driver, even a software GL), or an SDL driver
 // name ("opengl", "opengles2", ...).
+#include <array>
 #include <string>
 
 namespace engine::platform {
@@ -28,9 +29,11 @@ bool MayHaveGpu();
 // True when a GL renderer string (GL_RENDERER) names a software rasteriser.
 bool IsSoftwareGL(const std::string& glRenderer);
 
-// Holds the frame rate at `fps` when the renderer's vsync does not: a present
-// that claims vsync yet returns far sooner than the display's refresh is no
-// vsync, and the pacer then waits for itself. Times in seconds, any origin.
+// Holds the frame rate at `fps` when the renderer's vsync does not: presents
+// that claim vsync yet come far sooner than the display's refresh (the median
+// gap of the first frames, so that a few slow frames while a scene loads do
+// not hide it) are no vsync, and the pacer then waits for itself. Times in
+// seconds, any origin.
 class FramePacer {
  public:
     FramePacer(bool vsyncClaimed, double refreshHz, double fps = 60);
@@ -46,7 +49,7 @@ class FramePacer {
     double refreshPeriod_, period_;
     double lastPresent_ = -1, deadline_ = -1;
     int probed_ = 0;
-    double probeSpan_ = 0;
+    std::array<double, kProbeFrames> gaps_{};
 };
 
 }  // namespace engine::platform

@@ -60,6 +60,13 @@ TEST(RendererChoice, FramePacerHoldsTheRateWhenVsyncIsNotThere) {
     PlayFrames(fake, now, 60, 0.002);
     EXPECT_NEAR(now - start, 1.0, 1.0 / 60 + 1e-9);
 
+    // Slow frames while a scene loads do not make a missing vsync look real.
+    FramePacer loading(true, 60);
+    now = 0;
+    PlayFrames(loading, now, 8, 0.1);
+    PlayFrames(loading, now, FramePacer::kProbeFrames, 0.002);
+    EXPECT_FALSE(loading.vsyncTrusted());
+
     // A real vsync (presents a refresh apart) is left to do the pacing.
     FramePacer real(true, 60);
     now = 0;
