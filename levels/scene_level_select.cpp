@@ -1,6 +1,7 @@
 // Scene "LevelSelect": the worlds of the shipped catalogue as world groups,
 // each with its level buttons, spawned one after another by delayed cloners;
-// a camera that scrolls by dragging; a top band with the back and menu controls.
+// a camera that scrolls by dragging; a top band with the one way back (which
+// closes an open world, or goes back to the main menu) and the title.
 #include <algorithm>
 #include <string>
 #include "engine/audio/audio.h"
@@ -10,6 +11,7 @@
 #include "engine/core/template.h"
 #include "engine/physics/physics2d.h"
 #include "levels/catalogue.h"
+#include "levels/escape_back.h"
 #include "levels/leve_selectl_manager.h"
 #include "levels/level_generate.h"
 #include "levels/level_start.h"
@@ -72,6 +74,24 @@ void BuildButton(Object& world, const LevelM3& level, int index, Vec3 local, Col
                                       .outlineColor = Color::Hex(0xffffff, 0.35f)});
     green->SetActive(false);
     start->green = green;
+    // A locked level shows a padlock over its dimmed number.
+    Object* lock = engine::CreateObject("Lock", b);
+    lock->SetLocalPosition({0.34f, 0.33f, 0});
+    parts::Sprite(lock, {.name = "Shackle",
+                         .pos = {0, 0.06f, 0},
+                         .size = {0.16f, 0.2f},
+                         .shape = Shape::Ring,
+                         .color = parts::colour::kDim,
+                         .order = 14});
+    parts::Sprite(lock, {.name = "Body",
+                         .pos = {0, -0.04f, 0},
+                         .size = {0.22f, 0.16f},
+                         .color = parts::colour::kDim,
+                         .order = 15,
+                         .outline = 0.015f,
+                         .outlineColor = Color::Hex(0x262d4a)});
+    lock->SetActive(false);
+    start->lockGO = lock;
     for (int s = 0; s < 3; ++s) {
         Object* star = parts::Sprite(b, {.name = "Star",
                                          .pos = {-0.3f + 0.3f * static_cast<float>(s), -0.36f, 0},
@@ -135,16 +155,17 @@ engine::TemplateRef WorldTemplate(const Catalogue* cat, int w) {
                                  .align = engine::TextAlign::Left,
                                  .order = 6});
         for (int s = 0; s < 3; ++s) {
-            Vec3 at{shift + 0.94f + 0.33f * static_cast<float>(s), 0, 0};
+            // On the title's row, clear of the level range below it.
+            Vec3 at{shift + 0.96f + 0.3f * static_cast<float>(s), 0.17f, 0};
             parts::Sprite(&root, {.name = "StarSlot",
                                   .pos = at,
-                                  .size = {0.3f, 0.3f},
+                                  .size = {0.27f, 0.27f},
                                   .shape = Shape::Star,
                                   .color = Color::Hex(0x3a4266),
                                   .order = 5});
             Object* star = parts::Sprite(&root, {.name = "Star",
                                                  .pos = at,
-                                                 .size = {0.3f, 0.3f},
+                                                 .size = {0.27f, 0.27f},
                                                  .shape = Shape::Star,
                                                  .color = parts::colour::kGold,
                                                  .order = 6});
@@ -240,26 +261,21 @@ void BuildLevelSelectScene() {
     manager->titleTxt = parts::Label(
         band->obj(),
         {.name = "Title", .pos = {0, 0}, .size = {300, 70}, .text = "Levels", .fontSize = 46, .bold = true});
-    Object* back = parts::Button(band->obj(), {.name = "Back",
-                                               .anchor = {0, 0.5f},
-                                               .pos = {160, 0},
-                                               .size = {140, 84},
-                                               .text = "\u2039 Back",
-                                               .fontSize = 34,
-                                               .color = parts::colour::kButtonAlt,
-                                               .target = manager,
-                                               .op = "ClickBack"});
-    back->SetActive(false);
-    manager->backGO = back;
-    parts::Button(band->obj(), {.name = "Menu",
-                                .anchor = {1, 0.5f},
-                                .pos = {-110, 0},
-                                .size = {170, 84},
-                                .text = "Menu",
+    // One way back: an open world closes, else the main menu; Escape does the same.
+    auto* select = band->obj()->AddComponent<SelectBack>();
+    select->manager = manager;
+    parts::Button(band->obj(), {.name = "Back",
+                                .anchor = {0, 0.5f},
+                                .pos = {100, 0},
+                                .size = {160, 84},
+                                .text = "\u2039 Back",
                                 .fontSize = 34,
                                 .color = parts::colour::kButtonAlt,
-                                .target = manager,
-                                .op = "ClickMenu"});
+                                .target = select,
+                                .op = "Back"});
+    auto* esc = band->obj()->AddComponent<EscapeBack>();
+    esc->target = select;
+    esc->op = "Back";
 }
 
 void RegisterFlowScenes() {

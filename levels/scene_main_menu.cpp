@@ -1,5 +1,5 @@
-// Scene "MainMenu": the title, the play control, the sound and music toggles
-// and the way back to the hub, over slowly drifting figures. The scene
+// Scene "MainMenu": the title, the play control, the sound, music and hint
+// toggles and the way back to the hub (Escape too), over slowly drifting figures. The scene
 // loader comes with it (the first one stays for the whole program).
 #include <cmath>
 #include "engine/audio/audio.h"
@@ -7,7 +7,9 @@
 #include "engine/core/random.h"
 #include "engine/core/time.h"
 #include "levels/catalogue.h"
+#include "levels/escape_back.h"
 #include "levels/figure_looks.h"
+#include "levels/hint_setting.h"
 #include "levels/load_manager.h"
 #include "levels/menu_drift.h"
 #include "levels/menu_m3.h"
@@ -43,7 +45,8 @@ void DriftingFigures() {
     }
 }
 
-engine::Image* Toggle(Object* parent, const char* name, Vec2 pos, const char* caption, MenuM3* menu, const char* op) {
+engine::Image* Toggle(Object* parent, const char* name, Vec2 pos, const char* caption, engine::Behaviour* menu,
+                      const char* op) {
     Object* b = parts::Button(parent, {.name = name,
                                        .pos = pos,
                                        .size = {130, 130},
@@ -53,7 +56,7 @@ engine::Image* Toggle(Object* parent, const char* name, Vec2 pos, const char* ca
                                        .op = op});
     parts::Label(parent, {.name = std::string(name) + "Caption",
                           .pos = {pos.x, pos.y - 100},
-                          .size = {200, 40},
+                          .size = {170, 40},
                           .text = caption,
                           .fontSize = 28,
                           .color = parts::colour::kDim});
@@ -121,8 +124,15 @@ void BuildMainMenuScene() {
     menu->musicOn.name = "musicOn";
     menu->musicOff = engine::Sprite{Shape::Circle, "", "\u2715", Color::Hex(0xff8080)};
     menu->musicOff.name = "musicOff";
-    menu->soundUI = Toggle(canvas, "Sound", {-110, -210}, "Sound", menu, "SoundOffOn");
-    menu->musicUI = Toggle(canvas, "Music", {110, -210}, "Music", menu, "MusicOffOn");
+    menu->soundUI = Toggle(canvas, "Sound", {-190, -210}, "Sound", menu, "SoundOffOn");
+    menu->musicUI = Toggle(canvas, "Music", {0, -210}, "Music", menu, "MusicOffOn");
+    // Hints on the board after a few seconds without a move (the setting "Hints").
+    auto* hints = menuObj->AddComponent<HintToggle>();
+    hints->onSprite = engine::Sprite{Shape::Circle, "", "?", parts::colour::kText};
+    hints->onSprite.name = "hintsOn";
+    hints->offSprite = engine::Sprite{Shape::Circle, "", "\u2715", Color::Hex(0xff8080)};
+    hints->offSprite.name = "hintsOff";
+    hints->icon = Toggle(canvas, "Hints", {190, -210}, "Hints", hints, "Flip");
 
     parts::Button(canvas, {.name = "Back",
                            .anchor = {0.5f, 0},
@@ -133,6 +143,9 @@ void BuildMainMenuScene() {
                            .color = parts::colour::kButtonAlt,
                            .target = menu,
                            .op = "BackToHub"});
+    auto* esc = menuObj->AddComponent<EscapeBack>();
+    esc->target = menu;
+    esc->op = "BackToHub";
 }
 
 }  // namespace puzzle

@@ -5,10 +5,14 @@
 #include "engine/kit/kit.h"
 #include "engine/render/text.h"
 #include "engine/ui/ui.h"
+#include "levels/escape_back.h"
 #include "levels/monet_match.h"
 #include "puzzle/game_templates.h"
+#include "puzzle/game_back.h"
 #include "puzzle/global_m.h"
+#include "puzzle/hint.h"
 #include "puzzle/match_gm.h"
+#include "puzzle/star_pop.h"
 #include "puzzle/tool_bar.h"
 
 namespace puzzle {
@@ -80,6 +84,14 @@ Object* StarImage(const char* name, Object* parent, Vec2 anchor, Vec2 pos, float
     return s;
 }
 
+// A gold star that fills in `delay` seconds after it is shown.
+Object* EarnedStar(const char* name, Object* parent, Vec2 anchor, Vec2 pos, float size, float delay) {
+    Object* s = StarImage(name, parent, anchor, pos, size, kGold);
+    s->AddComponent<StarPop>()->delay = delay;
+    s->SetActive(false);
+    return s;
+}
+
 // A window that pops in when its animation parameter "act" becomes 1.
 void AddPopAnimation(Object* w) {
     auto* a = w->AddComponent<engine::Animator>();
@@ -112,8 +124,8 @@ void EndStars(Object* window, GlobalM& g) {
     const float ys[] = {-170, -150, -170};
     for (int i = 0; i < 3; ++i) {
         StarImage("StarSlot", window, kTop, {xs[i], ys[i]}, i == 1 ? 120 : 100, Color::Hex(0x111629, 0.8f));
-        Object* s = StarImage("Star", window, kTop, {xs[i], ys[i]}, i == 1 ? 120 : 100, kGold);
-        s->SetActive(false);
+        // One after another, once the window has popped in.
+        Object* s = EarnedStar("Star", window, kTop, {xs[i], ys[i]}, i == 1 ? 120 : 100, 0.3f + 0.4f * i);
         (i == 0 ? g.start1End : i == 1 ? g.start2End : g.start3End).push_back(s);
     }
 }
@@ -161,8 +173,7 @@ void BuildGameUI(GlobalM& g, MatchGM& m) {
     for (int i = 0; i < 3; ++i) {
         Vec2 at{-280 + 560 * fractions[i], 0};
         StarImage("StarSlot", bar, kCentre, at, 50, Color::Hex(0x47507a));
-        Object* s = StarImage(i == 0 ? "Star1" : i == 1 ? "Star2" : "Star3", bar, kCentre, at, 50, kGold);
-        s->SetActive(false);
+        Object* s = EarnedStar(i == 0 ? "Star1" : i == 1 ? "Star2" : "Star3", bar, kCentre, at, 50, 0);
         (i == 0 ? g.start1 : i == 1 ? g.start2 : g.start3) = s;
     }
 
@@ -175,12 +186,12 @@ void BuildGameUI(GlobalM& g, MatchGM& m) {
     // with no charge left offers an advert for one.
     ToolBar* tools = canvas->AddComponent<ToolBar>();
     tools->match = &m;
-    const char* ops[] = {"ClickCreateBoomb", "ClickRandomaze", "ClickMover", "ClickDelite"};
+    const char* ops[] = {"Bomb", "Shuffle", "Mover", "Delete"};
     for (int i = 0; i < 4; ++i) {
         Object* b = Element(kToolNames[i], bottom, kCentre, {-258 + 172.0f * i, 48}, {150, 120});
         auto* img = AddImage(b, Shape::RoundedRect, kButtonAlt, true);
         img->cornerRadius = 0.25f;
-        b->AddComponent<engine::Button>()->Bind(&m, ops[i]);
+        b->AddComponent<engine::Button>()->Bind(tools, ops[i]);
         Object* glow = Element("Armed", b, kCentre, {0, 0}, {158, 128});
         auto* glowImg = AddImage(glow, Shape::RoundedRect, Color::Hex(0xFFC83D, 0.35f));
         glowImg->cornerRadius = 0.25f;
@@ -236,6 +247,8 @@ void BuildGameUI(GlobalM& g, MatchGM& m) {
 
     // Both end windows leave room for the score lines under their stars.
     g.hiscoreTxt = Label("ScoreLines", canvas, kCentre, {0, 60}, {520, 130}, "", 40);
+    // The lines name their parts in the markup's yellow: drawn in the screens' gold.
+    g.hiscoreTxt->markupColours = {{Color::Yellow(), kGold}};
 
     Object* toolsW = Window("ResourceWindow", canvas, "Tools", {560, 780});
     const char* const* names = kToolNames;
@@ -249,11 +262,12 @@ void BuildGameUI(GlobalM& g, MatchGM& m) {
         TextLabel* count = Label("Count", row, {1, 0.5f}, {-40, 0}, {100, 60}, "0", 44, engine::TextAlign::Right, true);
         tools->windowCounts.push_back(count);
     }
-    Label("Note", toolsW, kCentre, {0, -110}, {480, 50}, "Counts are kept between levels", 26);
+    tools->noteTxt = Label("Note", toolsW, kCentre, {0, -120}, {520, 50}, "Counts are kept between levels", 26);
+    tools->toolsWindow = toolsW;
     // An advert on request; a finished one grants a tool asked for while none was ready.
-    if (auto* ads = g.GetComponent<MonetMatch>())
-        MakeButton("Advert", toolsW, kBottom, {0, 190}, {400, 90}, "Watch an advert", kButtonAlt, ads,
-                   "ShowInterstitialAd");
+    if (g.GetComponent<MonetMatch>())
+        MakeButton("Advert", toolsW, kBottom, {0, 190}, {400, 90}, "Watch an advert", kButtonAlt, tools,
+                   "WatchAdvert");
     MakeButton("Close", toolsW, kBottom, {0, 70}, {400, 100}, "Close", kButton, &g, "CloseAllWindows");
     AddPopAnimation(toolsW);
     g.monetGO = toolsW;
@@ -265,6 +279,50 @@ void BuildGameUI(GlobalM& g, MatchGM& m) {
     Label("Text", advert, kCentre, {0, 0}, {600, 80}, "Advert playing...", 48, engine::TextAlign::Center, true);
     advert->SetActive(false);
     tools->advertGO = advert;
+
+    // What an advert did, over the board just above the tools.
+    Object* toast = Element("Toast", canvas, kBottom, {0, kBottomBand + 70}, {640, 84});
+    auto* toastImg = AddImage(toast, Shape::RoundedRect, Color::Hex(0x10162c, 0.96f));
+    toastImg->cornerRadius = 0.45f;
+    toastImg->outlineColor = kGold.WithAlpha(0.8f);
+    tools->toastTxt = Label("Text", toast, kCentre, {0, 0}, {620, 60}, "", 28, engine::TextAlign::Center, true);
+    toast->SetActive(false);
+    tools->toastGO = toast;
+
+    // Back: Escape does what the screen's way back does.
+    auto* goBack = canvas->AddComponent<GameBack>();
+    goBack->global = &g;
+    auto* esc = canvas->AddComponent<EscapeBack>();
+    esc->target = goBack;
+    esc->op = "Back";
+
+    BuildBoardHint(g, m);
+}
+
+void BuildBoardHint(GlobalM& g, MatchGM& m) {
+    Object* root = engine::CreateObject("Hint");
+    auto* hint = root->AddComponent<BoardHint>();
+    hint->match = &m;
+    hint->global = &g;
+    Object* marker = engine::CreateObject("Marker", root);
+    Object* ring = engine::CreateObject("Ring", marker);
+    auto* ringSr = ring->AddComponent<engine::SpriteRenderer>();
+    ringSr->sprite = Sprite{Shape::Ring};
+    ringSr->color = Color::Hex(0xFFF3B0, 0);
+    ringSr->size = {1.12f, 1.12f};
+    ringSr->sortingOrder = 8;
+    Object* arrow = engine::CreateObject("Arrow", marker);
+    auto* arrowSr = arrow->AddComponent<engine::SpriteRenderer>();
+    arrowSr->sprite = Sprite{Shape::Arrow};
+    arrowSr->color = Color::Hex(0xFFF3B0, 0);
+    arrowSr->size = {0.7f, 0.5f};
+    arrowSr->sortingOrder = 8;
+    arrowSr->outline = 0.03f;
+    arrowSr->outlineColor = Color::Hex(0x10141f, 0.8f);
+    marker->SetActive(false);
+    hint->marker = marker;
+    hint->ring = ringSr;
+    hint->arrow = arrowSr;
 }
 
 }  // namespace puzzle

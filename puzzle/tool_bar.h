@@ -1,18 +1,23 @@
 #pragma once
 // Keeps the tool buttons' extras in step with the board controller: the
-// resource window's counts repeat the button badges, and an armed mover or
-// delete tool lights its button until it is used.
+// resource window's counts repeat the button badges, an armed mover or delete
+// tool lights its button until it is used, and what an advert did is said on
+// screen (a tool granted, no advert ready, an advert that failed or was
+// skipped): in a toast over the board, or on the tools window's note line
+// while that window is open.
+#include <array>
+#include <string>
 #include <vector>
 #include "engine/core/object.h"
 #include "engine/render/text.h"
 #include "engine/ui/ui.h"
+#include "levels/ad_service.h"
 
 namespace puzzle {
 
 class MatchGM;
-class AdService;
 
-class ToolBar : public engine::Behaviour {
+class ToolBar : public engine::Behaviour, public AdListener {
  public:
     engine::Ref<MatchGM> match;
     // Resource window counts, in tool order (bomb, randomize, mover, delete).
@@ -21,17 +26,53 @@ class ToolBar : public engine::Behaviour {
     engine::Ref<engine::Object> moverGlow, deliteGlow;
     // Shown while a rewarded advert plays.
     engine::Ref<engine::Object> advertGO;
+    // The toast and its text; the tools window and its note line.
+    engine::Ref<engine::Object> toastGO, toolsWindow;
+    engine::Ref<engine::TextLabel> toastTxt, noteTxt;
+    float toastTime = 2.8f;  // seconds a message stays
 
+    void Start() override;
+    void OnDestroy() override;
     void LateUpdate() override;
+    // Says `text` on screen for `toastTime` seconds.
+    void Toast(const std::string& text);
+    const std::string& toastText() const { return message_; }
+
+    // The tool buttons: the board controller's tools, and a word when a tool
+    // with no charge asks for an advert and none is ready.
+    void Bomb() { UseTool(0); }
+    void Shuffle() { UseTool(1); }
+    void Mover() { UseTool(2); }
+    void Delete() { UseTool(3); }
+    // "Watch an advert": the interstitial advert, or a word that none is ready.
+    void WatchAdvert();
+
+    void OnAdsReady(const std::string&) override {}
+    void OnAdsDidStart(const std::string&) override {}
+    void OnAdsDidError(const std::string&) override {}
+    void OnAdsDidFinish(const std::string& placementId, AdResult result) override;
 
  private:
     engine::Ref<AdService> ads_;
+    std::array<int, 4> counts_{-1, -1, -1, -1};
+    std::string message_, note_;
+    float left_ = 0;
+    bool listening_ = false, finished_ = false;
+    void UseTool(int n);
+    void ShowMessage(float dt);
     void Visit(engine::Inspector& v) override {
         FIELD(match);
         FIELD(windowCounts);
         FIELD(moverGlow);
         FIELD(deliteGlow);
         FIELD(advertGO);
+        FIELD(toastGO);
+        FIELD(toastTime);
+        OP(Bomb);
+        OP(Shuffle);
+        OP(Mover);
+        OP(Delete);
+        OP(WatchAdvert);
     }
 };
 

@@ -60,6 +60,7 @@ struct GameInfo {
     std::string blurb;       // one short line under the title
     Color color = Color::White();
     bool usesEscape = false;  // the game handles Escape itself (else Escape returns to the hub)
+    bool ownsBack = false;    // every screen of the game has its own way back: no home control over it
 };
 
 namespace Scenes {

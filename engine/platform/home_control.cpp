@@ -20,7 +20,9 @@ const GameInfo* ActiveGame() {
 
 bool HomeControl::Visible() const {
     Scene* s = Scenes::Active();
-    return s && s->game != "hub" && !Scenes::Resolve(kHub).empty();
+    if (!s || s->game == "hub" || Scenes::Resolve(kHub).empty()) return false;
+    const GameInfo* g = ActiveGame();
+    return !(g && g->ownsBack);
 }
 
 Rect HomeControl::Bounds(Vec2 screen) const {

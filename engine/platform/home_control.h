@@ -1,7 +1,8 @@
 #pragma once
 // The program-level way back to the hub: a small control in the window's
 // top-left corner while another game's scene is active, and the Escape key
-// (unless the active game uses Escape itself). The corner is the control's
+// (unless the active game uses Escape itself). A game whose screens each carry
+// their own way back (GameInfo::ownsBack) shows no control. The corner is the control's
 // own: games keep labels and buttons out of it (the layout test checks).
 #include <SDL.h>
 #include "engine/core/math.h"
@@ -10,7 +11,8 @@ namespace engine::platform {
 
 class HomeControl {
  public:
-    // True while the control is shown (another game's scene is active and the hub exists).
+    // True while the control is shown (another game's scene is active, the game
+    // has no back control of its own and the hub exists).
     bool Visible() const;
     // Its rectangle in engine screen pixels (origin lower left).
     Rect Bounds(Vec2 screen) const;

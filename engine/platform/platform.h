@@ -16,7 +16,8 @@ struct WindowOptions {
 };
 
 // Opens the window, loads `startScene` and runs until the window closes or a
-// scene asks to quit. Returns the exit status.
+// scene asks to quit. Returns the exit status (2, with one line, for a
+// GAMEBOX_RENDERER that names nothing).
 int RunWindow(const WindowOptions& o);
 // True when a window can be opened (an X11 or Wayland display is set).
 bool HasDisplay();

@@ -5,14 +5,18 @@
 #include <cctype>
 #include <chrono>
 #include <cstdlib>
+#include <cstring>
 #include <ctime>
+#include <cstdio>
 #include <map>
+#include <thread>
 #include "engine/audio/audio.h"
 #include "engine/core/input.h"
 #include "engine/core/log.h"
 #include "engine/core/scene.h"
 #include "engine/platform/home_control.h"
 #include "engine/platform/platform.h"
+#include "engine/platform/renderer_choice.h"
 #include "engine/platform/screenshot.h"
 #include "engine/render/renderer.h"
 #include "engine/run/boot.h"
@@ -24,7 +28,6 @@ namespace {
 struct Window {
     SDL_Window* win = nullptr;
     SDL_Renderer* ren = nullptr;
-    bool vsync = false;
     Vec2 drawable{720, 1280};
     Vec2 windowSize{720, 1280};
     std::map<SDL_FingerID, int> fingers;  // SDL finger -> engine touch id
@@ -183,6 +186,94 @@ void FitToDisplay(int& w, int& h) {
         h = std::max(160, static_cast<int>(h * k));
     }
 }
+
+double Seconds(std::chrono::steady_clock::time_point t) {
+    return std::chrono::duration<double>(t.time_since_epoch()).count();
+}
+
+// The GL_RENDERER string of the GL context an SDL renderer just made current;
+// empty for a renderer that is not a GL one.
+std::string GLRendererName(SDL_Renderer* r) {
+    SDL_RendererInfo info;
+    if (SDL_GetRendererInfo(r, &info) != 0 || std::strncmp(info.name, "opengl", 6) != 0) return "";
+    using GetString = const unsigned char* (*)(unsigned);
+    auto get = reinterpret_cast<GetString>(SDL_GL_GetProcAddress("glGetString"));
+    const unsigned char* name = get ? get(0x1F01 /* GL_RENDERER */) : nullptr;
+    return name ? reinterpret_cast<const char*>(name) : "";
+}
+
+int DriverIndex(const std::string& name) {
+    for (int i = 0, n = SDL_GetNumRenderDrivers(); i < n; ++i) {
+        SDL_RendererInfo info;
+        if (SDL_GetRenderDriverInfo(i, &info) == 0 && name == info.name) return i;
+    }
+    return -1;
+}
+
+// The renderer the request asks for. Auto: an accelerated one unless it turns
+// out to be a GL drawn in software, else SDL's software renderer.
+SDL_Renderer* CreateRenderer(SDL_Window* win, const RendererRequest& req, std::string& glName) {
+    SDL_Renderer* r = nullptr;
+    switch (req.kind) {
+        case RendererRequest::Software: break;
+        case RendererRequest::Driver: {
+            int i = DriverIndex(req.driver);
+            if (i < 0) LogWarningf("window: GAMEBOX_RENDERER={0}: SDL has no such render driver", req.driver);
+            else r = SDL_CreateRenderer(win, i, SDL_RENDERER_PRESENTVSYNC);
+            break;
+        }
+        case RendererRequest::Auto:
+            if (!MayHaveGpu()) {
+                Log("window: no GPU here; SDL's software renderer");
+                break;
+            }
+            [[fallthrough]];
+        case RendererRequest::Gpu:
+            r = SDL_CreateRenderer(win, -1, SDL_RENDERER_ACCELERATED | SDL_RENDERER_PRESENTVSYNC);
+            break;
+    }
+    if (r) glName = GLRendererName(r);
+    if (r && req.kind == RendererRequest::Auto && IsSoftwareGL(glName)) {
+        Logf("window: {0} draws GL in software; SDL's software renderer is faster", glName);
+        SDL_DestroyRenderer(r);
+        r = nullptr;
+        glName.clear();
+    }
+    if (!r) {
+        // The software renderer draws into the window's surface; SDL would put
+        // that surface on screen through a GL texture, which without a GPU is
+        // llvmpipe again. The window system's own framebuffer (X11: shared
+        // memory) is cheaper in time and memory.
+        if (!MayHaveGpu() || req.kind == RendererRequest::Auto)
+            SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
+        r = SDL_CreateRenderer(win, -1, SDL_RENDERER_SOFTWARE);
+    }
+    return r;
+}
+
+// Frames a second in the log (info), with the time a frame's own work took
+// (stepping, drawing, presenting; not the pacing wait): every five seconds and at the end.
+struct FrameRateLog {
+    double start = -1, mark = -1, work = 0;
+    long frames = 0, sinceMark = 0;
+    void Frame(double now, double workSeconds) {
+        if (start < 0) start = mark = now;
+        ++frames;
+        work += workSeconds;
+        if (++sinceMark, now - mark >= 5) {
+            Logf("window: {0:.1f} frames a second, {1:.1f} ms of work a frame", sinceMark / (now - mark),
+                 1000 * work / sinceMark);
+            mark = now;
+            sinceMark = 0;
+            work = 0;
+        }
+    }
+    void Finish(double now) const {
+        if (start >= 0 && now > start)
+            Logf("window: {0} frames in {1:.1f} s, {2:.1f} frames a second", frames, now - start,
+                 frames / (now - start));
+    }
+};
 }  // namespace
 
 bool HasDisplay() {
@@ -192,6 +283,12 @@ bool HasDisplay() {
 }
 
 int RunWindow(const WindowOptions& o) {
+    RendererRequest request;
+    std::string why;
+    if (!ParseRendererRequest(std::getenv("GAMEBOX_RENDERER"), request, why)) {
+        std::fprintf(stderr, "gamebox: GAMEBOX_RENDERER=%s: %s\n", std::getenv("GAMEBOX_RENDERER"), why.c_str());
+        return 2;
+    }
     SDL_SetHint(SDL_HINT_VIDEO_HIGHDPI_DISABLED, "0");
     SDL_SetHint(SDL_HINT_TOUCH_MOUSE_EVENTS, "0");
     SDL_SetHint(SDL_HINT_MOUSE_TOUCH_EVENTS, "0");
@@ -210,12 +307,8 @@ int RunWindow(const WindowOptions& o) {
         SDL_QuitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS);
         return 1;
     }
-    w.ren = SDL_CreateRenderer(w.win, -1, SDL_RENDERER_ACCELERATED | SDL_RENDERER_PRESENTVSYNC);
-    if (w.ren) {
-        w.vsync = true;
-    } else {
-        w.ren = SDL_CreateRenderer(w.win, -1, SDL_RENDERER_SOFTWARE);
-    }
+    std::string glName;
+    w.ren = CreateRenderer(w.win, request, glName);
     if (!w.ren) {
         LogErrorf("window: no renderer: {0}", SDL_GetError());
         SDL_DestroyWindow(w.win);
@@ -223,14 +316,21 @@ int RunWindow(const WindowOptions& o) {
         return 1;
     }
     SDL_RendererInfo info;
+    bool vsyncClaimed = false;
     if (SDL_GetRendererInfo(w.ren, &info) == 0) {
-        w.vsync = (info.flags & SDL_RENDERER_PRESENTVSYNC) != 0;
+        vsyncClaimed = (info.flags & SDL_RENDERER_PRESENTVSYNC) != 0;
         w.UpdateSize();
-        Logf("window: {0}x{1} pixels, {2} renderer{3}", static_cast<int>(w.drawable.x), static_cast<int>(w.drawable.y),
-             info.name, w.vsync ? ", vsync" : "");
+        Logf("window: {0}x{1} pixels, {2} renderer{3}{4}", static_cast<int>(w.drawable.x),
+             static_cast<int>(w.drawable.y), info.name, glName.empty() ? "" : " on " + glName,
+             vsyncClaimed ? ", vsync claimed" : "");
     } else {
         w.UpdateSize();
     }
+    SDL_DisplayMode mode;
+    int refresh = 60;
+    if (SDL_GetWindowDisplayMode(w.win, &mode) == 0 && mode.refresh_rate > 0) refresh = mode.refresh_rate;
+    FramePacer pacer(vsyncClaimed, refresh);
+    FrameRateLog rate;
     int status = 0;
     {
         render::RenderContext ctx(w.ren);
@@ -261,14 +361,17 @@ int RunWindow(const WindowOptions& o) {
                 if (SaveRendererPNG(w.ren, path)) Logf("screenshot: {0}", path);
             }
             SDL_RenderPresent(w.ren);
-            if (!w.vsync) {
-                // No vsync: hold about 60 frames a second.
-                float spent = std::chrono::duration<float>(std::chrono::steady_clock::now() - now).count();
-                if (spent < 1.0f / 60) SDL_Delay(static_cast<Uint32>((1.0f / 60 - spent) * 1000));
-            }
+            bool trusted = pacer.vsyncTrusted();
+            const double presented = Seconds(std::chrono::steady_clock::now());
+            const double work = presented - Seconds(now);
+            double wait = pacer.AfterPresent(presented);
+            if (trusted && !pacer.vsyncTrusted()) Log("window: the renderer's vsync does not hold; frames paced here");
+            if (wait > 0) std::this_thread::sleep_for(std::chrono::duration<double>(wait));
+            rate.Frame(Seconds(std::chrono::steady_clock::now()), work);
             if (Scenes::QuitRequested()) break;
         }
     }
+    rate.Finish(Seconds(std::chrono::steady_clock::now()));
     SDL_DestroyRenderer(w.ren);
     SDL_DestroyWindow(w.win);
     SDL_QuitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS);

@@ -4,6 +4,7 @@
 // world at the object's position, `fontSize` × 0.01 world units tall.
 // Rich text: see engine/core/richtext.h.
 #include <string>
+#include <utility>
 #include <vector>
 #include "engine/core/object.h"
 #include "engine/render/sprite.h"
@@ -27,6 +28,9 @@ class TextLabel : public Component {
     std::vector<Sprite> icons;  // icon set for <sprite=N>
     std::vector<Color> iconColors;
     Color outlineColor = Color::Clear();
+    // Markup colours drawn as others: {from, to} pairs, e.g. a screen's own
+    // gold for the "<color=yellow>" of a text it is handed.
+    std::vector<std::pair<Color, Color>> markupColours;
     void Visit(Inspector& v) override {
         FIELD(text);
         FIELD(fontSize);

@@ -6,6 +6,13 @@
 
 namespace engine::render {
 namespace {
+Color MarkupColour(const TextStyle& st, Color c) {
+    if (st.markupColours)
+        for (const auto& [from, to] : *st.markupColours)
+            if (from.r == c.r && from.g == c.g && from.b == c.b) return to.WithAlpha(to.a * c.a);
+    return c;
+}
+
 Color IconColour(const TextStyle& st, const TextPiece& p, Color labelColour) {
     int i = p.sprite;
     if (st.iconColors && i >= 0 && i < static_cast<int>(st.iconColors->size())) {
@@ -13,7 +20,10 @@ Color IconColour(const TextStyle& st, const TextPiece& p, Color labelColour) {
         c.a *= labelColour.a;
         return c;
     }
-    if (p.hasColor) return p.color.WithAlpha(p.color.a * labelColour.a);
+    if (p.hasColor) {
+        Color c = MarkupColour(st, p.color);
+        return c.WithAlpha(c.a * labelColour.a);
+    }
     return labelColour;
 }
 
@@ -62,6 +72,7 @@ TextStyle LabelStyle(const TextLabel& l, float pxPerUnit) {
     ts.outline = l.outlineColor;
     ts.icons = &l.icons;
     ts.iconColors = &l.iconColors;
+    ts.markupColours = &l.markupColours;
     return ts;
 }
 
@@ -144,7 +155,7 @@ void DrawText(RenderContext& ctx, Batch& b, const std::string& text, const TextS
             float ty = baseline + p.ascent * s;  // texture top
             SDL_Color col = base;
             if (p.hasColor) {
-                col = ToSDL(p.color);
+                col = ToSDL(MarkupColour(st, p.color));
                 col.a = static_cast<Uint8>(col.a * st.color.a);
             }
             auto quad = [&](float ox, float oy, SDL_Color c) {

@@ -19,6 +19,7 @@ struct TextStyle {
     Color outline = Color::Clear();
     const std::vector<Sprite>* icons = nullptr;
     const std::vector<Color>* iconColors = nullptr;
+    const std::vector<std::pair<Color, Color>>* markupColours = nullptr;
 };
 
 // The style of a label drawn at `pxPerUnit` screen pixels per font unit.

@@ -1,0 +1,26 @@
+#pragma once
+// Back on the game screen (Escape): closes an open window, opens the pause
+// window over the board, and from a finished level's window goes to the menu.
+// Nothing while an advert plays or the level is being left.
+#include "engine/core/object.h"
+
+namespace puzzle {
+
+class GlobalM;
+class AdService;
+
+class GameBack : public engine::Behaviour {
+ public:
+    engine::Ref<GlobalM> global;
+
+    void Back();
+    void Visit(engine::Inspector& v) override {
+        FIELD(global);
+        OP(Back);
+    }
+
+ private:
+    bool leaving_ = false;
+};
+
+}  // namespace puzzle
