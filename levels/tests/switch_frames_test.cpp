@@ -138,7 +138,7 @@ TEST_F(SwitchFrames, EverySwitchShowsTheCurtainOrOneWholeScreen) {
     });
     EXPECT_EQ(Bad(f), "") << "menu to level select again";
     harness::Step(30);
-    Press(At("Top/Menu"));
+    Press(At("Top/Back"));  // no world open: Back goes to the menu
     f = Watch([] {
         auto* m = harness::Find<MenuM3>();
         return m && m->started() && !On("LevelSelect");
