@@ -27,14 +27,17 @@ int RunHeadless(const Options& o) {
     if (!err.empty()) return Fail(err);
     engine::Script script;
     if (!o.script.empty() && !script.Load(o.script, err)) return Fail(err);
-    // Refuse an output that cannot be written before anything runs.
-    for (const std::string* out : {&o.dump, &o.shot}) {
-        if (out->empty() || *out == "-") continue;
-        std::string why = engine::WhyNotWritable(*out);
-        if (!why.empty()) return Fail(*out + ": cannot be written (" + why + ")");
-    }
+    // Every option and input is checked before the settings store is opened,
+    // so a refused command changes no file (not even a damaged store, which
+    // opening would move aside).
+    if (!(err = CheckOutputs(o)).empty()) return Fail(err);
+    if (!(err = CheckSetValues(o)).empty()) return Fail(err);
+    if (!(err = ApplySceneOptions(o, full)).empty()) return Fail(err);
+    if (!o.ads.empty())
+        if (std::string why = ApplyAdsOption(o.ads); !why.empty()) return Fail(why);
 
     engine::Input::SetScreenSize({static_cast<float>(o.width), static_cast<float>(o.height)});
+    if (!(err = CheckSetsOnScene(o, full)).empty()) return Fail(err);
     engine::BootOptions bo;
     bo.headless = true;
     bo.seed = o.seed;
@@ -43,9 +46,9 @@ int RunHeadless(const Options& o) {
     engine::Boot(bo);
     // From here on every way out tears the world down, so nothing is left behind.
     WorldTeardown teardown;
+    // The trial run of the --set fields started the world afresh: set the scene's options again.
     if (!(err = ApplySceneOptions(o, full)).empty()) return Fail(err);
-    if (!o.ads.empty())
-        if (std::string why = ApplyAdsOption(o.ads); !why.empty()) return Fail(why);
+    if (!o.ads.empty()) ApplyAdsOption(o.ads);
     ShowSaveNoticeIfNeeded();
     if (!engine::Scenes::Load(full)) return Fail("scene \"" + full + "\" could not be loaded");
     CommandLineSets sets(o.sets);
@@ -88,6 +91,10 @@ int RunWindowed(const Options& o) {
     if (!o.scene.empty() && !ResolveScene(o.scene, full, err)) return Fail(err);
     if (o.scene.empty() && engine::Scenes::Resolve(full).empty()) full = "demo/Touches";
     if (!o.sets.empty()) return Fail("--set: takes effect in headless runs only; add --headless");
+    if (!(err = CheckOutputs(o)).empty()) return Fail(err);
+    if (!(err = ApplySceneOptions(o, full)).empty()) return Fail(err);
+    if (!o.ads.empty())
+        if (std::string why = ApplyAdsOption(o.ads); !why.empty()) return Fail(why);
     if (!engine::platform::HasDisplay())
         return Fail("no display (DISPLAY and WAYLAND_DISPLAY are unset); try --headless");
     engine::platform::WindowOptions wo;
@@ -101,9 +108,6 @@ int RunWindowed(const Options& o) {
     bo.dataDir = o.dataDir;
     engine::Boot(bo);
     WorldTeardown teardown;
-    if (!(err = ApplySceneOptions(o, full)).empty()) return Fail(err);
-    if (!o.ads.empty())
-        if (std::string why = ApplyAdsOption(o.ads); !why.empty()) return Fail(why);
     ShowSaveNoticeIfNeeded();
     err = StartRecordOption(o, full);
     if (!err.empty()) return Fail(err);

@@ -1,4 +1,5 @@
 #include "engine/core/scene.h"
+#include "engine/core/settings.h"
 #include <algorithm>
 #include "engine/core/log.h"
 #include "engine/core/world.h"
@@ -72,6 +73,7 @@ std::string Resolve(const std::string& name) {
 static Scene* DoLoad(const std::string& full, LoadMode mode) {
     const SceneInfo* info = Info(full);
     if (!info) return nullptr;
+    Settings().Refresh();  // the new scene reads what other programs saved meanwhile
     World& w = World::Get();
     if (mode == LoadMode::Single) {
         std::vector<Scene*> open;

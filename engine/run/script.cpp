@@ -1,4 +1,5 @@
 #include "engine/run/script.h"
+#include "engine/run/input_limits.h"
 #include <algorithm>
 #include <cstdlib>
 #include <filesystem>
@@ -225,6 +226,10 @@ bool Script::Parse(const std::string& text, const std::string& file, std::string
     events_.clear();
     pending_.clear();
     next_ = 0;
+    if (std::string deep = JsonNestingProblem(text); !deep.empty()) {
+        error = file + ": " + deep;
+        return false;
+    }
     Json j = Json::parse(text, nullptr, false);
     if (j.is_discarded()) {
         error = file + ": not valid JSON";
@@ -263,16 +268,12 @@ float Script::FrameTime(long frame, float dt) const {
 }
 
 bool Script::Load(const std::string& path, std::string& error) {
-    std::error_code ec;
-    std::ifstream in;
-    if (std::filesystem::is_regular_file(path, ec)) in.open(path, std::ios::binary);
-    if (!in.is_open() || !in) {
-        error = path + ": cannot be read";
+    std::string text;
+    if (!ReadInputFile(path, kMaxScriptBytes, text, error)) {
+        error = path + ": " + error;
         return false;
     }
-    std::stringstream ss;
-    ss << in.rdbuf();
-    return Parse(ss.str(), path, error);
+    return Parse(text, path, error);
 }
 
 long Script::lastFrame() const {
