@@ -49,16 +49,18 @@ std::string CheckOutputs(const Options& o) {
     const std::string store = engine::DefaultSettingsPath(o.dataDir);
     for (size_t i = 0; i < outs.size(); ++i) {
         const Output& out = outs[i];
+        // The recording's messages have always named their option.
+        const std::string what = (std::string(out.option) == "--record" ? "--record: " : "") + out.path;
         std::string why = engine::WhyNotWritable(out.path);
-        if (!why.empty()) return out.path + ": cannot be written (" + why + ")";
+        if (!why.empty()) return what + ": cannot be written (" + why + ")";
         for (size_t j = 0; j < i; ++j)
             if (engine::SameFile(out.path, outs[j].path))
-                return out.path + ": " + out.option + " and " + outs[j].option + " name the same file";
+                return what + ": " + out.option + " and " + outs[j].option + " name the same file";
         if (!o.script.empty() && engine::SameFile(out.path, o.script))
-            return out.path + ": " + out.option + " names the input script";
+            return what + ": " + out.option + " names the input script";
         for (const char* part : {"", "-wal", "-shm", "-journal", ".lock"})
             if (engine::SameFile(out.path, store + part))
-                return out.path + ": " + out.option + " names the settings store";
+                return what + ": " + out.option + " names the settings store";
     }
     return "";
 }

@@ -79,6 +79,7 @@ bool IsDamage(int rc, bool opening) {
 bool IsPassing(int rc) {
     switch (rc & 0xff) {
         case SQLITE_IOERR:
+        case SQLITE_FULL:
         case SQLITE_BUSY:
         case SQLITE_LOCKED:
         case SQLITE_PROTOCOL:
@@ -352,7 +353,7 @@ bool SettingsStore::StartFresh(std::string file, const std::string& problem, boo
     std::string why;
     int rc = SQLITE_OK;
     if (Attach(file, &ignored, &why) != AttachResult::kOk || (rc = WriteAll()) != SQLITE_OK) {
-        if (rc != SQLITE_OK) why = ErrText(db_, rc);
+        if (rc != SQLITE_OK) why = lastError_;
         Detach();
         LogWarning("settings: " + what + "; cannot make a fresh store (" + why +
                    "); settings will not be saved this session");
@@ -423,12 +424,16 @@ void SettingsStore::Upkeep() {
 }
 
 bool SettingsStore::Flush(int waitMs) {
+    // Waiting helps while another program holds the lock; a full disk or a
+    // failing one gets a few tries only.
+    constexpr int kOtherTries = 3;
     const long long deadline = NowMs() + waitMs;
-    for (;;) {
+    for (int others = 0;;) {
         const long long left = deadline - NowMs();
         if (TryWrite(static_cast<int>(std::max(0LL, std::min(left, 500LL))))) return true;
         if (!db_ || left <= 0) return false;
-        PauseMs(static_cast<int>(std::min(left, 20LL)));
+        if (!lastBusy_ && ++others >= kOtherTries) return false;
+        PauseMs(static_cast<int>(std::min(left, lastBusy_ ? 20LL : 100LL)));
     }
 }
 
@@ -472,7 +477,10 @@ bool SettingsStore::TryWrite(int waitMs) {
 // Writes the changed keys, and only those, in one transaction.
 int SettingsStore::WriteChanges() {
     int rc = sqlite3_exec(db_, "BEGIN IMMEDIATE", nullptr, nullptr, nullptr);
-    if (rc != SQLITE_OK) return rc;
+    if (rc != SQLITE_OK) {
+        lastError_ = ErrText(db_, rc);
+        return rc;
+    }
     if (clearAll_) rc = StepOnce(delAll_);
     for (auto it = changed_.begin(); rc == SQLITE_OK && it != changed_.end(); ++it) {
         sqlite3_stmt* st = it->second ? put_ : del_;
@@ -482,7 +490,8 @@ int SettingsStore::WriteChanges() {
     }
     if (rc == SQLITE_OK) rc = sqlite3_exec(db_, "COMMIT", nullptr, nullptr, nullptr);
     if (rc != SQLITE_OK) {
-        // Keep the failing code; the rollback's own result does not matter.
+        // Keep the failing code and message; the rollback's own result does not matter.
+        lastError_ = ErrText(db_, rc);
         sqlite3_exec(db_, "ROLLBACK", nullptr, nullptr, nullptr);
     }
     return rc;
@@ -491,14 +500,20 @@ int SettingsStore::WriteChanges() {
 // Puts every value in memory into a fresh file (upserts, nothing deleted).
 int SettingsStore::WriteAll() {
     int rc = sqlite3_exec(db_, "BEGIN IMMEDIATE", nullptr, nullptr, nullptr);
-    if (rc != SQLITE_OK) return rc;
+    if (rc != SQLITE_OK) {
+        lastError_ = ErrText(db_, rc);
+        return rc;
+    }
     for (auto it = values_.begin(); rc == SQLITE_OK && it != values_.end(); ++it) {
         rc = BindKey(put_, it->first);
         if (rc == SQLITE_OK) rc = sqlite3_bind_int(put_, 2, it->second);
         if (rc == SQLITE_OK) rc = StepOnce(put_);
     }
     if (rc == SQLITE_OK) rc = sqlite3_exec(db_, "COMMIT", nullptr, nullptr, nullptr);
-    if (rc != SQLITE_OK) sqlite3_exec(db_, "ROLLBACK", nullptr, nullptr, nullptr);
+    if (rc != SQLITE_OK) {
+        lastError_ = ErrText(db_, rc);
+        sqlite3_exec(db_, "ROLLBACK", nullptr, nullptr, nullptr);
+    }
     return rc;
 }
 
@@ -514,15 +529,15 @@ void SettingsStore::AfterWrite(int rc) {
         return;
     }
     if (IsDamage(rc, false)) {
-        Recover("went bad (" + ErrText(db_, rc) + ")");
+        Recover("went bad (" + lastError_ + ")");
         return;
     }
-    lastError_ = ErrText(db_, rc);
     if (!behind_) behindSinceMs_ = now;
     behind_ = true;
     // Another program holding the lock for a moment is normal; say so only
     // when it lasts, or at once for anything else (a full disk).
     const bool busy = (rc & 0xff) == SQLITE_BUSY || (rc & 0xff) == SQLITE_LOCKED;
+    lastBusy_ = busy;
     if (!warned_ && (!busy || now - behindSinceMs_ >= kBusyTimeoutMs)) {
         warned_ = true;
         LogWarning("settings: cannot write to " + path_ + " (" + lastError_ +
@@ -555,6 +570,7 @@ void SettingsStore::Recover(const std::string& problem) {
         if (IsDamage(rc, false) && lock.held()) {
             StartFresh(file, problem, true);  // damaged again: the second look agrees
         } else if (IsDamage(rc, false)) {
+            lastError_ = "the store's lock is held by another program";
             AfterWrite(SQLITE_BUSY);  // try again later, once the lock is ours
         } else {
             AfterWrite(rc);

@@ -102,6 +102,7 @@ class SettingsStore {
     // A write failed; pending changes are retried from Upkeep().
     bool behind_ = false;
     bool warned_ = false;
+    bool lastBusy_ = false;  // the last failed write found the lock taken
     bool wanted_ = false;  // Open() was given a file
     long long nextTryMs_ = 0;
     long long behindSinceMs_ = 0;
