@@ -1,5 +1,10 @@
 #include "tools/levelgen/report_output.h"
+#include <algorithm>
+#include <cerrno>
 #include <cstdio>
+#include <cstring>
+#include <utility>
+#include <vector>
 #include <filesystem>
 #include "engine/core/atomic_file.h"
 #include "tools/levelgen/report_plot.h"
@@ -39,18 +44,41 @@ int WriteReport(const ReportTable& t, const std::string& dir) {
         return false;
     };
     std::string totals = dir + "/" + TotalsFileName(t.settings);
-    if (!write(totals, TotalsCsv(t))) return fail();
     if (t.settings.shards > 1) {
+        if (!write(totals, TotalsCsv(t))) return fail();
         std::fprintf(stderr, "levelgen: shard %d of %d written to %s (join the shards with levelgen merge)\n",
                      t.settings.shard, t.settings.shards, totals.c_str());
         return 0;
     }
-    if (!write(dir + "/report.csv", ReportCsv(t))) return fail();
-    int status = 0;
-    if (!PlotDifficulty(t, dir + "/difficulty.png", err)) status = fail();
+    // The three files of a report belong together: each is made whole under
+    // a name of its own first, and only when all three are there do they
+    // replace the old ones. A failure leaves the old report as it was.
+    const std::vector<std::pair<std::string, std::string>> files = {
+        {dir + "/difficulty.png", dir + "/.difficulty.png.new"},
+        {dir + "/report.csv", dir + "/.report.csv.new"},
+        {totals, dir + "/.totals.csv.new"},
+    };
+    auto dropStaged = [&] {
+        for (auto& f : files) std::remove(f.second.c_str());
+    };
+    if (!PlotDifficulty(t, files[0].second, err)) {
+        err = files[0].first + err.substr(std::min(err.size(), files[0].second.size()));
+        dropStaged();
+        return fail();
+    }
+    if (!write(files[1].second, ReportCsv(t)) || !write(files[2].second, TotalsCsv(t))) {
+        dropStaged();
+        return fail();
+    }
+    for (auto& [final, staged] : files)
+        if (std::rename(staged.c_str(), final.c_str()) != 0) {
+            err = final + ": cannot be written (" + std::strerror(errno) + ")";
+            dropStaged();
+            return fail();
+        }
     std::fprintf(stderr, "levelgen: report of %zu levels written to %s\n", t.settings.levels.size(), dir.c_str());
     for (const std::string& w : Warnings(t)) std::fprintf(stderr, "levelgen: warning: %s\n", w.c_str());
-    return status;
+    return 0;
 }
 
 }  // namespace levelgen
