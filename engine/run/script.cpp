@@ -261,6 +261,11 @@ bool Script::Append(const Json& event, const std::string& where, std::string& er
     return true;
 }
 
+void Script::ForgetFed() {
+    events_.erase(events_.begin(), events_.begin() + static_cast<std::ptrdiff_t>(next_));
+    next_ = 0;
+}
+
 float Script::FrameTime(long frame, float dt) const {
     for (size_t i = next_; i < events_.size() && events_[i].frame <= frame; ++i)
         if (events_[i].frame == frame && events_[i].type == "pause") return std::min(events_[i].value, kMaxFrameTime);
