@@ -59,8 +59,7 @@ std::string CheckOutputs(const Options& o) {
         if (!o.script.empty() && engine::SameFile(out.path, o.script))
             return what + ": " + out.option + " names the input script";
         for (const char* part : {"", "-wal", "-shm", "-journal", ".lock"})
-            if (engine::SameFile(out.path, store + part))
-                return what + ": " + out.option + " names the settings store";
+            if (engine::SameFile(out.path, store + part)) return what + ": " + out.option + " names the settings store";
     }
     return "";
 }

@@ -17,8 +17,7 @@ constexpr int kExitSaveWaitMs = 10000;
 int SaveBeforeExit(int status) {
     std::string why;
     if (Settings().Finish(kExitSaveWaitMs, &why)) return status;
-    std::fprintf(stderr, "gamebox: %s\n",
-                 OneLine("settings: progress was not saved (" + why + ")").c_str());
+    std::fprintf(stderr, "gamebox: %s\n", OneLine("settings: progress was not saved (" + why + ")").c_str());
     return status == 0 ? 1 : status;
 }
 

@@ -106,8 +106,8 @@ bool ParseCatalogue(const std::string& text, Catalogue& out, std::string& error)
     }
     const Json& levels = j["levels"];
     if (levels.size() > kMaxCatalogueLevels) {
-        error = "holds " + std::to_string(levels.size()) + " levels (at most " + std::to_string(kMaxCatalogueLevels) +
-                ")";
+        error =
+            "holds " + std::to_string(levels.size()) + " levels (at most " + std::to_string(kMaxCatalogueLevels) + ")";
         return false;
     }
     c.levels.reserve(levels.size());

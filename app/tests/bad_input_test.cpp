@@ -55,8 +55,7 @@ std::map<std::string, std::string> Snapshot(const fs::path& dir) {
         if (e.file_size() > (1u << 20))
             s[name] = std::to_string(e.file_size()) + " bytes, written " +
                       std::to_string(e.last_write_time().time_since_epoch().count());
-        else
-            s[name] = ReadAll(e.path());
+        else s[name] = ReadAll(e.path());
     }
     return s;
 }
@@ -105,7 +104,8 @@ TEST_F(BadInput, EachCaseExitsTwoWithOneLineAndTouchesNoFile) {
     Write("afile", "x");
     Write("ok.json", R"([{"frame": 1, "type": "tap", "pos": [1, 1]}])");
     Write("deep.json", R"([{"frame": 1, "type": "set", "object": "Counter", "component": "TapCounter", "field": "taps",
-                            "value": )" + std::string(60000, '[') + std::string(60000, ']') + "}]");
+                            "value": )" +
+                           std::string(60000, '[') + std::string(60000, ']') + "}]");
     Write("big.json", "[");
     fs::resize_file(dir / "big.json", 50u << 20);  // a 50 MB script
     // A damaged store: a command refused must not move it aside.
@@ -189,7 +189,8 @@ TEST_F(BadInput, EachCaseExitsTwoWithOneLineAndTouchesNoFile) {
         {run + "--dump fifo", "gamebox: fifo: cannot be written (it is a FIFO, not a regular file)"},
         {run + "--shot devnull", "gamebox: devnull: cannot be written (it is a device, not a regular file)"},
         {run + "--record sock", "gamebox: --record: sock: cannot be written (it is a socket, not a regular file)"},
-        {run + "--dump out.json --record ./out.json", "gamebox: --record: ./out.json: --record and --dump name the same file"},
+        {run + "--dump out.json --record ./out.json",
+         "gamebox: --record: ./out.json: --record and --dump name the same file"},
         {run + "--dump old.json --shot old.json", "gamebox: old.json: --shot and --dump name the same file"},
         {run + "--dump data/settings.db", "gamebox: data/settings.db: --dump names the settings store"},
         {run + "--script ok.json --record ok.json", "gamebox: --record: ok.json: --record names the input script"},

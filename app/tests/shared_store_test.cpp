@@ -30,7 +30,9 @@ std::string ReadAll(const fs::path& p) {
     return ss.str();
 }
 
-bool Have(const char* tool) { return std::system((std::string("command -v ") + tool + " >/dev/null 2>&1").c_str()) == 0; }
+bool Have(const char* tool) {
+    return std::system((std::string("command -v ") + tool + " >/dev/null 2>&1").c_str()) == 0;
+}
 
 class SharedStore : public ::testing::Test {
  protected:
@@ -59,7 +61,9 @@ class SharedStore : public ::testing::Test {
         r.err = ReadAll(err);
         return r;
     }
-    std::string Bot(int level) { return "--headless --bot greedy --level " + std::to_string(level) + " --data-dir data"; }
+    std::string Bot(int level) {
+        return "--headless --bot greedy --level " + std::to_string(level) + " --data-dir data";
+    }
     // The store's keys, read by a connection of the test's own.
     std::map<std::string, long long> Keys() {
         std::map<std::string, long long> keys;
@@ -114,8 +118,9 @@ TEST_F(SharedStore, OneFailedReadWhileOpeningKeepsTheProgress) {
     if (!Have("strace")) GTEST_SKIP() << "no strace";
     Played();
     Result r = Run("--headless --scene puzzle/LevelSelect --frames 2 --data-dir data --dump -",
-                   "strace -f -o /dev/null -P '" + store.string() + "' -e trace=pread64 "
-                   "-e inject=pread64:error=EIO:when=1");
+                   "strace -f -o /dev/null -P '" + store.string() +
+                       "' -e trace=pread64 "
+                       "-e inject=pread64:error=EIO:when=1");
     EXPECT_EQ(r.status, 0) << r.err;
     EXPECT_NE(r.out.find("\"Win1\": 1"), std::string::npos) << r.err;
     EXPECT_FALSE(fs::exists(data / "settings.db.damaged-1")) << "moved aside for one failed read";

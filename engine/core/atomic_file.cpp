@@ -174,7 +174,8 @@ bool SameFile(const std::string& a, const std::string& b) {
     std::error_code ea, eb;
     fs::path pa = fs::weakly_canonical(fs::absolute(a), ea), pb = fs::weakly_canonical(fs::absolute(b), eb);
     if (!ea && !eb && pa == pb) return true;
-    struct stat sa {}, sb {};
+    struct stat sa {
+    }, sb{};
     return stat(a.c_str(), &sa) == 0 && stat(b.c_str(), &sb) == 0 && sa.st_dev == sb.st_dev && sa.st_ino == sb.st_ino;
 }
 

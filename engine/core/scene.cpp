@@ -1,7 +1,7 @@
 #include "engine/core/scene.h"
-#include "engine/core/settings.h"
 #include <algorithm>
 #include "engine/core/log.h"
+#include "engine/core/settings.h"
 #include "engine/core/world.h"
 
 namespace engine {

@@ -7,11 +7,11 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cerrno>
 #include <chrono>
 #include <climits>
 #include <cstdlib>
-#include <algorithm>
 #include <cstring>
 #include <filesystem>
 #include <iterator>
@@ -128,8 +128,8 @@ int Load(sqlite3* db, std::map<std::string, int>* out) {
 // killed program is not read.
 int LoadImmutable(const std::string& file, std::map<std::string, int>* out) {
     sqlite3* db = nullptr;
-    int rc = sqlite3_open_v2(settings_files::ImmutableUri(file).c_str(), &db,
-                             SQLITE_OPEN_READONLY | SQLITE_OPEN_URI, nullptr);
+    int rc = sqlite3_open_v2(settings_files::ImmutableUri(file).c_str(), &db, SQLITE_OPEN_READONLY | SQLITE_OPEN_URI,
+                             nullptr);
     if (rc == SQLITE_OK) rc = Load(db, out);
     sqlite3_close_v2(db);
     return rc;

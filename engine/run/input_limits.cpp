@@ -42,8 +42,8 @@ bool ReadInputFile(const std::string& path, size_t maxBytes, std::string& text, 
         return false;
     }
     if (static_cast<unsigned long long>(st.st_size) > maxBytes) {
-        error = "is too large (" + std::to_string(st.st_size) + " bytes; the limit is " + std::to_string(maxBytes) +
-                ")";
+        error =
+            "is too large (" + std::to_string(st.st_size) + " bytes; the limit is " + std::to_string(maxBytes) + ")";
         close(fd);
         return false;
     }

@@ -1,5 +1,4 @@
 #include "engine/run/script.h"
-#include "engine/run/input_limits.h"
 #include <algorithm>
 #include <cstdlib>
 #include <filesystem>
@@ -12,6 +11,7 @@
 #include "engine/core/log.h"
 #include "engine/core/time.h"
 #include "engine/run/dump.h"
+#include "engine/run/input_limits.h"
 
 namespace engine {
 namespace {

@@ -6,8 +6,8 @@
 #include "engine/core/random.h"
 #include "engine/core/resets.h"
 #include "engine/run/dump.h"
-#include "engine/run/script.h"
 #include "engine/run/input_limits.h"
+#include "engine/run/script.h"
 #include "support/harness.h"
 
 using namespace engine;
@@ -224,9 +224,11 @@ TEST_F(BasicsTest, JsonNestingIsBoundedBeforeParsing) {
     EXPECT_EQ(JsonNestingProblem("[\"" + std::string(100, '[') + "\\\"" + std::string(100, '{') + "\"]"), "");
     Script s;
     std::string err;
-    EXPECT_TRUE(s.Parse("[{\"frame\":1,\"type\":\"set\",\"object\":\"o\",\"component\":\"c\",\"field\":\"f\","
-                        "\"value\":" + std::string(40, '[') + std::string(40, ']') + "}]",
-                        "s.json", err))
+    EXPECT_TRUE(
+        s.Parse("[{\"frame\":1,\"type\":\"set\",\"object\":\"o\",\"component\":\"c\",\"field\":\"f\","
+                "\"value\":" +
+                    std::string(40, '[') + std::string(40, ']') + "}]",
+                "s.json", err))
         << err;
 }
 

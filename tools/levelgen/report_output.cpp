@@ -3,9 +3,9 @@
 #include <cerrno>
 #include <cstdio>
 #include <cstring>
+#include <filesystem>
 #include <utility>
 #include <vector>
-#include <filesystem>
 #include "engine/core/atomic_file.h"
 #include "tools/levelgen/report_plot.h"
 

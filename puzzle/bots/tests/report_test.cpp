@@ -4,8 +4,8 @@
 #include <signal.h>
 #include <chrono>
 #include <fstream>
-#include <nlohmann/json.hpp>
 #include <map>
+#include <nlohmann/json.hpp>
 #include <regex>
 #include <set>
 #include <thread>
@@ -237,38 +237,38 @@ TEST_F(ReportTest, ARunThatCrashesIsAnErrorOfItsLevelAndTheRestArePlayed) {
 // Ctrl-C, or the terminal closing (SIGHUP), stops the report and its workers at once.
 TEST_F(ReportTest, AnInterruptedReportLeavesNoCsv) {
     std::string cat = Catalogue(6);
-  for (int sig : {SIGINT, SIGHUP}) {
-    SCOPED_TRACE(sig);
-    std::string out = At(sig == SIGINT ? "stopped" : "hung-up");
-    pid_t pid = fork();
-    if (pid == 0) {
-        setpgid(0, 0);  // a process group of its own, as a shell gives a job
-        int devnull = open("/dev/null", O_WRONLY);
-        dup2(devnull, 2);
-        // Far more work than the time before the interruption, however fast
-        // the runs are: the Ctrl-C comes in the middle of the play.
-        execl(kTool.c_str(), kTool.c_str(), "report", cat.c_str(), "--runs", "2000", "--jobs", "3", "--out", out.c_str(),
-              nullptr);
-        _exit(127);
+    for (int sig : {SIGINT, SIGHUP}) {
+        SCOPED_TRACE(sig);
+        std::string out = At(sig == SIGINT ? "stopped" : "hung-up");
+        pid_t pid = fork();
+        if (pid == 0) {
+            setpgid(0, 0);  // a process group of its own, as a shell gives a job
+            int devnull = open("/dev/null", O_WRONLY);
+            dup2(devnull, 2);
+            // Far more work than the time before the interruption, however fast
+            // the runs are: the Ctrl-C comes in the middle of the play.
+            execl(kTool.c_str(), kTool.c_str(), "report", cat.c_str(), "--runs", "2000", "--jobs", "3", "--out",
+                  out.c_str(), nullptr);
+            _exit(127);
+        }
+        ASSERT_GT(pid, 0);
+        setpgid(pid, pid);
+        std::this_thread::sleep_for(std::chrono::milliseconds(1500));
+        ASSERT_EQ(kill(-pid, sig), 0);  // as a terminal sends it: to the whole group
+        int status = 0;
+        auto t0 = std::chrono::steady_clock::now();
+        while (waitpid(pid, &status, WNOHANG) == 0) {
+            ASSERT_LT(std::chrono::steady_clock::now() - t0, std::chrono::seconds(20)) << "the report did not stop";
+            std::this_thread::sleep_for(std::chrono::milliseconds(20));
+        }
+        ASSERT_TRUE(WIFEXITED(status));
+        EXPECT_EQ(WEXITSTATUS(status), 130);
+        EXPECT_TRUE(fs::is_directory(out));
+        for (auto& e : fs::directory_iterator(out)) ADD_FAILURE() << "left behind: " << e.path();
+        // No worker or run of the group lives on.
+        std::this_thread::sleep_for(std::chrono::milliseconds(200));
+        EXPECT_EQ(ProcessesIn(pid).size(), 0u);
     }
-    ASSERT_GT(pid, 0);
-    setpgid(pid, pid);
-    std::this_thread::sleep_for(std::chrono::milliseconds(1500));
-    ASSERT_EQ(kill(-pid, sig), 0);  // as a terminal sends it: to the whole group
-    int status = 0;
-    auto t0 = std::chrono::steady_clock::now();
-    while (waitpid(pid, &status, WNOHANG) == 0) {
-        ASSERT_LT(std::chrono::steady_clock::now() - t0, std::chrono::seconds(20)) << "the report did not stop";
-        std::this_thread::sleep_for(std::chrono::milliseconds(20));
-    }
-    ASSERT_TRUE(WIFEXITED(status));
-    EXPECT_EQ(WEXITSTATUS(status), 130);
-    EXPECT_TRUE(fs::is_directory(out));
-    for (auto& e : fs::directory_iterator(out)) ADD_FAILURE() << "left behind: " << e.path();
-    // No worker or run of the group lives on.
-    std::this_thread::sleep_for(std::chrono::milliseconds(200));
-    EXPECT_EQ(ProcessesIn(pid).size(), 0u);
-  }
 }
 
 TEST_F(ReportTest, BadInputIsOneLineAndStatusTwo) {
@@ -316,11 +316,11 @@ TEST_F(ReportTest, BadInputIsOneLineAndStatusTwo) {
 TEST_F(ReportTest, MergeRefusesShardsThatNoReportWrites) {
     std::string cat = Catalogue(1);
     for (int k = 1; k <= 2; ++k)
-        ASSERT_EQ(Report(cat + fmt::format(" --runs 2 --bots greedy --seed 5 --jobs 1 --frames 1500 --shard {}/2 --out ",
-                                           k) +
-                         At("good"))
-                      .status,
-                  0);
+        ASSERT_EQ(
+            Report(cat + fmt::format(" --runs 2 --bots greedy --seed 5 --jobs 1 --frames 1500 --shard {}/2 --out ", k) +
+                   At("good"))
+                .status,
+            0);
     const std::string one = Read(dir / "good/totals-1-of-2.csv"), two = Read(dir / "good/totals-2-of-2.csv");
     // The file with its one row of totals replaced: runs, wins, stars, moves left, score, frames, errors, cap hits.
     auto row = [](const std::string& text, const std::string& cells) {
