@@ -253,6 +253,8 @@ SettingsStore::AttachResult SettingsStore::AttachFile(const std::string& file, s
     if (rc == SQLITE_OK) rc = Prepare(db_, kDelAll, &delAll_);
     if (rc == SQLITE_OK) {
         sqlite3_db_config(db_, SQLITE_DBCONFIG_NO_CKPT_ON_CLOSE, 0, nullptr);
+        struct stat st {};
+        fileId_ = stat(file.c_str(), &st) == 0 ? FileId{st.st_dev, st.st_ino} : FileId{};
         return AttachResult::kOk;
     }
 
@@ -469,9 +471,37 @@ bool SettingsStore::TryWrite(int waitMs) {
         StartFresh(path_, "was removed while in use", false);
         return saving();
     }
+    // Another program found the file damaged and put a fresh one in its
+    // place: writing on into the old one would be writing into the copy set aside.
+    if (fileId_.ino != 0 && (st.st_dev != fileId_.dev || st.st_ino != fileId_.ino)) Rejoin();
+    if (!db_) return false;
     sqlite3_busy_timeout(db_, waitMs);
     AfterWrite(WriteChanges());
     return saving();
+}
+
+// Moves over to the file now at the path (another program's fresh store):
+// it gains every key we know that it lacks, and our pending changes.
+void SettingsStore::Rejoin() {
+    const std::string file = path_;
+    Detach();
+    settings_files::FolderLock lock(file, kFolderLockWaitMs);
+    std::map<std::string, int> there;
+    std::string why;
+    if (Attach(file, &there, &why) != AttachResult::kOk) {
+        lastError_ = file + " was replaced and cannot be opened (" + why + ")";
+        path_.clear();
+        LogWarning("settings: " + lastError_ + "; settings will not be saved this session");
+        return;
+    }
+    for (auto& [key, value] : values_)
+        if (!there.count(key) && !changed_.count(key)) changed_[key] = value;
+    for (auto& [key, value] : changed_) {
+        if (value) there[key] = *value;
+        else there.erase(key);
+    }
+    values_ = std::move(there);
+    LogWarning("settings: " + file + " was replaced by another program; saving there from now on");
 }
 
 // Writes the changed keys, and only those, in one transaction.

@@ -87,6 +87,7 @@ class SettingsStore {
     bool TryWrite(int waitMs);
     void AfterWrite(int rc);
     void Recover(const std::string& problem);
+    void Rejoin();
     bool StartFresh(std::string file, const std::string& problem, bool moveAside);
 
     std::map<std::string, int> values_;
@@ -96,6 +97,10 @@ class SettingsStore {
     std::string path_;
     std::string lastError_;
     sqlite3* db_ = nullptr;
+    // The file the connection has open, to notice another one put in its place.
+    struct FileId {
+        unsigned long long dev = 0, ino = 0;
+    } fileId_;
     sqlite3_stmt* put_ = nullptr;
     sqlite3_stmt* del_ = nullptr;
     sqlite3_stmt* delAll_ = nullptr;

@@ -534,6 +534,31 @@ TEST_F(SettingsTest, TwoProgramsOpeningADamagedStoreTogetherMoveItAsideOnce) {
     }
 }
 
+// Another program found the store damaged and put a fresh one in its place
+// while we had the old one open: our next write goes to the fresh one, with
+// every key we knew that it lacks, not into the copy set aside.
+TEST_F(SettingsTest, AStoreReplacedByAnotherProgramIsJoined) {
+    SettingsStore store;
+    ASSERT_TRUE(store.Open(file_));
+    store.SetInt("Win1", 1);
+    store.SetInt("Score1", 100);
+    for (const char* s : {"", "-wal", "-shm"})
+        if (fs::exists(file_ + s)) fs::rename(file_ + s, file_ + ".damaged-1" + s);
+    {
+        SettingsStore other;
+        ASSERT_TRUE(other.Open(file_));
+        other.SetInt("Score1", 150);  // played again meanwhile, in the fresh store
+    }
+    engine::ClearLog();
+    store.SetInt("Win2", 1);
+    EXPECT_TRUE(store.saving());
+    EXPECT_EQ(LogCount(), 1u);
+    store.Close();
+    SettingsStore again;
+    ASSERT_TRUE(again.Open(file_));
+    EXPECT_EQ(again.All(), (std::vector<std::pair<std::string, int>>{{"Score1", 150}, {"Win1", 1}, {"Win2", 1}}));
+}
+
 // A data folder that cannot be written: the store is read (no "-shm" can be
 // made there, so it is read as an immutable file) and nothing is written.
 // Root is not bound by permissions, so as root the reading side runs as the
