@@ -1,5 +1,6 @@
 // Outputs on a full disk: every write fails with ENOSPC (injected by strace;
-// the test skips without it). The run fails and the old file stays.
+// the test skips without it; LeakSanitizer cannot run under strace, so it
+// is off for that run). The run fails and the old file stays.
 #include <gtest/gtest.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -28,7 +29,7 @@ TEST(FullDisk, AShotOrDumpNotWrittenWholeFailsAndKeepsTheOldFile) {
         SCOPED_TRACE(option);
         std::ofstream(dir / "old.png") << "the old file";
         const std::string cmd =
-            "cd '" + dir.string() + "' && strace -f -o /dev/null -e trace=write -e inject=write:error=ENOSPC:when=1+ " +
+            "cd '" + dir.string() + "' && ASAN_OPTIONS=detect_leaks=0 strace -f -o /dev/null -e trace=write -e inject=write:error=ENOSPC:when=1+ " +
             GAMEBOX_BIN + " --headless --scene demo/Touches --frames 2 --data-dir d " + option + " >/dev/null 2>&1";
         const int st = std::system(cmd.c_str());
         EXPECT_TRUE(WIFEXITED(st) && WEXITSTATUS(st) != 0) << st;

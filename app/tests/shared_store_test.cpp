@@ -1,6 +1,7 @@
 // The settings store as players' programs share it: the real binary beside
 // other programs holding the store's lock, with disk faults injected by
-// strace (tests that need strace, sqlite3 or root skip without them).
+// strace (tests that need strace, sqlite3 or root skip without them;
+// LeakSanitizer cannot run under strace, so it is off for those runs).
 #include <gtest/gtest.h>
 #include <sqlite3.h>
 #include <sys/wait.h>
@@ -118,7 +119,7 @@ TEST_F(SharedStore, OneFailedReadWhileOpeningKeepsTheProgress) {
     if (!Have("strace")) GTEST_SKIP() << "no strace";
     Played();
     Result r = Run("--headless --scene puzzle/LevelSelect --frames 2 --data-dir data --dump -",
-                   "strace -f -o /dev/null -P '" + store.string() +
+                   "ASAN_OPTIONS=detect_leaks=0 strace -f -o /dev/null -P '" + store.string() +
                        "' -e trace=pread64 "
                        "-e inject=pread64:error=EIO:when=1");
     EXPECT_EQ(r.status, 0) << r.err;
@@ -136,7 +137,7 @@ TEST_F(SharedStore, AFailedSaveIsRetriedAndAFailureIsReported) {
         fs::remove_all(data);
         fs::create_directories(data);
         ASSERT_EQ(Run("--headless --scene demo/Touches --frames 1 --data-dir data").status, 0);
-        const std::string fault = "strace -f -o /dev/null -P '" + store.string() +
+        const std::string fault = "ASAN_OPTIONS=detect_leaks=0 strace -f -o /dev/null -P '" + store.string() +
                                   "-wal' -e trace=pwrite64 -e inject=pwrite64:error=ENOSPC:when=" + when;
         Result r = Run(Bot(1), fault);
         if (std::string(when) == "1") {
