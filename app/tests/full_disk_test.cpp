@@ -28,9 +28,11 @@ TEST(FullDisk, AShotOrDumpNotWrittenWholeFailsAndKeepsTheOldFile) {
     for (const char* option : {"--shot old.png", "--dump old.png"}) {
         SCOPED_TRACE(option);
         std::ofstream(dir / "old.png") << "the old file";
-        const std::string cmd =
-            "cd '" + dir.string() + "' && ASAN_OPTIONS=detect_leaks=0 strace -f -o /dev/null -e trace=write -e inject=write:error=ENOSPC:when=1+ " +
-            GAMEBOX_BIN + " --headless --scene demo/Touches --frames 2 --data-dir d " + option + " >/dev/null 2>&1";
+        const std::string cmd = "cd '" + dir.string() +
+                                "' && ASAN_OPTIONS=detect_leaks=0 strace -f -o /dev/null -e trace=write -e "
+                                "inject=write:error=ENOSPC:when=1+ " +
+                                GAMEBOX_BIN + " --headless --scene demo/Touches --frames 2 --data-dir d " + option +
+                                " >/dev/null 2>&1";
         const int st = std::system(cmd.c_str());
         EXPECT_TRUE(WIFEXITED(st) && WEXITSTATUS(st) != 0) << st;
         EXPECT_EQ(ReadAll(dir / "old.png"), "the old file");
