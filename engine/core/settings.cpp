@@ -441,6 +441,7 @@ bool SettingsStore::Flush(int waitMs) {
 
 bool SettingsStore::Finish(int waitMs, std::string* why) {
     if (!pending()) return true;
+    warned_ = true;  // a failure now is the caller's one line to tell
     if (db_ && Flush(waitMs)) return true;
     *why = path_.empty() ? lastError_ : path_ + ": " + lastError_;
     return false;
