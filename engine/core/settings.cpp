@@ -52,7 +52,7 @@ constexpr int kBusyTimeoutMs = 2000;
 // it opens the store (or moves a damaged one aside).
 constexpr int kFolderLockWaitMs = 5000;
 // Looks at a file before it counts as damaged, or before an I/O error counts
-// as lasting; the pause before the next look grows with each one.
+// as lasting; the pause before the next look after an I/O error grows with each one.
 constexpr int kLooks = 3;
 constexpr int kLookPauseMs = 30;
 // Between retries of pending changes from the frame loop.
@@ -281,7 +281,9 @@ SettingsStore::AttachResult SettingsStore::Look(const std::string& file, std::ma
         r = Attach(file, loaded, why);
         if (r == AttachResult::kOk || r == AttachResult::kFailed) return r;
         if (r == AttachResult::kDamaged && look >= 2) return r;
-        PauseMs(kLookPauseMs * look);
+        // An error that may pass gets time to; the second look at a damaged
+        // file needs none (the lock keeps other programs from opening it now).
+        if (r == AttachResult::kPassing) PauseMs(kLookPauseMs * look);
     }
     return r;
 }
