@@ -46,7 +46,9 @@ class SettingsStore {
     // Closes the file and forgets all values; the store is then in memory only and empty.
     void Close();
     int GetInt(const std::string& key, int fallback = 0) const;  // missing key -> fallback
-    void SetInt(const std::string& key, int value);              // durable when it returns
+    // In the file when it returns, unless another program holds the lock or
+    // writing fails: then pending() (retried by Upkeep() and Finish()).
+    void SetInt(const std::string& key, int value);
     bool HasKey(const std::string& key) const;
     void DeleteKey(const std::string& key);
     void DeleteAll();
