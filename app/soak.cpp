@@ -11,6 +11,7 @@
 #include <cstdio>
 #include <random>
 #include "app/cli.h"
+#include "app/run_setup.h"
 #include "app/soak_invariants.h"
 #include "engine/core/atomic_file.h"
 #include "engine/core/input.h"
@@ -305,6 +306,7 @@ int RunSoak(const Options& o) {
     }
     if (o.levelGiven || !o.sets.empty())
         return Fail("--soak: plays every scene as it starts; --level and --set do not go with it");
+    if (std::string err = CheckOutputs(o); !err.empty()) return Fail(err);
     engine::BootOptions bo;
     bo.headless = true;
     bo.seed = o.seed;

@@ -187,6 +187,7 @@ TEST_F(BadInput, EachCaseExitsTwoWithOneLineAndTouchesNoFile) {
         {run + "--shot nowhere/s.png", "gamebox: nowhere/s.png: cannot be written (folder nowhere does not exist)"},
         {"--data-dir data --soak --scene demo/Touches", "gamebox: --soak: runs headless only"},
         {run + "--dump fifo", "gamebox: fifo: cannot be written (it is a FIFO, not a regular file)"},
+        {base + "--soak --frames 5 --fault-script fifo", "gamebox: fifo: cannot be written (it is a FIFO"},
         {run + "--shot devnull", "gamebox: devnull: cannot be written (it is a device, not a regular file)"},
         {run + "--record sock", "gamebox: --record: sock: cannot be written (it is a socket, not a regular file)"},
         {run + "--dump out.json --record ./out.json",
