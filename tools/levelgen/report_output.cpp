@@ -24,6 +24,12 @@ bool PrepareDirectory(const std::string& dir, std::string& error) {
         return false;
     }
     std::remove(probe.c_str());
+    // Found before the work, not after it: a report file's place taken by a FIFO or a device.
+    for (const char* name : {"report.csv", "totals.csv", "difficulty.png"})
+        if (std::string why = engine::WhyNotWritable(dir + "/" + name); !why.empty()) {
+            error = dir + "/" + name + ": cannot be written (" + why + ")";
+            return false;
+        }
     return true;
 }
 
@@ -61,6 +67,11 @@ int WriteReport(const ReportTable& t, const std::string& dir) {
     auto dropStaged = [&] {
         for (auto& f : files) std::remove(f.second.c_str());
     };
+    for (auto& f : files)  // only regular files are replaced (never a FIFO or a device)
+        if (std::string why = engine::WhyNotWritable(f.first); !why.empty()) {
+            err = f.first + ": cannot be written (" + why + ")";
+            return fail();
+        }
     if (!PlotDifficulty(t, files[0].second, err)) {
         err = files[0].first + err.substr(std::min(err.size(), files[0].second.size()));
         dropStaged();

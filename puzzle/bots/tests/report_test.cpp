@@ -2,6 +2,7 @@
 #include <fcntl.h>
 #include <fmt/format.h>
 #include <signal.h>
+#include <sys/stat.h>
 #include <chrono>
 #include <fstream>
 #include <map>
@@ -377,6 +378,16 @@ TEST_F(ReportTest, APictureCutShortFailsAndKeepsTheOldReport) {
     std::map<std::string, std::string> after;
     for (auto& e : fs::directory_iterator(dir / "r")) after[e.path().filename()] = Read(e.path());
     EXPECT_TRUE(after == before) << "the old report's files changed, or others were left beside them";
+    // A FIFO in a report file's place is refused before the work, not replaced.
+    fs::remove(dir / "r/report.csv");
+    ASSERT_EQ(mkfifo((dir / "r/report.csv").c_str(), 0644), 0);
+    Ran f = Report(common + " --seed 2");
+    EXPECT_EQ(f.status, 2) << f.out;
+    EXPECT_EQ(std::count(f.out.begin(), f.out.end(), '\n'), 1) << f.out;
+    EXPECT_NE(f.out.find("report.csv: cannot be written (it is a FIFO, not a regular file)"), std::string::npos)
+        << f.out;
+    EXPECT_TRUE(fs::is_fifo(dir / "r/report.csv"));
+    EXPECT_EQ(Read(dir / "r/difficulty.png"), before["difficulty.png"]);
 }
 
 }  // namespace
