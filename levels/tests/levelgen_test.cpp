@@ -106,6 +106,7 @@ TEST_F(LevelgenTest, BadInputIsRefusedAndLeavesTheFileAlone) {
         {"unknown option", "generate " + cat + " --seed 1 --fast", "unknown option"},
         {"no data beside the file", "generate " + File("sub/catalogue.json") + " --seed 1", "generator.json"},
         {"a FIFO to dump", "dump " + File("fifo"), "not a regular file"},
+        {"a FIFO to generate into", "generate " + File("fifo") + " --seed 1", "it is a FIFO, not a regular file"},
         {"a catalogue nested too deep", "list " + File("deep.json"), "nested deeper than 64 levels"},
         {"a catalogue too large", "dump " + File("big.json"), "is too large"},
         {"a catalogue of too many levels", "list " + File("many.json"), "holds 100001 levels (at most 100000)"},
