@@ -28,14 +28,17 @@ int RunHeadless(const Options& o) {
     if (!err.empty()) return Fail(err);
     engine::Script script;
     if (!o.script.empty() && !script.Load(o.script, err)) return Fail(err);
-    // Refuse an output that cannot be written before anything runs.
-    for (const std::string* out : {&o.dump, &o.shot}) {
-        if (out->empty() || *out == "-") continue;
-        std::string why = engine::WhyNotWritable(*out);
-        if (!why.empty()) return Fail(*out + ": cannot be written (" + why + ")");
-    }
+    // Every option and input is checked before the settings store is opened,
+    // so a refused command changes no file (not even a damaged store, which
+    // opening would move aside).
+    if (!(err = CheckOutputs(o)).empty()) return Fail(err);
+    if (!(err = CheckSetValues(o)).empty()) return Fail(err);
+    if (!(err = ApplySceneOptions(o, full)).empty()) return Fail(err);
+    if (!o.ads.empty())
+        if (std::string why = ApplyAdsOption(o.ads); !why.empty()) return Fail(why);
 
     engine::Input::SetScreenSize({static_cast<float>(o.width), static_cast<float>(o.height)});
+    if (!(err = CheckSetsOnScene(o, full)).empty()) return Fail(err);
     engine::BootOptions bo;
     bo.headless = true;
     bo.seed = o.seed;
@@ -44,6 +47,7 @@ int RunHeadless(const Options& o) {
     engine::Boot(bo);
     // From here on every way out tears the world down, so nothing is left behind.
     WorldTeardown teardown;
+    // The trial run of the --set fields started the world afresh: set the scene's options again.
     if (!(err = ApplySceneOptions(o, full)).empty()) return Fail(err);
     if (!o.ads.empty())
         if (std::string why = ApplyAdsOption(o.ads); !why.empty()) return Fail(why);
@@ -94,6 +98,7 @@ int RunWindowed(const Options& given) {
     if (!(err = SceneCannotOpen(full)).empty()) return Fail(err);
     if (!o.sets.empty()) return Fail("--set: takes effect in headless runs only; add --headless");
     // Every option is checked before the display is looked for and the sound device opens.
+    if (!(err = CheckOutputs(o)).empty()) return Fail(err);
     if (!(err = ApplySceneOptions(o, full)).empty()) return Fail(err);
     if (!o.ads.empty())
         if (std::string why = ApplyAdsOption(o.ads); !why.empty()) return Fail(why);

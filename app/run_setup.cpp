@@ -1,6 +1,12 @@
 #include "app/run_setup.h"
 #include "app/cli.h"
+#include "engine/core/atomic_file.h"
+#include "engine/core/log.h"
+#include "engine/core/scene.h"
+#include "engine/core/settings.h"
+#include "engine/run/boot.h"
 #include "engine/run/dump.h"
+#include "engine/run/input_limits.h"
 
 namespace app {
 
@@ -29,6 +35,74 @@ std::string CommandLineSets::Apply(bool final) {
 }
 
 std::string CommandLineSets::BeforeFirstFrame() { return Apply(false); }
+
+std::string CheckOutputs(const Options& o) {
+    struct Output {
+        const char* option;
+        std::string path;
+    };
+    std::vector<Output> outs;
+    if (!o.dump.empty() && o.dump != "-") outs.push_back({"--dump", o.dump});
+    if (!o.shot.empty()) outs.push_back({"--shot", o.shot});
+    if (!o.record.empty()) outs.push_back({"--record", o.record});
+    if (o.soak && !o.faultScript.empty()) outs.push_back({"--fault-script", o.faultScript});
+    const std::string store = engine::DefaultSettingsPath(o.dataDir);
+    for (size_t i = 0; i < outs.size(); ++i) {
+        const Output& out = outs[i];
+        // The recording's messages have always named their option.
+        const std::string what = (std::string(out.option) == "--record" ? "--record: " : "") + out.path;
+        std::string why = engine::WhyNotWritable(out.path);
+        if (!why.empty()) return what + ": cannot be written (" + why + ")";
+        for (size_t j = 0; j < i; ++j)
+            if (engine::SameFile(out.path, outs[j].path))
+                return what + ": " + out.option + " and " + outs[j].option + " name the same file";
+        if (!o.script.empty() && engine::SameFile(out.path, o.script))
+            return what + ": " + out.option + " names the input script";
+        for (const char* part : {"", "-wal", "-shm", "-journal", ".lock"})
+            if (engine::SameFile(out.path, store + part)) return what + ": " + out.option + " names the settings store";
+    }
+    return "";
+}
+
+std::string CheckSetValues(const Options& o) {
+    for (auto& s : o.sets) {
+        std::string path, type, field, js;
+        if (!SplitSet(s, path, type, field, js)) return "--set " + s + ": expected Path:Type.field=JSON";
+        if (std::string deep = engine::JsonNestingProblem(js); !deep.empty()) return "--set " + s + ": " + deep;
+    }
+    return "";
+}
+
+std::string CheckSetsOnScene(const Options& o, const std::string& full) {
+    if (o.sets.empty()) return "";
+    engine::Settings().Close();
+    engine::BootOptions bo;
+    bo.headless = true;
+    bo.seed = o.seed;
+    bo.memorySettings = true;
+    engine::Boot(bo);
+    // What this trial run logs is not the run's: it is kept off the terminal
+    // and out of the dump.
+    engine::SetLogEcho(false);
+    std::string err;
+    {
+        WorldTeardown teardown;
+        if (!engine::Scenes::Load(full)) {
+            err = "scene \"" + full + "\" could not be loaded";
+        } else {
+            CommandLineSets sets(o.sets);
+            err = sets.BeforeFirstFrame();
+            if (err.empty()) {
+                engine::StepFrame(o.dt);
+                err = sets.error();
+            }
+        }
+    }
+    engine::ClearLog();
+    engine::SetLogEcho(true);
+    engine::Settings().Close();
+    return err;
+}
 
 void CommandLineSets::AfterStarts() {
     if (done_) return;

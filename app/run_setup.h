@@ -1,11 +1,14 @@
 #pragma once
 // Pieces shared by the headless runs: tearing the world down on every way
-// out, and the command line's --set fields.
+// out, the command line's --set fields, and the checks that refuse a bad
+// command before the settings store is opened (so a refused command changes
+// no file).
 #include <string>
 #include <vector>
 #include "engine/core/world.h"
 
 namespace app {
+struct Options;
 
 // Destroys every object when it goes out of scope (every behaviour's
 // OnDestroy runs, sequences are freed), however the run ends.
@@ -39,5 +42,19 @@ class CommandLineSets : public engine::System {
     bool done_ = false;
     bool installed_ = false;
 };
+
+// Checks every output (--dump, --shot, --record, and --fault-script with
+// --soak): each must be writable and a regular file (or not there yet), no two
+// may name one file, and none may name the settings store or the input
+// script. Returns the one-line message of the first problem, else "".
+std::string CheckOutputs(const Options& o);
+
+// Checks that every --set value is JSON of a bounded depth (or a bare word).
+std::string CheckSetValues(const Options& o);
+
+// Loads scene `full` with the settings in memory, sets the --set fields and
+// steps one frame, to find a --set the scene refuses before the store is
+// opened; then tears that world down again. Returns the refusal, else "".
+std::string CheckSetsOnScene(const Options& o, const std::string& full);
 
 }  // namespace app

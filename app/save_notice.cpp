@@ -1,4 +1,6 @@
 #include "app/save_notice.h"
+#include <cstdio>
+#include "engine/core/inspect.h"
 #include "engine/core/object.h"
 #include "engine/core/settings.h"
 #include "engine/render/text.h"
@@ -6,6 +8,18 @@
 
 namespace app {
 using namespace engine;
+
+namespace {
+// How long the last try at exit may wait for another program's lock.
+constexpr int kExitSaveWaitMs = 10000;
+}  // namespace
+
+int SaveBeforeExit(int status) {
+    std::string why;
+    if (Settings().Finish(kExitSaveWaitMs, &why)) return status;
+    std::fprintf(stderr, "gamebox: %s\n", OneLine("settings: progress was not saved (" + why + ")").c_str());
+    return status == 0 ? 1 : status;
+}
 
 void ShowSaveNoticeIfNeeded() {
     if (!Settings().notSaving() || FindObjectByName("SaveNotice")) return;

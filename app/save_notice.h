@@ -5,4 +5,9 @@ namespace app {
 // Puts the notice up (once, on an object that outlives scene loads) when the
 // store was asked for a file but cannot write it; else does nothing.
 void ShowSaveNoticeIfNeeded();
+// At exit: one last, bounded try to write settings changes that are still
+// pending (another program held the store's lock, the disk was full). When
+// they cannot be written, prints one line and returns a status that is not 0;
+// otherwise returns `status`.
+int SaveBeforeExit(int status);
 }  // namespace app

@@ -10,6 +10,10 @@
 #include "engine/core/settings.h"
 
 namespace app {
+namespace {
+// How long a write may wait for another program's lock before the writer gives up.
+constexpr int kWaitMs = 30000;
+}  // namespace
 
 int RunSettingsStress(const Options& o) {
     engine::SettingsStore& store = engine::Settings();
@@ -21,7 +25,8 @@ int RunSettingsStress(const Options& o) {
         int v = static_cast<int>(i % 2000000000);
         store.SetInt(fmt::format("k{}", i % 5000), v);
         store.SetInt("count", v);
-        if (!store.saving()) return Fail("--settings-stress: a write did not reach the file");
+        // Another program may hold the lock a while: acknowledge only what is in the file.
+        if (!store.saving() && !store.Flush(kWaitMs)) return Fail("--settings-stress: a write did not reach the file");
         std::printf("ack %lld\n", i);
         std::fflush(stdout);
     }

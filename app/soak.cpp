@@ -11,6 +11,7 @@
 #include <cstdio>
 #include <random>
 #include "app/cli.h"
+#include "app/run_setup.h"
 #include "app/soak_invariants.h"
 #include "engine/core/atomic_file.h"
 #include "engine/core/input.h"
@@ -135,12 +136,16 @@ class RandomInput {
     }
 };
 
-// The run in progress, for the log hook and the sanitizer's last words.
+// The run in progress, for the log hook and the sanitizer's last words. Its
+// input is not kept: random input depends on the seed alone, so the fault
+// script is made again from the seed when it is needed, and a run of any
+// length takes the memory of a short one.
 struct Run {
     std::string scene;
     uint64_t seed = 0;
+    uint64_t inputSeed = 0;
+    float width = 0, height = 0;
     long long frame = 0;
-    Json events = Json::array();
     std::string faultPath;
     std::string logError;
 };
@@ -156,8 +161,36 @@ std::string ReplayCommand(const Run& r) {
            std::to_string(r.frame) + " --script " + r.faultPath;
 }
 
+// Writes the input of frames 1 to r.frame as a script, made again frame by
+// frame from the seed and written as it is made.
 bool WriteFault(const Run& r, std::string& err) {
-    return engine::WriteFileAtomic(r.faultPath, engine::JsonText(r.events, 1) + "\n", err);
+    return engine::WriteViaTemp(
+        r.faultPath,
+        [&](const std::string& tmp, std::string& error) {
+            FILE* f = std::fopen(tmp.c_str(), "wb");
+            if (!f) {
+                error = "cannot be written";
+                return false;
+            }
+            RandomInput input(r.inputSeed, r.width, r.height);
+            bool first = true;
+            std::fputs("[", f);
+            for (long long frame = 1; frame <= r.frame; ++frame) {
+                Json now = Json::array();
+                input.Events(frame, now);
+                for (auto& e : now) {
+                    std::fputs(first ? "\n " : ",\n ", f);
+                    std::fputs(engine::JsonText(e, -1).c_str(), f);
+                    first = false;
+                }
+            }
+            std::fputs("\n]\n", f);
+            bool ok = std::ferror(f) == 0;
+            ok = std::fclose(f) == 0 && ok;
+            if (!ok) error = "cannot be written (is the disk full?)";
+            return ok;
+        },
+        err);
 }
 
 #ifdef GAMEBOX_SOAK_SANITIZED
@@ -212,8 +245,10 @@ int SoakScene(const Options& o, const std::string& scene, bool progress, const e
     engine::InvariantSet invariants = engine::MakeInvariants();
     engine::Script script;
     if (replay) script = *replay;
-    RandomInput input(o.seed ^ std::hash<std::string>{}(scene), static_cast<float>(o.width),
-                      static_cast<float>(o.height));
+    run.inputSeed = o.seed ^ std::hash<std::string>{}(scene);
+    run.width = static_cast<float>(o.width);
+    run.height = static_cast<float>(o.height);
+    RandomInput input(run.inputSeed, run.width, run.height);
     auto finish = [&](int status) {
         engine::SetLogHook(nullptr);
         gRun = nullptr;
@@ -227,12 +262,11 @@ int SoakScene(const Options& o, const std::string& scene, bool progress, const e
         run.frame = f;
         Json now = Json::array();
         if (!replay) input.Events(f, now);
-        for (auto& e : now) {
+        for (auto& e : now)
             if (!script.Append(e, "soak", err)) return finish(Fail("soak: made a bad event: " + err));
-            run.events.push_back(e);
-        }
         float dt = script.FrameTime(f, o.dt);
         if (!(err = script.Apply(f)).empty()) fault = err;
+        if (!replay && f % 1024 == 0) script.ForgetFed();
         if (fault.empty()) engine::StepFrame(dt);
         if (fault.empty() && !run.logError.empty()) fault = run.logError;
         if (fault.empty()) fault = invariants.CheckAll();
@@ -272,6 +306,7 @@ int RunSoak(const Options& o) {
     }
     if (o.levelGiven || !o.sets.empty())
         return Fail("--soak: plays every scene as it starts; --level and --set do not go with it");
+    if (std::string err = CheckOutputs(o); !err.empty()) return Fail(err);
     engine::BootOptions bo;
     bo.headless = true;
     bo.seed = o.seed;

@@ -1,8 +1,10 @@
 #include "levels/catalogue.h"
+#include <filesystem>
 #include <fstream>
 #include <sstream>
 #include "engine/core/assets.h"
 #include "engine/core/log.h"
+#include "engine/run/input_limits.h"
 #include "levels/level_generate.h"
 #include "levels/ui_parts.h"
 
@@ -13,6 +15,8 @@ using engine::Json;
 namespace {
 
 constexpr const char* kFormat = "gamebox level catalogue 1";
+// Far above the 1000 levels shipped, far below what would cost gigabytes.
+constexpr size_t kMaxCatalogueLevels = 100000;
 
 template <class T>
 bool Take(const Json& j, const char* key, T& out, std::string& error) {
@@ -72,6 +76,10 @@ bool LevelFromJson(const Json& j, LevelM3& out, std::string& error) {
 }
 
 bool ParseCatalogue(const std::string& text, Catalogue& out, std::string& error) {
+    if (std::string deep = engine::JsonNestingProblem(text); !deep.empty()) {
+        error = "not a level catalogue (" + deep + ")";
+        return false;
+    }
     Json j;
     try {
         j = Json::parse(text);
@@ -98,6 +106,11 @@ bool ParseCatalogue(const std::string& text, Catalogue& out, std::string& error)
         return false;
     }
     const Json& levels = j["levels"];
+    if (levels.size() > kMaxCatalogueLevels) {
+        error =
+            "holds " + std::to_string(levels.size()) + " levels (at most " + std::to_string(kMaxCatalogueLevels) + ")";
+        return false;
+    }
     c.levels.reserve(levels.size());
     for (size_t i = 0; i < levels.size(); ++i) {
         LevelM3 l;
@@ -138,18 +151,14 @@ std::string CatalogueText(const Catalogue& c) {
 }
 
 bool ReadCatalogueFile(const std::string& path, Catalogue& out, std::string& error) {
-    std::ifstream in(path, std::ios::binary);
-    if (!in) {
-        error = "cannot be read (missing?)";
+    // Only a regular file of a bounded size: a FIFO would wait for ever.
+    std::string text;
+    if (!engine::ReadInputFile(path, engine::kMaxCatalogueBytes, text, error)) {
+        std::error_code ec;
+        if (!std::filesystem::exists(path, ec)) error = "cannot be read (missing?)";
         return false;
     }
-    std::ostringstream text;
-    text << in.rdbuf();
-    if (in.bad()) {
-        error = "cannot be read";
-        return false;
-    }
-    return ParseCatalogue(text.str(), out, error);
+    return ParseCatalogue(text, out, error);
 }
 
 bool LoadCatalogue(const std::string& path, std::vector<LevelM3>& out, std::string& error) {

@@ -3,6 +3,10 @@
 // standard output, and leaves every file in the folder as it was (no output
 // half written, no temporary file left behind).
 #include <gtest/gtest.h>
+#include <sys/socket.h>
+#include <sys/stat.h>
+#include <sys/sysmacros.h>
+#include <sys/un.h>
 #include <sys/wait.h>
 #include <unistd.h>
 #include <cstdio>
@@ -42,11 +46,17 @@ Result RunIn(const fs::path& dir, const std::string& args) {
     return r;
 }
 
-// Every file under `dir` with its contents.
+// Every file under `dir` with its contents (a large file by its size and time).
 std::map<std::string, std::string> Snapshot(const fs::path& dir) {
     std::map<std::string, std::string> s;
-    for (auto& e : fs::recursive_directory_iterator(dir))
-        if (e.is_regular_file()) s[fs::relative(e.path(), dir).string()] = ReadAll(e.path());
+    for (auto& e : fs::recursive_directory_iterator(dir)) {
+        if (!e.is_regular_file()) continue;
+        const std::string name = fs::relative(e.path(), dir).string();
+        if (e.file_size() > (1u << 20))
+            s[name] = std::to_string(e.file_size()) + " bytes, written " +
+                      std::to_string(e.last_write_time().time_since_epoch().count());
+        else s[name] = ReadAll(e.path());
+    }
     return s;
 }
 
@@ -92,8 +102,28 @@ TEST_F(BadInput, EachCaseExitsTwoWithOneLineAndTouchesNoFile) {
           R"([{"frame": 2, "type": "call", "object": "Counter", "component": "TapCounter", "op": "Explode"}])");
     fs::create_directories(dir / "sealed");
     Write("afile", "x");
+    Write("ok.json", R"([{"frame": 1, "type": "tap", "pos": [1, 1]}])");
+    Write("deep.json", R"([{"frame": 1, "type": "set", "object": "Counter", "component": "TapCounter", "field": "taps",
+                            "value": )" +
+                           std::string(60000, '[') + std::string(60000, ']') + "}]");
+    Write("big.json", "[");
+    fs::resize_file(dir / "big.json", 50u << 20);  // a 50 MB script
+    // A damaged store: a command refused must not move it aside.
+    fs::create_directories(dir / "hurt");
+    Write("hurt/settings.db", "not a database, and not to be touched by a refused command");
+    // Outputs that are not regular files: a FIFO, a device (a link to one
+    // when not root), a socket.
+    ASSERT_EQ(mkfifo((dir / "fifo").c_str(), 0644), 0);
+    if (geteuid() == 0) ASSERT_EQ(mknod((dir / "devnull").c_str(), S_IFCHR | 0666, makedev(1, 3)), 0);
+    else fs::create_symlink("/dev/null", dir / "devnull");
+    int sock = socket(AF_UNIX, SOCK_STREAM, 0);
+    sockaddr_un addr{};
+    addr.sun_family = AF_UNIX;
+    std::snprintf(addr.sun_path, sizeof addr.sun_path, "%s", (dir / "sock").c_str());
+    ASSERT_EQ(bind(sock, reinterpret_cast<sockaddr*>(&addr), sizeof addr), 0);
     const std::string base = "--headless --scene demo/Touches --data-dir data ";
     const std::string run = base + "--frames 5 ";
+    const std::string hurt = "--headless --scene demo/Touches --frames 5 --data-dir hurt ";
     struct Case {
         std::string args, expect;
     };
@@ -170,6 +200,27 @@ TEST_F(BadInput, EachCaseExitsTwoWithOneLineAndTouchesNoFile) {
         {run + "--fault-script f.json", "gamebox: --fault-script: goes with --soak"},
         {"--data-dir data --scene jewel/Rush --level 3", "gamebox: --level: scene jewel/Rush does not take it"},
         {"--data-dir data --ads sometimes", "gamebox: --ads"},
+        {run + "--dump fifo", "gamebox: fifo: cannot be written (it is a FIFO, not a regular file)"},
+        {base + "--soak --frames 5 --fault-script fifo", "gamebox: fifo: cannot be written (it is a FIFO"},
+        {run + "--shot devnull", "gamebox: devnull: cannot be written (it is a device, not a regular file)"},
+        {run + "--record sock", "gamebox: --record: sock: cannot be written (it is a socket, not a regular file)"},
+        {run + "--dump out.json --record ./out.json",
+         "gamebox: --record: ./out.json: --record and --dump name the same file"},
+        {run + "--dump old.json --shot old.json", "gamebox: old.json: --shot and --dump name the same file"},
+        {run + "--dump data/settings.db", "gamebox: data/settings.db: --dump names the settings store"},
+        {run + "--script ok.json --record ok.json", "gamebox: --record: ok.json: --record names the input script"},
+        {run + "--dump " + std::string(300, 'n') + ".json", "cannot be written (the name is too long)"},
+        // nesting and size
+        {run + "--script deep.json", "gamebox: deep.json: nested deeper than 64 levels"},
+        {run + "--set 'Counter:TapCounter.lastTap=" + std::string(60000, '[') + "'", "nested deeper than 64 levels"},
+        {run + "--script big.json", "gamebox: big.json: is too large (52428800 bytes; the limit is 16777216)"},
+        // a refused command leaves the store alone, even a damaged one
+        {"--headless --scene puzzle/Game --frames 5 --data-dir hurt --level 0",
+         "gamebox: --level 0: levels are numbered from 1"},
+        {"--headless --scene jewel/Rush --frames 5 --data-dir hurt --level 3", "gamebox: --level: scene jewel/Rush"},
+        {hurt + "--set Counter:TapCounter.taps=2.5", "2.5 is out of range or not a whole number"},
+        {hurt + "--set Nobody:TapCounter.taps=1", "gamebox: --set Nobody:TapCounter.taps=1: no object"},
+        {hurt + "--record nowhere/r.json", "gamebox: --record: nowhere/r.json: cannot be written"},
     };
     auto before = Snapshot(dir);
     for (const Case& c : cases) {
@@ -186,6 +237,7 @@ TEST_F(BadInput, EachCaseExitsTwoWithOneLineAndTouchesNoFile) {
             it = it->first.rfind("data/", 0) == 0 && !before.count(it->first) ? after.erase(it) : std::next(it);
         EXPECT_EQ(after, before);
     }
+    close(sock);
 }
 
 // A data folder that cannot be written is no reason to stop: one warning, the

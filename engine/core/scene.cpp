@@ -3,6 +3,7 @@
 #include "engine/core/input.h"
 #include "engine/core/log.h"
 #include "engine/core/resets.h"
+#include "engine/core/settings.h"
 #include "engine/core/world.h"
 
 namespace engine {
@@ -80,6 +81,7 @@ std::string Resolve(const std::string& name) {
 static Scene* DoLoad(const std::string& full, LoadMode mode) {
     const SceneInfo* info = Info(full);
     if (!info) return nullptr;
+    Settings().Refresh();  // the new scene reads what other programs saved meanwhile
     World& w = World::Get();
     const std::string from = CurrentGame();
     if (from != info->game) EnteredFromGame() = from;

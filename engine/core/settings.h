@@ -1,14 +1,29 @@
 #pragma once
-// Persistent integer settings by string key, kept in one SQLite file.
+// Persistent integer settings by string key, kept in one SQLite file that
+// several programs may share.
 //
 // Reads come from an in-memory copy, so GetInt is cheap enough to call every
-// frame. Every change is written through to the file before the call returns.
-// Anything that goes wrong with the file (damaged, unreadable, read-only,
-// missing directory) is logged once and the store carries on in memory; it
-// never throws and never discards a file it could not read.
+// frame. Every change is written through to the file before the call returns
+// when the file's write lock is free; a write writes only the keys this
+// program changed (one upsert or delete per key, in one transaction), never
+// the whole table, so keys other programs committed are never lost. A change
+// that cannot be written at once (another program holds the lock, the disk is
+// full) stays pending and is retried by Upkeep() from the frame loop without
+// waiting; Finish() makes one last try at exit. Refresh() reads the keys
+// other programs committed; where two programs changed one key, the last
+// writer wins.
+//
+// Damage is decided by what the file holds (a failed integrity check, a wrong
+// header, another program's schema), on a second look and under a lock that
+// programs sharing the store take, never by one failed read; only then is the
+// file moved aside. Anything else that goes wrong with the file (unreadable,
+// read-only, missing directory) is logged once and the store carries on in
+// memory, with what it could read; it never throws and never discards a file
+// it could not read.
 //
 // A store is meant to be used from one thread.
 #include <map>
+#include <optional>
 #include <string>
 #include <utility>
 #include <vector>
@@ -31,7 +46,9 @@ class SettingsStore {
     // Closes the file and forgets all values; the store is then in memory only and empty.
     void Close();
     int GetInt(const std::string& key, int fallback = 0) const;  // missing key -> fallback
-    void SetInt(const std::string& key, int value);              // durable when it returns
+    // In the file when it returns, unless another program holds the lock or
+    // writing fails: then pending() (retried by Upkeep() and Finish()).
+    void SetInt(const std::string& key, int value);
     bool HasKey(const std::string& key) const;
     void DeleteKey(const std::string& key);
     void DeleteAll();
@@ -39,32 +56,64 @@ class SettingsStore {
     // The file behind the store; empty while it works in memory only.
     const std::string& path() const;
     // True while every change so far is in the file (false in memory only, or
-    // while writing fails).
-    bool saving() const { return db_ != nullptr && !behind_; }
+    // while changes wait to be written).
+    bool saving() const { return db_ != nullptr && !pending(); }
     // True when a file was asked for but changes are not reaching it (the store
     // could not be opened or made, or writing fails): progress will not be kept.
-    bool notSaving() const { return wanted_ && !saving(); }
+    bool notSaving() const { return wanted_ && (db_ == nullptr || behind_); }
+    // Changes not yet in the file.
+    bool pending() const { return !changed_.empty() || clearAll_; }
+    // The frame loop calls this every frame: retries pending changes now and
+    // then, never waiting for another program's lock.
+    void Upkeep();
+    // Tries to write the pending changes, waiting up to `waitMs` for the lock;
+    // true when nothing is pending afterwards.
+    bool Flush(int waitMs);
+    // At exit: tries to write the pending changes for up to `waitMs`, and, if
+    // they could not be written, returns false with why in `why`.
+    bool Finish(int waitMs, std::string* why);
+    // Reads the keys other programs committed since; a key this program
+    // changed and has not written yet keeps its value here.
+    void Refresh();
     ~SettingsStore();
 
  private:
-    enum class AttachResult { kOk, kDamaged, kFailed };
+    // kPassing: failed for a reason that may pass (an I/O error, another program busy).
+    enum class AttachResult { kOk, kDamaged, kPassing, kFailed };
     AttachResult Attach(const std::string& file, std::map<std::string, int>* loaded, std::string* why);
     AttachResult AttachFile(const std::string& file, std::map<std::string, int>* loaded, std::string* why);
+    AttachResult Look(const std::string& file, std::map<std::string, int>* loaded, std::string* why);
     void Detach();
+    int WriteChanges();
     int WriteAll();
-    void Write(sqlite3_stmt* stmt);
+    bool TryWrite(int waitMs);
     void AfterWrite(int rc);
+    void Recover(const std::string& problem);
+    void Rejoin();
     bool StartFresh(std::string file, const std::string& problem, bool moveAside);
 
     std::map<std::string, int> values_;
+    // Keys changed here and not yet in the file: a value, or a deletion.
+    std::map<std::string, std::optional<int>> changed_;
+    bool clearAll_ = false;  // DeleteAll() not yet in the file
     std::string path_;
+    std::string lastError_;
     sqlite3* db_ = nullptr;
+    // The file the connection has open, to notice another one put in its place.
+    struct FileId {
+        unsigned long long dev = 0, ino = 0;
+    } fileId_;
     sqlite3_stmt* put_ = nullptr;
     sqlite3_stmt* del_ = nullptr;
     sqlite3_stmt* delAll_ = nullptr;
-    // A write failed; the file lags behind memory until a full rewrite works.
+    // A write failed; pending changes are retried from Upkeep().
     bool behind_ = false;
+    bool warned_ = false;
+    bool lastBusy_ = false;  // the last failed write found the lock taken
     bool wanted_ = false;  // Open() was given a file
+    long long nextTryMs_ = 0;
+    long long behindSinceMs_ = 0;
+    int backoffMs_ = 0;
 };
 
 // The program's one store. Settings() before any Open() works in memory.

@@ -24,8 +24,13 @@ bool SavePNG(SDL_Surface* s, const std::string& path, std::string& error) {
     bool ok = WriteViaTemp(
         path,
         [&](const std::string& tmp, std::string& err) {
-            if (IMG_SavePNG(rgb, tmp.c_str()) == 0) return true;
-            err = std::string("cannot be written (") + IMG_GetError() + ")";
+            if (IMG_SavePNG(rgb, tmp.c_str()) != 0) {
+                err = std::string("cannot be written (") + IMG_GetError() + ")";
+                return false;
+            }
+            // A full disk can cut the file short without the writer noticing.
+            if (IsWholePng(tmp)) return true;
+            err = "cannot be written whole (is the disk full?)";
             return false;
         },
         error);

@@ -10,6 +10,15 @@
 #include "engine/ui/ui.h"
 
 namespace engine {
+namespace {
+// Retries settings changes that could not be written at once (another
+// program held the lock, the disk was full), a little every frame, never
+// waiting for the disk's lock.
+class SettingsUpkeep : public System {
+ public:
+    void AfterLateUpdate() override { Settings().Upkeep(); }
+};
+}  // namespace
 
 void Boot(const BootOptions& o) {
     static bool installed = false;
@@ -20,6 +29,8 @@ void Boot(const BootOptions& o) {
         InstallUI();
         InstallAudio(o.headless);
         InstallRendering(o.headless);
+        static SettingsUpkeep upkeep;
+        World::Get().AddSystem(&upkeep);
     }
     Random::Seed(o.seed);
     if (!o.memorySettings) Settings().Open(DefaultSettingsPath(o.dataDir));

@@ -11,6 +11,7 @@
 #include "engine/core/log.h"
 #include "engine/core/time.h"
 #include "engine/run/dump.h"
+#include "engine/run/input_limits.h"
 
 namespace engine {
 namespace {
@@ -225,6 +226,10 @@ bool Script::Parse(const std::string& text, const std::string& file, std::string
     events_.clear();
     pending_.clear();
     next_ = 0;
+    if (std::string deep = JsonNestingProblem(text); !deep.empty()) {
+        error = file + ": " + deep;
+        return false;
+    }
     Json j = Json::parse(text, nullptr, false);
     if (j.is_discarded()) {
         error = file + ": not valid JSON";
@@ -256,6 +261,11 @@ bool Script::Append(const Json& event, const std::string& where, std::string& er
     return true;
 }
 
+void Script::ForgetFed() {
+    events_.erase(events_.begin(), events_.begin() + static_cast<std::ptrdiff_t>(next_));
+    next_ = 0;
+}
+
 float Script::FrameTime(long frame, float dt) const {
     for (size_t i = next_; i < events_.size() && events_[i].frame <= frame; ++i)
         if (events_[i].frame == frame && events_[i].type == "pause") return std::min(events_[i].value, kMaxFrameTime);
@@ -263,16 +273,12 @@ float Script::FrameTime(long frame, float dt) const {
 }
 
 bool Script::Load(const std::string& path, std::string& error) {
-    std::error_code ec;
-    std::ifstream in;
-    if (std::filesystem::is_regular_file(path, ec)) in.open(path, std::ios::binary);
-    if (!in.is_open() || !in) {
-        error = path + ": cannot be read";
+    std::string text;
+    if (!ReadInputFile(path, kMaxScriptBytes, text, error)) {
+        error = path + ": " + error;
         return false;
     }
-    std::stringstream ss;
-    ss << in.rdbuf();
-    return Parse(ss.str(), path, error);
+    return Parse(text, path, error);
 }
 
 long Script::lastFrame() const {

@@ -57,6 +57,9 @@ class Script {
     // exactly like a loaded one when its frame comes.
     void Add(ScriptEvent e) { events_.push_back(std::move(e)); }
     const std::vector<ScriptEvent>& events() const { return events_; }
+    // Drops the events already fed (the later halves of taps, swipes and
+    // clicks are kept apart), so a script built as it goes stays small.
+    void ForgetFed();
     long lastFrame() const;
 
  private:

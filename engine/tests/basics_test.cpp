@@ -6,6 +6,7 @@
 #include "engine/core/random.h"
 #include "engine/core/resets.h"
 #include "engine/run/dump.h"
+#include "engine/run/input_limits.h"
 #include "engine/run/script.h"
 #include "support/harness.h"
 
@@ -177,6 +178,7 @@ TEST_F(BasicsTest, ScriptErrorsNameTheFileAndEvent) {
              {"[{\"frame\":0,\"type\":\"tap\",\"pos\":[1,1]}]",
               "s.json: event 1: needs \"frame\": a whole number from 1 to 1000000000000"},
              {"[{\"frame\":3,\"type\":\"key_down\"}]", "s.json: event 1: needs \"name\""},
+             {std::string(65, '[') + std::string(65, ']'), "s.json: nested deeper than 64 levels"},
          }) {
         Script s;
         std::string err;
@@ -211,4 +213,41 @@ TEST_F(BasicsTest, WorldResetRunsTheResetHooks) {
     staticField = 6;
     World::Get().Reset();
     EXPECT_EQ(staticField, 0);
+}
+
+// Nesting is counted over arrays and objects, not over brackets in strings.
+TEST_F(BasicsTest, JsonNestingIsBoundedBeforeParsing) {
+    const std::string deepest = std::string(64, '[') + std::string(64, ']');
+    EXPECT_EQ(JsonNestingProblem(deepest), "");
+    EXPECT_EQ(JsonNestingProblem("[" + deepest + "]"), "nested deeper than 64 levels");
+    EXPECT_EQ(JsonNestingProblem(std::string(30, '{') + std::string(40, '[')), "nested deeper than 64 levels");
+    EXPECT_EQ(JsonNestingProblem("[\"" + std::string(100, '[') + "\\\"" + std::string(100, '{') + "\"]"), "");
+    Script s;
+    std::string err;
+    EXPECT_TRUE(
+        s.Parse("[{\"frame\":1,\"type\":\"set\",\"object\":\"o\",\"component\":\"c\",\"field\":\"f\","
+                "\"value\":" +
+                    std::string(40, '[') + std::string(40, ']') + "}]",
+                "s.json", err))
+        << err;
+}
+
+// A script built as it goes (random play) forgets the events it has fed, and
+// a swipe under way still ends.
+TEST_F(BasicsTest, AScriptThatForgetsFedEventsStaysSmallAndFinishesItsSwipes) {
+    Script s;
+    std::string err;
+    for (long f = 1; f <= 3000; ++f) {
+        if (f % 10 == 1) {
+            Json swipe = {{"frame", f}, {"type", "swipe"}, {"pos", {10, 10}}, {"to", {90, 10}}, {"frames", 5}};
+            ASSERT_TRUE(s.Append(swipe, "soak", err)) << err;
+        }
+        s.Apply(f);
+        s.ForgetFed();
+        Input::NewFrame();
+        if (f % 10 == 7) {
+            EXPECT_EQ(Input::GetTouch(0).phase, TouchPhase::Ended) << f;
+        }
+        EXPECT_LE(s.events().size(), 1u);
+    }
 }

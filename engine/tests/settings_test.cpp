@@ -186,6 +186,10 @@ const DamageCase kDamageCases[] = {
      [](const fs::path& f) {
          RawSql(f, "CREATE TABLE settings(name TEXT, colour TEXT); INSERT INTO settings VALUES('bg', 'red');");
      }},
+    {"another program's database without a settings table",
+     [](const fs::path& f) {
+         RawSql(f, "CREATE TABLE users(id INTEGER PRIMARY KEY, name TEXT); INSERT INTO users VALUES(1, 'ann');");
+     }},
 };
 
 TEST_F(SettingsTest, DamagedFileIsMovedAsideAndAFreshStoreUsed) {
@@ -385,6 +389,214 @@ TEST_F(SettingsTest, ReadOnlyFileIsReadButNeverMovedAside) {
     EXPECT_TRUE(ReadFile(file_) == original);
     EXPECT_FALSE(fs::exists(file_ + ".damaged-1"));
     for (const char* s : {"-wal", "-shm"}) EXPECT_FALSE(fs::exists(file_ + s)) << s;
+}
+
+// Another program's connection to the store that takes the write lock at
+// once and keeps it until Commit() or the end of its life.
+class OtherProgram {
+ public:
+    explicit OtherProgram(const fs::path& file) {
+        EXPECT_EQ(sqlite3_open(file.c_str(), &db_), SQLITE_OK);
+        Exec("BEGIN IMMEDIATE");
+    }
+    ~OtherProgram() { sqlite3_close(db_); }
+    void Exec(const char* sql) {
+        char* err = nullptr;
+        EXPECT_EQ(sqlite3_exec(db_, sql, nullptr, nullptr, &err), SQLITE_OK) << sql << ": " << (err ? err : "");
+        sqlite3_free(err);
+    }
+    void Commit() { Exec("COMMIT"); }
+
+ private:
+    sqlite3* db_ = nullptr;
+};
+
+// While another program holds the lock, our write waits; when it goes in,
+// it carries our keys only, so what the other program committed meanwhile
+// stays.
+TEST_F(SettingsTest, KeysAnotherProgramCommittedSurviveOurDelayedWrite) {
+    SettingsStore store;
+    ASSERT_TRUE(store.Open(file_));
+    store.SetInt("Stars1", 2);
+    {
+        OtherProgram other(file_);
+        store.SetInt("Win1", 1);
+        other.Exec("INSERT INTO settings VALUES('Other', 7)");
+        other.Commit();
+    }
+    store.SetInt("Score1", 134);
+    store.Close();
+    SettingsStore again;
+    ASSERT_TRUE(again.Open(file_));
+    EXPECT_EQ(again.All(),
+              (std::vector<std::pair<std::string, int>>{{"Other", 7}, {"Score1", 134}, {"Stars1", 2}, {"Win1", 1}}));
+}
+
+// A write that finds the lock taken does not wait for it: the change waits
+// in memory, the frame loop's Upkeep() retries it, and Finish() at exit
+// tries for a bounded time and says why it failed.
+TEST_F(SettingsTest, AWriteThatFindsTheLockTakenIsRetriedLater) {
+    SettingsStore store;
+    ASSERT_TRUE(store.Open(file_));
+    {
+        OtherProgram other(file_);
+        store.SetInt("Win1", 1);
+        EXPECT_TRUE(store.pending());
+        EXPECT_FALSE(store.saving());
+        EXPECT_EQ(store.GetInt("Win1"), 1);
+        store.Upkeep();
+        std::string why;
+        EXPECT_FALSE(store.Finish(50, &why));
+        EXPECT_NE(why.find(file_), std::string::npos) << why;
+        EXPECT_NE(why.find("locked"), std::string::npos) << why;
+    }
+    for (int i = 0; i < 400 && store.pending(); ++i) {
+        store.Upkeep();
+        usleep(5000);
+    }
+    EXPECT_TRUE(store.saving());
+    std::string why;
+    EXPECT_TRUE(store.Finish(50, &why)) << why;
+    SettingsStore again;
+    ASSERT_TRUE(again.Open(file_));
+    EXPECT_EQ(again.GetInt("Win1"), 1);
+}
+
+// Refresh() reads what other programs committed; a key both change ends as
+// the last writer left it, and a key we changed but could not write yet
+// keeps our value.
+TEST_F(SettingsTest, RefreshReadsOtherProgramsKeysAndTheLastWriterWins) {
+    SettingsStore a, b;
+    ASSERT_TRUE(a.Open(file_));
+    ASSERT_TRUE(b.Open(file_));
+    b.SetInt("fromB", 5);
+    b.SetInt("shared", 2);
+    EXPECT_EQ(a.GetInt("fromB"), 0);
+    a.Refresh();
+    EXPECT_EQ(a.GetInt("fromB"), 5);
+    a.SetInt("shared", 3);  // the later write
+    b.Refresh();
+    EXPECT_EQ(b.GetInt("shared"), 3);
+    b.DeleteKey("fromB");
+    a.Refresh();
+    EXPECT_FALSE(a.HasKey("fromB"));
+    {
+        OtherProgram other(file_);
+        a.SetInt("mine", 1);  // waits
+        other.Exec("INSERT INTO settings VALUES('mine', 9)");
+        other.Commit();
+    }
+    a.Refresh();
+    EXPECT_EQ(a.GetInt("mine"), 1) << "our pending change is the later one";
+    std::string why;
+    ASSERT_TRUE(a.Finish(1000, &why)) << why;
+    b.Refresh();
+    EXPECT_EQ(b.GetInt("mine"), 1);
+}
+
+// Two programs starting at once on a damaged store: the file goes aside
+// once, and both programs' saves end up in the one fresh store.
+TEST_F(SettingsTest, TwoProgramsOpeningADamagedStoreTogetherMoveItAsideOnce) {
+    for (unsigned round = 0; round < 6; ++round) {
+        SCOPED_TRACE(round);
+        fs::remove_all(dir_ / "data");
+        fs::create_directories(dir_ / "data");
+        WriteFile(file_, RandomBytes(4096, 20 + round));
+        int go[2];
+        ASSERT_EQ(pipe(go), 0);
+        pid_t kids[2];
+        for (int i = 0; i < 2; ++i) {
+            kids[i] = fork();
+            if (kids[i] == 0) {
+                close(go[1]);
+                char c;
+                (void)!read(go[0], &c, 1);  // both start when the pipe closes
+                SettingsStore store;
+                if (!store.Open(file_)) _exit(2);
+                store.SetInt(fmt::format("program{}", i), 1);
+                std::string why;
+                _exit(store.Finish(5000, &why) ? 0 : 3);  // as a program does at exit
+            }
+        }
+        close(go[0]);
+        close(go[1]);
+        for (pid_t kid : kids) {
+            int status = 0;
+            ASSERT_EQ(waitpid(kid, &status, 0), kid);
+            EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << status;
+        }
+        SettingsStore store;
+        ASSERT_TRUE(store.Open(file_));
+        EXPECT_EQ(store.GetInt("program0"), 1);
+        EXPECT_EQ(store.GetInt("program1"), 1);
+        EXPECT_TRUE(fs::exists(file_ + ".damaged-1"));
+        EXPECT_FALSE(fs::exists(file_ + ".damaged-2")) << "moved aside twice";
+    }
+}
+
+// Another program found the store damaged and put a fresh one in its place
+// while we had the old one open: our next write goes to the fresh one, with
+// every key we knew that it lacks, not into the copy set aside.
+TEST_F(SettingsTest, AStoreReplacedByAnotherProgramIsJoined) {
+    SettingsStore store;
+    ASSERT_TRUE(store.Open(file_));
+    store.SetInt("Win1", 1);
+    store.SetInt("Score1", 100);
+    for (const char* s : {"", "-wal", "-shm"})
+        if (fs::exists(file_ + s)) fs::rename(file_ + s, file_ + ".damaged-1" + s);
+    {
+        SettingsStore other;
+        ASSERT_TRUE(other.Open(file_));
+        other.SetInt("Score1", 150);  // played again meanwhile, in the fresh store
+    }
+    engine::ClearLog();
+    store.SetInt("Win2", 1);
+    EXPECT_TRUE(store.saving());
+    EXPECT_EQ(LogCount(), 1u);
+    store.Close();
+    SettingsStore again;
+    ASSERT_TRUE(again.Open(file_));
+    EXPECT_EQ(again.All(), (std::vector<std::pair<std::string, int>>{{"Score1", 150}, {"Win1", 1}, {"Win2", 1}}));
+}
+
+// A data folder that cannot be written: the store is read (no "-shm" can be
+// made there, so it is read as an immutable file) and nothing is written.
+// Root is not bound by permissions, so as root the reading side runs as the
+// user nobody, in a folder of root's.
+TEST_F(SettingsTest, StoreInAReadOnlyFolderIsRead) {
+    {
+        SettingsStore store;
+        ASSERT_TRUE(store.Open(file_));
+        store.SetInt("kept", 6);
+    }
+    const fs::path data = dir_ / "data";
+    std::map<std::string, std::string> before;
+    for (auto& e : fs::directory_iterator(data)) before[e.path().filename()] = ReadFile(e.path());
+    const bool root = geteuid() == 0;
+    fs::permissions(dir_, fs::perms::owner_all | fs::perms::group_read | fs::perms::group_exec |
+                              fs::perms::others_read | fs::perms::others_exec);
+    fs::permissions(data, root ? fs::perms::owner_all | fs::perms::others_read | fs::perms::others_exec
+                               : fs::perms::owner_read | fs::perms::owner_exec);
+    const pid_t kid = fork();
+    if (kid == 0) {
+        if (root && (setgid(65534) != 0 || setuid(65534) != 0)) _exit(20);
+        if (access(data.c_str(), W_OK) == 0) _exit(21);  // the folder is writable after all
+        SettingsStore store;
+        if (store.Open(file_)) _exit(10);
+        if (store.GetInt("kept") != 6) _exit(11);
+        if (!store.notSaving()) _exit(12);
+        store.SetInt("kept", 7);
+        _exit(store.GetInt("kept") == 7 ? 0 : 13);
+    }
+    int status = 0;
+    ASSERT_EQ(waitpid(kid, &status, 0), kid);
+    fs::permissions(data, fs::perms::owner_all);
+    ASSERT_TRUE(WIFEXITED(status));
+    if (WEXITSTATUS(status) == 20 || WEXITSTATUS(status) == 21) GTEST_SKIP() << "cannot make a read-only folder here";
+    EXPECT_EQ(WEXITSTATUS(status), 0) << "10 opened, 11 not read, 12 no notice, 13 lost in memory";
+    std::map<std::string, std::string> after;
+    for (auto& e : fs::directory_iterator(data)) after[e.path().filename()] = ReadFile(e.path());
+    EXPECT_EQ(after, before);
 }
 
 TEST(SettingsGlobal, WorksInMemoryBeforeOpen) {

@@ -1,6 +1,7 @@
 // The levelgen tool as a shell runs it: its verbs, and bad input refused with
 // one line and status 2, leaving the catalogue file as it was.
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
 #include <algorithm>
@@ -9,6 +10,7 @@
 #include <fstream>
 #include <sstream>
 #include "engine/core/inspect.h"
+#include "levels/catalogue.h"
 
 namespace {
 
@@ -138,7 +140,20 @@ TEST_F(LevelgenTest, BadInputIsRefusedAndLeavesTheFileAlone) {
         {"no data in the --data folder", "generate " + File("sub/catalogue.json") + " --seed 1 --data " + File("sub"),
          "generator.json"},
         {"--data without a folder", "generate " + File("sub/catalogue.json") + " --seed 1 --data", "--data needs"},
+        {"a FIFO to dump", "dump " + File("fifo"), "not a regular file"},
+        {"a FIFO to generate into", "generate " + File("fifo") + " --seed 1", "it is a FIFO, not a regular file"},
+        {"a catalogue nested too deep", "list " + File("deep.json"), "nested deeper than 64 levels"},
+        {"a catalogue too large", "dump " + File("big.json"), "is too large"},
+        {"a catalogue of too many levels", "list " + File("many.json"), "holds 100001 levels (at most 100000)"},
     };
+    ASSERT_EQ(mkfifo(File("fifo").c_str(), 0644), 0);
+    Write("deep.json", std::string(60000, '[') + std::string(60000, ']'));
+    Write("big.json", "{");
+    fs::resize_file(dir / "big.json", 17u << 20);
+    std::string many = puzzle::CatalogueText(puzzle::Catalogue{}), zeros;
+    for (int i = 0; i < 100001; ++i) zeros += i ? ",0" : "0";
+    many.insert(many.find("\"levels\": [") + 11, zeros);
+    Write("many.json", many);
     const std::string truncated = "{\n\"format\": \"gamebox level catalogue 1\",\n\"seed\": 1,\n\"levels\": [\n{\"le";
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);

@@ -1,10 +1,13 @@
 #include "tools/levelgen/merge.h"
+#include <algorithm>
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
+#include <iterator>
 #include <map>
 #include <regex>
 #include <sstream>
+#include "engine/run/input_limits.h"
 #include "tools/levelgen/report_output.h"
 #include "tools/levelgen/report_table.h"
 #include "tools/levelgen/run_records.h"
@@ -17,12 +20,19 @@ int Fail(const std::string& why) {
     return 2;
 }
 
-bool ReadFile(const std::string& path, std::string& text) {
-    std::ifstream in(path, std::ios::binary);
-    if (!in) return false;
-    std::stringstream ss;
-    ss << in.rdbuf();
-    text = ss.str();
+// A shard's totals: a regular file of bounded size (never a FIFO that would hang).
+bool ReadFile(const std::string& path, std::string& text, std::string& error) {
+    return engine::ReadInputFile(path, engine::kMaxCatalogueBytes, text, error);
+}
+
+// Adds `b` to `a` unless a total would overflow.
+bool AddChecked(Totals& a, const Totals& b) {
+    Totals r = a;
+    int64_t* to[] = {&r.runs, &r.wins, &r.stars, &r.movesLeft, &r.score, &r.frames, &r.errors, &r.capHits};
+    const int64_t from[] = {b.runs, b.wins, b.stars, b.movesLeft, b.score, b.frames, b.errors, b.capHits};
+    for (size_t i = 0; i < std::size(from); ++i)
+        if (__builtin_add_overflow(*to[i], from[i], to[i])) return false;
+    a = r;
     return true;
 }
 
@@ -64,7 +74,7 @@ int MergeVerb(const std::vector<std::string>& args) {
     std::string key;
     for (const std::string& f : files) {
         std::string text, err;
-        if (!ReadFile(f, text)) return Fail(f + ": cannot be read");
+        if (!ReadFile(f, text, err)) return Fail(f + ": " + err);
         ReportTable t;
         if (!ParseTotals(text, f, t, err)) return Fail(err);
         if (seen.empty()) {
@@ -79,7 +89,9 @@ int MergeVerb(const std::vector<std::string>& args) {
             return Fail(f + ": shard " + std::to_string(t.settings.shard) + " also in " + seen[t.settings.shard]);
         seen[t.settings.shard] = f;
         const std::string runsPath = (std::filesystem::path(f).parent_path() / RunsFileName(t.settings)).string();
-        if (std::string runsText; ReadFile(runsPath, runsText)) {
+        if (std::error_code ec; std::filesystem::exists(runsPath, ec)) {
+            std::string runsText;
+            if (!ReadFile(runsPath, runsText, err)) return Fail(err);
             RunsFile r;
             if (!ParseRuns(runsText, runsPath, r, err)) return Fail(err);
             if (r.settingsKey != key || r.shard != t.settings.shard || r.shards != t.settings.shards)
@@ -88,12 +100,20 @@ int MergeVerb(const std::vector<std::string>& args) {
                 return Fail(runsPath + ": played another catalogue than the other shards");
             runs[t.settings.shard] = std::move(r);
         }
-        for (size_t i = 0; i < t.rows.size(); ++i) sum.rows[i].Add(t.rows[i]);
+        for (size_t i = 0; i < t.rows.size(); ++i)
+            if (!AddChecked(sum.rows[i], t.rows[i])) return Fail(f + ": totals too large to add up");
     }
     std::string missing;
     for (int k = 1; k <= sum.settings.shards; ++k)
         if (!seen.count(k)) missing += (missing.empty() ? "" : ", ") + std::to_string(k);
     if (!missing.empty()) return Fail("shards missing of " + std::to_string(sum.settings.shards) + ": " + missing);
+    // Together the shards played every run of every level and bot once.
+    for (size_t i = 0; i < sum.rows.size(); ++i)
+        if (sum.rows[i].runs != sum.settings.runs)
+            return Fail(files.front() + " and the others: level " +
+                        std::to_string(sum.settings.levels[i / std::max<size_t>(1, sum.settings.bots.size())]) +
+                        " has " + std::to_string(sum.rows[i].runs) + " runs in all, not " +
+                        std::to_string(sum.settings.runs));
 
     if (!runs.empty() && runs.size() != seen.size()) {
         std::string without;

@@ -18,11 +18,9 @@ namespace {
 // Frames a run may take before it counts as a frame-cap hit: ten minutes of play.
 constexpr long kFrameCap = 60L * 60 * 10;
 
+// One line: what is wrong (levelgen --help shows the usage).
 int Usage(const std::string& why) {
     std::fprintf(stderr, "levelgen: report: %s\n", why.c_str());
-    std::fprintf(stderr,
-                 "usage: levelgen report CATALOGUE --runs N [--bots greedy,random] --out DIR [--levels A-B] "
-                 "[--seed S] [--shard K/N] [--jobs J] [--frames F]\n");
     return 2;
 }
 
@@ -56,7 +54,7 @@ int ReportVerb(const std::vector<std::string>& args) {
         if (i + 1 >= args.size()) return Usage(a + ": needs a value");
         const std::string& val = args[++i];
         if (a == "--runs") {
-            if (!WholeNumber(val, 1, v) || v > 1000000)
+            if (!WholeNumber(val, 1, v) || v > kMaxRuns)
                 return Usage("--runs " + val + ": expected a whole number from 1");
             s.runs = static_cast<int>(v);
             runsGiven = true;
@@ -73,7 +71,7 @@ int ReportVerb(const std::vector<std::string>& args) {
             s.seed = static_cast<uint64_t>(v);
         } else if (a == "--shard") {
             long long k = 0, n = 0;
-            if (!Pair(val, '/', k, n) || k > n || n > 100000)
+            if (!Pair(val, '/', k, n) || k > n || n > kMaxShards)
                 return Usage("--shard " + val + ": expected K/N with 1 <= K <= N");
             s.shard = static_cast<int>(k);
             s.shards = static_cast<int>(n);
@@ -152,6 +150,7 @@ int ReportVerb(const std::vector<std::string>& args) {
     sigemptyset(&quiet);
     sigaddset(&quiet, SIGINT);
     sigaddset(&quiet, SIGTERM);
+    sigaddset(&quiet, SIGHUP);
     sigprocmask(SIG_BLOCK, &quiet, &was);
     const std::string runsText = RunsCsv(s, CatalogueFingerprint(records), begin, runs);
     const int written = WriteReport(table, out, &runsText);

@@ -236,6 +236,11 @@ bool PlotDifficulty(const ReportTable& t, const std::string& pngPath, std::strin
         return false;
     };
     bool ok = write(data, blocks.text) && write(script, gp) && RunGnuplot(script, error);
+    if (ok && !engine::IsWholePng(png)) {
+        // gnuplot says nothing when the disk fills under it.
+        error = "gnuplot's picture is not whole (is the disk full?)";
+        ok = false;
+    }
     if (ok && std::rename(png.c_str(), pngPath.c_str()) != 0) {
         error = "cannot be written";
         ok = false;

@@ -158,7 +158,7 @@ bool ParseTotals(const std::string& text, const std::string& file, ReportTable& 
         return fail("first line: settings missing");
     s.catalogue = Unescaped(s.catalogue);
     s.bots = Split(v, ',');
-    if (!Field(first, "runs", v) || !ToInt64(v, n) || n < 1) return fail("first line: bad runs");
+    if (!Field(first, "runs", v) || !ToInt64(v, n) || n < 1 || n > kMaxRuns) return fail("first line: bad runs");
     s.runs = static_cast<int>(n);
     if (!Field(first, "seed", v) || !ToInt64(v, n)) return fail("first line: bad seed");
     s.seed = static_cast<uint64_t>(n);
@@ -167,7 +167,7 @@ bool ParseTotals(const std::string& text, const std::string& file, ReportTable& 
     int64_t k = 0, of = 0;
     auto slash = shard.find('/');
     if (slash == std::string::npos || !ToInt64(shard.substr(0, slash), k) || !ToInt64(shard.substr(slash + 1), of) ||
-        of < 1 || k < 1 || k > of)
+        of < 1 || k < 1 || k > of || of > kMaxShards)
         return fail("first line: bad shard");
     s.shard = static_cast<int>(k);
     s.shards = static_cast<int>(of);
@@ -186,12 +186,20 @@ bool ParseTotals(const std::string& text, const std::string& file, ReportTable& 
                 return fail(fmt::format("line {}: column {} is not a number", lineNo, i + 1));
         size_t idx = rows.size();
         size_t bot = idx % (s.bots.empty() ? 1 : s.bots.size());
+        if (bot == 0 && static_cast<int64_t>(s.levels.size()) >= kMaxLevels)
+            return fail(fmt::format("line {}: more than {} levels", lineNo, kMaxLevels));
+        if (x[0] < 1 || x[0] > kMaxLevels) return fail(fmt::format("line {}: bad level number", lineNo));
         if (bot == 0) s.levels.push_back(static_cast<int>(x[0]));
         if (s.bots.empty() || c[2] != s.bots[bot] || x[0] != s.levels.back())
             return fail(fmt::format("line {}: rows out of order", lineNo));
         Totals t;
         t.runs = x[3], t.wins = x[4], t.stars = x[5], t.movesLeft = x[6], t.score = x[7], t.frames = x[8];
         t.errors = x[9], t.capHits = x[10];
+        // Counts of runs: none negative, none above the runs played, at most 3 stars a run.
+        const bool counts = t.runs >= 0 && t.runs <= s.runs && t.wins >= 0 && t.stars >= 0 && t.movesLeft >= 0 &&
+                            t.score >= 0 && t.frames >= 0 && t.errors >= 0 && t.capHits >= 0;
+        if (!counts || t.wins > t.runs || t.errors > t.runs || t.capHits > t.runs || t.stars > 3 * t.runs)
+            return fail(fmt::format("line {}: totals that no runs give", lineNo));
         rows.push_back(t);
     }
     if (rows.size() != s.levels.size() * s.bots.size()) return fail("rows missing");

@@ -9,6 +9,13 @@
 
 namespace levelgen {
 
+// The largest work a report takes: runs per level and bot, shards, and the
+// levels of a catalogue (a real one holds 1000). Shard files are held to the
+// same caps when they are merged.
+inline constexpr int64_t kMaxRuns = 1000000;
+inline constexpr int64_t kMaxShards = 100000;
+inline constexpr int64_t kMaxLevels = 100000;
+
 // What was asked for: the same settings give the same work and the same seeds.
 struct ReportSettings {
     std::string catalogue;

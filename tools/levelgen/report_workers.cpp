@@ -209,11 +209,12 @@ PlayEnd PlayTasks(const std::vector<puzzle::LevelM3>& records, const std::vector
 
     gInterrupted = 0;
     struct sigaction sa {
-    }, oldInt{}, oldTerm{};
+    }, oldInt{}, oldTerm{}, oldHup{};
     sa.sa_handler = OnInterrupt;
     sigemptyset(&sa.sa_mask);
     sigaction(SIGINT, &sa, &oldInt);
     sigaction(SIGTERM, &sa, &oldTerm);
+    sigaction(SIGHUP, &sa, &oldHup);  // a closed terminal stops the report as Ctrl-C does
 
     std::vector<pid_t> workers;
     pid_t parent = getpid();
@@ -224,6 +225,7 @@ PlayEnd PlayTasks(const std::vector<puzzle::LevelM3>& records, const std::vector
         if (p == 0) {
             // Ctrl-C reaches the whole process group: the parent alone decides.
             signal(SIGINT, SIG_IGN);
+            signal(SIGHUP, SIG_IGN);
             signal(SIGTERM, SIG_DFL);
             Worker(parent, records, tasks, end, s, o, *sh, rows, slots[j], runRecords, begin);
         }
@@ -251,6 +253,7 @@ PlayEnd PlayTasks(const std::vector<puzzle::LevelM3>& records, const std::vector
     if (o.progress) std::fprintf(stderr, "\n");
     sigaction(SIGINT, &oldInt, nullptr);
     sigaction(SIGTERM, &oldTerm, nullptr);
+    sigaction(SIGHUP, &oldHup, nullptr);
     bool complete = sh->done.load() == total;
     if (!interrupted && complete)
         for (size_t i = 0; i < rowCount; ++i) {

@@ -2,8 +2,10 @@
 #include <fcntl.h>
 #include <fmt/format.h>
 #include <signal.h>
+#include <sys/stat.h>
 #include <chrono>
 #include <fstream>
+#include <map>
 #include <nlohmann/json.hpp>
 #include <regex>
 #include <set>
@@ -282,37 +284,41 @@ TEST_F(ReportTest, AStrongPlayerThatDiesTakesItsTrialsWithIt) {
     EXPECT_EQ(c[9], "1") << "the killed run as an error";
 }
 
+// Ctrl-C, or the terminal closing (SIGHUP), stops the report and its workers at once.
 TEST_F(ReportTest, AnInterruptedReportLeavesNoCsv) {
     std::string cat = Catalogue(6);
-    std::string out = At("stopped");
-    pid_t pid = fork();
-    if (pid == 0) {
-        setpgid(0, 0);  // a process group of its own, as a shell gives a job
-        int devnull = open("/dev/null", O_WRONLY);
-        dup2(devnull, 2);
-        // Far more work than the time before the interruption, however fast
-        // the runs are: the Ctrl-C comes in the middle of the play.
-        execl(kTool.c_str(), kTool.c_str(), "report", cat.c_str(), "--runs", "2000", "--jobs", "3", "--out", out.c_str(),
-              nullptr);
-        _exit(127);
+    for (int sig : {SIGINT, SIGHUP}) {
+        SCOPED_TRACE(sig);
+        std::string out = At(sig == SIGINT ? "stopped" : "hung-up");
+        pid_t pid = fork();
+        if (pid == 0) {
+            setpgid(0, 0);  // a process group of its own, as a shell gives a job
+            int devnull = open("/dev/null", O_WRONLY);
+            dup2(devnull, 2);
+            // Far more work than the time before the interruption, however fast
+            // the runs are: the Ctrl-C comes in the middle of the play.
+            execl(kTool.c_str(), kTool.c_str(), "report", cat.c_str(), "--runs", "2000", "--jobs", "3", "--out",
+                  out.c_str(), nullptr);
+            _exit(127);
+        }
+        ASSERT_GT(pid, 0);
+        setpgid(pid, pid);
+        std::this_thread::sleep_for(std::chrono::milliseconds(1500));
+        ASSERT_EQ(kill(-pid, sig), 0);  // as a terminal sends it: to the whole group
+        int status = 0;
+        auto t0 = std::chrono::steady_clock::now();
+        while (waitpid(pid, &status, WNOHANG) == 0) {
+            ASSERT_LT(std::chrono::steady_clock::now() - t0, std::chrono::seconds(20)) << "the report did not stop";
+            std::this_thread::sleep_for(std::chrono::milliseconds(20));
+        }
+        ASSERT_TRUE(WIFEXITED(status));
+        EXPECT_EQ(WEXITSTATUS(status), 130);
+        EXPECT_TRUE(fs::is_directory(out));
+        for (auto& e : fs::directory_iterator(out)) ADD_FAILURE() << "left behind: " << e.path();
+        // No worker or run of the group lives on.
+        std::this_thread::sleep_for(std::chrono::milliseconds(200));
+        EXPECT_EQ(ProcessesIn(pid).size(), 0u);
     }
-    ASSERT_GT(pid, 0);
-    setpgid(pid, pid);
-    std::this_thread::sleep_for(std::chrono::milliseconds(1500));
-    ASSERT_EQ(kill(-pid, SIGINT), 0);  // as a terminal sends it: to the whole group
-    int status = 0;
-    auto t0 = std::chrono::steady_clock::now();
-    while (waitpid(pid, &status, WNOHANG) == 0) {
-        ASSERT_LT(std::chrono::steady_clock::now() - t0, std::chrono::seconds(20)) << "the report did not stop";
-        std::this_thread::sleep_for(std::chrono::milliseconds(20));
-    }
-    ASSERT_TRUE(WIFEXITED(status));
-    EXPECT_EQ(WEXITSTATUS(status), 130);
-    EXPECT_TRUE(fs::is_directory(out));
-    for (auto& e : fs::directory_iterator(out)) ADD_FAILURE() << "left behind: " << e.path();
-    // No worker or run of the group lives on.
-    std::this_thread::sleep_for(std::chrono::milliseconds(200));
-    EXPECT_EQ(ProcessesIn(pid).size(), 0u);
 }
 
 TEST_F(ReportTest, BadInputIsOneLineAndStatusTwo) {
@@ -340,7 +346,7 @@ TEST_F(ReportTest, BadInputIsOneLineAndStatusTwo) {
         SCOPED_TRACE(c.args);
         Ran r = Report(c.args);
         EXPECT_EQ(r.status, 2);
-        EXPECT_EQ(r.out.substr(0, r.out.find('\n')), c.message);
+        EXPECT_EQ(r.out, c.message + "\n") << "one line, no usage after it";
     }
     Ran m = RunCmd(kTool + " merge " + At("nowhere"), true);
     EXPECT_EQ(m.status, 2);
@@ -353,6 +359,84 @@ TEST_F(ReportTest, BadInputIsOneLineAndStatusTwo) {
     EXPECT_EQ(d.out,
               "levelgen: merge: " + At("damaged/totals-1-of-2.csv") + ": not a totals file of levelgen report\n");
     EXPECT_FALSE(fs::exists(dir / "damaged/report.csv"));
+}
+
+// Shard files are held to the report's own caps and to what runs can add up
+// to: a merge refuses, in one line, what no report writes.
+TEST_F(ReportTest, MergeRefusesShardsThatNoReportWrites) {
+    std::string cat = Catalogue(1);
+    for (int k = 1; k <= 2; ++k)
+        ASSERT_EQ(
+            Report(cat + fmt::format(" --runs 2 --bots greedy --seed 5 --jobs 1 --frames 1500 --shard {}/2 --out ", k) +
+                   At("good"))
+                .status,
+            0);
+    const std::string one = Read(dir / "good/totals-1-of-2.csv"), two = Read(dir / "good/totals-2-of-2.csv");
+    // The file with its one row of totals replaced: runs, wins, stars, moves left, score, frames, errors, cap hits.
+    auto row = [](const std::string& text, const std::string& cells) {
+        size_t second = text.find('\n', text.find('\n') + 1);
+        return text.substr(0, second + 1) + "1,0,greedy," + cells + "\n";
+    };
+    std::string huge = one;
+    huge.replace(huge.find("shard=1/2"), 9, "shard=1/9223372036854775807");
+    const std::string big = "1,1,3,0,9223372036854775807,0,0,0";
+    struct Case {
+        const char* name;
+        std::string first, second, why;
+    };
+    const Case cases[] = {
+        {"a shard count past the report's", huge, two, "first line: bad shard"},
+        {"a negative count", row(one, "-1,0,0,0,0,0,0,0"), two, "line 3: totals that no runs give"},
+        {"more wins than runs", row(one, "1,2,0,0,0,0,0,0"), two, "line 3: totals that no runs give"},
+        {"more stars than runs give", row(one, "1,1,4,0,0,0,0,0"), two, "line 3: totals that no runs give"},
+        {"totals past 64 bits", row(one, big), row(two, big), "totals too large to add up"},
+        {"runs that do not add up", row(one, "1,0,0,0,0,0,0,0"), row(two, "0,0,0,0,0,0,0,0"), "runs in all, not 2"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        fs::path d = dir / "bad";
+        fs::remove_all(d);
+        fs::create_directories(d);
+        Write(d / "totals-1-of-2.csv", c.first);
+        Write(d / "totals-2-of-2.csv", c.second);
+        Ran m = RunCmd(kTool + " merge " + d.string(), true);
+        EXPECT_EQ(m.status, 2) << m.out;
+        EXPECT_EQ(std::count(m.out.begin(), m.out.end(), '\n'), 1) << m.out;
+        EXPECT_NE(m.out.find(c.why), std::string::npos) << m.out;
+        EXPECT_FALSE(fs::exists(d / "report.csv"));
+    }
+}
+
+// A report whose picture comes out cut short (gnuplot on a full disk says
+// nothing) fails, and the old report's four files (runs.csv too) stay together.
+TEST_F(ReportTest, APictureCutShortFailsAndKeepsTheOldReport) {
+    std::string cat = Catalogue(2);
+    const std::string common = cat + " --runs 2 --bots greedy --jobs 2 --frames 1500 --out " + At("r");
+    ASSERT_EQ(Report(common + " --seed 1").status, 0);
+    std::map<std::string, std::string> before;
+    for (auto& e : fs::directory_iterator(dir / "r")) before[e.path().filename()] = Read(e.path());
+    ASSERT_EQ(before.size(), 4u);
+    fs::create_directories(dir / "bin");
+    Write(dir / "bin/gnuplot",
+          "#!/bin/sh\nout=$(sed -n \"s/^set output '\\(.*\\)'$/\\1/p\" \"$1\")\n"
+          "printf '\\211PNG\\r\\n\\032\\n\\000\\000\\000\\015IHDR' > \"$out\"\n");
+    fs::permissions(dir / "bin/gnuplot", fs::perms::owner_all);
+    Ran r = RunCmd("PATH=" + (dir / "bin").string() + ":$PATH " + kTool + " report " + common + " --seed 2", true);
+    EXPECT_EQ(r.status, 1) << r.out;
+    EXPECT_NE(r.out.find("difficulty.png: gnuplot's picture is not whole"), std::string::npos) << r.out;
+    std::map<std::string, std::string> after;
+    for (auto& e : fs::directory_iterator(dir / "r")) after[e.path().filename()] = Read(e.path());
+    EXPECT_TRUE(after == before) << "the old report's files changed, or others were left beside them";
+    // A FIFO in a report file's place is refused before the work, not replaced.
+    fs::remove(dir / "r/report.csv");
+    ASSERT_EQ(mkfifo((dir / "r/report.csv").c_str(), 0644), 0);
+    Ran f = Report(common + " --seed 2");
+    EXPECT_EQ(f.status, 2) << f.out;
+    EXPECT_EQ(std::count(f.out.begin(), f.out.end(), '\n'), 1) << f.out;
+    EXPECT_NE(f.out.find("report.csv: cannot be written (it is a FIFO, not a regular file)"), std::string::npos)
+        << f.out;
+    EXPECT_TRUE(fs::is_fifo(dir / "r/report.csv"));
+    EXPECT_EQ(Read(dir / "r/difficulty.png"), before["difficulty.png"]);
 }
 
 }  // namespace
