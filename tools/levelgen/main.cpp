@@ -4,11 +4,13 @@
 //   levelgen top-up FILE --seed S     top it up to 1000 levels
 //   levelgen list FILE                the debug listing
 //   levelgen dump FILE                the catalogue as JSON on standard output
+//   levelgen check CATALOGUE          the walls of a catalogue, without playing it
 //
 // The generator's data files (feature order, presets, grid) sit beside FILE.
 #include <cstdio>
 #include <string>
 #include <vector>
+#include "tools/levelgen/check.h"
 #include "tools/levelgen/common.h"
 #include "tools/levelgen/report.h"
 #include "tools/levelgen/verbs.h"
@@ -33,6 +35,7 @@ const Verb kVerbs[] = {
      "                           play the levels with the bots; report.csv and difficulty.png",
      ReportVerb},
     {"merge", "merge DIR...             join the shards' outputs of a report into one", MergeVerb},
+    {"check", "check CATALOGUE          list the walls of a catalogue (status 1 when it has one)", CheckVerb},
 };
 
 void Usage() {
