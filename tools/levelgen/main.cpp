@@ -5,6 +5,7 @@
 //   levelgen list FILE                the debug listing
 //   levelgen dump FILE                the catalogue as JSON on standard output
 //   levelgen check CATALOGUE          the walls of a catalogue, without playing it
+//   levelgen tune RAW TARGET --out T  fit the levels to a target curve of pass rates
 //
 // The generator's data files (feature order, presets, grid) sit beside FILE.
 #include <cstdio>
@@ -13,6 +14,7 @@
 #include "tools/levelgen/check.h"
 #include "tools/levelgen/common.h"
 #include "tools/levelgen/report.h"
+#include "tools/levelgen/tune.h"
 #include "tools/levelgen/verbs.h"
 
 namespace levelgen {
@@ -36,6 +38,10 @@ const Verb kVerbs[] = {
      ReportVerb},
     {"merge", "merge DIR...             join the shards' outputs of a report into one", MergeVerb},
     {"check", "check CATALOGUE          list the walls of a catalogue (status 1 when it has one)", CheckVerb},
+    {"tune",
+     "tune RAW TARGET --out TUNED [--bot greedy] [--runs N] [--seed S] [--band B] [--levels A-B]\n"
+     "                           fit each level's moves (then targets) to the target curve",
+     TuneVerb},
 };
 
 void Usage() {

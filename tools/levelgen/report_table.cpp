@@ -14,6 +14,8 @@ void Totals::Add(const Totals& o) {
     frames += o.frames;
     errors += o.errors;
     capHits += o.capHits;
+    winScore += o.winScore;
+    winScoreSquares += o.winScoreSquares;
 }
 
 std::vector<RunTask> AllTasks(const ReportSettings& s) {

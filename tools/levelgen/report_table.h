@@ -30,6 +30,9 @@ struct RunTask {
 // One row of totals: what the runs of one level and one bot added up to.
 struct Totals {
     int64_t runs = 0, wins = 0, stars = 0, movesLeft = 0, score = 0, frames = 0, errors = 0, capHits = 0;
+    // The score of the won runs, summed and summed in squares (for the tuner's
+    // star references; not written to the report's files).
+    int64_t winScore = 0, winScoreSquares = 0;
     void Add(const Totals& o);
 };
 
