@@ -13,15 +13,19 @@ using Grid = decltype(BoardPlan::kinds);
 static_assert(kRows <= 16, "a column's rows are bits of BoardPlan::fixed");
 
 constexpr int kBoxKind = 6;
-// Weights of a greedy player's preferences.
-constexpr int kPerFigure = 10;
-constexpr int kPerTarget = 40;
-constexpr int kPerRingStep = 25;
-constexpr int kLineOfFive = 120;
-constexpr int kLineOfFour = 20;
-constexpr int kFireSpecial = 60;
-constexpr int kPerCascadeFigure = 15;
-constexpr int kPerBoxBroken = 8;
+
+// Weights of a greedy player's preferences. A score level is won by points
+// alone: a figure scores one weight, over a grid cell five, a chained one
+// two, a blast doubles what it clears; its targets and rings win nothing.
+// A target level is won by its open targets and rings: points are worth
+// little there, beyond the stirring a big line gives. A line of four makes
+// nothing special; a line of five makes a figure that blasts a row or column.
+struct Weights {
+    int perFigure, perTarget, perRingStep, lineOfFive, fireSpecial, perCascadeFigure, perBoxBroken, perGridCell,
+        perChain;
+};
+constexpr Weights kScoreLevel{10, 0, 0, 120, 160, 12, 10, 40, 10};
+constexpr Weights kTargetLevel{4, 40, 25, 120, 60, 15, 8, 0, 6};
 
 // Index of cell (x, y) in a Grid, and the steps to the next cell in each
 // direction (the order of BoardPlan::runs).
@@ -229,7 +233,7 @@ SwapWorth Evaluate(const BoardView& b, const BoardPlan& plan, const Swap& s) {
         int kind = p.almaze ? q.kind : p.kind;
         for (const Cell& c : b.cells)
             if (c.kind == kind && !c.almaze) ++w.matched;
-        w.value = w.matched * kPerFigure * 2;
+        w.value = w.matched * 20;
         return w;
     }
 
@@ -244,7 +248,9 @@ SwapWorth Evaluate(const BoardView& b, const BoardPlan& plan, const Swap& s) {
     const int longest = SwapLines(plan, pa, pb, &m);
     Grid k = plan.kinds;
     std::swap(k[static_cast<size_t>(pa)], k[static_cast<size_t>(pb)]);
-    std::array<int, kKinds> need = b.need;
+    const Weights& wt = b.scoreToWin ? kScoreLevel : kTargetLevel;
+    std::array<int, kKinds> need{};
+    if (!b.scoreToWin) need = b.need;
     std::array<bool, kColumns * kRows> boxes{};
     // Each removed figure; every count below is a sum, so the order is free.
     for (int n = 0; n < m.count; ++n) {
@@ -255,14 +261,17 @@ SwapWorth Evaluate(const BoardView& b, const BoardPlan& plan, const Swap& s) {
         const Cell& c = b.at(x, y);
         if (kind >= 0 && kind < kKinds && need[static_cast<size_t>(kind)] > 0) {
             --need[static_cast<size_t>(kind)];
-            w.value += kPerTarget;
+            w.value += wt.perTarget;
         }
-        if (c.grid && !c.chained && need[5] > 0) {
-            --need[5];
-            w.value += kPerTarget;
+        if (c.grid && !c.chained) {
+            w.value += wt.perGridCell;
+            if (need[5] > 0) {
+                --need[5];
+                w.value += wt.perTarget;
+            }
         }
-        if (c.special) w.value += kFireSpecial;
-        if (c.chained) w.value += kPerFigure;
+        if (c.special) w.value += wt.fireSpecial;
+        if (c.chained) w.value += wt.perChain;
         const int d[4][2] = {{0, 1}, {0, -1}, {1, 0}, {-1, 0}};
         for (auto& o : d) {
             int bx = x + o[0], by = y + o[1];
@@ -270,25 +279,24 @@ SwapWorth Evaluate(const BoardView& b, const BoardPlan& plan, const Swap& s) {
             bool& broken = boxes[static_cast<size_t>(by * kColumns + bx)];
             if (broken) continue;
             broken = true;
-            w.value += kPerBoxBroken;
+            w.value += wt.perBoxBroken;
             if (need[6] > 0) {
                 --need[6];
-                w.value += kPerTarget;
+                w.value += wt.perTarget;
             }
         }
     }
     if (w.matched == 0) return w;
-    w.value += w.matched * kPerFigure;
-    if (longest >= 5) w.value += kLineOfFive;
-    else if (longest == 4) w.value += kLineOfFour;
+    w.value += w.matched * wt.perFigure;
+    if (longest >= 5) w.value += wt.lineOfFive;
 
     // Rings come down toward the floor for every figure removed below them.
-    if (b.rings > 0)
+    if (!b.scoreToWin && b.rings > 0)
         for (int r = 0; r < plan.ringCount; ++r) {
             const int x = plan.rings[static_cast<size_t>(r)] % kColumns,
                       y = plan.rings[static_cast<size_t>(r)] / kColumns;
             for (int below = 0; below < y; ++below)
-                if (m.on[static_cast<size_t>(P(x, below))]) w.value += kPerRingStep;
+                if (m.on[static_cast<size_t>(P(x, below))]) w.value += wt.perRingStep;
         }
 
     // One step of cascade: the lines the fallen figures make. Only the cells
@@ -316,7 +324,7 @@ SwapWorth Evaluate(const BoardView& b, const BoardPlan& plan, const Swap& s) {
     for (int x = 0; x < kColumns; ++x)
         for (int y = lowest[static_cast<size_t>(x)]; y < kRows; ++y)
             if (k[static_cast<size_t>(P(x, y))] >= 0) MarkLines(k, P(x, y), cascade);
-    w.value += cascade.count * kPerCascadeFigure;
+    w.value += cascade.count * wt.perCascadeFigure;
     // Lower swaps stir more of the board.
     w.value += kRows - std::min(s.y, y2);
     return w;

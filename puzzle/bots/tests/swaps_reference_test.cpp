@@ -84,7 +84,10 @@ SwapWorth PlainWorth(const BoardView& b, const Swap& s) {
     Marks m{};
     int longest = std::max(MarkLines(k, s.x, s.y, m), MarkLines(k, x2, y2, m));
     if (longest == 0) return w;
-    std::array<int, kKinds> need = b.need;
+    // Score levels: points only; target levels: open targets and rings.
+    const bool score = b.scoreToWin;
+    std::array<int, kKinds> need{};
+    if (!score) need = b.need;
     Marks boxes{};
     for (int y = 0; y < kRows; ++y)
         for (int x = 0; x < kColumns; ++x) {
@@ -96,18 +99,21 @@ SwapWorth PlainWorth(const BoardView& b, const Swap& s) {
                 --need[static_cast<size_t>(kind)];
                 w.value += 40;
             }
-            if (c.grid && !c.chained && need[5] > 0) {
-                --need[5];
-                w.value += 40;
+            if (c.grid && !c.chained) {
+                if (score) w.value += 40;
+                if (need[5] > 0) {
+                    --need[5];
+                    w.value += 40;
+                }
             }
-            if (c.special) w.value += 60;
-            if (c.chained) w.value += 10;
+            if (c.special) w.value += score ? 160 : 60;
+            if (c.chained) w.value += score ? 10 : 6;
             const int d[4][2] = {{0, 1}, {0, -1}, {1, 0}, {-1, 0}};
             for (auto& o : d) {
                 int bx = x + o[0], by = y + o[1];
                 if (BoardView::Inside(bx, by) && b.at(bx, by).box && !boxes[At(bx, by)]) {
                     boxes[At(bx, by)] = true;
-                    w.value += 8;
+                    w.value += score ? 10 : 8;
                     if (need[6] > 0) {
                         --need[6];
                         w.value += 40;
@@ -115,10 +121,9 @@ SwapWorth PlainWorth(const BoardView& b, const Swap& s) {
                 }
             }
         }
-    w.value += w.matched * 10;
-    if (longest >= 5) w.value += 120;
-    else if (longest == 4) w.value += 20;
-    if (b.rings > 0)
+    w.value += w.matched * (score ? 10 : 4);
+    if (longest >= 5) w.value += 120;  // a line of four makes nothing
+    if (!score && b.rings > 0)
         for (int x = 0; x < kColumns; ++x)
             for (int y = 0; y < kRows; ++y) {
                 if (!b.at(x, y).ring) continue;
@@ -136,7 +141,7 @@ SwapWorth PlainWorth(const BoardView& b, const Swap& s) {
         for (int y = lowest[static_cast<size_t>(x)]; y < kRows; ++y)
             if (k[At(x, y)] >= 0) MarkLines(k, x, y, cascade);
     for (bool c : cascade)
-        if (c) w.value += 15;
+        if (c) w.value += score ? 12 : 15;
     w.value += kRows - std::min(s.y, y2);
     return w;
 }
@@ -170,6 +175,7 @@ BoardView RandomBoard(std::mt19937& rng) {
         }
     }
     for (int& n : b.need) n = below(3) == 0 ? below(6) : 0;
+    b.scoreToWin = below(2) == 0;
     b.rings = below(3) == 0 ? 1 + below(3) : 0;
     return b;
 }

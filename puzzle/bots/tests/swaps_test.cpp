@@ -73,6 +73,7 @@ TEST(Swaps, TargetsLongLinesAndCascadesAreWorthMore) {
     Swap zeros{2, 1, 0, -1}, twos{5, 1, 0, -1};
     ASSERT_EQ(Evaluate(b, zeros).matched, 3);
     ASSERT_EQ(Evaluate(b, twos).matched, 3);
+    b.scoreToWin = false;
     b.need[2] = 10;
     EXPECT_GT(Evaluate(b, twos).value, Evaluate(b, zeros).value);
     b.need[2] = 0;
@@ -99,10 +100,68 @@ TEST(Swaps, TargetsLongLinesAndCascadesAreWorthMore) {
 
     // A grid cell under the line counts when the level asks for grid cells.
     BoardView grid = Board({"11011", "22122"});
+    grid.scoreToWin = false;
     grid.at(0, 1).grid = true;
     int before = Evaluate(grid, {2, 0, 0, 1}).value;
     grid.need[5] = 3;
     EXPECT_GT(Evaluate(grid, {2, 0, 0, 1}).value, before);
+}
+
+// A line of four makes nothing a line of three does not: it is worth its
+// one more figure, not a bonus. A line of five makes a special figure.
+TEST(Swaps, OnlyALineOfFiveIsWorthABonus) {
+    for (bool score : {true, false}) {
+        SCOPED_TRACE(score ? "score level" : "target level");
+        BoardView three = Board({"00144", "33033"}), four = Board({"00100", "33033"});
+        four.at(4, 1).kind = 4;  // 0 0 _ 0 | 4: the swap makes 0 0 0 0 with (3, 1)
+        four.at(3, 1).kind = 0;
+        BoardView five = Board({"00100", "33033"});
+        for (BoardView* b : {&three, &four, &five}) b->scoreToWin = score;
+        const Swap up{2, 0, 0, 1};
+        const SwapWorth w3 = Evaluate(three, up), w4 = Evaluate(four, up), w5 = Evaluate(five, up);
+        ASSERT_EQ(w3.matched, 3);
+        ASSERT_EQ(w4.matched, 4);
+        ASSERT_EQ(w5.matched, 5);
+        const int perFigure = score ? 10 : 4;
+        EXPECT_EQ(w4.value - w3.value, perFigure);
+        EXPECT_GT(w5.value - w4.value, 10 * perFigure);
+    }
+}
+
+// A score level is won by points: its targets and rings are worth nothing and
+// a grid cell's points count. A target level is won by its targets.
+TEST(Swaps, TheLevelsWinConditionDecidesWhatCounts) {
+    BoardView b = Board({"00144122", "33033233"});
+    const Swap zeros{2, 1, 0, -1}, twos{5, 1, 0, -1};
+    b.need[2] = 10;
+    b.scoreToWin = true;
+    EXPECT_EQ(Evaluate(b, twos).value, Evaluate(b, zeros).value);
+    b.scoreToWin = false;
+    EXPECT_GT(Evaluate(b, twos).value, Evaluate(b, zeros).value + 30);
+
+    // Points from a grid cell under the line on a score level, with no grid target.
+    BoardView grid = Board({"11011", "22122"});
+    const int bare = Evaluate(grid, {2, 0, 0, 1}).value;
+    grid.at(0, 1).grid = true;
+    EXPECT_GT(Evaluate(grid, {2, 0, 0, 1}).value, bare);
+    grid.scoreToWin = false;
+    BoardView bareTargets = Board({"11011", "22122"});
+    bareTargets.scoreToWin = false;
+    EXPECT_EQ(Evaluate(grid, {2, 0, 0, 1}).value, Evaluate(bareTargets, {2, 0, 0, 1}).value)
+        << "no grid target: the cell counts for nothing";
+    grid.need[5] = 1;
+    EXPECT_GT(Evaluate(grid, {2, 0, 0, 1}).value, Evaluate(bareTargets, {2, 0, 0, 1}).value);
+
+    // A ring above the line comes down: it counts on a target level with rings.
+    BoardView ring = Board({"4", "2", "11011", "22122"});
+    ring.at(0, 3).ring = true;
+    ring.rings = 2;
+    BoardView noRing = ring;
+    noRing.rings = 0;
+    ring.scoreToWin = noRing.scoreToWin = true;
+    EXPECT_EQ(Evaluate(ring, {2, 0, 0, 1}).value, Evaluate(noRing, {2, 0, 0, 1}).value);
+    ring.scoreToWin = noRing.scoreToWin = false;
+    EXPECT_GT(Evaluate(ring, {2, 0, 0, 1}).value, Evaluate(noRing, {2, 0, 0, 1}).value);
 }
 
 }  // namespace
