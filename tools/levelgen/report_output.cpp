@@ -46,6 +46,7 @@ int WriteReport(const ReportTable& t, const std::string& dir) {
         return 0;
     }
     if (!write(dir + "/report.csv", ReportCsv(t))) return fail();
+    if (!write(dir + "/pass.csv", PassCsv(t))) return fail();
     int status = 0;
     if (!PlotDifficulty(t, dir + "/difficulty.png", err)) status = fail();
     std::fprintf(stderr, "levelgen: report of %zu levels written to %s\n", t.settings.levels.size(), dir.c_str());
