@@ -18,15 +18,17 @@ void Ask(CheckResult& r, int level, const char* what, double need, int moves, do
 }  // namespace
 
 PlayRates MeasuredPlayRates() {
-    // The greedy bot, 4 runs on every 7th level of the catalogue (572 runs):
-    // what 99 runs in 100 stayed under, per move used. Points were measured
-    // at a score weight of 1 and scale with it.
+    // The greedy bot, 4 runs on every 7th level of the catalogue (572 runs),
+    // per move used: the rate 99 runs in 100 stay under, the larger of two
+    // measurements (the bot before and after it learned the win condition).
+    // Points: 30 a move for each point of score weight (at the weight of 10
+    // the most any run made was 292 a move, the best play seen 270).
     PlayRates p;
     p.points = 30.0 * puzzle::kScoreWeight;
     p.colour = 3.2;
     p.grid = 1.8;
     p.box = 0.9;
-    p.rings = 0.08;
+    p.rings = 0.13;
     p.fewestMoves = puzzle::LevelGenerate::kFewestMoves;
     return p;
 }

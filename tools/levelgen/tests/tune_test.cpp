@@ -2,6 +2,7 @@
 // reference, the pass figures of a report, and the tuner run twice on a tiny
 // catalogue giving the same bytes.
 #include <gtest/gtest.h>
+#include <cstdio>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
@@ -155,6 +156,26 @@ TEST(Tune, TheSameInputsGiveTheSameBytes) {
     EXPECT_EQ(Levelgen("tune " + common + (dir / "c.json").string() + " --bot nobody"), 2);
     EXPECT_FALSE(fs::exists(dir / "c.json"));
     fs::remove_all(dir);
+}
+
+// The game plays the shipped (tuned) catalogue: a won target level shows a star.
+TEST(Tune, AWonLevelOfTheShippedCatalogueShowsAStar) {
+    int wins = 0;
+    for (int level : {1, 2, 8})
+        for (int seed = 1; seed <= 4; ++seed) {
+            SCOPED_TRACE(testing::Message() << "level " << level << " seed " << seed);
+            const std::string cmd = std::string(GAMEBOX_BIN) + " --headless --bot greedy --level " +
+                                    std::to_string(level) + " --seed " + std::to_string(seed);
+            FILE* p = popen(cmd.c_str(), "r");
+            ASSERT_NE(p, nullptr);
+            char buf[256] = {};
+            std::string line = fgets(buf, sizeof buf, p) ? buf : "";
+            pclose(p);
+            if (line.find(": won ") == std::string::npos) continue;
+            ++wins;
+            EXPECT_EQ(line.find("stars=0"), std::string::npos) << line;
+        }
+    EXPECT_GE(wins, 6) << "the first levels are meant to be won";
 }
 
 }  // namespace
