@@ -10,6 +10,7 @@
 #include "levels/catalogue.h"
 #include "levels/level_generate.h"
 #include "puzzle/bots/bot.h"
+#include "tools/levelgen/check.h"
 #include "tools/levelgen/report_workers.h"
 #include "tools/levelgen/tune_curve.h"
 
@@ -50,6 +51,8 @@ struct Search {
     std::vector<Probe> probes;
     int hard = 0, easy = 0;  // moves measured too hard / too easy (0: none yet)
     int hardPercent = 0, easyPercent = 0;
+    int fewest = 0;          // the fewest moves with which `levelgen check` finds no wall
+    bool targets = false;    // searching the share of the targets
     bool done = false;
 
     const Probe& Best() const {
@@ -67,18 +70,25 @@ struct Search {
             return;
         }
         const bool tooHard = p < target;
-        if (percent == 100 && !(tooHard && moves >= kMostMoves && easy == 0)) {
+        if (!targets) {
             if (tooHard) hard = std::max(hard, moves);
             else easy = easy == 0 ? moves : std::min(easy, moves);
+            if (tooHard && moves >= kMostMoves) {
+                // At the most moves and still too hard: ask for less.
+                targets = true;
+                hardPercent = percent;
+                percent = std::max(kFewestPercent, percent / 2);
+                if (percent == hardPercent) done = true;
+                return;
+            }
             int next;
             if (hard > 0 && easy > 0) next = (hard + easy) / 2;
             else if (tooHard) next = std::min(kMostMoves, moves + std::max(2, moves / 2));
-            else next = std::max(puzzle::LevelGenerate::kFewestMoves, moves - std::max(2, moves / 3));
+            else next = std::max(fewest, moves - std::max(2, moves / 3));
             if (next == moves || next == hard || next == easy) done = true;
             else moves = next;
             return;
         }
-        // At the most moves and still too hard: ask for less.
         if (tooHard) hardPercent = percent;
         else easyPercent = percent;
         int next = easyPercent > 0 ? (hardPercent + easyPercent) / 2 : std::max(kFewestPercent, percent / 2);
@@ -104,7 +114,21 @@ void Changes(const puzzle::LevelM3& a, const puzzle::LevelM3& b, double passA, d
     add("ringsStart", std::to_string(a.ringsStart), std::to_string(b.ringsStart));
 }
 
+// Walls that moves and targets decide (the first star is the tuner's own choice).
+bool NoWall(const puzzle::LevelM3& l, const PlayRates& play) {
+    for (const Wall& w : CheckLevels({l}, play).walls)
+        if (w.what != "stars") return false;
+    return true;
+}
+
 }  // namespace
+
+void FewestMovesAndShare(const puzzle::LevelM3& record, const PlayRates& play, int& moves, int& percent) {
+    percent = 100;
+    for (moves = puzzle::LevelGenerate::kFewestMoves; moves < kMostMoves; ++moves)
+        if (NoWall(Adjusted(record, moves, 100), play)) return;
+    while (percent > kFewestPercent && !NoWall(Adjusted(record, kMostMoves, percent), play)) --percent;
+}
 
 puzzle::LevelM3 Adjusted(const puzzle::LevelM3& record, int moves, int percent) {
     puzzle::LevelM3 l = record;
@@ -208,13 +232,15 @@ int TuneVerb(const std::vector<std::string>& args) {
         return 2;
     }
 
+    const PlayRates play = MeasuredPlayRates();
     std::vector<Search> searches;
     for (size_t i = 0; i < cat.levels.size(); ++i) {
         const puzzle::LevelM3& l = cat.levels[i];
         Search s;
         s.index = static_cast<int>(i);
         if (l.levelGame < from || l.levelGame > to || !curve.Target(l.levelGame, s.target)) continue;
-        s.moves = std::clamp(l.movesStart, puzzle::LevelGenerate::kFewestMoves, kMostMoves);
+        FewestMovesAndShare(l, play, s.fewest, s.percent);
+        s.moves = std::clamp(l.movesStart, s.fewest, kMostMoves);
         searches.push_back(s);
     }
     if (searches.empty()) return Usage(fmt::format("{}: no level to tune{}", files[0], range.empty() ? "" : " in " + range));
@@ -266,7 +292,11 @@ int TuneVerb(const std::vector<std::string>& args) {
         const Probe& best = s.Best();
         puzzle::LevelM3 l = Adjusted(raw, best.moves, best.percent);
         if (!l.scoreToWinStart)
-            if (int ref = StarReference(best.totals); ref > 0) l.winScoreStart = ref;
+            if (int ref = StarReference(best.totals); ref > 0) {
+                // Never beyond the first star's reach as levelgen check sees it.
+                const double most = play.points * l.movesStart / kFirstStar;
+                l.winScoreStart = std::min(ref, static_cast<int>(std::floor(most)));
+            }
         if (std::abs(best.pass() - s.target) <= band) ++inBand;
         Changes(raw, l, s.probes.front().pass(), best.pass(), changes);
         tuned.levels[static_cast<size_t>(s.index)] = l;

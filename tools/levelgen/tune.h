@@ -26,6 +26,12 @@ struct TuneChange {
 // own (at least 1 where it asked for any); the arrays are the copy's own.
 puzzle::LevelM3 Adjusted(const puzzle::LevelM3& record, int moves, int percent);
 
+// The fewest moves with which `levelgen check` finds no wall in `record`
+// (the first star apart) and, when even the most moves (100) have one, the
+// largest share of its targets in percent that has none at 100 moves.
+struct PlayRates;
+void FewestMovesAndShare(const puzzle::LevelM3& record, const PlayRates& play, int& moves, int& percent);
+
 // The star reference that gives a bare win one star and the best wins three,
 // from the score of the won runs; 0 when nothing was won.
 int StarReference(const Totals& t);
