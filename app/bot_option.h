@@ -26,6 +26,13 @@ class HeadlessBot {
 std::unique_ptr<HeadlessBot> MakeHeadlessBot(const Options& o, const std::string& scene, std::string& error);
 // "" when --bot names a bot, else the message for a bad name.
 std::string CheckBotName(const std::string& name);
+// The most charges of each tool --boosters may give.
+constexpr long long kMaxBoosters = 99;
+// "" when --boosters (if given) goes with a bot that uses the tools, else why not.
+std::string CheckBoostersOption(const Options& o);
+// --boosters N: writes N charges of each tool into the (in-memory) settings
+// store, before the game scene reads them.
+void ApplyBoostersOption(const Options& o);
 
 // --record FILE: starts recording the input of a run of `scene`; "" or the
 // reason the file cannot be written.

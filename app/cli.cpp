@@ -102,7 +102,10 @@ int ParseOptions(int argc, char** argv, Options& o) {
     auto* levelOpt = cli.add_option("--level", level, "Puzzle level to play");
     cli.add_option("--ads", o.ads, "Puzzle adverts: normal, never (never ready), fail, instant")
         ->check(CLI::IsMember({"normal", "never", "fail", "instant"}));
-    cli.add_option("--bot", o.bot, "Puzzle bot that plays the level headless: greedy or random");
+    cli.add_option("--bot", o.bot, "Puzzle bot that plays the level headless: greedy, random or strong[:N]");
+    std::string boosters;
+    auto* boostersOpt =
+        cli.add_option("--boosters", boosters, "With --bot strong: N charges of each booster tool, which the bot uses");
     cli.add_option("--record", o.record, "Write the run's input to FILE as an input script");
     cli.add_option("--set", o.sets, "Set a field from the first frame on: Path:Type.field=JSON (repeatable)");
     cli.add_flag("--soak", o.soak,
@@ -139,6 +142,12 @@ int ParseOptions(int argc, char** argv, Options& o) {
     if (seedOpt->count() && !(why = ParseSeed(seed, o.seed)).empty()) return bad("--seed", seed, why);
     o.seedGiven = seedOpt->count() > 0;
     o.framesGiven = framesOpt->count() > 0;
+    if (boostersOpt->count()) {
+        long long n = 0;
+        if (!(why = ParseWhole(boosters, 0, kMaxBoosters, n)).empty()) return bad("--boosters", boosters, why);
+        o.boosters = static_cast<int>(n);
+    }
+    if (std::string err = CheckBoostersOption(o); !err.empty()) return Fail(err);
     if (!o.bot.empty()) {
         std::string err = CheckBotName(o.bot);
         if (err.empty() && !o.headless) err = "--bot " + o.bot + ": bots play headless runs (add --headless)";

@@ -25,7 +25,8 @@ struct Options {
     bool levelGiven = false;
     std::string ads;                // the puzzle's advert service: normal, never, fail, instant (empty: the setting)
     std::vector<std::string> sets;  // "Path:Type.field=json"
-    std::string bot;                // --bot greedy|random: a puzzle bot plays (headless)
+    std::string bot;                // --bot greedy|random|strong[:N]: a puzzle bot plays (headless)
+    int boosters = -1;              // --boosters N: the run starts with N charges of each tool, the strong bot uses them
     std::string record;             // --record FILE: the run's input as an input script
     // Random play (--soak): the scene or "all", and where a failing run's
     // input script goes.

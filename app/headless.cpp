@@ -46,6 +46,7 @@ int RunHeadless(const Options& o) {
     if (!(err = ApplySceneOptions(o, full)).empty()) return Fail(err);
     if (!o.ads.empty())
         if (std::string why = ApplyAdsOption(o.ads); !why.empty()) return Fail(why);
+    ApplyBoostersOption(o);
     ShowSaveNoticeIfNeeded();
     if (!engine::Scenes::Load(full)) return Fail("scene \"" + full + "\" could not be loaded");
     CommandLineSets sets(o.sets);

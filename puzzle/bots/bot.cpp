@@ -3,6 +3,8 @@
 #include "engine/core/camera.h"
 #include "engine/core/object.h"
 #include "engine/run/boot.h"
+#include "engine/ui/ui.h"
+#include "puzzle/bots/strong.h"
 #include "puzzle/global_m.h"
 #include "puzzle/match_gm.h"
 
@@ -71,14 +73,88 @@ bool PuzzleBot::BeforeFrame(long frame) {
                                         }),
                          legal_.end());
             if (legal_.empty()) failed_.clear();
-            Swap s;
-            if (!legal_.empty() && Choose(board_, legal_, s)) SwipeOn(s, frame);
+            Action a;
+            if (!legal_.empty() && ChooseAction(board_, legal_, frame, a)) Perform(a, frame);
         }
     }
     // Swipes only: nothing that can fail. Past a swipe's last event there is
     // nothing to feed.
     if (frame <= feedUntil_) (void)input_.Apply(frame);
     return true;
+}
+
+bool PuzzleBot::ChooseAction(const BoardView& board, const std::vector<Swap>& legal, long, Action& out) {
+    out = Action{};
+    return Choose(board, legal, out.swap);
+}
+
+const BoardView& PuzzleBot::Refresh() {
+    ReadBoard(board_);
+    return board_;
+}
+
+bool PuzzleBot::LevelEnded() const {
+    return global_ && (Showing(global_->winGO) || Showing(global_->loseGO));
+}
+
+// The tool bar's buttons, by the names they show.
+bool PuzzleBot::ToolCentre(int tool, engine::Vec2& at) {
+    static const char* const names[] = {"Bomb", "Shuffle", "Mover", "Delete"};
+    if (tool < 0 || tool > 3) return false;
+    for (engine::UIRect* r : engine::FindObjectsOfType<engine::UIRect>()) {
+        engine::Object* o = r->gameObject();
+        if (!o || o->name != names[tool] || !o->activeInHierarchy()) continue;
+        engine::Rect rect = r->screenRect();
+        at = {rect.x + rect.w / 2, rect.y + rect.h / 2};
+        return true;
+    }
+    return false;
+}
+
+void PuzzleBot::TapOn(engine::Vec2 at, long frame) {
+    engine::ScriptEvent e;
+    e.frame = frame;
+    e.type = "tap";
+    e.pos = {at.x, at.y, 0};
+    e.where = name_;
+    feedUntil_ = std::max(feedUntil_, frame + 1);
+    input_.Add(std::move(e));
+    busyUntil_ = std::max(busyUntil_, frame + 1);
+    idleFrames_ = 0;
+}
+
+void PuzzleBot::Perform(const Action& a, long frame) {
+    if (a.tool < 0) {
+        SwipeOn(a.swap, frame);
+        return;
+    }
+    engine::Vec2 at;
+    if (!ToolCentre(a.tool, at)) return;
+    TapOn(at, frame);
+    // The tool is armed on the tap's frame; what it works on comes two frames on.
+    if (a.tool == 2) {
+        SwipeOn(a.swap, frame + 2);
+    } else if (a.tool == 3) {
+        engine::Camera* cam = engine::Camera::main();
+        if (cam && BoardView::Inside(a.tapX, a.tapY))
+            TapOn(cam->WorldToScreenPoint(board_.at(a.tapX, a.tapY).world).xy(), frame + 2);
+    }
+    // A tool uses no move: a tap that changed nothing is not remembered as a
+    // swipe that moved nothing.
+    if (a.tool != 2) movesAtSwipe_ = -1;
+}
+
+long PuzzleBot::Settle(long frame, long maxFrames) {
+    for (long f = frame; f < frame + maxFrames; ++f) {
+        if (f > frame) {
+            if (LevelEnded()) return f;
+            if (f <= busyUntil_ || !BoardIdle()) idleFrames_ = 0;
+            else if (++idleFrames_ >= 2) return f;
+        }
+        if (f <= feedUntil_) (void)input_.Apply(f);
+        engine::StepFrame(dt_);
+    }
+    return frame + maxFrames;
 }
 
 void PuzzleBot::SwipeOn(const Swap& s, long frame) {
@@ -97,7 +173,7 @@ void PuzzleBot::SwipeOn(const Swap& s, long frame) {
     feedUntil_ = std::max(feedUntil_, e.frame + e.frames + 1);
     input_.Add(std::move(e));
     swipes_.push_back({frame, from, to});
-    busyUntil_ = frame + kSwipeFrames + 1;
+    busyUntil_ = std::max(busyUntil_, frame + kSwipeFrames + 1);
     movesAtSwipe_ = global_->moves;
     last_ = Canonical(s);
     idleFrames_ = 0;
@@ -133,15 +209,18 @@ bool RandomBot::Choose(const BoardView&, const std::vector<Swap>& legal, Swap& o
 std::unique_ptr<PuzzleBot> MakeBot(const std::string& name, uint64_t seed) {
     if (name == "greedy") return std::make_unique<GreedyBot>(seed);
     if (name == "random") return std::make_unique<RandomBot>(seed);
+    int strength = 0;
+    if (ParseStrong(name, strength)) return std::make_unique<StrongBot>(seed, strength);
     return nullptr;
 }
 
 const std::vector<std::string>& BotNames() {
-    static const std::vector<std::string> names{"greedy", "random"};
+    static const std::vector<std::string> names{"greedy", "random", "strong"};
     return names;
 }
 
 BotResult PlayToEnd(PuzzleBot& bot, long maxFrames, float dt) {
+    bot.SetFrameTime(dt);
     for (long f = 1; f <= maxFrames; ++f) {
         if (!bot.BeforeFrame(f)) return bot.Result(f - 1);
         engine::StepFrame(dt);

@@ -7,6 +7,8 @@
 //
 //   greedy  the swap worth most: level targets, special figures, cascades
 //   random  any swap of two neighbouring movable figures
+//   strong  plays its best candidates for real in forked copies of the game
+//           and keeps the one that leads furthest toward the win (strong.h)
 //
 // Both are deterministic: the same seed and the same board give the same swipes.
 #include <cstdint>
@@ -46,6 +48,16 @@ class BotRandom {
     uint64_t s_;
 };
 
+// What a bot does on an idle board: a swipe, or a tap on a tool of the tool
+// bar (bomb 0, shuffle 1, mover 2, delete 3), the mover followed by a swipe,
+// the delete tool followed by a tap on a figure.
+struct Action {
+    int tool = -1;  // -1: a swipe alone
+    Swap swap;      // the swipe (no tool, the mover)
+    int tapX = -1, tapY = -1;  // the cell tapped after the delete tool
+    bool operator==(const Action&) const = default;
+};
+
 class PuzzleBot {
  public:
     PuzzleBot(std::string name, uint64_t seed) : random_(seed), name_(std::move(name)) {}
@@ -67,16 +79,38 @@ class PuzzleBot {
     // Screen pixels of a swipe: how far the finger travels and in how many frames.
     static constexpr float kSwipeLength = 40;
     static constexpr int kSwipeFrames = 3;
+    // The frame time the game is stepped with (PlayToEnd sets it).
+    void SetFrameTime(float dt) { dt_ = dt; }
 
  protected:
     // Picks the swap to make on an idle board; false when there is none.
     virtual bool Choose(const BoardView& board, const std::vector<Swap>& legal, Swap& out) = 0;
+    // Picks what to do on an idle board before frame `frame`: by default the
+    // swipe of Choose.
+    virtual bool ChooseAction(const BoardView& board, const std::vector<Swap>& legal, long frame, Action& out);
+    // Feeds the action's taps and swipes into the bot's input from `frame` on.
+    void Perform(const Action& a, long frame);
+    // Steps the game from `frame` (the action just performed) until the board
+    // takes input again (as BeforeFrame sees it), the level ends or `maxFrames`
+    // frames have run; returns the frame the bot would next look at. What a
+    // forked copy of the game does to see where an action leads.
+    long Settle(long frame, long maxFrames);
+    // The tool bar's buttons' centres on the screen; false when not found.
+    bool ToolCentre(int tool, engine::Vec2& at);
+    bool LevelEnded() const;
+    // The board as last read; Refresh reads it again from the scene.
+    const BoardView& board() const { return board_; }
+    const BoardView& Refresh();
+    MatchGM* match() const { return match_.get(); }
+    GlobalM* global() const { return global_.get(); }
+    float dt() const { return dt_; }
     BotRandom random_;
 
  private:
     bool Found();
     bool BoardIdle() const;
     void SwipeOn(const Swap& s, long frame);
+    void TapOn(engine::Vec2 at, long frame);
 
     std::string name_;
     engine::Ref<MatchGM> match_;
@@ -91,6 +125,7 @@ class PuzzleBot {
     int idleFrames_ = 0;
     int movesAtSwipe_ = -1;
     Swap last_;
+    float dt_ = 1.0f / 60.0f;
 };
 
 // Prefers level targets, special figures and cascades; among equals, a random one.
@@ -114,7 +149,8 @@ class RandomBot : public PuzzleBot {
     bool Choose(const BoardView& board, const std::vector<Swap>& legal, Swap& out) override;
 };
 
-// "greedy" or "random"; none for another name.
+// "greedy", "random", "strong" or "strong:N" (N from 1 to kMaxStrength, the
+// candidates it plays for real at each move); none for another name.
 std::unique_ptr<PuzzleBot> MakeBot(const std::string& name, uint64_t seed);
 const std::vector<std::string>& BotNames();
 

@@ -93,7 +93,7 @@ int ReportVerb(const std::vector<std::string>& args) {
     std::stringstream bs(bots);
     for (std::string b; std::getline(bs, b, ',');) {
         if (!puzzle::bots::MakeBot(b, 0))
-            return Usage("--bots " + bots + ": unknown bot \"" + b + "\" (greedy or random)");
+            return Usage("--bots " + bots + ": unknown bot \"" + b + "\" (greedy, random or strong:N)");
         for (auto& x : s.bots)
             if (x == b) return Usage("--bots " + bots + ": \"" + b + "\" given twice");
         s.bots.push_back(b);

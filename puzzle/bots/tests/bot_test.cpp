@@ -75,7 +75,7 @@ TEST_F(BotTest, RandomSwipesAreLegalSwaps) {
 }
 
 TEST_F(BotTest, TheSameSeedPlaysTheSameGame) {
-    for (const char* name : {"greedy", "random"}) {
+    for (const char* name : {"greedy", "random", "strong:3"}) {
         SCOPED_TRACE(name);
         std::vector<PuzzleBot::Swipe> first;
         BotResult a, b, c;
@@ -100,11 +100,18 @@ TEST_F(BotTest, TheSameSeedPlaysTheSameGame) {
     }
 }
 
-TEST(BotNames, OnlyTheTwoBotsExist) {
-    EXPECT_NE(MakeBot("greedy", 1), nullptr);
-    EXPECT_NE(MakeBot("random", 1), nullptr);
-    EXPECT_EQ(MakeBot("Greedy", 1), nullptr);
-    EXPECT_EQ(MakeBot("", 1), nullptr);
+TEST(BotNames, TheBotsAndTheStrengthsThatExist) {
+    for (const char* name : {"greedy", "random", "strong", "strong:1", "strong:4", "strong:32"}) {
+        SCOPED_TRACE(name);
+        auto bot = MakeBot(name, 1);
+        ASSERT_NE(bot, nullptr);
+        EXPECT_EQ(bot->name(), std::string(name) == "strong:4" ? "strong" : name);
+    }
+    for (const char* name : {"Greedy", "", "strong:", "strong:0", "strong:33", "strong:07", "strong:x", "strong:1x",
+                             "strong 2", "strong:100"}) {
+        SCOPED_TRACE(name);
+        EXPECT_EQ(MakeBot(name, 1), nullptr);
+    }
 }
 
 }  // namespace

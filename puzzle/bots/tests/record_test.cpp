@@ -88,10 +88,18 @@ TEST_F(RecordTest, BadBotAndRecordOptionsAreOneLineAndStatusTwo) {
         std::string args, message;
     };
     const Case cases[] = {
-        {kLevel1 + " --bot clever", "gamebox: --bot clever: unknown bot (greedy or random)\n"},
+        {kLevel1 + " --bot clever", "gamebox: --bot clever: unknown bot (greedy, random, or strong:N with N from 1 to 32)\n"},
         {" --scene puzzle/Game --bot greedy", "gamebox: --bot greedy: bots play headless runs (add --headless)\n"},
         {" --headless --scene demo/Touches --bot greedy",
          "gamebox: --bot greedy: bots play the puzzle (scene puzzle/Game), not demo/Touches\n"},
+        {kLevel1 + " --bot strong:0", "gamebox: --bot strong:0: unknown bot"},
+        {kLevel1 + " --bot strong:33", "gamebox: --bot strong:33: unknown bot"},
+        {kLevel1 + " --bot strong:x", "gamebox: --bot strong:x: unknown bot"},
+        {kLevel1 + " --bot greedy --boosters 2", "gamebox: --boosters: only the strong bot uses the tools"},
+        {kLevel1 + " --bot strong --boosters many", "gamebox: --boosters many: "},
+        {kLevel1 + " --bot strong --boosters 100", "gamebox: --boosters 100: "},
+        {kLevel1 + " --bot strong --data-dir " + At("d"), "gamebox: --bot strong: plays trial moves in copies"},
+        {kLevel1 + " --bot strong --record " + At("s.json"), "gamebox: --bot strong: plays trial moves in copies"},
         {kLevel1 + " --frames 5 --record /nonexistent-dir/r.json",
          "gamebox: --record: /nonexistent-dir/r.json: cannot be written"},
     };

@@ -141,24 +141,29 @@ TEST(ReportShares, ShardsCoverTheWorkOnceInEqualShares) {
     }
 }
 
-// A report's run is the run `gamebox --headless --bot` plays with the run's seed.
+// A report's run is the run `gamebox --headless --bot` plays with the run's seed,
+// also for the strong bot, whose trials fork copies of the report's player.
 TEST_F(ReportTest, ARunOfTheReportIsTheRunOfTheCommandLine) {
     // The game's own catalogue where there is one: --level N plays its levels.
     std::string cat = std::string(GAMEBOX_SOURCE_DIR) + "/assets/puzzle/catalogue.json";
     if (!fs::exists(cat)) cat = Catalogue(2);
-    ASSERT_EQ(Report(cat + " --runs 1 --bots greedy --levels 2-2 --seed 5 --jobs 1 --out " + At("one")).status, 0);
-    auto lines = Lines(Read(dir / "one/totals.csv"));
-    ASSERT_EQ(lines.size(), 3u);
-    uint64_t seed = levelgen::RunSeed(5, 2, 0);
-    Ran g = RunCmd(kGamebox + " --headless --bot greedy --level 2 --seed " + std::to_string(seed));
-    ASSERT_EQ(g.status, 0);
-    std::smatch m;
-    ASSERT_TRUE(std::regex_search(g.out, m,
-                                  std::regex(R"(: (won|lost) stars=(\d+) moves_left=(\d+) score=(\d+) frames=(\d+))")))
-        << g.out;
-    std::string expect = fmt::format("2,0,greedy,1,{},{},{},{},{},0,0", m[1] == "won" ? 1 : 0, m[2].str(), m[3].str(),
-                                     m[4].str(), m[5].str());
-    EXPECT_EQ(lines[2], expect);
+    for (const std::string bot : {"greedy", "strong:2"}) {
+        SCOPED_TRACE(bot);
+        const std::string out = At("one-" + bot.substr(0, 6));
+        ASSERT_EQ(Report(cat + " --runs 1 --bots " + bot + " --levels 2-2 --seed 5 --jobs 1 --out " + out).status, 0);
+        auto lines = Lines(Read(fs::path(out) / "totals.csv"));
+        ASSERT_EQ(lines.size(), 3u);
+        uint64_t seed = levelgen::RunSeed(5, 2, 0);
+        Ran g = RunCmd(kGamebox + " --headless --bot " + bot + " --level 2 --seed " + std::to_string(seed));
+        ASSERT_EQ(g.status, 0);
+        std::smatch m;
+        ASSERT_TRUE(std::regex_search(
+            g.out, m, std::regex(R"(: (won|lost) stars=(\d+) moves_left=(\d+) score=(\d+) frames=(\d+))")))
+            << g.out;
+        std::string expect = fmt::format("2,0,{},1,{},{},{},{},{},0,0", bot, m[1] == "won" ? 1 : 0, m[2].str(),
+                                         m[3].str(), m[4].str(), m[5].str());
+        EXPECT_EQ(lines[2], expect);
+    }
 }
 
 // Ctrl-C: the workers stop, nothing half-written stays behind, no process is left.
@@ -233,6 +238,51 @@ TEST_F(ReportTest, ARunThatCrashesIsAnErrorOfItsLevelAndTheRestArePlayed) {
     EXPECT_EQ(c[9], "1") << "the crashed one as an error: " << lines[1];
 }
 
+// The strong bot's trials are copies of the player: a player that dies
+// mid-trial takes them with it, the run is an error and the rest are played.
+TEST_F(ReportTest, AStrongPlayerThatDiesTakesItsTrialsWithIt) {
+    std::string cat = Catalogue(1);
+    std::string out = At("strong-crashed");
+    pid_t pid = fork();
+    if (pid == 0) {
+        setpgid(0, 0);
+        int devnull = open("/dev/null", O_WRONLY);
+        dup2(devnull, 2);
+        execl(kTool.c_str(), kTool.c_str(), "report", cat.c_str(), "--runs", "8", "--bots", "strong:3", "--jobs", "1",
+              "--out", out.c_str(), nullptr);
+        _exit(127);
+    }
+    ASSERT_GT(pid, 0);
+    setpgid(pid, pid);
+    // A player with trials under way.
+    pid_t player = 0;
+    std::vector<pid_t> trials;
+    auto t0 = std::chrono::steady_clock::now();
+    while (trials.empty() && std::chrono::steady_clock::now() - t0 < std::chrono::seconds(20)) {
+        for (pid_t w : ChildrenIn(pid, pid))
+            for (pid_t p : ChildrenIn(pid, w)) {
+                std::vector<pid_t> t = ChildrenIn(pid, p);
+                if (!t.empty()) player = p, trials = t;
+            }
+        if (trials.empty()) std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    }
+    ASSERT_FALSE(trials.empty()) << "no trial seen";
+    ASSERT_EQ(kill(player, SIGKILL), 0);
+    int status = 0;
+    ASSERT_EQ(waitpid(pid, &status, 0), pid);
+    ASSERT_TRUE(WIFEXITED(status));
+    ASSERT_EQ(WEXITSTATUS(status), 0);
+    EXPECT_TRUE(ProcessesIn(pid).empty()) << "a trial outlived its player";
+    auto lines = Lines(Read(dir / "strong-crashed/report.csv"));
+    ASSERT_EQ(lines.size(), 2u);
+    std::vector<std::string> c;
+    std::stringstream in(lines[1]);
+    for (std::string x; std::getline(in, x, ',');) c.push_back(x);
+    ASSERT_EQ(c.size(), 11u) << lines[1];
+    EXPECT_EQ(c[3], "8") << lines[1];
+    EXPECT_EQ(c[9], "1") << "the killed run as an error: " << lines[1];
+}
+
 TEST_F(ReportTest, AnInterruptedReportLeavesNoCsv) {
     std::string cat = Catalogue(6);
     std::string out = At("stopped");
@@ -279,7 +329,7 @@ TEST_F(ReportTest, BadInputIsOneLineAndStatusTwo) {
          "levelgen: " + At("broken.json") + ": not a level catalogue (no \"format\": \"gamebox level catalogue 1\")"},
         {cat + " --runs 0 --out " + At("o"), "levelgen: report: --runs 0: expected a whole number from 1"},
         {cat + " --runs 1 --bots greedy,clever --out " + At("o"),
-         "levelgen: report: --bots greedy,clever: unknown bot \"clever\" (greedy or random)"},
+         "levelgen: report: --bots greedy,clever: unknown bot \"clever\" (greedy, random or strong:N)"},
         {cat + " --runs 1 --shard 4/3 --out " + At("o"),
          "levelgen: report: --shard 4/3: expected K/N with 1 <= K <= N"},
         {cat + " --runs 1 --levels 9-5 --out " + At("o"),
