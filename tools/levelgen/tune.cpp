@@ -291,12 +291,12 @@ int TuneVerb(const std::vector<std::string>& args) {
         const puzzle::LevelM3& raw = cat.levels[static_cast<size_t>(s.index)];
         const Probe& best = s.Best();
         puzzle::LevelM3 l = Adjusted(raw, best.moves, best.percent);
-        if (!l.scoreToWinStart)
-            if (int ref = StarReference(best.totals); ref > 0) {
-                // Never beyond the first star's reach as levelgen check sees it.
-                const double most = play.points * l.movesStart / kFirstStar;
-                l.winScoreStart = std::min(ref, static_cast<int>(std::floor(most)));
-            }
+        if (!l.scoreToWinStart) {
+            if (int ref = StarReference(best.totals); ref > 0) l.winScoreStart = ref;
+            // Never beyond the first star's reach as levelgen check sees it, won or not.
+            const double most = play.points * l.movesStart / kFirstStar;
+            l.winScoreStart = std::min(l.winScoreStart, static_cast<int>(std::floor(most)));
+        }
         if (std::abs(best.pass() - s.target) <= band) ++inBand;
         Changes(raw, l, s.probes.front().pass(), best.pass(), changes);
         tuned.levels[static_cast<size_t>(s.index)] = l;

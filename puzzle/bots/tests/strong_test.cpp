@@ -26,8 +26,10 @@ class StrongTest : public ::testing::Test {
         ApplyCommandLineLevel(level);
         engine::Scenes::Load("puzzle/Game");
     }
-    BotResult Play(const std::string& bot, int level, uint64_t seed) {
+    // `allMoves`: the level's score is out of reach, so every move is played.
+    BotResult Play(const std::string& bot, int level, uint64_t seed, bool allMoves = false) {
         Open(level, seed);
+        if (allMoves) GlobalM::winScoreStart = 1 << 30;
         auto b = MakeBot(bot, seed);
         return PlayToEnd(*b, kCap, kDt);
     }
@@ -39,16 +41,16 @@ class StrongTest : public ::testing::Test {
     }
 };
 
-// On score levels, where both bots play every move, the strong bot's mean
-// score is above the greedy bot's.
+// On score levels whose score is out of reach, where both bots play every
+// move, the strong bot's mean score is above the greedy bot's.
 TEST_F(StrongTest, ScoresMoreThanTheGreedyBot) {
     for (int level : {10, 11, 17}) {
         SCOPED_TRACE(level);
         long strong = 0, greedy = 0;
         for (uint64_t seed : {1u, 2u}) {
-            strong += Play("strong", level, seed).score;
+            strong += Play("strong", level, seed, true).score;
             ExpectNoChildLeft();
-            greedy += Play("greedy", level, seed).score;
+            greedy += Play("greedy", level, seed, true).score;
         }
         EXPECT_GT(strong, greedy * 11 / 10);
     }
