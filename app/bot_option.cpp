@@ -68,11 +68,13 @@ std::unique_ptr<HeadlessBot> MakeHeadlessBot(const Options& o, const std::string
     // The strong bot plays its candidates in forked copies of the game: a copy
     // must not write the player's settings file or the recording.
     if (IsStrong(o.bot) && !o.dataDir.empty()) {
-        error = "--bot " + o.bot + ": plays trial moves in copies of the game, so it keeps the settings in memory (drop --data-dir)";
+        error = "--bot " + o.bot +
+                ": plays trial moves in copies of the game, so it keeps the settings in memory (drop --data-dir)";
         return nullptr;
     }
     if (IsStrong(o.bot) && !o.record.empty()) {
-        error = "--bot " + o.bot + ": plays trial moves in copies of the game, which cannot share a recording (drop --record)";
+        error = "--bot " + o.bot +
+                ": plays trial moves in copies of the game, which cannot share a recording (drop --record)";
         return nullptr;
     }
     if (scene != "puzzle/Game") {

@@ -97,7 +97,8 @@ void ReadBoard(BoardView& v) {
             cell.almaze = f->almaze;
             cell.ring = f->ring;
             cell.world = at;
-            if (!f->box && !f->ring && !f->almaze && f->kof > 0) v.pointsPerFigure = static_cast<int>(std::ceil(f->kof));
+            if (!f->box && !f->ring && !f->almaze && f->kof > 0)
+                v.pointsPerFigure = static_cast<int>(std::ceil(f->kof));
         } else if ((role & kCollider) && o->layer == kGridLayer) {
             if (CellAt(o->position(), x, y)) v.at(x, y).grid = true;
         } else if (!global && (role & kGlobal)) {

@@ -30,9 +30,9 @@ struct BoardView {
     std::array<Cell, kColumns * kRows> cells{};
     // Open targets: how many more of each kind the level asks for (0: none).
     std::array<int, kKinds> need{};
-    int rings = 0;           // rings still to collect
-    bool scoreToWin = true;  // won by score rather than by targets
-    int pointsPerFigure = 1; // what removing an ordinary figure scores (its score weight rounded up)
+    int rings = 0;            // rings still to collect
+    bool scoreToWin = true;   // won by score rather than by targets
+    int pointsPerFigure = 1;  // what removing an ordinary figure scores (its score weight rounded up)
 
     static bool Inside(int x, int y) { return x >= 0 && x < kColumns && y >= 0 && y < kRows; }
     Cell& at(int x, int y) { return cells[static_cast<size_t>(y * kColumns + x)]; }

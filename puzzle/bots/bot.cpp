@@ -93,9 +93,7 @@ const BoardView& PuzzleBot::Refresh() {
     return board_;
 }
 
-bool PuzzleBot::LevelEnded() const {
-    return global_ && (Showing(global_->winGO) || Showing(global_->loseGO));
-}
+bool PuzzleBot::LevelEnded() const { return global_ && (Showing(global_->winGO) || Showing(global_->loseGO)); }
 
 // The tool bar's buttons, by the names they show.
 bool PuzzleBot::ToolCentre(int tool, engine::Vec2& at) {

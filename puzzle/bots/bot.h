@@ -52,8 +52,8 @@ class BotRandom {
 // bar (bomb 0, shuffle 1, mover 2, delete 3), the mover followed by a swipe,
 // the delete tool followed by a tap on a figure.
 struct Action {
-    int tool = -1;  // -1: a swipe alone
-    Swap swap;      // the swipe (no tool, the mover)
+    int tool = -1;             // -1: a swipe alone
+    Swap swap;                 // the swipe (no tool, the mover)
     int tapX = -1, tapY = -1;  // the cell tapped after the delete tool
     bool operator==(const Action&) const = default;
 };

@@ -84,7 +84,8 @@ Outcome StrongBot::Observe(long frame) {
     o.pointsPerFigure = b.pointsPerFigure;
     Plan(b, plan_);
     for (int r = 0; r < plan_.ringCount; ++r) {
-        const int x = plan_.rings[static_cast<size_t>(r)] % kColumns, y = plan_.rings[static_cast<size_t>(r)] / kColumns;
+        const int x = plan_.rings[static_cast<size_t>(r)] % kColumns,
+                  y = plan_.rings[static_cast<size_t>(r)] / kColumns;
         o.ringDrop += std::max(0, y - plan_.floor[static_cast<size_t>(x)]);
     }
     for (const Cell& c : b.cells) o.specials += c.special ? 1 : 0;
@@ -121,8 +122,9 @@ void StrongBot::SwapCandidates(const BoardView& b, const std::vector<Swap>& lega
         if (w.matched > 0) ranked.push_back({w.value, i});
     }
     const size_t n = std::min(ranked.size(), static_cast<size_t>(width));
-    std::partial_sort(ranked.begin(), ranked.begin() + static_cast<long>(n), ranked.end(),
-                      [](const Ranked& a, const Ranked& c) { return a.value != c.value ? a.value > c.value : a.index < c.index; });
+    std::partial_sort(
+        ranked.begin(), ranked.begin() + static_cast<long>(n), ranked.end(),
+        [](const Ranked& a, const Ranked& c) { return a.value != c.value ? a.value > c.value : a.index < c.index; });
     for (size_t i = 0; i < n; ++i) {
         Action a;
         a.swap = legal[ranked[i].index];
@@ -240,8 +242,7 @@ bool StrongBot::ChooseAction(const BoardView& b, const std::vector<Swap>& legal,
     const int used = startMoves_ - now.moves;
     if (view.scoreToWin)
         moveWorth_ = std::max(4.0 * now.pointsPerFigure, used > 0 ? double(now.score - startScore_) / used : 0.0);
-    else
-        moveWorth_ = 2.0;
+    else moveWorth_ = 2.0;
     // Trials are what the bot's time goes on: a level gets a budget of them,
     // shared out over the moves left, so the last moves get the most.
     if (budget_ < 0) budget_ = strength_ * kTrialsPerStrength;

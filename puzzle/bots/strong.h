@@ -3,14 +3,15 @@
 // then plays the best few for real: each in a forked copy of the whole game
 // (the engine is single-threaded and deterministic by seed, so a copy plays
 // exactly what this process would, future spawns included) until the board
-// takes input again or the level ends. From a copy's settled board it looks
-// one swap further: the best swap's worth there, or, at higher strengths, the
-// best few of those played for real again in copies of the copy. It keeps the
-// candidate whose end state is worth most toward the level's win condition:
-// points on a score level; on a target level the open targets, the rings
-// still to bring down and how far each ring still has to fall. With boosters
-// it also tries the tools it has charges of, tapping the tool bar like a
-// player (near the end of the level, or when no swap makes a line).
+// takes input again or the level ends, and then three more swaps, each the
+// greedy pick of the board it finds; it also weighs what the last board
+// promises for the swap after. It keeps the candidate whose end state is
+// worth most toward the level's win condition: points on a score level; on a
+// target level the open targets, the rings still to bring down and how far
+// each ring still has to fall. A level has a budget of trials (20 a step of
+// strength), shared out over the moves left. With boosters it also tries the
+// tools it has charges of, tapping the tool bar like a player (near the end
+// of the level, or when no swap makes a line).
 #include <cstdint>
 #include <string>
 #include <vector>
@@ -39,8 +40,8 @@ struct Outcome {
     int lines = 0;          // swaps that make a line there
     int charges = 0;        // tool charges left, all tools
     int pointsPerFigure = 1;
-    long frame = 0;       // the frame the bot would look at next
-    double value = 0;     // what the trial is worth (the best of its own trials, deeper)
+    long frame = 0;    // the frame the bot would look at next
+    double value = 0;  // what the trial is worth (the best of its own trials, deeper)
 };
 
 class StrongBot : public PuzzleBot {

@@ -88,7 +88,8 @@ TEST_F(RecordTest, BadBotAndRecordOptionsAreOneLineAndStatusTwo) {
         std::string args, message;
     };
     const Case cases[] = {
-        {kLevel1 + " --bot clever", "gamebox: --bot clever: unknown bot (greedy, random, or strong:N with N from 1 to 32)\n"},
+        {kLevel1 + " --bot clever",
+         "gamebox: --bot clever: unknown bot (greedy, random, or strong:N with N from 1 to 32)\n"},
         {" --scene puzzle/Game --bot greedy", "gamebox: --bot greedy: bots play headless runs (add --headless)\n"},
         {" --headless --scene demo/Touches --bot greedy",
          "gamebox: --bot greedy: bots play the puzzle (scene puzzle/Game), not demo/Touches\n"},

@@ -197,22 +197,38 @@ std::vector<pid_t> ChildrenIn(pid_t group, pid_t parent) {
     return out;
 }
 
-TEST_F(ReportTest, ARunThatCrashesIsAnErrorOfItsLevelAndTheRestArePlayed) {
-    std::string cat = Catalogue(1);
-    std::string out = At("crashed");
+// `levelgen report CATALOGUE --runs RUNS --bots BOT --jobs 1 --out OUT` in a
+// process group of its own (its standard error thrown away): the report's pid.
+pid_t StartOneWorkerReport(const std::string& cat, const char* runs, const char* bot, const std::string& out) {
     pid_t pid = fork();
     if (pid == 0) {
         setpgid(0, 0);
         int devnull = open("/dev/null", O_WRONLY);
         dup2(devnull, 2);
-        // Enough runs that the player still plays when the test has found it
-        // and waited a little, however fast a run is.
-        execl(kTool.c_str(), kTool.c_str(), "report", cat.c_str(), "--runs", "120", "--bots", "greedy", "--jobs", "1",
+        execl(kTool.c_str(), kTool.c_str(), "report", cat.c_str(), "--runs", runs, "--bots", bot, "--jobs", "1",
               "--out", out.c_str(), nullptr);
         _exit(127);
     }
+    if (pid > 0) setpgid(pid, pid);
+    return pid;
+}
+
+// The columns of the one level row of a report.csv.
+std::vector<std::string> OnlyRow(const fs::path& csv) {
+    auto lines = Lines(Read(csv));
+    std::vector<std::string> c;
+    if (lines.size() != 2) return c;
+    std::stringstream in(lines[1]);
+    for (std::string x; std::getline(in, x, ',');) c.push_back(x);
+    return c;
+}
+
+TEST_F(ReportTest, ARunThatCrashesIsAnErrorOfItsLevelAndTheRestArePlayed) {
+    std::string cat = Catalogue(1);
+    // Enough runs that the player still plays when the test has found it
+    // and waited a little, however fast a run is.
+    pid_t pid = StartOneWorkerReport(cat, "120", "greedy", At("crashed"));
     ASSERT_GT(pid, 0);
-    setpgid(pid, pid);
     // The worker's player, mid-run: it crashes.
     std::vector<pid_t> players;
     auto t0 = std::chrono::steady_clock::now();
@@ -228,32 +244,17 @@ TEST_F(ReportTest, ARunThatCrashesIsAnErrorOfItsLevelAndTheRestArePlayed) {
     ASSERT_EQ(waitpid(pid, &status, 0), pid);
     ASSERT_TRUE(WIFEXITED(status));
     ASSERT_EQ(WEXITSTATUS(status), 0);
-    auto lines = Lines(Read(dir / "crashed/report.csv"));
-    ASSERT_EQ(lines.size(), 2u);
-    std::vector<std::string> c;
-    std::stringstream in(lines[1]);
-    for (std::string x; std::getline(in, x, ',');) c.push_back(x);
-    ASSERT_EQ(c.size(), 11u) << lines[1];
-    EXPECT_EQ(c[3], "120") << "every run is counted: " << lines[1];
-    EXPECT_EQ(c[9], "1") << "the crashed one as an error: " << lines[1];
+    std::vector<std::string> c = OnlyRow(dir / "crashed/report.csv");
+    ASSERT_EQ(c.size(), 11u);
+    EXPECT_EQ(c[3], "120") << "every run is counted";
+    EXPECT_EQ(c[9], "1") << "the crashed one as an error";
 }
 
 // The strong bot's trials are copies of the player: a player that dies
 // mid-trial takes them with it, the run is an error and the rest are played.
 TEST_F(ReportTest, AStrongPlayerThatDiesTakesItsTrialsWithIt) {
-    std::string cat = Catalogue(1);
-    std::string out = At("strong-crashed");
-    pid_t pid = fork();
-    if (pid == 0) {
-        setpgid(0, 0);
-        int devnull = open("/dev/null", O_WRONLY);
-        dup2(devnull, 2);
-        execl(kTool.c_str(), kTool.c_str(), "report", cat.c_str(), "--runs", "8", "--bots", "strong:3", "--jobs", "1",
-              "--out", out.c_str(), nullptr);
-        _exit(127);
-    }
+    pid_t pid = StartOneWorkerReport(Catalogue(1), "8", "strong:3", At("strong-crashed"));
     ASSERT_GT(pid, 0);
-    setpgid(pid, pid);
     // A player with trials under way.
     pid_t player = 0;
     std::vector<pid_t> trials;
@@ -273,14 +274,10 @@ TEST_F(ReportTest, AStrongPlayerThatDiesTakesItsTrialsWithIt) {
     ASSERT_TRUE(WIFEXITED(status));
     ASSERT_EQ(WEXITSTATUS(status), 0);
     EXPECT_TRUE(ProcessesIn(pid).empty()) << "a trial outlived its player";
-    auto lines = Lines(Read(dir / "strong-crashed/report.csv"));
-    ASSERT_EQ(lines.size(), 2u);
-    std::vector<std::string> c;
-    std::stringstream in(lines[1]);
-    for (std::string x; std::getline(in, x, ',');) c.push_back(x);
-    ASSERT_EQ(c.size(), 11u) << lines[1];
-    EXPECT_EQ(c[3], "8") << lines[1];
-    EXPECT_EQ(c[9], "1") << "the killed run as an error: " << lines[1];
+    std::vector<std::string> c = OnlyRow(dir / "strong-crashed/report.csv");
+    ASSERT_EQ(c.size(), 11u);
+    EXPECT_EQ(c[3], "8");
+    EXPECT_EQ(c[9], "1") << "the killed run as an error";
 }
 
 TEST_F(ReportTest, AnInterruptedReportLeavesNoCsv) {
