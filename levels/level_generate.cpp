@@ -68,6 +68,12 @@ engine::Vec3 LevelGenerate::GridOffset(int i, float offRight, int k_offRight) {
            engine::Vec3{offRight * static_cast<float>(column), 0, 0};
 }
 
+bool LevelGenerate::MendMoves(LevelM3& level) {
+    if (level.movesStart >= kFewestMoves) return false;
+    level.movesStart = kFewestMoves;
+    return true;
+}
+
 void LevelGenerate::CreLevelGO(int i) {
     if (i < 0 || i >= static_cast<int>(listFishks.size())) return;
     const int w = i / 100;
@@ -77,6 +83,7 @@ void LevelGenerate::CreLevelGO(int i) {
     // The button's record shares the feature list with the entry.
     LevelM3 level = listFishks[static_cast<size_t>(i)];
     level.RewriteLevel(i + 1, gridPresets, boxPresets, chainPresets, upDownPresets);
+    MendMoves(level);
     if (static_cast<int>(levels.size()) > i) levels.resize(static_cast<size_t>(i));
     levels.push_back(level);
     if (onButton) onButton(i, w, pos, levels.back());

@@ -18,6 +18,13 @@ class LevelGenerate : public engine::Behaviour {
  public:
     // The top-up batches stop once the catalogue holds this many records.
     static constexpr int kTopUpCount = 1000;
+    // The fewest moves a level is given. The derivation's lower bound of the
+    // moves falls below 0 for late levels whose features add few moves, which
+    // left levels of 0 to 4 moves; the fewest moves a won run has needed on
+    // any level is 4 (six chained boxes), so no level gets fewer than 5.
+    static constexpr int kFewestMoves = 5;
+    // Raises the record's moves to kFewestMoves; true when it did.
+    static bool MendMoves(LevelM3& level);
 
     std::vector<Fishka> orderFish;
     Presets gridPresets, boxPresets, chainPresets, upDownPresets;

@@ -81,6 +81,7 @@ FigureM* FigureBody(Object& root, int kind, const GameTemplates& t) {
     f->speedDown = kFallSpeed;
     f->kOffCollDist = kCellPitch;
     f->kOffCollDistStop = kCellPitch;
+    f->kof = kScoreWeight;
     f->ll = kFigureMask;
     f->ll2 = kGridMask;
     f->ll3 = kBoxMask;

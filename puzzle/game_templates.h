@@ -29,5 +29,10 @@ constexpr float kCellPitch = 1.0f;
 constexpr float kFigureCollider = 0.9f;
 constexpr float kProbeSize = 0.3f;
 constexpr float kFallSpeed = 10.0f;  // a fall step takes a tenth of a second
+// Score weight `kof` of every figure template: a removed figure scores 10
+// points (a grid cell 40, a broken chain 20, a blasted figure 20). Chosen so
+// that greedy play scores what the level derivation asks of a move (about 130
+// points); the measurement is in docs/puzzle.md.
+constexpr float kScoreWeight = 10.0f;
 
 }  // namespace puzzle

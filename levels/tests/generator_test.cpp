@@ -136,8 +136,10 @@ std::string ReadAll(const std::string& path) {
     return s.str();
 }
 
-TEST(Catalogue, TheShippedCatalogueIsMadeAgainFromItsSeeds) {
-    const std::string shipped = ReadAll(AssetsDir() + "/catalogue.json");
+// catalogue-raw.json is the generator's output as it stands (the game ships
+// the tuned catalogue.json made from it by levelgen tune).
+TEST(Catalogue, TheRawCatalogueIsMadeAgainFromItsSeeds) {
+    const std::string shipped = ReadAll(AssetsDir() + "/catalogue-raw.json");
     Catalogue c;
     std::string error;
     ASSERT_TRUE(ParseCatalogue(shipped, c, error)) << error;
@@ -155,6 +157,36 @@ TEST(Catalogue, TheShippedCatalogueIsMadeAgainFromItsSeeds) {
     Catalogue back;
     ASSERT_TRUE(ParseCatalogue(CatalogueText(again), back, error)) << error;
     EXPECT_EQ(CatalogueText(back), shipped);
+}
+
+TEST(LevelGenerate, NoLevelGetsFewerMovesThanItCanBePlayedWith) {
+    // Level 668 (Ops, Zoner): the lower bound of the moves is below 0, the
+    // features add none, so the derivation gives 0 moves; the generator's
+    // button gets the fewest a level is given. A level with more keeps them.
+    struct Case {
+        int level;
+        std::vector<Fishka> features;
+        bool mended;
+    };
+    const std::vector<Case> cases{{668, {F::Ops, F::Zoner}, true}, {1, {F::Figur1}, false}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.level);
+        LevelGenerate gen;
+        gen.worldIn = false;
+        LevelM3 entry;
+        entry.fishkas.vec() = c.features;
+        gen.listFishks.assign(static_cast<size_t>(c.level), entry);
+        gen.CreLevelGO(c.level - 1);
+        ASSERT_FALSE(gen.levels.empty());
+        const LevelM3& l = gen.levels.back();
+        if (c.mended) EXPECT_EQ(l.movesStart, LevelGenerate::kFewestMoves);
+        else EXPECT_GT(l.movesStart, LevelGenerate::kFewestMoves);
+        LevelM3 raw = entry;
+        raw.movesStart = 0;
+        EXPECT_EQ(LevelGenerate::MendMoves(raw), true);
+        EXPECT_EQ(raw.movesStart, LevelGenerate::kFewestMoves);
+        EXPECT_FALSE(LevelGenerate::MendMoves(raw));
+    }
 }
 
 TEST(Catalogue, DamagedFilesAreRefusedWithAReason) {

@@ -16,10 +16,11 @@ class LevelTest : public BoardTest {
 };
 
 TEST_F(LevelTest, ScoreLevelIsWonTheMomentTheScoreArrivesEvenMidCascade) {
-    Build({20, true, 4});
+    const int w = static_cast<int>(kScoreWeight);  // what one removed figure scores
+    Build({20, true, 4 * w});
     Rows({"1", "0", "0", "011"});  // the column of 0s goes, the 1 falls into a row of 1s
-    for (int i = 0; i < 200 && g->score < 4; ++i) harness::Step();
-    ASSERT_EQ(g->score, 6);
+    for (int i = 0; i < 200 && g->score < 4 * w; ++i) harness::Step();
+    ASSERT_EQ(g->score, 6 * w);
     EXPECT_FALSE(m->control);  // the board is still busy
     EXPECT_TRUE(g->winGO->activeSelf());
     EXPECT_TRUE(g->pause);

@@ -15,8 +15,8 @@ TEST_F(RemovalTest, ChainedFigureInALineIsCreditedOnceAndStays) {
     FigureM* f = At(1, 7);
     EXPECT_FALSE(f->chain);
     EXPECT_EQ(f->chainGO, nullptr);
-    // Two plain removals (1 each) and the broken chain (kof x 2).
-    EXPECT_EQ(g->score, 4);
+    // Two plain removals (kof each) and the broken chain (kof x 2).
+    EXPECT_EQ(g->score, 4 * static_cast<int>(kScoreWeight));
 }
 
 TEST_F(RemovalTest, GapUnderChainedFiguresStillHandsTheBoardBack) {
@@ -92,7 +92,7 @@ TEST_F(RemovalTest, CrossingLinesOfThreeMakeNoSpecialFigure) {
             EXPECT_NE(f->tipe, 0) << "a figure of the shape was left";
         }
         EXPECT_EQ(g->nowFigure[0], 5);
-        EXPECT_EQ(g->score, 5);
+        EXPECT_EQ(g->score, 5 * static_cast<int>(kScoreWeight));
         EXPECT_EQ(Row(6), c.row6);
         EXPECT_EQ(Row(7), c.row7);
     }
@@ -109,8 +109,8 @@ TEST_F(RemovalTest, BlastPassesOverEveryKindAndStopsAtTheFirstGap) {
     second->notSpecial = true;
     special->RemoveFigura();
     EXPECT_TRUE(special->boom);
-    EXPECT_FLOAT_EQ(special->kof, 2);
-    EXPECT_FLOAT_EQ(At(4, 6)->kof, 2);
+    EXPECT_FLOAT_EQ(special->kof, 2 * kScoreWeight);
+    EXPECT_FLOAT_EQ(At(4, 6)->kof, 2 * kScoreWeight);
     harness::Step();
     // Box, figures and ring went; the gap at (5,6) stopped the row; the column went too.
     EXPECT_EQ(Row(5), "........");

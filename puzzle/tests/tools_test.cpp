@@ -163,8 +163,8 @@ TEST_F(ToolsTest, DeleteOnASpecialFigureFiresItsBlastWithoutCreditOrMove) {
     EXPECT_EQ(Row(6), "........");
     EXPECT_EQ(g->moves, moves);
     EXPECT_EQ(g->nowFigure, credited);
-    // The blast doubles every weight: 2 for the special, 2 for each of the three others.
-    EXPECT_EQ(g->score, 8);
+    // The blast doubles every weight: twice kof for the special and for each of the three others.
+    EXPECT_EQ(g->score, 8 * static_cast<int>(kScoreWeight));
 }
 
 TEST_F(ToolsTest, AToolWithNoChargeAsksForAnAdvertThatAddsOne) {

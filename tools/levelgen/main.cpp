@@ -4,6 +4,8 @@
 //   levelgen top-up FILE --seed S     top it up to 1000 levels
 //   levelgen list FILE                the debug listing
 //   levelgen dump FILE                the catalogue as JSON on standard output
+//   levelgen check CATALOGUE          the walls of a catalogue, without playing it
+//   levelgen tune RAW TARGET --out T  fit the levels to a target curve of pass rates
 //
 // The generator's data files (feature order, presets, grid) are read from
 // --data DIR, else from beside FILE, else from the data shipped with the game.
@@ -11,9 +13,11 @@
 #include <string>
 #include <vector>
 #include "engine/core/version.h"
+#include "tools/levelgen/check.h"
 #include "tools/levelgen/common.h"
 #include "tools/levelgen/report.h"
 #include "tools/levelgen/site.h"
+#include "tools/levelgen/tune.h"
 #include "tools/levelgen/verbs.h"
 
 namespace levelgen {
@@ -36,6 +40,11 @@ const Verb kVerbs[] = {
      "                           play the levels with the bots; report.csv and difficulty.png",
      ReportVerb},
     {"merge", "merge DIR...             join the shards' outputs of a report into one", MergeVerb},
+    {"check", "check CATALOGUE          list the walls of a catalogue (status 1 when it has one)", CheckVerb},
+    {"tune",
+     "tune RAW TARGET --out TUNED [--bot greedy] [--runs N] [--seed S] [--band B] [--levels A-B]\n"
+     "                           fit each level's moves (then targets) to the target curve",
+     TuneVerb},
     {"site", "site REPORT_DIR CATALOGUE --out SITE [--target FILE] [--jobs J]\n"
              "                           a static site of a report: an index and a page per level", SiteVerb},
     {"compare", "compare A B --out DIR [--catalogues CA,CB]\n"

@@ -117,13 +117,7 @@ int ReportVerb(const std::vector<std::string>& args) {
     }
 
     // One engine for every run: each run's child starts from it as it is now.
-    engine::SetLogEcho(false);
-    engine::Input::SetScreenSize({720, 1280});
-    engine::BootOptions bo;
-    bo.headless = true;
-    bo.memorySettings = true;
-    engine::Boot(bo);
-    puzzle::RegisterScenes();
+    BootForRuns();
 
     ReportTable table;
     table.settings = s;

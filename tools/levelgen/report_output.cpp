@@ -87,6 +87,7 @@ int WriteReport(const ReportTable& t, const std::string& dir, const std::string*
         {dir + "/difficulty.png", dir + "/.difficulty.png.new"},
         {dir + "/report.csv", dir + "/.report.csv.new"},
         {totals, dir + "/.totals.csv.new"},
+        {dir + "/pass.csv", dir + "/.pass.csv.new"},
         {dir + "/" + RunsFileName(t.settings), dir + "/.runs.csv.new"},
     };
     if (!runsText) files.pop_back();
@@ -105,7 +106,7 @@ int WriteReport(const ReportTable& t, const std::string& dir, const std::string*
         return fail();
     }
     if (!write(files[1].second, ReportCsv(t)) || !write(files[2].second, TotalsCsv(t)) ||
-        (runsText && !write(files[3].second, *runsText))) {
+        !write(files[3].second, PassCsv(t)) || (runsText && !write(files[4].second, *runsText))) {
         dropStaged();
         return fail();
     }

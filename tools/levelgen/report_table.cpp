@@ -2,6 +2,7 @@
 #include <fmt/format.h>
 #include <sstream>
 #include <string_view>
+#include "tools/levelgen/stats.h"
 
 namespace levelgen {
 
@@ -14,6 +15,8 @@ void Totals::Add(const Totals& o) {
     frames += o.frames;
     errors += o.errors;
     capHits += o.capHits;
+    winScore += o.winScore;
+    winScoreSquares += o.winScoreSquares;
 }
 
 std::vector<RunTask> AllTasks(const ReportSettings& s) {
@@ -91,6 +94,29 @@ std::string ReportCsv(const ReportTable& t) {
                 fmt::format("{},{},{},{},{},{},{},{},{},{},{}\n", s.levels[l], WorldOf(s.levels[l]), s.bots[b], r.runs,
                             Ratio(r.wins, played, 3), Ratio(r.stars, played, 2), Ratio(r.movesLeft, played, 2),
                             Ratio(r.score, played, 1), Ratio(r.frames, played, 1), r.errors, r.capHits);
+        }
+    return out;
+}
+
+double EventualPass(double p, double retry) {
+    if (p <= 0) return 0;
+    return p / (1 - retry * (1 - p));
+}
+
+std::string PassCsv(const ReportTable& t) {
+    std::string out = "level,world,bot,runs,wins,win_rate,win_low,win_high,attempts_per_win,reach\n";
+    const auto& s = t.settings;
+    std::vector<double> reach(s.bots.size(), 1.0);
+    for (size_t l = 0; l < s.levels.size(); ++l)
+        for (size_t b = 0; b < s.bots.size(); ++b) {
+            const Totals& r = t.rows[l * s.bots.size() + b];
+            const int64_t played = r.runs - r.errors;
+            const Interval ci = WilsonInterval(r.wins, played);
+            const double rate = played > 0 ? static_cast<double>(r.wins) / static_cast<double>(played) : 0;
+            out += fmt::format("{},{},{},{},{},{},{:.3f},{:.3f},{},{:.4f}\n", s.levels[l], WorldOf(s.levels[l]),
+                               s.bots[b], r.runs, r.wins, Ratio(r.wins, played, 3), ci.low, ci.high,
+                               Ratio(played, r.wins, 2), reach[b]);
+            reach[b] *= EventualPass(rate, kRetryChance);
         }
     return out;
 }

@@ -37,6 +37,9 @@ struct RunTask {
 // One row of totals: what the runs of one level and one bot added up to.
 struct Totals {
     int64_t runs = 0, wins = 0, stars = 0, movesLeft = 0, score = 0, frames = 0, errors = 0, capHits = 0;
+    // The score of the won runs, summed and summed in squares (for the tuner's
+    // star references; not written to the report's files).
+    int64_t winScore = 0, winScoreSquares = 0;
     void Add(const Totals& o);
 };
 
@@ -58,6 +61,17 @@ struct ReportTable {
 
 // report.csv: one line per level and bot with rates and means.
 std::string ReportCsv(const ReportTable& t);
+// The chance that a player who retries a failed level with chance `retry`
+// after every failure passes it in the end, when one attempt passes with `p`:
+// p / (1 - retry (1 - p)).
+double EventualPass(double p, double retry);
+// The share of players a failed attempt brings back for another.
+constexpr double kRetryChance = 0.8;
+// pass.csv: one line per level and bot with the pass rate, its Wilson
+// interval (95 %), the attempts per win, and the share of the players who
+// start the report's first level that reach this one (levels open one by one;
+// each level before it passed in the end with EventualPass and kRetryChance).
+std::string PassCsv(const ReportTable& t);
 // totals.csv: the settings in a first comment line, then the raw totals.
 std::string TotalsCsv(const ReportTable& t);
 // Reads a totals.csv written by TotalsCsv; false with `error` ("FILE: why").

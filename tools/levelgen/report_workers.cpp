@@ -11,6 +11,7 @@
 #include <cstdio>
 #include <string>
 #include <thread>
+#include "engine/core/input.h"
 #include "engine/core/log.h"
 #include "engine/core/random.h"
 #include "engine/core/scene.h"
@@ -18,7 +19,9 @@
 #include "engine/core/world.h"
 #include "puzzle/bots/board_view.h"
 #include "puzzle/bots/bot.h"
+#include "engine/run/boot.h"
 #include "puzzle/global_m.h"
+#include "puzzle/register.h"
 
 namespace levelgen {
 namespace {
@@ -27,7 +30,7 @@ using Counter = std::atomic<int64_t>;
 static_assert(Counter::is_always_lock_free, "totals are shared between processes");
 
 struct SharedRow {
-    Counter runs, wins, stars, movesLeft, score, frames, errors, capHits;
+    Counter runs, wins, stars, movesLeft, score, frames, errors, capHits, winScore, winScoreSquares;
 };
 struct Shared {
     Counter next;  // the next task to hand out
@@ -62,6 +65,10 @@ bool PlayOne(const puzzle::LevelM3& record, const ReportSettings& s, const RunTa
     row.score += r.score;
     row.frames += r.frames;
     row.capHits += r.ended ? 0 : 1;
+    if (r.won) {
+        row.winScore += r.score;
+        row.winScoreSquares += static_cast<int64_t>(r.score) * r.score;
+    }
     row.runs += 1;
     run.ended = r.ended, run.won = r.won, run.stars = r.stars, run.movesLeft = r.movesLeft, run.score = r.score;
     run.frames = static_cast<int32_t>(r.frames);
@@ -182,6 +189,16 @@ void DrawProgress(int64_t done, int64_t total, double elapsed) {
 
 }  // namespace
 
+void BootForRuns() {
+    engine::SetLogEcho(false);
+    engine::Input::SetScreenSize({720, 1280});
+    engine::BootOptions bo;
+    bo.headless = true;
+    bo.memorySettings = true;
+    engine::Boot(bo);
+    puzzle::RegisterScenes();
+}
+
 int CoreCount() {
     cpu_set_t set;
     if (sched_getaffinity(0, sizeof set, &set) == 0) return std::max(1, CPU_COUNT(&set));
@@ -260,6 +277,7 @@ PlayEnd PlayTasks(const std::vector<puzzle::LevelM3>& records, const std::vector
             Totals t;
             t.runs = rows[i].runs, t.wins = rows[i].wins, t.stars = rows[i].stars, t.movesLeft = rows[i].movesLeft;
             t.score = rows[i].score, t.frames = rows[i].frames, t.errors = rows[i].errors, t.capHits = rows[i].capHits;
+            t.winScore = rows[i].winScore, t.winScoreSquares = rows[i].winScoreSquares;
             table.rows[i].Add(t);
         }
     if (!interrupted && complete && runs) runs->assign(runRecords, runRecords + total);

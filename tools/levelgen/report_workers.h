@@ -36,4 +36,8 @@ PlayEnd PlayTasks(const std::vector<puzzle::LevelM3>& records, const std::vector
 // Cores this process may run on.
 int CoreCount();
 
+// Starts the engine headless, as every run's player starts from it: in-memory
+// settings, no log echo, the phone's screen size, the puzzle's scenes.
+void BootForRuns();
+
 }  // namespace levelgen

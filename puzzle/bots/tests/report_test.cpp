@@ -408,14 +408,14 @@ TEST_F(ReportTest, MergeRefusesShardsThatNoReportWrites) {
 }
 
 // A report whose picture comes out cut short (gnuplot on a full disk says
-// nothing) fails, and the old report's four files (runs.csv too) stay together.
+// nothing) fails, and the old report's files (runs.csv and pass.csv too) stay together.
 TEST_F(ReportTest, APictureCutShortFailsAndKeepsTheOldReport) {
     std::string cat = Catalogue(2);
     const std::string common = cat + " --runs 2 --bots greedy --jobs 2 --frames 1500 --out " + At("r");
     ASSERT_EQ(Report(common + " --seed 1").status, 0);
     std::map<std::string, std::string> before;
     for (auto& e : fs::directory_iterator(dir / "r")) before[e.path().filename()] = Read(e.path());
-    ASSERT_EQ(before.size(), 4u);
+    ASSERT_EQ(before.size(), 5u);
     fs::create_directories(dir / "bin");
     Write(dir / "bin/gnuplot",
           "#!/bin/sh\nout=$(sed -n \"s/^set output '\\(.*\\)'$/\\1/p\" \"$1\")\n"

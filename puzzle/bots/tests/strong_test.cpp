@@ -18,16 +18,18 @@ constexpr long kCap = 60L * 60 * 5;
 
 class StrongTest : public ::testing::Test {
  protected:
-    void Open(int level, uint64_t seed, int boosters = -1) {
+    // `allMoves`: the level's score is put out of reach, so every move is played.
+    void Open(int level, uint64_t seed, int boosters = -1, bool allMoves = false) {
         harness::Reset(seed);
         RegisterScenes();
         if (boosters >= 0)
             for (const char* key : {"bomb", "random", "mover", "delite"}) engine::Settings().SetInt(key, boosters);
         ApplyCommandLineLevel(level);
+        if (allMoves) GlobalM::winScoreStart = 1 << 30;
         engine::Scenes::Load("puzzle/Game");
     }
-    BotResult Play(const std::string& bot, int level, uint64_t seed) {
-        Open(level, seed);
+    BotResult Play(const std::string& bot, int level, uint64_t seed, bool allMoves = false) {
+        Open(level, seed, -1, allMoves);
         auto b = MakeBot(bot, seed);
         return PlayToEnd(*b, kCap, kDt);
     }
@@ -39,16 +41,16 @@ class StrongTest : public ::testing::Test {
     }
 };
 
-// On score levels, where both bots play every move, the strong bot's mean
-// score is above the greedy bot's.
+// On score levels whose score is out of reach, where both bots play every
+// move, the strong bot's mean score is above the greedy bot's.
 TEST_F(StrongTest, ScoresMoreThanTheGreedyBot) {
     for (int level : {10, 11, 17}) {
         SCOPED_TRACE(level);
         long strong = 0, greedy = 0;
         for (uint64_t seed : {1u, 2u}) {
-            strong += Play("strong", level, seed).score;
+            strong += Play("strong", level, seed, true).score;
             ExpectNoChildLeft();
-            greedy += Play("greedy", level, seed).score;
+            greedy += Play("greedy", level, seed, true).score;
         }
         EXPECT_GT(strong, greedy * 11 / 10);
     }
@@ -89,7 +91,7 @@ TEST_F(StrongTest, TrialsStayWithinTheBudget) {
 TEST_F(StrongTest, UsesTheToolsOnlyWhenAllowed) {
     for (bool allowed : {false, true}) {
         SCOPED_TRACE(allowed);
-        Open(10, 3, 2);
+        Open(10, 3, 2, true);
         auto bot = MakeBot("strong", 3);
         static_cast<StrongBot*>(bot.get())->UseBoosters(allowed);
         auto* m = engine::FindObjectOfType<MatchGM>();
