@@ -1,4 +1,4 @@
-// The hub: its screenshot, its fixed list of games, and what a tap on a card does.
+// The hub: its screenshot, its list of the registered games, and what a tap on a card does.
 #include <SDL_image.h>
 #include <gtest/gtest.h>
 #include <unistd.h>
