@@ -10,8 +10,12 @@ void RegisterScenes() {
     RegisterInvariants();
     engine::Scenes::Register("jewel", "MainMenu", BuildTitleScene);
     engine::Scenes::Register("jewel", "Rush", BuildGameScene);
-    engine::GameInfo g{"jewel", "Jewel Rush", "jewel/MainMenu", "Swap gems against the clock, set off special gems",
-                       engine::Color::Hex(0x9d4edd)};
+    engine::GameInfo g{"jewel",
+                       "Jewel Rush",
+                       "jewel/MainMenu",
+                       "Swap gems against the clock, set off special gems",
+                       engine::Color::Hex(0x9d4edd),
+                       engine::CardPicture::Gems};
     g.usesEscape = true;  // Escape leaves the game from the title and from play (jewel/leave.h)
     engine::Scenes::RegisterGame(g);
 }

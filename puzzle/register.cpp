@@ -16,8 +16,12 @@ void RegisterScenes() {
     SetLevelTaker(&GlobalM::SetNextLevel);
     RegisterFlowScenes();
     engine::Scenes::Register("puzzle", "Game", [](engine::Scene&) { BuildGameScene(); });
-    engine::GameInfo game{"puzzle", "Shape Drop", "puzzle/MainMenu", "Swap falling shapes into lines of three",
-                          engine::Color::Hex(0x3c6df0)};
+    engine::GameInfo game{"puzzle",
+                          "Shape Drop",
+                          "puzzle/MainMenu",
+                          "Swap falling shapes into lines of three",
+                          engine::Color::Hex(0x3c6df0),
+                          engine::CardPicture::Figures};
     // Every screen has one labelled way back, and Escape means the same.
     game.usesEscape = true;
     game.ownsBack = true;

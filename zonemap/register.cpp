@@ -8,8 +8,8 @@ void RegisterScenes() {
     RegisterInvariants();
     engine::Scenes::Register("zonemap", "Map", BuildMapScene);
     engine::Scenes::RegisterGame({"zonemap", "Ember Isle", "zonemap/Map",
-                                  "Explore the regions of a little island, zone by zone",
-                                  engine::Color::Hex(0x52b788)});
+                                  "Explore the regions of a little island, zone by zone", engine::Color::Hex(0x52b788),
+                                  engine::CardPicture::Hexes});
 }
 
 }  // namespace zonemap

@@ -1,8 +1,8 @@
 #pragma once
-// The games the hub lists, in the hub's order, merged with what the games registered.
+// The games the hub lists: every registered game, in the order the games registered.
 #include <string>
 #include <vector>
-#include "engine/core/math.h"
+#include "engine/core/scene.h"
 
 namespace hub {
 
@@ -12,10 +12,11 @@ struct HubEntry {
     std::string blurb;
     std::string entryScene;  // resolved "game/Scene"; empty when the game cannot be opened
     engine::Color color;
+    engine::CardPicture picture = engine::CardPicture::Plain;
     bool available = false;
 };
 
-// The eight games in their fixed order.
+// One entry per registered game; a game whose entry scene is not there is listed as coming soon.
 std::vector<HubEntry> HubEntries();
 
 }  // namespace hub

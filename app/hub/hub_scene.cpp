@@ -41,7 +41,7 @@ void Card(Object* content, HubMenu* menu, const HubEntry& e, int i) {
                       .raycastTarget = false});
 
     Object* pic = kit::Element(card, {.name = "Picture", .anchor = {0, 0.5f}, .pos = {88, 0}, .size = {118, 118}});
-    BuildPicture(pic, e.id, e.color, e.available);
+    BuildPicture(pic, e.picture, e.color, e.available);
 
     kit::Label(card, {.name = "Label",
                       .anchor = {0, 0.5f},

@@ -1,4 +1,4 @@
-// The hub: its screenshot, its fixed list of games, and what a tap on a card does.
+// The hub: its screenshot, its list of the registered games, and what a tap on a card does.
 #include <SDL_image.h>
 #include <gtest/gtest.h>
 #include <unistd.h>
@@ -8,6 +8,7 @@
 #include "app/hub/hub_entries.h"
 #include "app/hub/hub_menu.h"
 #include "engine/platform/platform.h"
+#include "engine/render/text.h"
 #include "engine/ui/ui.h"
 #include "support/harness.h"
 
@@ -104,6 +105,43 @@ TEST_F(HubTest, ListsTheEightGamesInOrderAndOpensOnlyRegisteredOnes) {
         return;
     }
     GTEST_SKIP() << "no game is registered in this build";
+}
+
+// A game the hub has never heard of gets its card from its registration alone:
+// its title, its line and its colour, at the end of the list, and a tap opens it.
+TEST_F(HubTest, ANewlyRegisteredGameGetsItsCard) {
+    Scenes::Register("ninth", "Start", [](Scene&) {});
+    Scenes::RegisterGame({"ninth", "Ninth Game", "ninth/Start", "A game added in one line",
+                          Color::Hex(0x123456), CardPicture::Gems});
+    struct Forget {
+        ~Forget() { Scenes::UnregisterGame("ninth"); }
+    } forget;
+
+    std::vector<hub::HubEntry> entries = hub::HubEntries();
+    ASSERT_FALSE(entries.empty());
+    const hub::HubEntry& e = entries.back();
+    EXPECT_EQ(e.id, "ninth");
+    EXPECT_EQ(e.title, "Ninth Game");
+    EXPECT_EQ(e.blurb, "A game added in one line");
+    EXPECT_TRUE(e.color == Color::Hex(0x123456));
+    EXPECT_EQ(e.picture, CardPicture::Gems);
+    EXPECT_EQ(e.entryScene, "ninth/Start");
+    EXPECT_TRUE(e.available);
+
+    harness::Load("hub/Hub");
+    Object* card = FindObjectByName("Card ninth");
+    ASSERT_NE(card, nullptr);
+    std::vector<std::string> texts;
+    for (TextLabel* t : card->GetComponentsInChildren<TextLabel>()) texts.push_back(t->text);
+    ASSERT_GE(texts.size(), 2u);
+    EXPECT_EQ(texts[0], "Ninth Game");
+    EXPECT_NE(texts[1].find("A game added"), std::string::npos) << texts[1];
+    EXPECT_EQ(card->Find("Accent")->GetComponent<Image>()->color, Color::Hex(0x123456));
+    Object* list = FindObjectByName("List");
+    for (int i = 0; i < 40 && !list->GetComponent<UIRect>()->screenRect().Contains(Centre(card)); ++i)
+        ui::ScrollAt(Centre(list), {0, 100});
+    harness::Tap(Centre(card));
+    EXPECT_NE(Scenes::Find("ninth/Start"), nullptr);
 }
 
 }  // namespace

@@ -9,7 +9,8 @@ void RegisterScenes() {
     RegisterInvariants();
     engine::Scenes::Register("asteroids", "Asteroids", BuildAsteroidsScene);
     engine::Scenes::RegisterGame({"asteroids", "Asteroid Hop", "asteroids/Asteroids",
-                                  "Tap the drifting rocks and climb the sky", engine::Color::Hex(0x5ee7ff)});
+                                  "Tap the drifting rocks and climb the sky", engine::Color::Hex(0x5ee7ff),
+                                  engine::CardPicture::Rocks});
 }
 
 }  // namespace asteroids

@@ -9,7 +9,7 @@ void RegisterScenes() {
     RegisterInvariants();
     engine::Scenes::Register("blocks", "Blocks", BuildBlocksScene);
     engine::Scenes::RegisterGame({"blocks", "Block Puzzle", "blocks/Blocks", "Fit the pieces, clear rows and columns",
-                                  engine::Color::Hex(0x3a86ff)});
+                                  engine::Color::Hex(0x3a86ff), engine::CardPicture::BlockPieces});
 }
 
 }  // namespace blocks

@@ -8,8 +8,8 @@ namespace merge {
 void RegisterScenes() {
     RegisterInvariants();
     engine::Scenes::Register("merge", "Merge", BuildMergeScene);
-    engine::Scenes::RegisterGame(
-        {"merge", "Number Merge", "merge/Merge", "Slide the tiles, merge equal numbers", engine::Color::Hex(0xf8961e)});
+    engine::Scenes::RegisterGame({"merge", "Number Merge", "merge/Merge", "Slide the tiles, merge equal numbers",
+                                  engine::Color::Hex(0xf8961e), engine::CardPicture::NumberTiles});
 }
 
 }  // namespace merge

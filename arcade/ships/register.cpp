@@ -8,8 +8,8 @@ namespace ships {
 void RegisterScenes() {
     RegisterInvariants();
     engine::Scenes::Register("ships", "Duel", BuildDuelScene);
-    engine::Scenes::RegisterGame(
-        {"ships", "Ship Duel", "ships/Duel", "Program two ships, then watch them fight", engine::Color::Hex(0xf72585)});
+    engine::Scenes::RegisterGame({"ships", "Ship Duel", "ships/Duel", "Program two ships, then watch them fight",
+                                  engine::Color::Hex(0xf72585), engine::CardPicture::Ships});
 }
 
 }  // namespace ships

@@ -47,6 +47,10 @@ void RegisterGame(const GameInfo& g) {
     GameList().push_back(g);
 }
 const std::vector<GameInfo>& Games() { return GameList(); }
+void UnregisterGame(const std::string& id) {
+    std::erase_if(GameList(), [&](const GameInfo& g) { return g.id == id; });
+    std::erase_if(Registry(), [&](const SceneInfo& i) { return i.game == id; });
+}
 
 void Register(const std::string& game, const std::string& name, Setup setup) {
     for (auto& i : Registry())

@@ -52,13 +52,27 @@ struct SceneInfo {
     bool developer = false;  // a developer's test scene: opened by name only, never listed for players
 };
 
-// A game of the program as the hub lists it.
+// The small picture on a game's card in the hub, drawn from shapes in the game's colour.
+enum class CardPicture {
+    Plain,        // one circle
+    Figures,      // falling figures, three in a line
+    Gems,         // cut gems and sparkles
+    Hexes,        // hexagon zones under a pin
+    NumberTiles,  // 2, 4, 8, 16
+    BlockPieces,  // pieces on a small grid
+    Rocks,        // rocks among stars
+    Ships,        // two ships facing off
+    Walker,       // a figure on a ledge, a heart and a star
+};
+
+// A game as the hub lists it: the games appear in the order they register.
 struct GameInfo {
     std::string id;          // the game name its scenes are registered under
     std::string title;       // "Jewel Rush"
     std::string entryScene;  // "jewel/MainMenu"
     std::string blurb;       // one short line under the title
     Color color = Color::White();
+    CardPicture picture = CardPicture::Plain;
     bool usesEscape = false;  // the game handles Escape itself (else Escape returns to the hub)
     bool ownsBack = false;    // every screen of the game has its own way back: no home control over it
 };
@@ -66,6 +80,8 @@ struct GameInfo {
 namespace Scenes {
 void RegisterGame(const GameInfo& g);
 const std::vector<GameInfo>& Games();
+// Forgets game `id` and its scenes (a test that registered a game of its own).
+void UnregisterGame(const std::string& id);
 using Setup = std::function<void(Scene&)>;
 // Registers a scene of `game`.
 void Register(const std::string& game, const std::string& name, Setup setup);

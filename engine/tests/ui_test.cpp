@@ -99,6 +99,22 @@ TEST_F(UiTest, LayoutFollowsAnchorsPivotSizeOffsetAndScale) {
     Input::SetScreenSize({720, 1280});
 }
 
+// A name the behaviour does not list is an error when the button is bound,
+// before anyone clicks it; a bound behaviour that is gone no longer resolves.
+TEST_F(UiTest, ButtonBindingIsCheckedWhenItIsMade) {
+    auto* btn = Element("Play", {0, 0}, {200, 100})->AddComponent<Button>();
+    auto* counter = CreateObject("Counter")->AddComponent<Counter>();
+    EXPECT_TRUE(btn->Bind(counter, "Bump"));
+    EXPECT_FALSE(LogContains("no operation"));
+    EXPECT_FALSE(btn->Bind(counter, "Bmup"));
+    EXPECT_TRUE(LogContains("Button Play: no operation Bmup on"));
+    ASSERT_EQ(btn->bindings().size(), 2u);
+    EXPECT_EQ(UnresolvedBinding(btn->bindings()[0]), "");
+    Destroy(counter->gameObject());
+    harness::Step();
+    EXPECT_EQ(UnresolvedBinding(btn->bindings()[0]), "the behaviour bound to Bump is gone");
+}
+
 TEST_F(UiTest, ButtonClicksOnlyOnPressAndReleaseOverIt) {
     Object* b = Element("Button", {0, 0}, {200, 100});
     auto* btn = b->AddComponent<Button>();

@@ -5,12 +5,22 @@
 
 namespace engine {
 
-void Button::Bind(Behaviour* b, const std::string& op) {
+std::string UnresolvedBinding(const Button::Binding& b) {
+    if (!b.target) return "the behaviour bound to " + b.op + " is gone";
+    if (!FindOperation(*b.target.get(), b.op)) return "no operation " + b.op + " on " + b.target->TypeName();
+    return "";
+}
+
+bool Button::Bind(Behaviour* b, const std::string& op) {
     Ref<Behaviour> ref(b);
+    bindings_.push_back({ref, op});
+    std::string why = UnresolvedBinding(bindings_.back());
+    if (!why.empty()) LogErrorf("Button {0}: {1}", gameObject() ? gameObject()->name : std::string("?"), why);
     AddListener([ref, op] {
         if (ref) ref->CallOp(op);
         else LogWarningf("Button: the behaviour bound to {0} is gone", op);
     });
+    return why.empty();
 }
 
 void Button::Click() {

@@ -93,20 +93,35 @@ class Image : public Component {
 };
 
 // A control bound to operations: AddListener(fn), or Bind(behaviour, "Op") to
-// call an operation listed in that behaviour's Visit().
+// call an operation listed in that behaviour's Visit(). Bind checks the name
+// while the scene is built: an operation that is not there is an error then
+// (logged as "Button NAME: no operation OP on TYPE"), not at the click.
 class Button : public Component {
  public:
+    struct Binding {
+        Ref<Behaviour> target;
+        std::string op;
+    };
     bool interactable = true;
     void AddListener(std::function<void()> f) { listeners_.push_back(std::move(f)); }
-    void Bind(Behaviour* b, const std::string& op);
-    void RemoveAllListeners() { listeners_.clear(); }
+    // False (and an error in the log) when `b` lists no operation `op`.
+    bool Bind(Behaviour* b, const std::string& op);
+    void RemoveAllListeners() {
+        listeners_.clear();
+        bindings_.clear();
+    }
+    const std::vector<Binding>& bindings() const { return bindings_; }
     // What a tap on the button does.
     void Click();
     void Visit(Inspector& v) override { FIELD(interactable); }
 
  private:
     std::vector<std::function<void()>> listeners_;
+    std::vector<Binding> bindings_;
 };
+// Why `b` does not resolve ("the behaviour bound to OP is gone", "no operation
+// OP on TYPE"), or "" when a click would call its operation.
+std::string UnresolvedBinding(const Button::Binding& b);
 
 class Slider : public Component {
  public:
