@@ -144,10 +144,18 @@ void GlobalM::CreateLevel() {
     };
     auto onBoard = [](const V3Int& e) { return e.x >= 0 && e.x < 8 && e.y >= 0 && e.y < 8; };
 
+    // A grid cell or a box that is not placed is not asked for either: a
+    // level never waits for a target that is not on its board.
+    auto unplaced = [&](const V3Int& e) {
+        if ((e.z == 5 || e.z == 6) && needFigure.size() > static_cast<size_t>(e.z) &&
+            needFigure[static_cast<size_t>(e.z)] > 0)
+            needFigure[static_cast<size_t>(e.z)] -= 1;
+    };
     int skipped = 0;
     for (const V3Int& e : startFigure) {
         if (!onBoard(e)) {
             ++skipped;
+            unplaced(e);
             continue;
         }
         bool& occ = occupied[static_cast<size_t>(e.x)][static_cast<size_t>(e.y)];
@@ -174,10 +182,14 @@ void GlobalM::CreateLevel() {
     for (const V3Int& e : startFigureChain) {
         if (!onBoard(e)) {
             ++skipped;
+            unplaced(e);
             continue;
         }
         bool& occ = occupied[static_cast<size_t>(e.x)][static_cast<size_t>(e.y)];
-        if (occ && e.z != 5) continue;
+        if (occ && e.z != 5) {
+            unplaced(e);  // a chained box on a cell already taken
+            continue;
+        }
         occ = true;
         create(e, true);
     }

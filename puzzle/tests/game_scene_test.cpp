@@ -106,6 +106,24 @@ TEST_F(GameSceneTest, CommandLineLevelBuildsItsBoard) {
     }
 }
 
+// Chained boxes whose cells chained figures already hold are not placed; the
+// box target then asks only for the boxes on the board (these levels asked
+// for boxes that were never there and could not be won).
+TEST_F(GameSceneTest, TheBoxTargetAsksOnlyForBoxesOnTheBoard) {
+    for (int level : {236, 499, 886, 976}) {
+        SCOPED_TRACE(level);
+        SetUp();
+        LevelM3 rec;
+        ASSERT_TRUE(CatalogueLevel(level, rec));
+        ASSERT_GT(rec.needFigureStart[6], 0);
+        Open(level);
+        int boxObjects = 0;
+        for (FigureM* f : Figures()) boxObjects += f->box;
+        EXPECT_LE(g->needFigure[6] - g->nowFigure[6], boxObjects);
+        EXPECT_LT(g->needFigure[6], rec.needFigureStart[6]);
+    }
+}
+
 TEST_F(GameSceneTest, WindowsOpenAndCloseFromTheirControls) {
     Open(1);
     ASSERT_TRUE(Settle());
