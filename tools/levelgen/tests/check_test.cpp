@@ -1,5 +1,6 @@
 // levelgen check: the walls of small made-up levels, the raw catalogue's
 // first wall, and the verb's table and exit status.
+#include <fmt/format.h>
 #include <gtest/gtest.h>
 #include <cstdio>
 #include <cstdlib>
@@ -68,12 +69,12 @@ TEST(Check, TheFirstWallClosesTheLevelsAfterIt) {
               std::string::npos);
 }
 
-std::string Assets() { return std::string(GAMEBOX_SOURCE_DIR) + "/assets/puzzle"; }
+std::string Assets() { return fmt::format("{}/assets/puzzle", GAMEBOX_SOURCE_DIR); }
 
 TEST(Check, TheRawCatalogueHasWallsTheShippedOneNone) {
     std::vector<LevelM3> raw, shipped;
     std::string error;
-    ASSERT_TRUE(puzzle::LoadCatalogue(Assets() + "/catalogue-raw.json", raw, error)) << error;
+    ASSERT_TRUE(puzzle::LoadCatalogue(fmt::format("{}/catalogue-raw.json", Assets()), raw, error)) << error;
     CheckResult r = CheckLevels(raw, MeasuredPlayRates());
     EXPECT_EQ(r.firstWall, 122);  // three colour targets of 141 in 43 moves
     // Before the generator's mend, nine levels derived 0 moves.
@@ -84,14 +85,14 @@ TEST(Check, TheRawCatalogueHasWallsTheShippedOneNone) {
         if (w.what == "moves" && w.asks == 0) noMoves.push_back(w.level);
     EXPECT_EQ(noMoves, (std::vector<int>{666, 668, 767, 919, 930, 942, 944, 945, 947}));
 
-    ASSERT_TRUE(puzzle::LoadCatalogue(Assets() + "/catalogue.json", shipped, error)) << error;
+    ASSERT_TRUE(puzzle::LoadCatalogue(fmt::format("{}/catalogue.json", Assets()), shipped, error)) << error;
     r = CheckLevels(shipped, MeasuredPlayRates());
     EXPECT_TRUE(r.walls.empty()) << CheckTable(r);
 }
 
 int Levelgen(const std::string& args, std::string& out) {
     const std::string path = (std::filesystem::temp_directory_path() / "levelgen_check_out.txt").string();
-    int rc = std::system((std::string(LEVELGEN_BIN) + " " + args + " >" + path + " 2>&1").c_str());
+    int rc = std::system(fmt::format("{} {} >{} 2>&1", LEVELGEN_BIN, args, path).c_str());
     std::ifstream in(path);
     out.assign(std::istreambuf_iterator<char>(in), {});
     std::filesystem::remove(path);
