@@ -28,6 +28,7 @@ namespace {
 
 constexpr float kDt = 1.0f / 60.0f;
 constexpr int kRunTimeoutSeconds = 600;
+constexpr int kShotFrames = 120;
 
 // Exit statuses of a job's child.
 constexpr int kDone = 0, kFailed = 3, kOtherEnd = 4;
@@ -36,7 +37,9 @@ int Shot(const LevelMedia& m) {
     engine::Random::Seed(m.shotSeed);
     puzzle::GlobalM::SetNextLevel(m.record);
     if (!engine::Scenes::Load("puzzle/Game")) return kFailed;
-    engine::StepFrame(kDt);
+    // Two seconds without input: the lines the random fill made are gone and
+    // their score popups have faded, so the picture shows the board itself.
+    for (int i = 0; i < kShotFrames; ++i) engine::StepFrame(kDt);
     std::string err;
     if (!engine::platform::WriteScreenshot(m.shotPath, &err)) return kFailed;
     auto* g = engine::FindObjectOfType<puzzle::GlobalM>();

@@ -207,7 +207,7 @@ std::string LevelHtml(const SiteInfo& info, const LevelPage& p, int previous, in
                      p.condition == "score" ? "score" : "clearing its targets", p.record.movesStart, Esc(p.targets));
     h += "<div class=\"cols\">\n<div>\n";
     h += fmt::format("<img class=\"board\" src=\"{}/board.png\" alt=\"the board of level {} at the start\">\n", n, n);
-    h += "<p class=\"note\">The board at the start, as the game shows it after its first frame.</p>\n</div>\n<div>\n";
+    h += "<p class=\"note\">The board at the start, as the game shows it after two seconds without a move.</p>\n</div>\n<div>\n";
 
     h += "<h2>Pass rate and stars</h2>\n<table>\n<thead><tr><th>bot</th><th class=\"num\">runs</th>"
          "<th>pass rate [95 %]</th><th class=\"num\">mean stars</th><th class=\"num\">0&#9733;</th>"
