@@ -100,7 +100,7 @@ void Main::UpdateLevel(int32_t score) {
 void Main::SetScore(int32_t score) {
     Settings().SetInt("LastScore", score);
     if (Settings().GetInt("HighScore") < score) {
-        Settings().SetInt("HighScore", score);
+        Settings().RaiseInt("HighScore", score);
         PlaySound(BestScoreSound);
     }
     const std::string shown = TextOf(_LevelTextValue.get());
@@ -110,7 +110,7 @@ void Main::SetScore(int32_t score) {
         LogWarningf("Main: the level label shows \"{}\", not a level number; the best level is kept", shown);
         return;
     }
-    if (Settings().GetInt("HighLevel") < reached) Settings().SetInt("HighLevel", reached);
+    Settings().RaiseInt("HighLevel", reached);
 }
 
 Seq Main::ShowBoardScore() {

@@ -33,9 +33,10 @@ constexpr float kMouseSlop = 7;
 void LeveSelectlManager::SaveLevel(int lvl, bool win, int stars, int score) {
     auto& s = engine::Settings();
     const std::string n = std::to_string(lvl);
-    if (win && s.GetInt("Win" + n) == 0) s.SetInt("Win" + n, 1);
-    if (stars > 0 && s.GetInt("Stars" + n) < stars) s.SetInt("Stars" + n, stars);
-    if (s.GetInt("Score" + n) < score) s.SetInt("Score" + n, score);
+    // Bests only ever rise, also in the file another program may share.
+    if (win) s.RaiseInt("Win" + n, 1);
+    if (stars > 0) s.RaiseInt("Stars" + n, stars);
+    s.RaiseInt("Score" + n, score);
 }
 
 int LeveSelectlManager::StoredStars(int lvl) {

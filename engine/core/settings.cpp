@@ -42,6 +42,9 @@ constexpr const char* kSetup =
 constexpr const char* kPut =
     "INSERT INTO settings(key, value) VALUES(?1, ?2)"
     " ON CONFLICT(key) DO UPDATE SET value = excluded.value";
+constexpr const char* kRaise =
+    "INSERT INTO settings(key, value) VALUES(?1, ?2)"
+    " ON CONFLICT(key) DO UPDATE SET value = max(value, excluded.value)";
 constexpr const char* kDel = "DELETE FROM settings WHERE key = ?1";
 constexpr const char* kDelAll = "DELETE FROM settings";
 constexpr const char* kLoad = "SELECT key, value FROM settings";
@@ -249,6 +252,7 @@ SettingsStore::AttachResult SettingsStore::AttachFile(const std::string& file, s
     if (rc == SQLITE_OK && ours) rc = Prepare(db_, kPut, &put_);  // needs `key` to be unique
     if (rc == SQLITE_OK) rc = sqlite3_exec(db_, kSetup, nullptr, nullptr, nullptr);
     if (rc == SQLITE_OK && !put_) rc = Prepare(db_, kPut, &put_);
+    if (rc == SQLITE_OK) rc = Prepare(db_, kRaise, &raise_);
     if (rc == SQLITE_OK) rc = Prepare(db_, kDel, &del_);
     if (rc == SQLITE_OK) rc = Prepare(db_, kDelAll, &delAll_);
     if (rc == SQLITE_OK) {
@@ -289,7 +293,7 @@ SettingsStore::AttachResult SettingsStore::Look(const std::string& file, std::ma
 }
 
 void SettingsStore::Detach() {
-    for (sqlite3_stmt** st : {&put_, &del_, &delAll_}) {
+    for (sqlite3_stmt** st : {&put_, &raise_, &del_, &delAll_}) {
         sqlite3_finalize(*st);
         *st = nullptr;
     }
@@ -365,6 +369,7 @@ bool SettingsStore::StartFresh(std::string file, const std::string& problem, boo
     }
     path_ = file;
     changed_.clear();
+    raised_.clear();
     clearAll_ = false;
     LogWarning("settings: " + what + "; started a fresh store");
     return true;
@@ -375,6 +380,7 @@ void SettingsStore::Close() {
     wanted_ = false;
     values_.clear();
     changed_.clear();
+    raised_.clear();
     clearAll_ = false;
     path_.clear();
     behind_ = false;
@@ -404,6 +410,16 @@ void SettingsStore::SetInt(const std::string& key, int value) {
     }
     if (!db_) return;
     changed_[key] = value;
+    raised_.erase(key);
+    TryWrite(0);
+}
+
+void SettingsStore::RaiseInt(const std::string& key, int value) {
+    if (GetInt(key) >= value) return;  // a missing key reads 0
+    values_[key] = value;
+    if (!db_) return;
+    changed_[key] = value;
+    raised_.insert(key);
     TryWrite(0);
 }
 
@@ -411,6 +427,7 @@ void SettingsStore::DeleteKey(const std::string& key) {
     if (values_.erase(key) == 0) return;
     if (!db_) return;
     changed_[key] = std::nullopt;
+    raised_.erase(key);
     TryWrite(0);
 }
 
@@ -418,6 +435,7 @@ void SettingsStore::DeleteAll() {
     values_.clear();
     if (!db_) return;
     changed_.clear();
+    raised_.clear();
     clearAll_ = true;
     TryWrite(0);
 }
@@ -456,8 +474,10 @@ void SettingsStore::Refresh() {
     if (Load(db_, &committed) != SQLITE_OK) return;
     if (clearAll_) committed.clear();
     for (auto& [key, value] : changed_) {
-        if (value) committed[key] = *value;
-        else committed.erase(key);
+        auto there = committed.find(key);
+        if (!value) committed.erase(key);
+        else if (raised_.count(key) && there != committed.end()) there->second = std::max(there->second, *value);
+        else committed[key] = *value;
     }
     values_ = std::move(committed);
 }
@@ -516,7 +536,7 @@ int SettingsStore::WriteChanges() {
     }
     if (clearAll_) rc = StepOnce(delAll_);
     for (auto it = changed_.begin(); rc == SQLITE_OK && it != changed_.end(); ++it) {
-        sqlite3_stmt* st = it->second ? put_ : del_;
+        sqlite3_stmt* st = !it->second ? del_ : raised_.count(it->first) ? raise_ : put_;
         rc = BindKey(st, it->first);
         if (rc == SQLITE_OK && it->second) rc = sqlite3_bind_int(st, 2, *it->second);
         if (rc == SQLITE_OK) rc = StepOnce(st);
@@ -555,6 +575,7 @@ void SettingsStore::AfterWrite(int rc) {
     if (rc == SQLITE_OK) {
         if (behind_) Log("settings: saving to " + path_ + " works again");
         changed_.clear();
+        raised_.clear();
         clearAll_ = false;
         behind_ = false;
         warned_ = false;

@@ -23,6 +23,7 @@
 //
 // A store is meant to be used from one thread.
 #include <map>
+#include <set>
 #include <optional>
 #include <string>
 #include <utility>
@@ -49,6 +50,11 @@ class SettingsStore {
     // In the file when it returns, unless another program holds the lock or
     // writing fails: then pending() (retried by Upkeep() and Finish()).
     void SetInt(const std::string& key, int value);
+    // A best kept by several programs: stores `value` only when it is higher
+    // than the key holds here (a missing key reads 0), and the file keeps the higher of its own value
+    // and ours, so a program that has not seen another's higher best never
+    // lowers it.
+    void RaiseInt(const std::string& key, int value);
     bool HasKey(const std::string& key) const;
     void DeleteKey(const std::string& key);
     void DeleteAll();
@@ -95,6 +101,7 @@ class SettingsStore {
     std::map<std::string, int> values_;
     // Keys changed here and not yet in the file: a value, or a deletion.
     std::map<std::string, std::optional<int>> changed_;
+    std::set<std::string> raised_;  // changed keys the file keeps the higher value of
     bool clearAll_ = false;  // DeleteAll() not yet in the file
     std::string path_;
     std::string lastError_;
@@ -104,6 +111,7 @@ class SettingsStore {
         unsigned long long dev = 0, ino = 0;
     } fileId_;
     sqlite3_stmt* put_ = nullptr;
+    sqlite3_stmt* raise_ = nullptr;
     sqlite3_stmt* del_ = nullptr;
     sqlite3_stmt* delAll_ = nullptr;
     // A write failed; pending changes are retried from Upkeep().

@@ -26,7 +26,10 @@ bool BestValue::Offer(int value) {
     value_ = value;
     has_ = true;
     beaten_ = true;
-    if (!key_.empty()) Settings().SetInt(key_, value_);
+    if (!key_.empty()) {
+        if (lowerWins_) Settings().SetInt(key_, value_);
+        else Settings().RaiseInt(key_, value_);  // another program's higher best stays
+    }
     return true;
 }
 

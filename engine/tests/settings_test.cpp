@@ -494,6 +494,39 @@ TEST_F(SettingsTest, RefreshReadsOtherProgramsKeysAndTheLastWriterWins) {
     EXPECT_EQ(b.GetInt("mine"), 1);
 }
 
+// A best raised by two programs: the one that has not seen the other's
+// higher value never lowers it, in the file or after a refresh.
+TEST_F(SettingsTest, ARaisedBestIsNeverLoweredByAnotherProgram) {
+    SettingsStore a, b;
+    ASSERT_TRUE(a.Open(file_));
+    ASSERT_TRUE(b.Open(file_));
+    a.RaiseInt("Score1", 300);
+    b.RaiseInt("Score1", 200);  // b still thinks it holds nothing
+    b.RaiseInt("Stars1", 2);
+    a.RaiseInt("Stars1", 1);
+    a.RaiseInt("Score1", 250);  // lower than a's own: nothing to write
+    EXPECT_EQ(a.GetInt("Score1"), 300);
+    b.Refresh();
+    EXPECT_EQ(b.GetInt("Score1"), 300);
+    {
+        OtherProgram other(file_);  // holds the lock: b's raise waits
+        b.RaiseInt("Score1", 400);
+        other.Exec("UPDATE settings SET value = 500 WHERE key = 'Score1'");
+        other.Commit();
+    }
+    b.Refresh();
+    EXPECT_EQ(b.GetInt("Score1"), 500) << "the higher committed value wins over our pending raise";
+    std::string why;
+    ASSERT_TRUE(b.Finish(1000, &why)) << why;
+    SettingsStore c;
+    ASSERT_TRUE(c.Open(file_));
+    EXPECT_EQ(c.GetInt("Score1"), 500);
+    EXPECT_EQ(c.GetInt("Stars1"), 2);
+    EXPECT_FALSE(c.HasKey("Score2"));
+    c.RaiseInt("Score2", 0);  // as a missing key reads 0, nothing is stored
+    EXPECT_FALSE(c.HasKey("Score2"));
+}
+
 // Two programs starting at once on a damaged store: the file goes aside
 // once, and both programs' saves end up in the one fresh store.
 TEST_F(SettingsTest, TwoProgramsOpeningADamagedStoreTogetherMoveItAsideOnce) {
