@@ -30,7 +30,7 @@ void HeightScore::Update() {
     height = now;
     if (height > best) {
         best = height;
-        Settings().SetInt(kBestKey, best);
+        Settings().RaiseInt(kBestKey, best);  // another program's higher best stays
     }
     Show();
 }

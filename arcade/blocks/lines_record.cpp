@@ -24,7 +24,7 @@ void LinesRecord::LateUpdate() {
         lines += n;
         if (lines > best) {
             best = lines;
-            Settings().SetInt(kBestKey, best);
+            Settings().RaiseInt(kBestKey, best);  // another program's higher best stays
         }
         Show();
     }

@@ -21,7 +21,7 @@ void MergeBest::LateUpdate() {
     highest = top;
     if (highest > best) {
         best = highest;
-        Settings().SetInt(kBestKey, best);
+        Settings().RaiseInt(kBestKey, best);  // another program's higher best stays
     }
     Show();
 }

@@ -90,19 +90,25 @@ std::string WhyNotWritable(const std::string& path) {
     return "";
 }
 
+namespace {
+// The exclusive temporary file beside `path` that will replace it; -1 with
+// `error` when `path` may not be replaced or no such file can be made.
+int OpenTempFor(const std::string& path, std::string& tmp, std::string& error) {
+    if (std::string why = WhyNotWritable(path); !why.empty()) {
+        error = "cannot be written (" + why + ")";
+        return -1;
+    }
+    int fd = CreateTemp(path, &tmp);
+    if (fd < 0) error = ErrnoText(errno);
+    return fd;
+}
+}  // namespace
+
 bool WriteViaTemp(const std::string& path, const std::function<bool(const std::string&, std::string&)>& write,
                   std::string& error) {
-    std::string why = WhyNotWritable(path);
-    if (!why.empty()) {
-        error = "cannot be written (" + why + ")";
-        return false;
-    }
     std::string tmp;
-    int fd = CreateTemp(path, &tmp);
-    if (fd < 0) {
-        error = ErrnoText(errno);
-        return false;
-    }
+    int fd = OpenTempFor(path, tmp, error);
+    if (fd < 0) return false;
     close(fd);
     if (!write(tmp, error) || !SyncFile(tmp, error)) {
         std::remove(tmp.c_str());
@@ -118,17 +124,9 @@ bool WriteViaTemp(const std::string& path, const std::function<bool(const std::s
 }
 
 bool WriteFileAtomic(const std::string& path, const std::string& data, std::string& error) {
-    std::string why = WhyNotWritable(path);
-    if (!why.empty()) {
-        error = "cannot be written (" + why + ")";
-        return false;
-    }
     std::string tmp;
-    int fd = CreateTemp(path, &tmp);
-    if (fd < 0) {
-        error = ErrnoText(errno);
-        return false;
-    }
+    int fd = OpenTempFor(path, tmp, error);
+    if (fd < 0) return false;
     size_t done = 0;
     int e = 0;
     while (done < data.size()) {

@@ -24,15 +24,10 @@ int Usage(const std::string& why) {
     return 2;
 }
 
-bool WholeNumber(const std::string& s, long long lo, long long& v) {
-    if (s.empty() || s.find_first_not_of("0123456789") != std::string::npos || s.size() > 18) return false;
-    v = std::stoll(s);
-    return v >= lo;
-}
-
 bool Pair(const std::string& s, char sep, long long& a, long long& b) {
     auto at = s.find(sep);
-    return at != std::string::npos && WholeNumber(s.substr(0, at), 1, a) && WholeNumber(s.substr(at + 1), 1, b);
+    return at != std::string::npos && WholeNumber(s.substr(0, at), 1, kAnyWhole, a) &&
+           WholeNumber(s.substr(at + 1), 1, kAnyWhole, b);
 }
 
 }  // namespace
@@ -54,7 +49,7 @@ int ReportVerb(const std::vector<std::string>& args) {
         if (i + 1 >= args.size()) return Usage(a + ": needs a value");
         const std::string& val = args[++i];
         if (a == "--runs") {
-            if (!WholeNumber(val, 1, v) || v > kMaxRuns)
+            if (!WholeNumber(val, 1, kAnyWhole, v) || v > kMaxRuns)
                 return Usage("--runs " + val + ": expected a whole number from 1");
             s.runs = static_cast<int>(v);
             runsGiven = true;
@@ -67,7 +62,7 @@ int ReportVerb(const std::vector<std::string>& args) {
                 return Usage("--levels " + val + ": expected A-B, for example 1-100");
             s.levelRange = val;
         } else if (a == "--seed") {
-            if (!WholeNumber(val, 0, v)) return Usage("--seed " + val + ": expected a whole number");
+            if (!WholeNumber(val, 0, kAnyWhole, v)) return Usage("--seed " + val + ": expected a whole number");
             s.seed = static_cast<uint64_t>(v);
         } else if (a == "--shard") {
             long long k = 0, n = 0;
@@ -76,10 +71,11 @@ int ReportVerb(const std::vector<std::string>& args) {
             s.shard = static_cast<int>(k);
             s.shards = static_cast<int>(n);
         } else if (a == "--jobs") {
-            if (!WholeNumber(val, 1, jobs) || jobs > 4096)
+            if (!WholeNumber(val, 1, kAnyWhole, jobs) || jobs > 4096)
                 return Usage("--jobs " + val + ": expected a whole number from 1");
         } else if (a == "--frames") {
-            if (!WholeNumber(val, 1, v)) return Usage("--frames " + val + ": expected a whole number from 1");
+            if (!WholeNumber(val, 1, kAnyWhole, v))
+                return Usage("--frames " + val + ": expected a whole number from 1");
             s.frameCap = static_cast<long>(v);
         } else {
             return Usage(a + ": unknown option");

@@ -201,7 +201,7 @@ std::string Script(const ReportTable& t, const PlotExtras* x, const std::string&
 
 }  // namespace
 
-bool RunGnuplot(const std::string& script, std::string& error) {
+int SpawnGnuplot(const std::string& script) {
     pid_t pid = 0;
     char* argv[] = {const_cast<char*>("gnuplot"), const_cast<char*>(script.c_str()), nullptr};
     posix_spawn_file_actions_t fa;
@@ -209,7 +209,12 @@ bool RunGnuplot(const std::string& script, std::string& error) {
     posix_spawn_file_actions_addopen(&fa, 1, "/dev/null", O_WRONLY, 0);
     int rc = posix_spawnp(&pid, "gnuplot", &fa, nullptr, argv, environ);
     posix_spawn_file_actions_destroy(&fa);
-    if (rc != 0) {
+    return rc == 0 ? pid : -1;
+}
+
+bool RunGnuplot(const std::string& script, std::string& error) {
+    const pid_t pid = SpawnGnuplot(script);
+    if (pid < 0) {
         error = "gnuplot is not installed (scripts/install-deps installs gnuplot-nox)";
         return false;
     }

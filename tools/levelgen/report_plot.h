@@ -38,5 +38,8 @@ bool PlotDifficulty(const ReportTable& t, const std::string& pngPath, std::strin
 
 // Runs gnuplot on a script file; false with `error` when it is missing or fails.
 bool RunGnuplot(const std::string& script, std::string& error);
+// Starts gnuplot on a script file without waiting (its standard output to
+// /dev/null); the child's pid, or -1 when it could not be started.
+int SpawnGnuplot(const std::string& script);
 
 }  // namespace levelgen

@@ -146,6 +146,8 @@ bool Field(const std::string& line, const std::string& key, std::string& value) 
     return true;
 }
 
+}  // namespace
+
 std::vector<std::string> Split(const std::string& s, char sep) {
     std::vector<std::string> v;
     std::string cur;
@@ -165,7 +167,12 @@ bool ToInt64(const std::string& s, int64_t& v) {
     }
     return used == s.size();
 }
-}  // namespace
+
+bool WholeNumber(const std::string& s, long long lo, long long hi, long long& v) {
+    if (s.empty() || s.find_first_not_of("0123456789") != std::string::npos || s.size() > 18) return false;
+    v = std::stoll(s);
+    return v >= lo && v <= hi;
+}
 
 bool ParseTotals(const std::string& text, const std::string& file, ReportTable& out, std::string& error) {
     std::istringstream in(text);

@@ -76,6 +76,13 @@ std::string PassCsv(const ReportTable& t);
 std::string TotalsCsv(const ReportTable& t);
 // Reads a totals.csv written by TotalsCsv; false with `error` ("FILE: why").
 bool ParseTotals(const std::string& text, const std::string& file, ReportTable& out, std::string& error);
+// The fields of a line of the report's files (an empty last field is kept).
+std::vector<std::string> Split(const std::string& s, char sep);
+// A whole decimal number, the whole of `s`; false otherwise.
+bool ToInt64(const std::string& s, int64_t& v);
+// An option's whole number: at most 18 digits (no sign) within [lo, hi].
+bool WholeNumber(const std::string& s, long long lo, long long hi, long long& v);
+inline constexpr long long kAnyWhole = 999999999999999999;  // the largest WholeNumber takes
 // Levels whose greedy bot never won: "level 7: greedy won 0 of 100 runs".
 std::vector<std::string> Warnings(const ReportTable& t);
 

@@ -10,28 +10,6 @@ constexpr const char* kRunsHeader = "level,bot,run,seed,result,stars,moves_left,
 constexpr const char* kFirstLine = "# levelgen report runs: ";
 const char* const kKindNames[kTargetKinds] = {"colour0", "colour1", "colour2", "colour3", "colour4", "grid", "box"};
 
-std::vector<std::string> Split(const std::string& s, char sep) {
-    std::vector<std::string> v;
-    std::string cur;
-    for (char c : s) {
-        if (c == sep) v.push_back(cur), cur.clear();
-        else cur += c;
-    }
-    v.push_back(cur);
-    return v;
-}
-
-bool Number(const std::string& s, long long& v) {
-    if (s.empty() || s.size() > 19) return false;
-    size_t used = 0;
-    try {
-        v = std::stoll(s, &used);
-    } catch (...) {
-        return false;
-    }
-    return used == s.size();
-}
-
 }  // namespace
 
 std::string UnmetText(const RunRecord& r) {
@@ -92,9 +70,9 @@ bool ParseRuns(const std::string& text, const std::string& file, RunsFile& out, 
     if (fp == std::string::npos || sh == std::string::npos || sh < fp) return fail("first line: settings missing");
     f.settingsKey = rest.substr(0, fp);
     f.fingerprint = rest.substr(fp + 13, sh - fp - 13);
-    long long k = 0, n = 0;
+    int64_t k = 0, n = 0;
     auto parts = Split(rest.substr(sh + 7), '/');
-    if (parts.size() != 2 || !Number(parts[0], k) || !Number(parts[1], n) || n < 1 || k < 1 || k > n)
+    if (parts.size() != 2 || !ToInt64(parts[0], k) || !ToInt64(parts[1], n) || n < 1 || k < 1 || k > n)
         return fail("first line: bad shard");
     f.shard = static_cast<int>(k), f.shards = static_cast<int>(n);
     if (!std::getline(in, header) || header != kRunsHeader) return fail("second line: unexpected columns");
@@ -104,10 +82,10 @@ bool ParseRuns(const std::string& text, const std::string& file, RunsFile& out, 
         ++lineNo;
         if (line.empty()) continue;
         auto c = Split(line, ',');
-        long long x[10] = {};
+        int64_t x[10] = {};
         if (c.size() != 10) return fail(fmt::format("line {}: expected 10 columns", lineNo));
         for (int i : {0, 2, 3, 5, 6, 7, 8})
-            if (!Number(c[static_cast<size_t>(i)], x[i]))
+            if (!ToInt64(c[static_cast<size_t>(i)], x[i]))
                 return fail(fmt::format("line {}: column {} is not a number", lineNo, i + 1));
         RunLine r;
         r.level = static_cast<int>(x[0]), r.bot = c[1], r.run = static_cast<int>(x[2]);

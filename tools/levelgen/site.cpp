@@ -100,8 +100,7 @@ int SiteVerb(const std::vector<std::string>& args) {
         if (a == "--out") out = v;
         else if (a == "--target") targetFile = v;
         else if (a == "--jobs") {
-            if (v.empty() || v.size() > 4 || v.find_first_not_of("0123456789") != std::string::npos ||
-                (jobs = std::stoll(v)) < 1)
+            if (!WholeNumber(v, 1, 9999, jobs))
                 return Fail("--jobs " + v + ": expected a whole number from 1");
         } else {
             return Fail(a + ": unknown option (usage: levelgen site REPORT_DIR CATALOGUE --out SITE [--target FILE] "

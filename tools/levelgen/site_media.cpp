@@ -10,7 +10,6 @@
 #include <csignal>
 #include <map>
 #include "engine/core/atomic_file.h"
-#include "engine/core/input.h"
 #include "engine/core/inspect.h"
 #include "engine/core/log.h"
 #include "engine/core/object.h"
@@ -21,7 +20,7 @@
 #include "engine/run/script.h"
 #include "puzzle/bots/bot.h"
 #include "puzzle/global_m.h"
-#include "puzzle/register.h"
+#include "tools/levelgen/report_workers.h"
 
 namespace levelgen {
 namespace {
@@ -91,13 +90,7 @@ MediaResult MakeMedia(const std::vector<LevelMedia>& media, long frameCap, int j
         work.push_back({i, -1});
         for (size_t r = 0; r < media[i].runs.size(); ++r) work.push_back({i, static_cast<int>(r)});
     }
-    engine::SetLogEcho(false);
-    engine::Input::SetScreenSize({720, 1280});
-    engine::BootOptions bo;
-    bo.headless = true;
-    bo.memorySettings = true;
-    engine::Boot(bo);
-    puzzle::RegisterScenes();
+    BootForRuns();
 
     MediaResult result;
     std::map<pid_t, size_t> running;  // child -> job

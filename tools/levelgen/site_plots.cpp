@@ -1,7 +1,5 @@
 #include "tools/levelgen/site_plots.h"
-#include <fcntl.h>
 #include <fmt/format.h>
-#include <spawn.h>
 #include <sys/wait.h>
 #include <unistd.h>
 #include <algorithm>
@@ -9,8 +7,7 @@
 #include <cmath>
 #include <cstdio>
 #include "engine/core/atomic_file.h"
-
-extern char** environ;
+#include "tools/levelgen/report_plot.h"
 
 namespace levelgen {
 namespace {
@@ -85,17 +82,6 @@ void Level(const LevelHistograms& h, const std::string& dataPath, std::string& d
     gp += "unset multiplot\nset output\n";
 }
 
-pid_t Spawn(const std::string& script) {
-    pid_t pid = 0;
-    char* argv[] = {const_cast<char*>("gnuplot"), const_cast<char*>(script.c_str()), nullptr};
-    posix_spawn_file_actions_t fa;
-    posix_spawn_file_actions_init(&fa);
-    posix_spawn_file_actions_addopen(&fa, 1, "/dev/null", O_WRONLY, 0);
-    int rc = posix_spawnp(&pid, "gnuplot", &fa, nullptr, argv, environ);
-    posix_spawn_file_actions_destroy(&fa);
-    return rc == 0 ? pid : -1;
-}
-
 }  // namespace
 
 bool PlotHistograms(const std::vector<LevelHistograms>& levels, int jobs, std::string& error) {
@@ -116,7 +102,7 @@ bool PlotHistograms(const std::vector<LevelHistograms>& levels, int jobs, std::s
         datas.push_back(base + ".dat");
         ok = engine::WriteFileAtomic(base + ".dat", data, error) && engine::WriteFileAtomic(base + ".gp", gp, error);
         if (!ok) break;
-        pid_t p = Spawn(base + ".gp");
+        pid_t p = SpawnGnuplot(base + ".gp");
         if (p < 0) {
             error = "gnuplot is not installed (scripts/install-deps installs gnuplot-nox)";
             ok = false;

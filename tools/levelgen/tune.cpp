@@ -30,12 +30,6 @@ int Usage(const std::string& why) {
     return 2;
 }
 
-bool WholeNumber(const std::string& s, long long lo, long long hi, long long& v) {
-    if (s.empty() || s.find_first_not_of("0123456789") != std::string::npos || s.size() > 18) return false;
-    v = std::stoll(s);
-    return v >= lo && v <= hi;
-}
-
 struct Probe {
     int moves = 0, percent = 100;
     Totals totals;
@@ -182,7 +176,7 @@ int TuneVerb(const std::vector<std::string>& args) {
         else if (a == "--runs") {
             if (!WholeNumber(val, 1, 100000, runs)) return Usage("--runs " + val + ": expected a whole number from 1");
         } else if (a == "--seed") {
-            if (!WholeNumber(val, 0, 999999999999999999, seed)) return Usage("--seed " + val + ": expected a whole number");
+            if (!WholeNumber(val, 0, kAnyWhole, seed)) return Usage("--seed " + val + ": expected a whole number");
         } else if (a == "--jobs") {
             if (!WholeNumber(val, 1, 4096, jobs)) return Usage("--jobs " + val + ": expected a whole number from 1");
         } else if (a == "--frames") {
