@@ -23,10 +23,7 @@ constexpr int kFewestPercent = 5;           // targets are never scaled below th
 constexpr double kFirstStar = 0.4;          // the game scene's k1
 
 int Usage(const std::string& why) {
-    std::fprintf(stderr, "levelgen: tune: %s\n", why.c_str());
-    std::fprintf(stderr,
-                 "usage: levelgen tune RAW TARGET --out TUNED [--bot greedy] [--runs N] [--seed S] [--band B] "
-                 "[--levels A-B] [--jobs J] [--frames F] [--diff FILE]\n");
+    std::fprintf(stderr, "levelgen: tune: %s (levelgen --help shows the usage)\n", why.c_str());
     return 2;
 }
 
