@@ -161,7 +161,10 @@ TEST_F(SharedStore, AReadOnlyDataFolderShowsTheProgress) {
     std::string prefix;
     if (geteuid() == 0) {
         if (!Have("setpriv")) GTEST_SKIP() << "no setpriv";
-        prefix = "setpriv --reuid=65534 --regid=65534 --clear-groups";
+        // The user nobody may not reach the source tree (a clone in a folder
+        // of root's own): it reads a copy of the assets in the test's folder.
+        fs::copy(fs::path(GAMEBOX_SOURCE_DIR) / "assets", dir / "assets", fs::copy_options::recursive);
+        prefix = "GAMEBOX_ASSETS='" + (dir / "assets").string() + "' setpriv --reuid=65534 --regid=65534 --clear-groups";
         fs::permissions(dir, fs::perms::owner_all | fs::perms::others_read | fs::perms::others_exec);
         fs::permissions(data, fs::perms::owner_all | fs::perms::others_read | fs::perms::others_exec);
     } else {
