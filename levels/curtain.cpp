@@ -2,7 +2,7 @@
 #include "levels/curtain.h"
 #include <cmath>
 #include "engine/core/time.h"
-#include "levels/figure_looks.h"
+#include "levels/figure_kinds.h"
 #include "levels/load_manager.h"
 #include "levels/ui_parts.h"
 
@@ -34,7 +34,7 @@ LoadManager* LoadManager::Build() {
                  {.name = "Text", .pos = {0, 40}, .size = {500, 70}, .text = "Loading", .fontSize = 48, .bold = true});
     auto* spin = c->AddComponent<CurtainDots>();
     for (int i = 0; i < 3; ++i) {
-        const KindLook& look = LookOf(i);
+        const KindLook& look = KindOf(i).look;
         spin->dots[static_cast<size_t>(i)] = parts::Image(c, {.name = "Dot",
                                                               .pos = {-70.0f + 70.0f * static_cast<float>(i), -50},
                                                               .size = {44, 44},

@@ -2,6 +2,7 @@
 #include <algorithm>
 #include <cmath>
 #include "engine/core/log.h"
+#include "levels/figure_kinds.h"
 #include "levels/level_random.h"
 #include "levels/remove_repeats.h"
 
@@ -39,7 +40,7 @@ void LevelM3::DoFishkas(const std::vector<Fishka>& features, const Presets& grid
     if (levelGame < 1) engine::LogWarningf("LevelM3: level number {0} is below 1; deriving it as level 1", levelGame);
     scoreToWinStart = true;
     scoreToWinOnlyStart = false;
-    needFigureStart = SharedList<int>::Filled(7, -1);
+    needFigureStart = SharedList<int>::Filled(kTargetKinds, -1);
     ringsStart = 0;
     creUpsStart = SharedList<int>::Filled(8, 0);
     solidDownsStart = SharedList<int>::Filled(8, 0);
@@ -160,8 +161,9 @@ void LevelM3::AddGrid(const Presets& gridPresets) {
 }
 
 void LevelM3::AddGrid(const std::vector<V2Int>& vsGrid) {
-    for (const V2Int& c : vsGrid) startFigure.push_back({c.x, c.y, 5});
-    if (needFigureStart.size() > 5) needFigureStart[5] += static_cast<int>(vsGrid.size());
+    constexpr int grid = KindNumber(FigureKind::Grid);
+    for (const V2Int& c : vsGrid) startFigure.push_back({c.x, c.y, grid});
+    if (needFigureStart.count() > grid) needFigureStart[grid] += static_cast<int>(vsGrid.size());
     if (RandInt(0, 10) >= 5) scoreToWinStart = false;
 }
 
@@ -170,11 +172,12 @@ void LevelM3::AddBox(const Presets& boxPresets) {
     if (!p) return;
     movesStart += ClampLoFirst(p->count(), 0, 8) - Lvl() / 200;
     AddBox(p->list);
-    if (RandInt(0, 10) >= 7 && needFigureStart.size() > 6) needFigureStart[6] += p->count();
+    constexpr int box = KindNumber(FigureKind::Box);
+    if (RandInt(0, 10) >= 7 && needFigureStart.count() > box) needFigureStart[box] += p->count();
 }
 
 void LevelM3::AddBox(const std::vector<V2Int>& vsBox) {
-    for (const V2Int& c : vsBox) startFigure.push_back({c.x, c.y, 6});
+    for (const V2Int& c : vsBox) startFigure.push_back({c.x, c.y, KindNumber(FigureKind::Box)});
 }
 
 void LevelM3::AddChain(const Presets& chainPresets) {
@@ -185,16 +188,17 @@ void LevelM3::AddChain(const Presets& chainPresets) {
 }
 
 void LevelM3::AddChain(const std::vector<V2Int>& vsChain) {
-    for (const V2Int& c : vsChain) startFigureChain.push_back({c.x, c.y, RandInt(0, 5)});
+    for (const V2Int& c : vsChain) startFigureChain.push_back({c.x, c.y, RandInt(0, kColourKinds)});
 }
 
 void LevelM3::AddChainBox(const std::vector<V2Int>& vsChain) {
     int k = RandInt(2, 4);
     int cells = static_cast<int>(vsChain.size());
     movesStart += k * ClampLoFirst(cells, 0, 9) - Lvl() / 150;
-    for (const V2Int& c : vsChain) startFigureChain.push_back({c.x, c.y, 6});
+    constexpr int box = KindNumber(FigureKind::Box);
+    for (const V2Int& c : vsChain) startFigureChain.push_back({c.x, c.y, box});
     if (RandInt(0, 3) == 1) {
-        if (needFigureStart.size() > 6) needFigureStart[6] = cells;
+        if (needFigureStart.count() > box) needFigureStart[box] = cells;
         scoreToWinStart = false;
     }
 }

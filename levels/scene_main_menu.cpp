@@ -8,7 +8,7 @@
 #include "engine/core/time.h"
 #include "levels/catalogue.h"
 #include "levels/escape_back.h"
-#include "levels/figure_looks.h"
+#include "levels/figure_kinds.h"
 #include "levels/hint_setting.h"
 #include "levels/load_manager.h"
 #include "levels/menu_drift.h"
@@ -31,7 +31,7 @@ void DriftingFigures() {
     // A fixed scatter, so every visit looks the same.
     const float xs[] = {-3.6f, -1.2f, 1.5f, 3.4f, -2.6f, 0.3f, 2.6f, -0.8f, 3.9f, -3.9f, 1.0f, -2.0f};
     for (int i = 0; i < 12; ++i) {
-        const KindLook& look = LookOf(i % 5);
+        const KindLook& look = KindOf(i % kColourKinds).look;
         float y = -8.0f + 16.0f * static_cast<float>((i * 7) % 12) / 12.0f;
         float size = 0.7f + 0.35f * static_cast<float>((i * 5) % 4);
         Object* f = parts::Sprite(field, {.name = "Figure",
@@ -86,10 +86,10 @@ void BuildMainMenuScene() {
     click->clip = engine::Audio::Clip("click");
     menu->source = click;
 
-    // Title: the five figures over the name.
-    for (int i = 0; i < 5; ++i) {
-        const KindLook& look = LookOf(i);
-        float x = -200.0f + 100.0f * static_cast<float>(i);
+    // Title: the colours over the name.
+    for (int i = 0; i < kColourKinds; ++i) {
+        const KindLook& look = KindOf(i).look;
+        float x = 100.0f * (static_cast<float>(i) - static_cast<float>(kColourKinds - 1) / 2);
         float y = 430.0f + (i % 2 ? 18.0f : 0.0f);
         parts::Image(canvas, {.name = "TitleFigure",
                               .pos = {x, y},

@@ -1,5 +1,6 @@
 // Removing a figure: effect, promotion, grid cell, boxes, chain, blast, score.
 #include "engine/core/log.h"
+#include "levels/figure_kinds.h"
 #include "puzzle/figure_m.h"
 #include "puzzle/global_m.h"
 #include "puzzle/match_gm.h"
@@ -74,9 +75,10 @@ void FigureM::RemoveFigura() {
         skipBoxes = true;  // a box leaves the grid cell under it and breaks no boxes
     } else if (cell && !chain && cell->gameObject()->tag == "Grid") {
         if (g) {
-            g->AddFigure(5);
+            constexpr auto grid = static_cast<size_t>(KindNumber(FigureKind::Grid));
+            g->AddFigure(static_cast<int>(grid));
             if (m) m->ScoreFig(self, kof * 4);
-            engine::LogDebugf("{0}", g->nowFigure.size() > 5 ? g->nowFigure[5] : 0);
+            engine::LogDebugf("{0}", g->nowFigure.size() > grid ? g->nowFigure[grid] : 0);
         } else if (m) {
             m->ScoreFig(self, kof * 4);
         }

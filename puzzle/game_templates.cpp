@@ -1,4 +1,6 @@
 #include "puzzle/game_templates.h"
+#include <algorithm>
+#include <iterator>
 #include "engine/audio/audio.h"
 #include "engine/kit/layout_marks.h"
 #include "engine/physics/physics2d.h"
@@ -93,13 +95,71 @@ FigureM* FigureBody(Object& root, int kind, const GameTemplates& t) {
     return f;
 }
 
+// The template of one figure kind, from its row: a colour is a plain
+// figure; the others are made as the kind is counted.
+TemplateRef KindTemplate(const KindRow& row, const GameTemplates& deps) {
+    const int kind = KindNumber(row.kind);
+    const KindLook look = row.look;
+    if (row.credit == Credit::Line)
+        return MakeTemplate(row.templateName, [kind, look, deps](Object& root) {
+            AddSprite(root, look.shape, look.color, {0.8f, 0.8f}, kOrderFigure, 0.05f);
+            FigureBody(root, kind, deps);
+        });
+    switch (row.kind) {
+        case FigureKind::Grid:  // found under a removed figure by the grid layer and its tag
+            return MakeTemplate(row.templateName, [look](Object& root) {
+                root.layer = kGridLayer;
+                root.tag = "Grid";
+                root.SetLocalPosition({0, 0, 0.05f});
+                AddSprite(root, look.shape, look.color, {0.96f, 0.96f}, kOrderGrid, 0.04f);
+                auto* col = root.AddComponent<engine::BoxCollider2D>();
+                col->size = {kFigureCollider, kFigureCollider};
+            });
+        case FigureKind::Box:  // broken by a removed neighbour
+            return MakeTemplate(row.templateName, [kind, look, deps](Object& root) {
+                AddSprite(root, look.shape, look.color, {0.9f, 0.9f}, kOrderFigure, 0.05f);
+                Object* cross = Child(root, "Planks");
+                AddSprite(*cross, Shape::Cross, Color::Hex(0x6b4522), {0.7f, 0.7f}, kOrderFigure + 1);
+                FigureM* f = FigureBody(root, kind, deps);
+                root.layer = kBoxLayer;
+                f->box = true;
+                f->notSpecial = true;
+            });
+        case FigureKind::Ring:  // counted on the level's rings when removed
+            return MakeTemplate(row.templateName, [kind, look, deps](Object& root) {
+                AddSprite(root, look.shape, look.color, {0.8f, 0.8f}, kOrderFigure, 0.04f);
+                FigureM* f = FigureBody(root, kind, deps);
+                f->ring = true;
+                f->notSpecial = true;
+            });
+        case FigureKind::Bomb:  // clears every figure of its partner's kind
+            return MakeTemplate(row.templateName, [kind, look, deps](Object& root) {
+                AddSprite(root, look.shape, look.color, {0.78f, 0.78f}, kOrderFigure, 0.05f);
+                Object* spark = Child(root, "Spark");
+                spark->SetLocalPosition({0.22f, 0.22f, -0.01f});
+                AddSprite(*spark, Shape::Star, Color::Hex(0xFF9F1C), {0.36f, 0.36f}, kOrderFigure + 1);
+                FigureM* f = FigureBody(root, kind, deps);
+                f->almaze = true;
+                f->notSpecial = true;
+            });
+        default: return {};  // a kind without a template: the kinds test names it
+    }
+}
+
 }  // namespace
 
+const TemplateRef& GameTemplates::of(FigureKind k) const {
+    static const TemplateRef none;
+    const auto n = static_cast<size_t>(KindNumber(k));
+    return n < kinds.size() ? kinds[n] : none;
+}
+
+std::vector<TemplateRef> GameTemplates::colours() const {
+    return {kinds.begin(), kinds.begin() + std::min<std::ptrdiff_t>(kColourKinds, std::ssize(kinds))};
+}
+
 std::vector<TemplateRef> GameTemplates::byKind() const {
-    std::vector<TemplateRef> v = colours;
-    v.push_back(grid);
-    v.push_back(box);
-    return v;
+    return {kinds.begin(), kinds.begin() + std::min<std::ptrdiff_t>(kTargetKinds, std::ssize(kinds))};
 }
 
 GameTemplates MakeGameTemplates() {
@@ -134,52 +194,10 @@ GameTemplates MakeGameTemplates() {
     t.hor = OverlayTemplate("ColumnClear", Shape::Capsule, {0.18f, 0.9f}, Color::White());
     t.super = OverlayTemplate("BothClear", Shape::Plus, {0.8f, 0.8f}, Color::White());
 
-    const GameTemplates& shared = t;
-    static const char* const kNames[] = {"Red", "Blue", "Green", "Yellow", "Purple"};
-    for (int k = 0; k < 5; ++k) {
-        GameTemplates deps = shared;
-        t.colours.push_back(MakeTemplate(kNames[k], [k, deps](Object& root) {
-            const KindLook& look = LookOf(k);
-            AddSprite(root, look.shape, look.color, {0.8f, 0.8f}, kOrderFigure, 0.05f);
-            FigureBody(root, k, deps);
-        }));
-    }
-    GameTemplates deps = shared;
-    t.grid = MakeTemplate("GridCell", [](Object& root) {
-        root.layer = kGridLayer;
-        root.tag = "Grid";
-        root.SetLocalPosition({0, 0, 0.05f});
-        const KindLook& look = LookOf(5);
-        AddSprite(root, look.shape, look.color, {0.96f, 0.96f}, kOrderGrid, 0.04f);
-        auto* col = root.AddComponent<engine::BoxCollider2D>();
-        col->size = {kFigureCollider, kFigureCollider};
-    });
-    t.box = MakeTemplate("Box", [deps](Object& root) {
-        const KindLook& look = LookOf(6);
-        AddSprite(root, look.shape, look.color, {0.9f, 0.9f}, kOrderFigure, 0.05f);
-        Object* cross = Child(root, "Planks");
-        AddSprite(*cross, Shape::Cross, Color::Hex(0x6b4522), {0.7f, 0.7f}, kOrderFigure + 1);
-        FigureM* f = FigureBody(root, 6, deps);
-        root.layer = kBoxLayer;
-        f->box = true;
-        f->notSpecial = true;
-    });
-    t.ring = MakeTemplate("Ring", [deps](Object& root) {
-        const KindLook& look = LookOf(7);
-        AddSprite(root, look.shape, look.color, {0.8f, 0.8f}, kOrderFigure, 0.04f);
-        FigureM* f = FigureBody(root, 7, deps);
-        f->ring = true;
-        f->notSpecial = true;
-    });
-    t.bomb = MakeTemplate("Bomb", [deps](Object& root) {
-        AddSprite(root, Shape::Circle, Color::Hex(0x2b2b33), {0.78f, 0.78f}, kOrderFigure, 0.05f);
-        Object* spark = Child(root, "Spark");
-        spark->SetLocalPosition({0.22f, 0.22f, -0.01f});
-        AddSprite(*spark, Shape::Star, Color::Hex(0xFF9F1C), {0.36f, 0.36f}, kOrderFigure + 1);
-        FigureM* f = FigureBody(root, 8, deps);
-        f->almaze = true;
-        f->notSpecial = true;
-    });
+    // The figure kinds, in kind order. Each template holds a copy of the
+    // shared templates above.
+    const GameTemplates deps = t;
+    for (const KindRow& row : kFigureKinds) t.kinds.push_back(KindTemplate(row, deps));
     return t;
 }
 

@@ -4,21 +4,23 @@
 #include <vector>
 #include "engine/core/template.h"
 #include "engine/render/sprite.h"
-#include "levels/figure_looks.h"
+#include "levels/figure_kinds.h"
 
 namespace puzzle {
 
 struct GameTemplates {
-    std::vector<engine::TemplateRef> colours;  // kinds 0-4
-    engine::TemplateRef grid;                  // kind 5
-    engine::TemplateRef box;                   // kind 6
-    engine::TemplateRef ring;
-    engine::TemplateRef bomb;
+    // One template a figure kind, by kind number (levels/figure_kinds.h).
+    std::vector<engine::TemplateRef> kinds;
     engine::TemplateRef chain, vert, hor, super;
     engine::TemplateRef destroy, popup;
     engine::TemplateRef settleSound, fallSound, blastSound, chainSound, gridSound;
 
-    // Entries 0-6 for the level manager's start figures.
+    // Kind k's template, none for a kind without one.
+    const engine::TemplateRef& of(FigureKind k) const;
+    // The colours, which new figures and the random fill are drawn from.
+    std::vector<engine::TemplateRef> colours() const;
+    // The level manager's start figures, by kind number: the kinds a level
+    // can place before play and ask for.
     std::vector<engine::TemplateRef> byKind() const;
 };
 

@@ -6,6 +6,7 @@
 #include "engine/render/text.h"
 #include "engine/ui/ui.h"
 #include "levels/escape_back.h"
+#include "levels/figure_kinds.h"
 #include "levels/monet_match.h"
 #include "puzzle/game_templates.h"
 #include "puzzle/game_back.h"
@@ -152,8 +153,9 @@ void BuildGameUI(GlobalM& g, MatchGM& m) {
     g.movesTxt = Label("Moves", movesBox, kCentre, {0, -14}, {150, 80}, "0", 64, engine::TextAlign::Center, true);
 
     TextLabel* target = Label("Target", top, kTop, {-20, -172}, {560, 64}, "", 40, engine::TextAlign::Center, true);
-    for (int k = 0; k < 8; ++k) {
-        const KindLook& look = LookOf(k);
+    // Icon N shows kind N (levels/figure_kinds.h).
+    for (int k = 0; k < kIconCount; ++k) {
+        const KindLook& look = KindOf(k).look;
         target->icons.push_back(Sprite{look.shape});
         target->iconColors.push_back(look.color.WithAlpha(1));
     }

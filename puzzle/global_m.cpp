@@ -6,6 +6,7 @@
 #include "engine/core/resets.h"
 #include "engine/core/settings.h"
 #include "levels/catalogue.h"
+#include "levels/figure_kinds.h"
 #include "levels/leve_selectl_manager.h"
 #include "puzzle/match_gm.h"
 
@@ -121,7 +122,7 @@ void GlobalM::CreateLevel() {
     winScore = winScoreStart;
     // A copy: the duplicate-cell corrections below must not reach the level record.
     needFigure = needFigureStart.Clone();
-    if (needFigure.none()) needFigure = SharedList<int>::Filled(7, -1);
+    if (needFigure.none()) needFigure = SharedList<int>::Filled(kTargetKinds, -1);
     rings = ringsStart;
     if (m) {
         m->ringGen = ringsStart > 0;
@@ -134,7 +135,16 @@ void GlobalM::CreateLevel() {
         if (solidDowns[i])
             solidDowns[i]->Translate(Vec3{0, 1, 0} * (offectYUp * static_cast<float>(solidDownsStart[i])));
 
-    std::array<std::array<bool, 8>, 8> occupied{}, gridPlaced{}, boxPlaced{};
+    using Cells = std::array<std::array<bool, 8>, 8>;
+    Cells occupied{};
+    // A kind counted by what is removed over it or beside it (grid cells,
+    // boxes) may share a cell with a figure, but not with another of its kind.
+    std::array<Cells, kKindCount> placed{};
+    auto sharesCell = [](int k) {
+        return k >= 0 && k < kKindCount && (KindOf(k).credit == Credit::Under || KindOf(k).credit == Credit::Beside);
+    };
+    // Only a kind that lies under the figures goes chained onto a taken cell.
+    auto liesUnder = [](int k) { return k >= 0 && k < kKindCount && KindOf(k).credit == Credit::Under; };
     const engine::Quat rot = engine::Quat::LookRotation(obj()->forward());
     auto create = [&](const V3Int& e, bool chained) {
         Vec3 pos;
@@ -147,8 +157,7 @@ void GlobalM::CreateLevel() {
     // A grid cell or a box that is not placed is not asked for either: a
     // level never waits for a target that is not on its board.
     auto unplaced = [&](const V3Int& e) {
-        if ((e.z == 5 || e.z == 6) && needFigure.size() > static_cast<size_t>(e.z) &&
-            needFigure[static_cast<size_t>(e.z)] > 0)
+        if (sharesCell(e.z) && needFigure.size() > static_cast<size_t>(e.z) && needFigure[static_cast<size_t>(e.z)] > 0)
             needFigure[static_cast<size_t>(e.z)] -= 1;
     };
     int skipped = 0;
@@ -159,23 +168,16 @@ void GlobalM::CreateLevel() {
             continue;
         }
         bool& occ = occupied[static_cast<size_t>(e.x)][static_cast<size_t>(e.y)];
-        if (occ && e.z != 5 && e.z != 6) continue;
+        if (occ && !sharesCell(e.z)) continue;
         occ = true;
-        if (e.z == 5) {
-            bool& g = gridPlaced[static_cast<size_t>(e.x)][static_cast<size_t>(e.y)];
-            if (g) {
-                if (needFigure.size() > 5) needFigure[5] -= 1;
+        if (sharesCell(e.z)) {
+            const auto k = static_cast<size_t>(e.z);
+            bool& here = placed[k][static_cast<size_t>(e.x)][static_cast<size_t>(e.y)];
+            if (here) {
+                if (needFigure.size() > k) needFigure[k] -= 1;
                 continue;
             }
-            g = true;
-        }
-        if (e.z == 6) {
-            bool& b = boxPlaced[static_cast<size_t>(e.x)][static_cast<size_t>(e.y)];
-            if (b) {
-                if (needFigure.size() > 6) needFigure[6] -= 1;
-                continue;
-            }
-            b = true;
+            here = true;
         }
         create(e, false);
     }
@@ -186,7 +188,7 @@ void GlobalM::CreateLevel() {
             continue;
         }
         bool& occ = occupied[static_cast<size_t>(e.x)][static_cast<size_t>(e.y)];
-        if (occ && e.z != 5) {
+        if (occ && !liesUnder(e.z)) {
             unplaced(e);  // a chained box on a cell already taken
             continue;
         }
@@ -196,7 +198,7 @@ void GlobalM::CreateLevel() {
     if (skipped > 0) engine::LogWarningf("GlobalM: {0} start figures outside the board skipped", skipped);
 
     if (!startFigurePref.empty()) {
-        int kinds = std::min(5, static_cast<int>(startFigurePref.size()));
+        int kinds = std::min(kColourKinds, static_cast<int>(startFigurePref.size()));
         for (int x = 0; x < 8; ++x)
             for (int y = 0; y < 8; ++y) {
                 if (occupied[static_cast<size_t>(x)][static_cast<size_t>(y)]) continue;
@@ -271,20 +273,14 @@ void GlobalM::WinTextRewrite() {
     }
     targetKey_.push_back(rings >= 1 ? rings : 0);
     if (targetKey_ == targetShown_ && targetTxt->text == targetText_) return;
-    // " <sprite=K>N " for each kind still wanted, then " <sprite=7>N" for the rings.
+    // " <sprite=K>N " for each kind K still wanted, then " <sprite=R>N" for
+    // the rings, R the ring's kind: a kind's icon is its number.
     std::string t;
     for (size_t i = 0; i + 1 < targetKey_.size(); ++i) {
         if (targetKey_[i] < 1) continue;
-        t += " <sprite=";
-        t += std::to_string(i);
-        t += '>';
-        t += std::to_string(targetKey_[i]);
-        t += ' ';
+        t += fmt::format(" <sprite={0}>{1} ", i, targetKey_[i]);
     }
-    if (targetKey_.back() >= 1) {
-        t += " <sprite=7>";
-        t += std::to_string(targetKey_.back());
-    }
+    if (targetKey_.back() >= 1) t += fmt::format(" <sprite={0}>{1}", KindNumber(FigureKind::Ring), targetKey_.back());
     targetTxt->text = t;
     targetText_ = std::move(t);
     targetShown_.swap(targetKey_);

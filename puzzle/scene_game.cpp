@@ -2,6 +2,7 @@
 #include "engine/kit/view_fit.h"
 #include "engine/physics/physics2d.h"
 #include "engine/render/sprite.h"
+#include "levels/figure_kinds.h"
 #include "levels/monet_match.h"
 #include "levels/sound_master_m3.h"
 #include "puzzle/fig_gen.h"
@@ -83,8 +84,8 @@ GameScene BuildGameScene(const GameSceneOptions& options) {
     gs.match = m;
     gs.global = g;
 
-    m->figursPref = t.colours;
-    m->ringPref = t.ring;
+    m->figursPref = t.colours();
+    m->ringPref = t.of(FigureKind::Ring);
     m->eye = gs.camera;
     m->ll = kFigureMask;
     m->tmpPref = t.popup;
@@ -94,7 +95,7 @@ GameScene BuildGameScene(const GameSceneOptions& options) {
     m->vertPref = t.vert;
     m->horPref = t.hor;
     m->superPref = t.super;
-    m->bombPref = t.bomb;
+    m->bombPref = t.of(FigureKind::Bomb);
 
     g->chainPref = t.chain;
     g->startFigurePref = t.byKind();
@@ -102,7 +103,7 @@ GameScene BuildGameScene(const GameSceneOptions& options) {
     g->offectYUp = kCellPitch;
     g->k1 = 0.4f;
     g->k2 = 0.7f;
-    g->nowFigure = std::vector<int>(7, 0);
+    g->nowFigure = std::vector<int>(kTargetKinds, 0);
 
     for (int x = 0; x < 8; ++x) {
         Object* floor = engine::CreateObject("Floor" + std::to_string(x));

@@ -35,7 +35,8 @@ class BoardTest : public ::testing::Test {
     GlobalM* g = nullptr;
 
     // Figure kinds for Put: 0-4 colours, 5 grid cell, 6 box, 7 ring, 8 bomb.
-    static constexpr int kGrid = 5, kBox = 6, kRing = 7, kBomb = 8;
+    static constexpr int kGrid = KindNumber(FigureKind::Grid), kBox = KindNumber(FigureKind::Box),
+                         kRing = KindNumber(FigureKind::Ring), kBomb = KindNumber(FigureKind::Bomb);
 
     void SetUp() override { Build({}); }
 
@@ -70,10 +71,7 @@ class BoardTest : public ::testing::Test {
     engine::Vec3 Cell(int x, int y) const { return {ColumnX(x), RowY(y), 0}; }
 
     engine::Object* Put(int kind, int x, int y, bool chained = false) {
-        engine::TemplateRef t = kind <= kBox    ? gs.templates.byKind()[static_cast<size_t>(kind)]
-                                : kind == kRing ? gs.templates.ring
-                                                : gs.templates.bomb;
-        return m->CreateFigura(t, Cell(x, y), {}, false, chained);
+        return m->CreateFigura(gs.templates.of(static_cast<FigureKind>(kind)), Cell(x, y), {}, false, chained);
     }
     // Rows top to bottom, aligned to the bottom row; '.' empty, '0'-'4' colours,
     // 'a'-'e' chained colours, 'B' box, 'R' ring, 'X' bomb.
