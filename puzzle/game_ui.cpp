@@ -1,4 +1,5 @@
 #include "puzzle/game_ui.h"
+#include <algorithm>
 #include <string>
 #include "engine/anim/animator.h"
 #include "engine/core/tween.h"
@@ -8,6 +9,7 @@
 #include "levels/escape_back.h"
 #include "levels/figure_kinds.h"
 #include "levels/monet_match.h"
+#include "puzzle/booster_tools.h"
 #include "puzzle/game_templates.h"
 #include "puzzle/game_back.h"
 #include "puzzle/global_m.h"
@@ -33,9 +35,6 @@ const Color kButton = Color::Hex(0x3c6df0);
 const Color kButtonAlt = Color::Hex(0x4a5578);
 const Color kGold = Color::Hex(0xFFC83D);
 const Color kText = Color::Hex(0xF2F4FA);
-
-const char* const kToolNames[] = {"Bomb", "Shuffle", "Mover", "Delete"};
-const Shape kToolShapes[] = {Shape::Circle, Shape::Hexagon, Shape::Arrow, Shape::Cross};
 
 const Vec2 kTop{0.5f, 1}, kBottom{0.5f, 0}, kCentre{0.5f, 0.5f}, kTopLeft{0, 1}, kTopRight{1, 1};
 
@@ -184,29 +183,31 @@ void BuildGameUI(GlobalM& g, MatchGM& m) {
     bottom->GetComponent<engine::UIRect>()->anchorMin = {0, 0};
     bottom->GetComponent<engine::UIRect>()->anchorMax = {1, 0};
     AddImage(bottom, Shape::Rect, kPanel, true);
-    // A row of the four booster tools, each with its count on a badge; a tool
-    // with no charge left offers an advert for one.
+    // A row of the booster tools, each with its count on a badge; a tool with
+    // no charge left offers an advert for one. The row keeps its centre and
+    // its width: more tools make narrower buttons.
     ToolBar* tools = canvas->AddComponent<ToolBar>();
     tools->match = &m;
-    const char* ops[] = {"Bomb", "Shuffle", "Mover", "Delete"};
-    for (int i = 0; i < 4; ++i) {
-        Object* b = Element(kToolNames[i], bottom, kCentre, {-258 + 172.0f * i, 48}, {150, 120});
+    const float pitch = std::min(172.0f, 688.0f / static_cast<float>(kToolCount));
+    const float w = pitch - 22;
+    for (int i = 0; i < kToolCount; ++i) {
+        const BoosterTool& tool = kBoosterTools[i];
+        const float x = pitch * (static_cast<float>(i) - static_cast<float>(kToolCount - 1) / 2);
+        Object* b = Element(tool.label, bottom, kCentre, {x, 48}, {w, 120});
         auto* img = AddImage(b, Shape::RoundedRect, kButtonAlt, true);
         img->cornerRadius = 0.25f;
-        b->AddComponent<engine::Button>()->Bind(tools, ops[i]);
-        Object* glow = Element("Armed", b, kCentre, {0, 0}, {158, 128});
+        b->AddComponent<engine::Button>()->Bind(tools, tool.label);
+        Object* glow = Element("Armed", b, kCentre, {0, 0}, {w + 8, 128});
         auto* glowImg = AddImage(glow, Shape::RoundedRect, Color::Hex(0xFFC83D, 0.35f));
         glowImg->cornerRadius = 0.25f;
         glowImg->outlineColor = kGold;
         glow->SetActive(false);
-        if (i == 2) tools->moverGlow = glow;
-        if (i == 3) tools->deliteGlow = glow;
-        AddImage(Element("Icon", b, kCentre, {0, 14}, {58, 58}), kToolShapes[i], kGold);
-        Label("Name", b, kBottom, {0, 18}, {150, 34}, kToolNames[i], 24);
+        tools->glows.push_back(tool.armed ? glow : nullptr);
+        AddImage(Element("Icon", b, kCentre, {0, 14}, {58, 58}), tool.shape, kGold);
+        Label("Name", b, kBottom, {0, 18}, {w, 34}, tool.label, 24);
         Object* badge = Element("Badge", b, kTopRight, {-8, -8}, {52, 52});
         AddImage(badge, Shape::Circle, Color::Hex(0xE8465A));
-        TextLabel* count = Label("Count", badge, kCentre, {0, 0}, {52, 52}, "0", 30, engine::TextAlign::Center, true);
-        (i == 0 ? m.bombTxt : i == 1 ? m.randomTxt : i == 2 ? m.moverTxt : m.deliteTxt) = count;
+        m.*tool.badge = Label("Count", badge, kCentre, {0, 0}, {52, 52}, "0", 30, engine::TextAlign::Center, true);
     }
     MakeButton("PauseButton", bottom, kCentre, {-170, -68}, {300, 80}, "Pause", kButtonAlt, &g, "PauseOpen");
     MakeButton("ToolsButton", bottom, kCentre, {170, -68}, {300, 80}, "Tools", kButtonAlt, &g, "MonetizationOpen");
@@ -253,14 +254,14 @@ void BuildGameUI(GlobalM& g, MatchGM& m) {
     g.hiscoreTxt->markupColours = {{Color::Yellow(), kGold}};
 
     Object* toolsW = Window("ResourceWindow", canvas, "Tools", {560, 780});
-    const char* const* names = kToolNames;
-    const Shape* shapes = kToolShapes;
-    for (int i = 0; i < 4; ++i) {
-        float y = 200 - 85.0f * i;
-        Object* row = Element(names[i], toolsW, kCentre, {0, y}, {440, 70});
+    for (int i = 0; i < kToolCount; ++i) {
+        const BoosterTool& tool = kBoosterTools[i];
+        // Four rows at full height above the note line; more share the room.
+        const float y = 200 - std::min(85.0f, 340.0f / static_cast<float>(kToolCount)) * static_cast<float>(i);
+        Object* row = Element(tool.label, toolsW, kCentre, {0, y}, {440, 70});
         Object* icon = Element("Icon", row, {0, 0.5f}, {35, 0}, {56, 56});
-        AddImage(icon, shapes[i], kGold);
-        Label("Name", row, {0, 0.5f}, {190, 0}, {220, 60}, names[i], 38, engine::TextAlign::Left);
+        AddImage(icon, tool.shape, kGold);
+        Label("Name", row, {0, 0.5f}, {190, 0}, {220, 60}, tool.label, 38, engine::TextAlign::Left);
         TextLabel* count = Label("Count", row, {1, 0.5f}, {-40, 0}, {100, 60}, "0", 44, engine::TextAlign::Right, true);
         tools->windowCounts.push_back(count);
     }

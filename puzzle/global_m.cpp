@@ -8,6 +8,7 @@
 #include "levels/catalogue.h"
 #include "levels/figure_kinds.h"
 #include "levels/leve_selectl_manager.h"
+#include "puzzle/booster_tools.h"
 #include "puzzle/match_gm.h"
 
 namespace puzzle {
@@ -70,12 +71,8 @@ void GlobalM::Start() {
         solidDownsStart = SharedList<int>(_solidDownsStart);
         startFigure = SharedList<V3Int>(_startFigure);
         startFigureChain = SharedList<V3Int>(_startFigureChain);
-        if (MatchGM* m = Match()) {
-            m->kbomb = _kbombStart;
-            m->krandom = _krandomStart;
-            m->kmover = _kmoverStart;
-            m->kdelite = _kdeliteStart;
-        }
+        if (MatchGM* m = Match())
+            for (const BoosterTool& tool : kBoosterTools) m->*tool.count = this->*tool.start;
     } else {
         if (creUpsStart.none() && solidDownsStart.none()) {
             // The scene was opened without a chosen level: play the first one.
@@ -384,10 +381,7 @@ void GlobalM::Visit(engine::Inspector& v) {
     FIELD(_solidDownsStart);
     FIELD(_startFigure);
     FIELD(_startFigureChain);
-    FIELD(_kbombStart);
-    FIELD(_krandomStart);
-    FIELD(_kmoverStart);
-    FIELD(_kdeliteStart);
+    for (const BoosterTool& tool : kBoosterTools) v.Field(tool.startName, this->*tool.start);
     OP(PauseOpen);
     OP(MonetizationOpen);
     OP(CloseAllWindows);

@@ -10,6 +10,7 @@
 #include "engine/core/time.h"
 #include "levels/monet_match.h"
 #include "levels/remove_repeats.h"
+#include "puzzle/booster_tools.h"
 #include "puzzle/fig_gen.h"
 #include "puzzle/figure_m.h"
 #include "puzzle/global_m.h"
@@ -338,10 +339,8 @@ void MatchGM::RingMinus() {
 }
 
 void MatchGM::ResurceTextRewrite() {
-    if (bombTxt) bombTxt->text = std::to_string(kbomb);
-    if (randomTxt) randomTxt->text = std::to_string(krandom);
-    if (moverTxt) moverTxt->text = std::to_string(kmover);
-    if (deliteTxt) deliteTxt->text = std::to_string(kdelite);
+    for (const BoosterTool& tool : kBoosterTools)
+        if (const auto& badge = this->*tool.badge) badge->text = std::to_string(this->*tool.count);
 }
 
 void MatchGM::Visit(engine::Inspector& v) {
@@ -365,20 +364,11 @@ void MatchGM::Visit(engine::Inspector& v) {
     FIELD(_act);
     FIELD(figuresMoveBack);
     FIELD(global);
-    FIELD(kbomb);
-    FIELD(krandom);
-    FIELD(kmover);
-    FIELD(kdelite);
-    FIELD(bombTxt);
-    FIELD(randomTxt);
-    FIELD(moverTxt);
-    FIELD(deliteTxt);
+    for (const BoosterTool& tool : kBoosterTools) v.Field(tool.countName, this->*tool.count);
+    for (const BoosterTool& tool : kBoosterTools) v.Field(tool.badgeName, this->*tool.badge);
     FIELD(bombPref);
     OP(ResurceTextRewrite);
-    OP(ClickCreateBoomb);
-    OP(ClickRandomaze);
-    OP(ClickMover);
-    OP(ClickDelite);
+    for (const BoosterTool& tool : kBoosterTools) v.Op(tool.op, [this, click = tool.click] { (this->*click)(); });
 }
 
 }  // namespace puzzle

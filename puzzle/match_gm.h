@@ -75,7 +75,8 @@ class MatchGM : public engine::Behaviour, public BoosterStore {
     void ClickRandomaze();
     void ClickMover();
     void ClickDelite();
-    // One more charge of tool n (0 bomb, 1 randomize, 2 mover, 3 delete).
+    // One more charge of tool n (its row in puzzle/booster_tools.h: 0 bomb,
+    // 1 randomize, 2 mover, 3 delete).
     void AddResurce(int n) override;
 
     bool moverArmed() const { return moverAct; }
@@ -137,7 +138,7 @@ class MatchGM : public engine::Behaviour, public BoosterStore {
     // Uses one charge of tool n and stores the count.
     void SpendTool(int n);
     void ResurceForAds(int n);
-    // Reads the four counts from the settings store.
+    // Reads every tool's count from the settings store.
     void LoadToolCounts();
 };
 

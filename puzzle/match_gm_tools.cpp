@@ -1,12 +1,14 @@
-// The board controller's four booster tools: bomb, randomize (a shuffle of
-// the board), mover and delete. Counts live in the settings store; a tool
-// with no charge left asks the advert glue for a rewarded advert instead.
+// The board controller's booster tools (the table in puzzle/booster_tools.h):
+// bomb, randomize (a shuffle of the board), mover and delete. Counts live in
+// the settings store; a tool with no charge left asks the advert glue for a
+// rewarded advert instead.
 #include <algorithm>
 #include <string>
 #include "engine/core/log.h"
 #include "engine/core/random.h"
 #include "engine/core/settings.h"
 #include "levels/monet_match.h"
+#include "puzzle/booster_tools.h"
 #include "puzzle/figure_m.h"
 #include "puzzle/match_gm.h"
 
@@ -17,35 +19,33 @@ using engine::Ref;
 using engine::Vec3;
 
 namespace {
-const char* const kToolKeys[] = {"bomb", "random", "mover", "delite"};
 // No player earns more charges than this; a stored count beyond it is damage.
 constexpr int kMaxToolCount = 999999;
+// Each tool operation's own row.
+constexpr int kBomb = ToolNumber("bomb"), kRandom = ToolNumber("random"), kMover = ToolNumber("mover"),
+              kDelite = ToolNumber("delite");
+static_assert(kBomb >= 0 && kRandom >= 0 && kMover >= 0 && kDelite >= 0, "a tool operation without its row");
 }  // namespace
 
 int* MatchGM::ToolCount(int n) {
-    switch (n) {
-        case 0: return &kbomb;
-        case 1: return &krandom;
-        case 2: return &kmover;
-        case 3: return &kdelite;
-        default: return nullptr;
-    }
+    const BoosterTool* tool = ToolRow(n);
+    return tool ? &(this->*tool->count) : nullptr;
 }
 
 void MatchGM::LoadToolCounts() {
     auto& s = engine::Settings();
-    for (int n = 0; n < 4; ++n) {
-        int v = s.GetInt(kToolKeys[n]);
+    for (const BoosterTool& tool : kBoosterTools) {
+        int v = s.GetInt(tool.key);
         if (v < 0) {
-            engine::LogWarningf("MatchGM: stored count {0} of \"{1}\" is negative, using 0", v, kToolKeys[n]);
+            engine::LogWarningf("MatchGM: stored count {0} of \"{1}\" is negative, using 0", v, tool.key);
             v = 0;
         }
         if (v > kMaxToolCount) {
-            engine::LogWarningf("MatchGM: stored count {0} of \"{1}\" is too large, using {2}", v, kToolKeys[n],
+            engine::LogWarningf("MatchGM: stored count {0} of \"{1}\" is too large, using {2}", v, tool.key,
                                 kMaxToolCount);
             v = kMaxToolCount;
         }
-        *ToolCount(n) = v;
+        this->*tool.count = v;
     }
 }
 
@@ -63,7 +63,7 @@ bool MatchGM::ToolReady(int n) {
 void MatchGM::SpendTool(int n) {
     int* count = ToolCount(n);
     *count = std::max(0, *count - 1);
-    engine::Settings().SetInt(kToolKeys[n], *count);
+    engine::Settings().SetInt(kBoosterTools[n].key, *count);
     ResurceTextRewrite();
 }
 
@@ -82,7 +82,7 @@ void MatchGM::AddResurce(int n) {
     if (!count) return;
     *count = std::clamp(*count, 0, kMaxToolCount - 1) + 1;
     ResurceTextRewrite();
-    engine::Settings().SetInt(kToolKeys[n], *count);
+    engine::Settings().SetInt(kBoosterTools[n].key, *count);
 }
 
 void MatchGM::ClickCreateBoomb() {
@@ -97,7 +97,7 @@ void MatchGM::ClickCreateBoomb() {
         if (!InSpawnSlot(figursList[i].get())) targets.push_back(figursList[i]);
     // With nothing on the board there is nothing to blast; keep the charge.
     if (control && targets.empty()) return;
-    if (!ToolReady(0)) return;
+    if (!ToolReady(kBomb)) return;
     Ref<Object> target =
         targets[static_cast<size_t>(engine::Random::RangeInclusive(0, static_cast<int>(targets.size()) - 1))];
     Vec3 at = target->position();
@@ -116,7 +116,7 @@ void MatchGM::ClickCreateBoomb() {
         if (auto* c = target->GetComponent<engine::Collider2D>()) c->SetEnabled(false);
         CreateFigura(bombPref, at, rot, true, false);
     }
-    SpendTool(0);
+    SpendTool(kBomb);
 }
 
 void MatchGM::ClickRandomaze() {
@@ -136,7 +136,7 @@ void MatchGM::ClickRandomaze() {
     // figures: nothing could move and the board would wait for the end of a
     // shuffle that never comes; keep the charge.
     if (!control || figures.size() < 2) return;
-    if (!ToolReady(1)) return;
+    if (!ToolReady(kRandom)) return;
     control = false;
     size_t n = figures.size();
     for (size_t j = 0; j < n / 2; ++j) {
@@ -151,21 +151,21 @@ void MatchGM::ClickRandomaze() {
         b->moveRight = true;
     }
     act = 3;
-    SpendTool(1);
+    SpendTool(kRandom);
 }
 
 void MatchGM::ClickMover() {
     if (moverAct || !control) return;
-    if (!ToolReady(2)) return;
+    if (!ToolReady(kMover)) return;
     moverAct = true;
-    SpendTool(2);
+    SpendTool(kMover);
 }
 
 void MatchGM::ClickDelite() {
     if (deliteAct || !control) return;
-    if (!ToolReady(3)) return;
+    if (!ToolReady(kDelite)) return;
     deliteAct = true;
-    SpendTool(3);
+    SpendTool(kDelite);
 }
 
 }  // namespace puzzle

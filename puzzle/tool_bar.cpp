@@ -1,13 +1,14 @@
 #include "puzzle/tool_bar.h"
 #include <algorithm>
 #include "engine/core/time.h"
+#include <fmt/format.h>
 #include "levels/monet_match.h"
+#include "puzzle/booster_tools.h"
 #include "puzzle/match_gm.h"
 
 namespace puzzle {
 
 namespace {
-const char* const kToolWords[] = {"Bomb", "Shuffle", "Mover", "Delete"};
 constexpr const char* kNoAdvert = "No advert ready yet: try again soon";
 }  // namespace
 
@@ -29,15 +30,14 @@ void ToolBar::Toast(const std::string& text) {
 
 void ToolBar::UseTool(int n) {
     MatchGM* m = match.get();
-    if (!m) return;
-    static const char* const ops[] = {"ClickCreateBoomb", "ClickRandomaze", "ClickMover", "ClickDelite"};
-    const int counts[] = {m->kbomb, m->krandom, m->kmover, m->kdelite};
-    const bool armed = (n == 2 && m->moverArmed()) || (n == 3 && m->deliteArmed());
+    const BoosterTool* tool = ToolRow(n);
+    if (!m || !tool) return;
+    const bool armed = tool->armed && (m->*tool->armed)();
     // The board controller asks for an advert exactly then (an idle board, the tool not armed, no charge).
-    const bool asks = m->control && !armed && counts[n] == 0;
+    const bool asks = m->control && !armed && m->*tool->count == 0;
     const MonetMatch* glue = m->monetization.get();
     const bool ready = AdService::Get().IsReady(glue ? glue->myPlacementId : "rewardedVideo");
-    m->CallOp(ops[n]);
+    (m->*tool->click)();
     if (asks && !ready) Toast(kNoAdvert);
 }
 
@@ -84,23 +84,40 @@ void ToolBar::LateUpdate() {
     if (match) {
         MatchGM* m = match.get();
         // A count that rose came from a watched advert: say what it gave.
-        const std::array<int, 4> now{m->kbomb, m->krandom, m->kmover, m->kdelite};
-        for (size_t i = 0; i < 4; ++i)
-            if (counts_[i] >= 0 && now[i] > counts_[i]) {
-                Toast("Advert watched: +" + std::to_string(now[i] - counts_[i]) + " " + kToolWords[i]);
+        counts_.resize(kToolCount, -1);
+        for (size_t i = 0; i < counts_.size(); ++i) {
+            const BoosterTool& tool = kBoosterTools[i];
+            const int now = m->*tool.count;
+            if (counts_[i] >= 0 && now > counts_[i]) {
+                Toast(fmt::format("Advert watched: +{0} {1}", now - counts_[i], tool.label));
                 finished_ = false;
             }
-        counts_ = now;
+            counts_[i] = now;
+        }
         if (finished_) Toast("Thanks for watching!");
         finished_ = false;
-        const engine::Ref<engine::TextLabel>* badges[] = {&m->bombTxt, &m->randomTxt, &m->moverTxt, &m->deliteTxt};
-        for (size_t i = 0; i < windowCounts.size() && i < 4; ++i)
-            if (windowCounts[i] && *badges[i] && windowCounts[i]->text != (*badges[i])->text)
-                windowCounts[i]->text = (*badges[i])->text;
-        if (moverGlow && moverGlow->activeSelf() != m->moverArmed()) moverGlow->SetActive(m->moverArmed());
-        if (deliteGlow && deliteGlow->activeSelf() != m->deliteArmed()) deliteGlow->SetActive(m->deliteArmed());
+        for (size_t i = 0; i < windowCounts.size() && i < counts_.size(); ++i) {
+            const auto& badge = m->*kBoosterTools[i].badge;
+            if (windowCounts[i] && badge && windowCounts[i]->text != badge->text) windowCounts[i]->text = badge->text;
+        }
+        for (size_t i = 0; i < glows.size() && i < counts_.size(); ++i) {
+            const BoosterTool& tool = kBoosterTools[i];
+            const bool armed = tool.armed && (m->*tool.armed)();
+            if (glows[i] && glows[i]->activeSelf() != armed) glows[i]->SetActive(armed);
+        }
     }
     ShowMessage(engine::Time::unscaledDeltaTime());
+}
+
+void ToolBar::Visit(engine::Inspector& v) {
+    FIELD(match);
+    FIELD(windowCounts);
+    FIELD(glows);
+    FIELD(advertGO);
+    FIELD(toastGO);
+    FIELD(toastTime);
+    for (int n = 0; n < kToolCount; ++n) v.Op(kBoosterTools[n].label, [this, n] { UseTool(n); });
+    OP(WatchAdvert);
 }
 
 }  // namespace puzzle

@@ -5,7 +5,6 @@
 // screen (a tool granted, no advert ready, an advert that failed or was
 // skipped): in a toast over the board, or on the tools window's note line
 // while that window is open.
-#include <array>
 #include <string>
 #include <vector>
 #include "engine/core/object.h"
@@ -20,10 +19,10 @@ class MatchGM;
 class ToolBar : public engine::Behaviour, public AdListener {
  public:
     engine::Ref<MatchGM> match;
-    // Resource window counts, in tool order (bomb, randomize, mover, delete).
+    // Resource window counts, in tool order (puzzle/booster_tools.h).
     std::vector<engine::Ref<engine::TextLabel>> windowCounts;
-    // Shown while the mover, the delete tool is armed.
-    engine::Ref<engine::Object> moverGlow, deliteGlow;
+    // By tool: shown while the tool is armed (none for a tool that acts at once).
+    std::vector<engine::Ref<engine::Object>> glows;
     // Shown while a rewarded advert plays.
     engine::Ref<engine::Object> advertGO;
     // The toast and its text; the tools window and its note line.
@@ -38,12 +37,10 @@ class ToolBar : public engine::Behaviour, public AdListener {
     void Toast(const std::string& text);
     const std::string& toastText() const { return message_; }
 
-    // The tool buttons: the board controller's tools, and a word when a tool
-    // with no charge asks for an advert and none is ready.
-    void Bomb() { UseTool(0); }
-    void Shuffle() { UseTool(1); }
-    void Mover() { UseTool(2); }
-    void Delete() { UseTool(3); }
+    // Tool n's button (its operation is the tool's label: "Bomb", ...): the
+    // board controller's tool, and a word when a tool with no charge asks for
+    // an advert and none is ready.
+    void UseTool(int n);
     // "Watch an advert": the interstitial advert, or a word that none is ready.
     void WatchAdvert();
 
@@ -54,26 +51,12 @@ class ToolBar : public engine::Behaviour, public AdListener {
 
  private:
     engine::Ref<AdService> ads_;
-    std::array<int, 4> counts_{-1, -1, -1, -1};
+    std::vector<int> counts_;  // by tool, as last seen
     std::string message_, note_;
     float left_ = 0;
     bool listening_ = false, finished_ = false;
-    void UseTool(int n);
     void ShowMessage(float dt);
-    void Visit(engine::Inspector& v) override {
-        FIELD(match);
-        FIELD(windowCounts);
-        FIELD(moverGlow);
-        FIELD(deliteGlow);
-        FIELD(advertGO);
-        FIELD(toastGO);
-        FIELD(toastTime);
-        OP(Bomb);
-        OP(Shuffle);
-        OP(Mover);
-        OP(Delete);
-        OP(WatchAdvert);
-    }
+    void Visit(engine::Inspector& v) override;
 };
 
 }  // namespace puzzle

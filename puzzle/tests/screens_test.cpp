@@ -107,7 +107,7 @@ TEST_F(ScreensTest, EveryWayAnAdvertEndsIsSaidOnScreen) {
         ASSERT_TRUE(m->control);
         auto* bar = harness::Find<ToolBar>();
         ASSERT_EQ(m->krandom, 0);  // a first start: no charges
-        bar->Shuffle();
+        EXPECT_TRUE(bar->CallOp("Shuffle"));
         harness::Step(3);
         EXPECT_EQ(bar->toastText(), c.toast);
         EXPECT_TRUE(bar->toastGO->activeSelf());
