@@ -9,29 +9,24 @@
 #include "levels/dlist_v2_int.h"
 #include "levels/fishka.h"
 #include "levels/int_cells.h"
+#include "levels/level_params.h"
 #include "levels/shared_list.h"
 
 namespace puzzle {
 
 using Presets = std::vector<DListV2Int>;
 
-class LevelM3 {
+// The play parameters (levels/level_params.h) are the record's own fields.
+class LevelM3 : public LevelParams {
  public:
     int levelGame = 0;
-    int movesStart = 25;
-    bool scoreToWinStart = true;
     bool scoreToWinOnlyStart = false;
-    int winScoreStart = 4000;
-    SharedList<int> needFigureStart = SharedList<int>::Filled(5, -1);
-    int ringsStart = 3;
-    SharedList<int> creUpsStart = SharedList<int>::Filled(5, 0);
-    SharedList<int> solidDownsStart = SharedList<int>::Filled(5, 0);
-    SharedList<V3Int> startFigure = SharedList<V3Int>::Empty();
-    SharedList<V3Int> startFigureChain = SharedList<V3Int>::Empty();
     SharedList<Fishka> fishkas = SharedList<Fishka>::Empty();
 
-    LevelM3() = default;
-    explicit LevelM3(int n) : levelGame(n) {}
+    // A record starts with no column offset on any of five columns.
+    LevelM3()
+        : LevelParams{.creUpsStart = SharedList<int>::Filled(5, 0), .solidDownsStart = SharedList<int>::Filled(5, 0)} {}
+    explicit LevelM3(int n) : LevelM3() { levelGame = n; }
 
     // Sets the number, removes repeated features and derives everything.
     void RewriteLevel(int nlevelGame, const Presets& gridPresets, const Presets& boxPresets,

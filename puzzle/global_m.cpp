@@ -16,45 +16,17 @@ namespace puzzle {
 using engine::Object;
 using engine::Vec3;
 
-int GlobalM::lvl = 0;
-LevelM3 GlobalM::levelNow;
-int GlobalM::movesStart = 25;
-bool GlobalM::scoreToWinStart = true;
-int GlobalM::winScoreStart = 4000;
-SharedList<int> GlobalM::needFigureStart = SharedList<int>::Filled(5, -1);
-int GlobalM::ringsStart = 3;
-SharedList<int> GlobalM::creUpsStart;
-SharedList<int> GlobalM::solidDownsStart;
-SharedList<V3Int> GlobalM::startFigure = SharedList<V3Int>::Empty();
-SharedList<V3Int> GlobalM::startFigureChain = SharedList<V3Int>::Empty();
-
 // Every World::Reset starts the level set-up afresh.
 const engine::ResetHook resetGlobalStatics{[] { GlobalM::ResetStatics(); }};
 
 void GlobalM::ResetStatics() {
     lvl = 0;
     levelNow = LevelM3();
-    movesStart = 25;
-    scoreToWinStart = true;
-    winScoreStart = 4000;
-    needFigureStart = SharedList<int>::Filled(5, -1);
-    ringsStart = 3;
-    creUpsStart = SharedList<int>();
-    solidDownsStart = SharedList<int>();
-    startFigure = SharedList<V3Int>::Empty();
-    startFigureChain = SharedList<V3Int>::Empty();
+    params = LevelParams();
 }
 
 void GlobalM::SetNextLevel(const LevelM3& level) {
-    movesStart = level.movesStart;
-    scoreToWinStart = level.scoreToWinStart;
-    winScoreStart = level.winScoreStart;
-    needFigureStart = level.needFigureStart;
-    ringsStart = level.ringsStart;
-    creUpsStart = level.creUpsStart;
-    solidDownsStart = level.solidDownsStart;
-    startFigure = level.startFigure;
-    startFigureChain = level.startFigureChain;
+    params = level;  // the arrays and lists shared, not copied
     lvl = level.levelGame;
     levelNow = level;
 }

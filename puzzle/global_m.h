@@ -15,6 +15,7 @@
 #include "engine/ui/ui.h"
 #include "levels/int_cells.h"
 #include "levels/level_m3.h"
+#include "levels/level_params.h"
 #include "levels/shared_list.h"
 
 namespace puzzle {
@@ -23,18 +24,21 @@ class MatchGM;
 
 class GlobalM : public engine::Behaviour {
  public:
-    // The level to play, kept across scene loads.
-    static int lvl;
-    static LevelM3 levelNow;
-    static int movesStart;
-    static bool scoreToWinStart;
-    static int winScoreStart;
-    static SharedList<int> needFigureStart;
-    static int ringsStart;
-    static SharedList<int> creUpsStart;
-    static SharedList<int> solidDownsStart;
-    static SharedList<V3Int> startFigure;
-    static SharedList<V3Int> startFigureChain;
+    // The level to play, kept across scene loads: its number, its record and
+    // its play parameters. The rules read the parameters under their own
+    // names, each of which is the field of `params` of the same name.
+    static inline int lvl = 0;
+    static inline LevelM3 levelNow;
+    static inline LevelParams params;
+    static inline int& movesStart = params.movesStart;
+    static inline bool& scoreToWinStart = params.scoreToWinStart;
+    static inline int& winScoreStart = params.winScoreStart;
+    static inline SharedList<int>& needFigureStart = params.needFigureStart;
+    static inline int& ringsStart = params.ringsStart;
+    static inline SharedList<int>& creUpsStart = params.creUpsStart;
+    static inline SharedList<int>& solidDownsStart = params.solidDownsStart;
+    static inline SharedList<V3Int>& startFigure = params.startFigure;
+    static inline SharedList<V3Int>& startFigureChain = params.startFigureChain;
 
     int moves = 25;
     int score = 0;
