@@ -26,7 +26,7 @@ void ApplyOptionsToSettings(const Options& o);
 
 // The player a given option puts in a headless run (the puzzle's --bot).
 struct OptionPlayer {
-    std::string option;  // its option's name: the dump's entry
+    std::string name;  // its option's name: the dump's entry
     std::unique_ptr<engine::RunPlayer> player;
 };
 // The player of the run of scene `full`, if an option gives one; `error` says

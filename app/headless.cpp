@@ -25,9 +25,10 @@ int RunHeadless(const Options& o) {
     std::string full, err;
     if (!ResolveScene(scene, full, err)) return Fail(err);
     if (!(err = SceneCannotOpen(full)).empty()) return Fail(err);
-    OptionPlayer player = MakeOptionPlayer(o, full, err);
+    // A game's option may put a player in the run: the puzzle's --bot.
+    OptionPlayer played = MakeOptionPlayer(o, full, err);
     if (!err.empty()) return Fail(err);
-    engine::RunPlayer* bot = player.player.get();
+    engine::RunPlayer* bot = played.player.get();
     engine::Script script;
     if (!o.script.empty() && !script.Load(o.script, err)) return Fail(err);
     // Every option and input is checked before the settings store is opened,
@@ -43,7 +44,7 @@ int RunHeadless(const Options& o) {
     bo.headless = true;
     bo.seed = o.seed;
     bo.dataDir = o.dataDir;
-    bo.memorySettings = bot && o.dataDir.empty();  // a player (a bot) never touches the player's progress
+    bo.memorySettings = bot && o.dataDir.empty();  // a bot never touches the player's progress
     engine::Boot(bo);
     // From here on every way out tears the world down, so nothing is left behind.
     WorldTeardown teardown;
@@ -74,7 +75,7 @@ int RunHeadless(const Options& o) {
     if (!o.shot.empty() && !engine::platform::WriteScreenshot(o.shot, &err)) return Fail(err);
     if (!o.dump.empty()) {
         engine::Json dump = engine::DumpWorld();
-        if (bot) dump[player.option] = bot->ResultJson(static_cast<long>(stepped));
+        if (bot) dump[played.name] = bot->ResultJson(static_cast<long>(stepped));
         std::string text = engine::JsonText(dump, 1) + "\n";
         if (o.dump == "-") {
             std::fwrite(text.data(), 1, text.size(), stdout);

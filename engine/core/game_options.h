@@ -80,7 +80,7 @@ struct GameOption {
 void RegisterGameOption(GameOption option);
 // Every game option, in the order they registered.
 const std::vector<GameOption>& GameOptions();
-// Forgets the options of game `game` (a test that registered a game of its own).
+// Forgets the options and scene checks of game `game` (a test that registered a game of its own).
 void UnregisterGameOptions(const std::string& game);
 // The option `name` as a run of scene `fullScene` takes it, or null.
 const GameOption* FindGameOption(const std::string& fullScene, const std::string& name);
