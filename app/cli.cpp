@@ -5,11 +5,10 @@
 #include <chrono>
 #include <cmath>
 #include <cstdio>
-#include "app/bot_option.h"
+#include "app/game_options.h"
 #include "app/games.h"
 #include "engine/core/log.h"
 #include "engine/core/scene.h"
-#include "engine/core/scene_options.h"
 #include "engine/core/version.h"
 #include "engine/run/script.h"
 
@@ -99,7 +98,7 @@ int ParseOptions(int argc, char** argv, Options& o) {
     CLI::App cli{"gamebox: casual games for touch-screen phones"};
     cli.set_version_flag("--version", std::string("gamebox ") + engine::kVersion, "Print the version and exit");
     // Numbers are taken as text and checked here, so every complaint reads the same way.
-    std::string frames, seed, dt, size, level, stress;
+    std::string frames, seed, dt, size, stress;
     cli.add_flag("--headless", o.headless, "Run without a window at a fixed frame time");
     cli.add_flag("--list-scenes", o.listScenes, "Print the names of the scenes players can open");
     cli.add_flag("--verbose", o.verbose, "Print debug and info lines of the log too");
@@ -113,13 +112,16 @@ int ParseOptions(int argc, char** argv, Options& o) {
     auto* shotOpt = cli.add_option("--shot", o.shot, "Write a PNG of the last frame (headless)");
     auto* dtOpt = cli.add_option("--dt", dt, "Frame time of headless runs, seconds");
     auto* sizeOpt = cli.add_option("--size", size, "Screen size WxH (default 720x1280)");
-    auto* levelOpt = cli.add_option("--level", level, "Puzzle level to play");
-    cli.add_option("--ads", o.ads, "Puzzle adverts: normal, never (never ready), fail, instant")
-        ->check(CLI::IsMember({"normal", "never", "fail", "instant"}));
-    auto* botOpt = cli.add_option("--bot", o.bot, "Puzzle bot that plays the level headless: greedy, random or strong[:N]");
-    std::string boosters;
-    auto* boostersOpt =
-        cli.add_option("--boosters", boosters, "With --bot strong: N charges of each booster tool, which the bot uses");
+    // The games' own options, in the order they registered (the games register
+    // before anything is parsed); their values are read below.
+    RegisterAllGames();
+    std::map<std::string, std::string> gameText;
+    std::vector<std::pair<const engine::GameOption*, CLI::Option*>> gameOpts;
+    for (const engine::GameOption* g : CommandLineGameOptions()) {
+        auto* opt = cli.add_option("--" + g->name, gameText[g->name], g->help);
+        if (!g->choices.empty()) opt->check(CLI::IsMember(g->choices));
+        gameOpts.push_back({g, opt});
+    }
     auto* recordOpt = cli.add_option("--record", o.record, "Write the run's input to FILE as an input script");
     cli.add_option("--set", o.sets, "Set a field from the first frame on: Path:Type.field=JSON (repeatable)");
     cli.add_flag("--soak", o.soak,
@@ -146,14 +148,16 @@ int ParseOptions(int argc, char** argv, Options& o) {
         return Fail(opt + " " + text + ": " + why);
     };
     // An empty value is never "the default": `--data-dir ''` would quietly use the player's own store.
-    for (auto* opt : {sceneOpt, scriptOpt, dumpOpt, shotOpt, faultOpt, dataDirOpt, botOpt, recordOpt}) {
+    for (auto* opt : {sceneOpt, scriptOpt, dumpOpt, shotOpt, faultOpt, dataDirOpt, recordOpt}) {
         if (opt->count() == 0 || !opt->as<std::string>().empty()) continue;
         const char* what = opt == sceneOpt     ? "scene name (see --list-scenes)"
                            : opt == dataDirOpt ? "folder name"
-                           : opt == botOpt     ? "bot name (greedy, random or strong[:N])"
                                                : "file name";
         return Fail(opt->get_name() + ": needs a " + what);
     }
+    for (auto& [g, opt] : gameOpts)
+        if (opt->count() > 0 && !g->needs.empty() && gameText[g->name].empty())
+            return Fail(opt->get_name() + ": needs a " + g->needs);
     std::string why;
     if (framesOpt->count()) {
         long long f = 0;
@@ -163,25 +167,20 @@ int ParseOptions(int argc, char** argv, Options& o) {
     if (seedOpt->count() && !(why = ParseSeed(seed, o.seed)).empty()) return bad("--seed", seed, why);
     o.seedGiven = seedOpt->count() > 0;
     o.framesGiven = framesOpt->count() > 0;
-    if (boostersOpt->count()) {
-        long long n = 0;
-        if (!(why = ParseWhole(boosters, 0, kMaxBoosters, n)).empty()) return bad("--boosters", boosters, why);
-        o.boosters = static_cast<int>(n);
-    }
-    if (std::string err = CheckBoostersOption(o); !err.empty()) return Fail(err);
-    if (!o.bot.empty()) {
-        std::string err = CheckBotName(o.bot);
-        if (err.empty() && !o.headless) err = "--bot " + o.bot + ": bots play headless runs (add --headless)";
-        if (!err.empty()) return Fail(err);
-    }
     if (dtOpt->count() && !(why = ParseSeconds(dt, o.dt)).empty()) return bad("--dt", dt, why);
     if (sizeOpt->count() && !(why = ParseSize(size, o.width, o.height)).empty()) return bad("--size", size, why);
-    if (levelOpt->count()) {
-        long long l = 0;
-        if (!(why = ParseWhole(level, -1000000000LL, 1000000000LL, l)).empty()) return bad("--level", level, why);
-        o.level = static_cast<long>(l);
-        o.levelGiven = true;
+    for (auto& [g, opt] : gameOpts) {
+        if (opt->count() == 0) continue;
+        engine::OptionValue v{gameText[g->name]};
+        if (g->whole && !(why = ParseWhole(v.text, g->min, g->max, v.number)).empty())
+            return bad(opt->get_name(), v.text, why);
+        o.gameOptions[g->name] = v;
     }
+    // Each game checks its values against the rest of the command line.
+    const engine::OptionRun run = OptionRunOf(o, "");
+    for (auto& [g, opt] : gameOpts)
+        if (const engine::OptionValue* v = run.Given(g->name); v && g->check)
+            if (std::string err = g->check(*v, run); !err.empty()) return Fail(err);
     if (stressOpt->count()) {
         long long n = 0;
         if (!(why = ParseWhole(stress, 1, 1000000000LL, n)).empty()) return bad("--settings-stress", stress, why);
@@ -209,18 +208,6 @@ int ParseOptions(int argc, char** argv, Options& o) {
     return -1;
 }
 
-std::string ApplySceneOptions(const Options& o, const std::string& full) {
-    if (!o.levelGiven) return "";
-    const engine::SceneOption* opt = engine::FindSceneOption(full, "level");
-    if (!opt) {
-        std::string takers;
-        for (auto& s : engine::ScenesTakingOption("level")) takers += (takers.empty() ? "" : ", ") + s;
-        return "--level: scene " + full + " does not take it" + (takers.empty() ? "" : " (only " + takers + ")");
-    }
-    std::string why = opt->apply(o.level);
-    return why.empty() ? "" : "--level " + std::to_string(o.level) + ": " + why;
-}
-
 bool ResolveScene(const std::string& name, std::string& full, std::string& err) {
     full = engine::Scenes::Resolve(name);
     if (!full.empty()) return true;
@@ -237,7 +224,6 @@ int Main(int argc, char** argv) {
     int r = ParseOptions(argc, argv, o);
     if (r >= 0) return r;
     engine::SetLogVerbose(o.verbose);
-    RegisterAllGames();
     if (o.listScenes) {
         for (auto& s : engine::Scenes::Registered())
             if (!s.developer) std::printf("%s/%s\n", s.game.c_str(), s.name.c_str());

@@ -1,8 +1,10 @@
 #pragma once
 // The command line of gamebox. See docs/command-line.md.
 #include <cstdint>
+#include <map>
 #include <string>
 #include <vector>
+#include "engine/core/game_options.h"
 
 namespace app {
 
@@ -21,12 +23,9 @@ struct Options {
     std::string shot;
     float dt = 1.0f / 60.0f;
     int width = 720, height = 1280;
-    long level = 0;  // 0: none
-    bool levelGiven = false;
-    std::string ads;                // the puzzle's advert service: normal, never, fail, instant (empty: the setting)
+    // The games' own options given (--level N, ...), by name without dashes.
+    std::map<std::string, engine::OptionValue> gameOptions;
     std::vector<std::string> sets;  // "Path:Type.field=json"
-    std::string bot;                // --bot greedy|random|strong[:N]: a puzzle bot plays (headless)
-    int boosters = -1;              // --boosters N: the run starts with N charges of each tool, the strong bot uses them
     std::string record;             // --record FILE: the run's input as an input script
     // Random play (--soak): the scene or "all", and where a failing run's
     // input script goes.
@@ -55,7 +54,5 @@ bool SplitSet(const std::string& s, std::string& path, std::string& type, std::s
 int Fail(const std::string& message);
 // Resolves a scene name, with a helpful message when it is unknown or ambiguous.
 bool ResolveScene(const std::string& name, std::string& full, std::string& err);
-// Checks the scene-specific options (--level) against scene `full` and applies them.
-std::string ApplySceneOptions(const Options& o, const std::string& full);
 
 }  // namespace app

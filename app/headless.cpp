@@ -1,8 +1,9 @@
 #include <cstdio>
 #include <fstream>
-#include "app/bot_option.h"
 #include "app/cli.h"
+#include "app/game_options.h"
 #include "app/games.h"
+#include "app/record_option.h"
 #include "app/run_setup.h"
 #include "app/save_notice.h"
 #include "engine/core/atomic_file.h"
@@ -19,13 +20,15 @@ namespace app {
 
 int RunHeadless(const Options& o) {
     std::string scene = o.scene;
-    if (scene.empty() && !o.bot.empty()) scene = "puzzle/Game";
+    if (scene.empty()) scene = SceneOpenedByOptions(o);
     if (scene.empty()) scene = engine::Scenes::Resolve("hub/Hub").empty() ? "demo/Touches" : "hub/Hub";
     std::string full, err;
     if (!ResolveScene(scene, full, err)) return Fail(err);
     if (!(err = SceneCannotOpen(full)).empty()) return Fail(err);
-    auto bot = MakeHeadlessBot(o, full, err);
+    // A game's option may put a player in the run: the puzzle's --bot.
+    OptionPlayer played = MakeOptionPlayer(o, full, err);
     if (!err.empty()) return Fail(err);
+    engine::RunPlayer* bot = played.player.get();
     engine::Script script;
     if (!o.script.empty() && !script.Load(o.script, err)) return Fail(err);
     // Every option and input is checked before the settings store is opened,
@@ -34,8 +37,6 @@ int RunHeadless(const Options& o) {
     if (!(err = CheckOutputs(o)).empty()) return Fail(err);
     if (!(err = CheckSetValues(o)).empty()) return Fail(err);
     if (!(err = ApplySceneOptions(o, full)).empty()) return Fail(err);
-    if (!o.ads.empty())
-        if (std::string why = ApplyAdsOption(o.ads); !why.empty()) return Fail(why);
 
     engine::Input::SetScreenSize({static_cast<float>(o.width), static_cast<float>(o.height)});
     if (!(err = CheckSetsOnScene(o, full)).empty()) return Fail(err);
@@ -49,9 +50,7 @@ int RunHeadless(const Options& o) {
     WorldTeardown teardown;
     // The trial run of the --set fields started the world afresh: set the scene's options again.
     if (!(err = ApplySceneOptions(o, full)).empty()) return Fail(err);
-    if (!o.ads.empty())
-        if (std::string why = ApplyAdsOption(o.ads); !why.empty()) return Fail(why);
-    ApplyBoostersOption(o);
+    ApplyOptionsToSettings(o);
     ShowSaveNoticeIfNeeded();
     if (!engine::Scenes::Load(full)) return Fail("scene \"" + full + "\" could not be loaded");
     CommandLineSets sets(o.sets);
@@ -59,7 +58,7 @@ int RunHeadless(const Options& o) {
     err = StartRecordOption(o, full);
     if (!err.empty()) return Fail(err);
 
-    long long frames = bot && !o.framesGiven ? kBotFrameCap : o.frames, stepped = 0;
+    long long frames = bot && !o.framesGiven ? bot->FrameCap() : o.frames, stepped = 0;
     for (long long f = 1; f <= frames; ++f) {
         float dt = script.FrameTime(f, o.dt);
         err = script.Apply(f);
@@ -76,7 +75,7 @@ int RunHeadless(const Options& o) {
     if (!o.shot.empty() && !engine::platform::WriteScreenshot(o.shot, &err)) return Fail(err);
     if (!o.dump.empty()) {
         engine::Json dump = engine::DumpWorld();
-        if (bot) dump["bot"] = bot->ResultJson(static_cast<long>(stepped));
+        if (bot) dump[played.name] = bot->ResultJson(static_cast<long>(stepped));
         std::string text = engine::JsonText(dump, 1) + "\n";
         if (o.dump == "-") {
             std::fwrite(text.data(), 1, text.size(), stdout);
@@ -100,8 +99,6 @@ int RunWindowed(const Options& given) {
     // Every option is checked before the display is looked for and the sound device opens.
     if (!(err = CheckOutputs(o)).empty()) return Fail(err);
     if (!(err = ApplySceneOptions(o, full)).empty()) return Fail(err);
-    if (!o.ads.empty())
-        if (std::string why = ApplyAdsOption(o.ads); !why.empty()) return Fail(why);
     if (!engine::platform::HasDisplay())
         return Fail("no display (DISPLAY and WAYLAND_DISPLAY are unset); try --headless");
     engine::platform::WindowOptions wo;

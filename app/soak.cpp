@@ -11,6 +11,7 @@
 #include <cstdio>
 #include <random>
 #include "app/cli.h"
+#include "app/game_options.h"
 #include "app/run_setup.h"
 #include "app/soak_invariants.h"
 #include "engine/core/atomic_file.h"
@@ -304,8 +305,16 @@ int RunSoak(const Options& o) {
         if (!ResolveScene(o.scene, full, err)) return Fail(err);
         scenes.push_back(full);
     }
-    if (o.levelGiven || !o.sets.empty())
-        return Fail("--soak: plays every scene as it starts; --level and --set do not go with it");
+    // Options that only some scenes take, and --set fields, do not go with random play of any scene.
+    bool sceneBound = !o.sets.empty();
+    std::string names;
+    for (const std::string& n : SceneOptionNames()) {
+        names += (names.empty() ? "--" : ", --") + n;
+        sceneBound = sceneBound || o.gameOptions.count(n) > 0;
+    }
+    if (sceneBound)
+        return Fail("--soak: plays every scene as it starts; " +
+                    (names.empty() ? std::string("--set does") : names + " and --set do") + " not go with it");
     if (std::string err = CheckOutputs(o); !err.empty()) return Fail(err);
     engine::BootOptions bo;
     bo.headless = true;

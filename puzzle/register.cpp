@@ -1,10 +1,10 @@
 #include "puzzle/register.h"
 #include "engine/core/scene.h"
-#include "engine/core/scene_options.h"
 #include "levels/ad_service.h"
 #include "levels/catalogue.h"
 #include "levels/level_handoff.h"
 #include "levels/scenes.h"
+#include "puzzle/command_options.h"
 #include "puzzle/global_m.h"
 #include "puzzle/invariants.h"
 #include "puzzle/scene_game.h"
@@ -26,14 +26,7 @@ void RegisterScenes() {
     game.usesEscape = true;
     game.ownsBack = true;
     engine::Scenes::RegisterGame(game);
-    engine::RegisterSceneOption({"puzzle", "Game", "level", [](long n) -> std::string {
-                                     if (n < 1) return "levels are numbered from 1";
-                                     if (n > kLevelCount)
-                                         return "levels are numbered 1 to " + std::to_string(kLevelCount);
-                                     // A level that cannot be had is refused, not played as another.
-                                     std::string why = ApplyCommandLineLevel(static_cast<int>(n));
-                                     return why.empty() ? "" : why.substr(why.find(": ") + 2);
-                                 }});
+    RegisterCommandOptions();
 }
 
 std::string ApplyCommandLineLevel(int n) {

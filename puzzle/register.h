@@ -1,5 +1,6 @@
 #pragma once
-// The physics match puzzle's scenes and its command-line level option.
+// The physics match puzzle's scenes, and what its command-line options
+// (command_options.h) do to the game.
 #include <string>
 
 namespace puzzle {

@@ -194,14 +194,16 @@ void Setup(Scene&) {
                            .text = "Pick a game to play",
                            .fontSize = 28,
                            .color = Color::Hex(0x8f9bb8)});
-    const unsigned dots[] = {0xff7a45, 0xc15cf2, 0x3fb6a8, 0xf2b84b, 0x4f8ef7, 0x8b93a7, 0xe8505b, 0x6cc24a};
-    for (int i = 0; i < 8; ++i)
+    // A row of dots under the title, one in each listed game's colour.
+    std::vector<HubEntry> entries = HubEntries();
+    const float dotsLeft = -13.0f * (static_cast<float>(entries.size()) - 1);
+    for (size_t i = 0; i < entries.size(); ++i)
         kit::Panel(canvasObj, {.name = "Dot",
                                .anchor = {0.5f, 1},
-                               .pos = {-91.0f + 26 * i, -222},
+                               .pos = {dotsLeft + 26.0f * static_cast<float>(i), -222},
                                .size = {12, 12},
                                .shape = Shape::Circle,
-                               .color = Color::Hex(dots[i]),
+                               .color = entries[i].color,
                                .raycastTarget = false});
 
     // The list between the header and a footer that holds the scroll hint.
@@ -214,7 +216,6 @@ void Setup(Scene&) {
     scroll->vertical = true;
     scroll->horizontal = false;
 
-    std::vector<HubEntry> entries = HubEntries();
     float contentH = kGap + entries.size() * (kCardH + kGap) + 30;
     Object* content = ui::CreateElement("Content", list, {0.5f, 1}, {0, 0}, {kCardW + 40, contentH});
     content->GetComponent<UIRect>()->pivot = {0.5f, 1};

@@ -137,6 +137,12 @@ TEST_F(HubTest, ANewlyRegisteredGameGetsItsCard) {
     EXPECT_EQ(texts[0], "Ninth Game");
     EXPECT_NE(texts[1].find("A game added"), std::string::npos) << texts[1];
     EXPECT_EQ(card->Find("Accent")->GetComponent<Image>()->color, Color::Hex(0x123456));
+    // The header's row of dots has one in its colour too, the last.
+    std::vector<Color> dots;
+    for (Image* img : FindObjectsOfType<Image>())
+        if (img->obj()->name == "Dot") dots.push_back(img->color);
+    ASSERT_EQ(dots.size(), entries.size());
+    EXPECT_EQ(dots.back(), Color::Hex(0x123456));
     Object* list = FindObjectByName("List");
     for (int i = 0; i < 40 && !list->GetComponent<UIRect>()->screenRect().Contains(Centre(card)); ++i)
         ui::ScrollAt(Centre(list), {0, 100});

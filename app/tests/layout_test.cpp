@@ -16,6 +16,7 @@
 #include "engine/platform/platform.h"
 #include "engine/run/dump.h"
 #include "engine/run/script.h"
+#include "puzzle/register.h"
 #include "support/harness.h"
 
 using namespace engine;
@@ -66,7 +67,7 @@ std::string Play(const Shot& s, Vec2 size) {
     Script script;
     std::string err;
     if (!s.script.empty() && !script.Load(s.script, err)) return err;
-    if (s.level > 0) app::ApplyLevelOption(s.level);
+    if (s.level > 0) puzzle::ApplyCommandLineLevel(s.level);
     std::string full = Scenes::Resolve(s.scene);
     if (full.empty() || !Scenes::Load(full)) return "scene " + s.scene + " cannot be loaded";
     for (const std::string& set : s.sets) {

@@ -217,23 +217,40 @@ const std::vector<std::string>& BotNames() {
     return names;
 }
 
+bool BotRun::BeforeFrame(long frame) {
+    if (!hasEnded_) {
+        if (bot_.BeforeFrame(frame)) return true;
+        hasEnded_ = true;
+        ended_ = bot_.Result(frame - 1);
+    }
+    int score = bot_.Result(frame).score;
+    if (score != lastScore_) {
+        lastScore_ = score;
+        still_ = 0;
+    } else {
+        ++still_;
+    }
+    return still_ < kScoreSettleFrames;
+}
+
+BotResult BotRun::AtEnd(long framesStepped) const {
+    BotResult now = bot_.Result(framesStepped);
+    if (!hasEnded_) return now;
+    BotResult r = ended_;
+    r.score = now.score;
+    r.frames = framesStepped;
+    return r;
+}
+
 BotResult PlayToEnd(PuzzleBot& bot, long maxFrames, float dt) {
     bot.SetFrameTime(dt);
-    for (long f = 1; f <= maxFrames; ++f) {
-        if (!bot.BeforeFrame(f)) {
-            BotResult r = bot.Result(f - 1);
-            for (int still = 0; still < kScoreSettleFrames && f <= maxFrames; ++f) {
-                engine::StepFrame(dt);
-                int score = bot.Result(f).score;
-                still = score == r.score ? still + 1 : 0;
-                r.score = score;
-                r.frames = f;
-            }
-            return r;
-        }
+    BotRun run(bot);
+    long stepped = 0;
+    for (long f = 1; f <= maxFrames && run.BeforeFrame(f); ++f) {
         engine::StepFrame(dt);
+        stepped = f;
     }
-    return bot.Result(maxFrames);
+    return run.AtEnd(stepped);
 }
 
 }  // namespace puzzle::bots

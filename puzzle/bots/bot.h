@@ -158,10 +158,33 @@ const std::vector<std::string>& BotNames();
 // the stored best follow it): the score is final once it has stood still
 // this many frames.
 constexpr int kScoreSettleFrames = 180;
+// Ten minutes of play: where a run whose level never ends stops.
+constexpr long kFrameCap = 60L * 60 * 10;
+
+// A level played frame by frame: before each frame the bot's move, and once
+// the level has ended, the frames its score takes to settle.
+class BotRun {
+ public:
+    explicit BotRun(PuzzleBot& bot) : bot_(bot) {}
+    // Before frame `frame` is stepped; false once the ended level's score has
+    // stood still kScoreSettleFrames frames.
+    bool BeforeFrame(long frame);
+    // After `framesStepped` frames: how the level ended (as it was when its
+    // end window showed) with the score it settled at; a level that has not
+    // ended, as it is now.
+    BotResult AtEnd(long framesStepped) const;
+
+ private:
+    PuzzleBot& bot_;
+    BotResult ended_;
+    bool hasEnded_ = false;
+    int lastScore_ = -1;
+    int still_ = 0;
+};
 
 // Steps frames with `bot` playing the loaded game scene until the level ends
 // or `maxFrames` frames have run, and on while the ended level's score
-// settles: `score` is the final one, `frames` every frame stepped.
+// settles (BotRun): `score` is the final one, `frames` every frame stepped.
 BotResult PlayToEnd(PuzzleBot& bot, long maxFrames, float dt);
 
 }  // namespace puzzle::bots
