@@ -6,6 +6,7 @@
 #include "arcade/blocks/piece_shapes.h"
 #include "engine/kit/end_card.h"
 #include "engine/kit/kit.h"
+#include "engine/kit/stat_card.h"
 #include "engine/kit/view_spread.h"
 
 namespace blocks {
@@ -18,42 +19,22 @@ const Color kCell = Color::Hex(0x2e3656);
 // The scene's words stand over the panels.
 constexpr int kWordsOrder = 2;
 
-// A pill in the row under the title: a caption on the left, the number on the right.
-const kit::SpriteDef kCardFace{.shape = Shape::RoundedRect, .color = Color::Hex(0x222842), .size = {2.6f, 0.62f}};
-const kit::LabelDef kCardCaption{.name = "Caption",
-                                 .pos = {-0.5f, 0, 0},
-                                 .size = {120, 40},
-                                 .fontSize = 22,
-                                 .color = Color::Hex(0x8d96b8),
-                                 .bold = true,
-                                 .sortingOrder = kWordsOrder};
-const kit::LabelDef kCardValue{.name = "Value",
-                               .pos = {0.65f, 0, 0},
-                               .size = {120, 44},
-                               .fontSize = 36,
-                               .bold = true,
-                               .sortingOrder = kWordsOrder};
-
-struct StatCardDef {
-    std::string name;
-    Vec3 pos;
-    std::string caption;
-    Color value;  // the number's colour
-};
-
-// A card of the row; returns its number's label.
-TextLabel* StatCard(const StatCardDef& d) {
-    kit::SpriteDef face = kCardFace;
-    face.name = d.name;
-    face.pos = d.pos;
-    Object* card = kit::Sprite(nullptr, face)->gameObject();
-    kit::LabelDef caption = kCardCaption;
-    caption.text = d.caption;
-    kit::Label(card, caption);
-    kit::LabelDef value = kCardValue;
-    value.color = d.value;
-    return kit::Label(card, value);
-}
+// The pills in the row under the title: a caption on the left, the number on the right.
+const kit::StatCardDef kCard{
+    .face = {.name = "Card", .shape = Shape::RoundedRect, .color = Color::Hex(0x222842), .size = {2.6f, 0.62f}},
+    .caption = {.name = "Caption",
+                .pos = {-0.5f, 0, 0},
+                .size = {120, 40},
+                .fontSize = 22,
+                .color = Color::Hex(0x8d96b8),
+                .bold = true,
+                .sortingOrder = kWordsOrder},
+    .value = {.name = "Value",
+              .pos = {0.65f, 0, 0},
+              .size = {120, 44},
+              .fontSize = 36,
+              .bold = true,
+              .sortingOrder = kWordsOrder}};
 
 TemplateRef CellTemplate() {
     return MakeTemplate("Cell", [](Object& root) {
@@ -80,10 +61,18 @@ void BuildBlocksScene(Scene&) {
                                             .color = Color::Hex(0x00bbf9),
                                             .bold = true,
                                             .sortingOrder = kWordsOrder});
-    TextLabel* lines =
-        StatCard({.name = "LinesCard", .pos = {-1.8f, 5.08f, 0.2f}, .caption = "LINES", .value = Color::Hex(0x00bbf9)});
-    TextLabel* best =
-        StatCard({.name = "BestCard", .pos = {1.8f, 5.08f, 0.2f}, .caption = "BEST", .value = Color::Hex(0xf9c74f)});
+    kit::StatCardDef linesCard = kCard;
+    linesCard.face.name = "LinesCard";
+    linesCard.face.pos = {-1.8f, 5.08f, 0.2f};
+    linesCard.caption.text = "LINES";
+    linesCard.value.color = Color::Hex(0x00bbf9);
+    TextLabel* lines = kit::StatCard(nullptr, linesCard);
+    kit::StatCardDef bestCard = kCard;
+    bestCard.face.name = "BestCard";
+    bestCard.face.pos = {1.8f, 5.08f, 0.2f};
+    bestCard.caption.text = "BEST";
+    bestCard.value.color = Color::Hex(0xf9c74f);
+    TextLabel* best = kit::StatCard(nullptr, bestCard);
     kit::Sprite(nullptr, {.name = "BoardFrame",
                           .pos = {0, kBoardTop - board / 2, 0.2f},
                           .shape = Shape::RoundedRect,

@@ -6,6 +6,7 @@
 #include "arcade/merge/two_gm.h"
 #include "engine/kit/end_card.h"
 #include "engine/kit/kit.h"
+#include "engine/kit/stat_card.h"
 #include "engine/kit/view_spread.h"
 
 namespace merge {
@@ -19,37 +20,16 @@ const Color kFrame = Color::Hex(0x2b2f4a);
 // The scene's words stand over the board's sprites.
 constexpr int kWordsOrder = 5;
 
-// A small card over or under the board: a caption over a number.
-const kit::SpriteDef kCardFace{.shape = Shape::RoundedRect, .color = kFrame, .size = {3.0f, 1.1f}};
-const kit::LabelDef kCardCaption{.name = "Caption",
-                                 .pos = {0, 0.27f, 0},
-                                 .fontSize = 22,
-                                 .color = Color::Hex(0x8d96b8),
-                                 .bold = true,
-                                 .sortingOrder = kWordsOrder};
-const kit::LabelDef kCardValue{
-    .name = "Value", .pos = {0, -0.14f, 0}, .fontSize = 46, .bold = true, .sortingOrder = kWordsOrder};
-
-struct StatCardDef {
-    std::string name;
-    Vec3 pos;  // in its row
-    std::string caption;
-    Color value;  // the number's colour
-};
-
-// A card in `row`; returns its number's label.
-TextLabel* StatCard(Object* row, const StatCardDef& d) {
-    kit::SpriteDef face = kCardFace;
-    face.name = d.name;
-    face.pos = d.pos;
-    Object* card = kit::Sprite(row, face)->gameObject();
-    kit::LabelDef caption = kCardCaption;
-    caption.text = d.caption;
-    kit::Label(card, caption);
-    kit::LabelDef value = kCardValue;
-    value.color = d.value;
-    return kit::Label(card, value);
-}
+// The small cards over and under the board: a caption over a number.
+const kit::StatCardDef kCard{
+    .face = {.name = "Card", .shape = Shape::RoundedRect, .color = kFrame, .size = {3.0f, 1.1f}},
+    .caption = {.name = "Caption",
+                .pos = {0, 0.27f, 0},
+                .fontSize = 22,
+                .color = Color::Hex(0x8d96b8),
+                .bold = true,
+                .sortingOrder = kWordsOrder},
+    .value = {.name = "Value", .pos = {0, -0.14f, 0}, .fontSize = 46, .bold = true, .sortingOrder = kWordsOrder}};
 }  // namespace
 
 TemplateRef MakeTileTemplate() {
@@ -84,10 +64,18 @@ void BuildMergeScene(Scene&) {
                                             .sortingOrder = kWordsOrder});
     Object* scoreRow = CreateObject("ScoreRow");
     scoreRow->SetPosition({0, 4.2f, 0});
-    TextLabel* score = StatCard(
-        scoreRow, {.name = "ScoreCard", .pos = {-1.6f, 0, 0}, .caption = "SCORE", .value = Color::Hex(0xffffff)});
-    TextLabel* scoreBest = StatCard(
-        scoreRow, {.name = "ScoreBestCard", .pos = {1.6f, 0, 0}, .caption = "BEST", .value = Color::Hex(0xf9c74f)});
+    kit::StatCardDef scoreCard = kCard;
+    scoreCard.face.name = "ScoreCard";
+    scoreCard.face.pos = {-1.6f, 0, 0};
+    scoreCard.caption.text = "SCORE";
+    scoreCard.value.color = Color::Hex(0xffffff);
+    TextLabel* score = kit::StatCard(scoreRow, scoreCard);
+    kit::StatCardDef scoreBestCard = kCard;
+    scoreBestCard.face.name = "ScoreBestCard";
+    scoreBestCard.face.pos = {1.6f, 0, 0};
+    scoreBestCard.caption.text = "BEST";
+    scoreBestCard.value.color = Color::Hex(0xf9c74f);
+    TextLabel* scoreBest = kit::StatCard(scoreRow, scoreBestCard);
 
     const float half = kPitch * (TwoGM::kSize - 1) / 2;
     const Vec3 start{-half, kBoardCentreY + half, 0};
@@ -110,10 +98,18 @@ void BuildMergeScene(Scene&) {
 
     Object* tileRow = CreateObject("TileRow");
     tileRow->SetPosition({0, -4.75f, 0});
-    TextLabel* tile = StatCard(
-        tileRow, {.name = "TileCard", .pos = {-1.6f, 0, 0}, .caption = "HIGHEST TILE", .value = Color::Hex(0xf9c74f)});
-    TextLabel* best = StatCard(
-        tileRow, {.name = "BestCard", .pos = {1.6f, 0, 0}, .caption = "BEST TILE", .value = Color::Hex(0x90e0ef)});
+    kit::StatCardDef tileCard = kCard;
+    tileCard.face.name = "TileCard";
+    tileCard.face.pos = {-1.6f, 0, 0};
+    tileCard.caption.text = "HIGHEST TILE";
+    tileCard.value.color = Color::Hex(0xf9c74f);
+    TextLabel* tile = kit::StatCard(tileRow, tileCard);
+    kit::StatCardDef bestCard = kCard;
+    bestCard.face.name = "BestCard";
+    bestCard.face.pos = {1.6f, 0, 0};
+    bestCard.caption.text = "BEST TILE";
+    bestCard.value.color = Color::Hex(0x90e0ef);
+    TextLabel* best = kit::StatCard(tileRow, bestCard);
     TextLabel* footer = kit::Label(nullptr, {.name = "Footer",
                                              .pos = {0, -5.8f, 0},
                                              .text = "Drag to slide the tiles. Equal numbers merge.",
