@@ -14,52 +14,65 @@ using namespace engine;
 
 namespace {
 
-// An interface shape: an element with an image.
-Image* Img(Object* parent, const std::string& name, Vec2 anchor, Vec2 pos, Vec2 size, Shape shape, Color c,
-           bool raycast = true) {
-    return kit::Panel(parent, {.name = name,
-                               .anchor = anchor,
-                               .pos = pos,
-                               .size = size,
-                               .shape = shape,
-                               .color = c,
-                               .raycastTarget = raycast});
-}
+// The panels behind the bars, the prompt and the inventory let taps through to the world.
+const kit::PanelDef kBackdrop{.color = Color::Hex(0x0d1321, 0.6f), .raycastTarget = false};
+// Captions are bold and centred in a box of their own.
+const kit::LabelDef kCaption{.name = "Label", .color = Color::White(), .bold = true};
 
-// A bold caption centred in a box of its own, `pos` from the parent's middle.
-TextLabel* Label(Object* parent, const std::string& name, Vec2 size, const std::string& text, float font, Color c,
-                 Vec2 pos = {}) {
-    return kit::Label(parent, {.name = name,
-                               .pos = {pos.x, pos.y, 0},
-                               .size = size,
-                               .text = text,
-                               .fontSize = font,
-                               .color = c,
-                               .bold = true});
-}
+struct BarDef {
+    std::string name;
+    float y = 0;  // from the top of the panel
+    std::string caption;
+    Color fill;
+};
 
-BarDisplay* Bar(Object* panel, const std::string& name, float y, const std::string& caption, Color fill) {
-    Image* back = Img(panel, name, {0.5f, 1}, {0, y}, {300, 38}, Shape::RoundedRect, Color::Hex(0x1b2233, 0.8f), false);
-    back->cornerRadius = 0.5f;
-    Object* bar = back->gameObject();
-    auto* fi = Img(bar, "Fill", {0.5f, 0.5f}, {0, 0}, {292, 30}, Shape::RoundedRect, fill, false);
-    fi->cornerRadius = 0.5f;
+BarDisplay* Bar(Object* panel, const BarDef& d) {
+    kit::PanelDef back = kBackdrop;
+    back.name = d.name;
+    back.anchor = {0.5f, 1};
+    back.pos = {0, d.y};
+    back.size = {300, 38};
+    back.color = Color::Hex(0x1b2233, 0.8f);
+    back.cornerRadius = 0.5f;
+    Object* bar = kit::Panel(panel, back)->gameObject();
+    Image* fi = kit::Panel(
+        bar, {.name = "Fill", .size = {292, 30}, .color = d.fill, .cornerRadius = 0.5f, .raycastTarget = false});
     fi->fillMethod = FillMethod::Horizontal;
-    auto* lab = Label(bar, "Label", {280, 38}, caption, 22, Color::White());
-    lab->outlineColor = Color::Hex(0x000000, 0.6f);
+    kit::LabelDef caption = kCaption;
+    caption.size = {280, 38};
+    caption.text = d.caption;
+    caption.fontSize = 22;
+    caption.outlineColor = Color::Hex(0x000000, 0.6f);
+    TextLabel* lab = kit::Label(bar, caption);
     auto* b = bar->AddComponent<BarDisplay>();
-    b->Caption = caption;
+    b->Caption = d.caption;
     b->Fill = Ref<Image>(fi);
     b->Label = Ref<TextLabel>(lab);
     return b;
 }
 
-TouchButton* RoundButton(Object* canvas, const std::string& name, Vec2 pos, float size, const std::string& text,
-                         Color c) {
-    Image* img = Img(canvas, name, {1, 0}, pos, {size, size}, Shape::Circle, c.WithAlpha(0.8f));
-    img->outlineColor = Color::Hex(0xffffff, 0.6f);
-    Object* o = img->gameObject();
-    Label(o, "Label", {size, size}, text, size * 0.22f, Color::White());
+struct RoundButtonDef {
+    std::string name;
+    Vec2 pos;  // from the bottom-right corner
+    float size = 110;
+    std::string text;
+    Color color;
+};
+
+TouchButton* RoundButton(Object* canvas, const RoundButtonDef& d) {
+    Object* o = kit::Panel(canvas, {.name = d.name,
+                                    .anchor = {1, 0},
+                                    .pos = d.pos,
+                                    .size = {d.size, d.size},
+                                    .shape = Shape::Circle,
+                                    .color = d.color.WithAlpha(0.8f),
+                                    .outlineColor = Color::Hex(0xffffff, 0.6f)})
+                    ->gameObject();
+    kit::LabelDef caption = kCaption;
+    caption.size = {d.size, d.size};
+    caption.text = d.text;
+    caption.fontSize = d.size * 0.22f;
+    kit::Label(o, caption);
     return o->AddComponent<TouchButton>();
 }
 
@@ -71,73 +84,117 @@ HUD* BuildHud(PlayerController* player, Inventory* inventory) {
     hud->_Inventory = Ref<Inventory>(inventory);
 
     // Bars in the top-right corner (the top-left one belongs to the home control).
-    Object* bars = Img(canvasObj, "Bars_Panel", {1, 1}, {-180, -70}, {330, 110}, Shape::RoundedRect,
-                       Color::Hex(0x0d1321, 0.45f), false)
-                       ->gameObject();
-    Bar(bars, "HealthBar", -32, "Health", Color::Hex(0xef476f));
-    Bar(bars, "FoodBar", -78, "Food", Color::Hex(0xf4a261));
+    kit::PanelDef barsBack = kBackdrop;
+    barsBack.name = "Bars_Panel";
+    barsBack.anchor = {1, 1};
+    barsBack.pos = {-180, -70};
+    barsBack.size = {330, 110};
+    barsBack.color = Color::Hex(0x0d1321, 0.45f);
+    Object* bars = kit::Panel(canvasObj, barsBack)->gameObject();
+    Bar(bars, {.name = "HealthBar", .y = -32, .caption = "Health", .fill = Color::Hex(0xef476f)});
+    Bar(bars, {.name = "FoodBar", .y = -78, .caption = "Food", .fill = Color::Hex(0xf4a261)});
 
     // The prompt above the controls.
-    Image* msgBack = Img(canvasObj, "MessagePanel", {0.5f, 0}, {0, 620}, {560, 64}, Shape::RoundedRect,
-                         Color::Hex(0x0d1321, 0.75f), false);
-    msgBack->cornerRadius = 0.5f;
-    Object* msg = msgBack->gameObject();
+    kit::PanelDef msgBack = kBackdrop;
+    msgBack.name = "MessagePanel";
+    msgBack.anchor = {0.5f, 0};
+    msgBack.pos = {0, 620};
+    msgBack.size = {560, 64};
+    msgBack.color = Color::Hex(0x0d1321, 0.75f);
+    msgBack.cornerRadius = 0.5f;
+    Object* msg = kit::Panel(canvasObj, msgBack)->gameObject();
     hud->MessagePanel = Ref<Object>(msg);
-    hud->MessageText = Ref<TextLabel>(Label(msg, "Text", {540, 60}, "", 28, Color::Hex(0xffe66d)));
+    kit::LabelDef msgText = kCaption;
+    msgText.name = "Text";
+    msgText.size = {540, 60};
+    msgText.fontSize = 28;
+    msgText.color = Color::Hex(0xffe66d);
+    hud->MessageText = Ref<TextLabel>(kit::Label(msg, msgText));
 
     // Inventory slots along the bottom edge; icons are dragged off the panel to drop, tapped to use.
-    Image* panelBack = Img(canvasObj, "InventoryPanel", {0.5f, 0}, {0, 74}, {600, 112}, Shape::RoundedRect,
-                           Color::Hex(0x0d1321, 0.6f));
-    panelBack->cornerRadius = 0.15f;
-    Object* panel = panelBack->gameObject();
+    kit::PanelDef panelBack = kBackdrop;
+    panelBack.name = "InventoryPanel";
+    panelBack.anchor = {0.5f, 0};
+    panelBack.pos = {0, 74};
+    panelBack.size = {600, 112};
+    panelBack.cornerRadius = 0.15f;
+    panelBack.raycastTarget = true;  // it takes the items dropped back on it
+    Object* panel = kit::Panel(canvasObj, panelBack)->gameObject();
     auto* drop = panel->AddComponent<ItemDropHandler>();
     drop->_Inventory = Ref<Inventory>(inventory);
     for (int i = 0; i < inventory->SlotCount; ++i) {
-        Image* slotBack =
-            Img(panel, "Slot" + std::to_string(i), {0.5f, 0.5f}, {(i - (inventory->SlotCount - 1) * 0.5f) * 116.0f, 0},
-                {100, 100}, Shape::RoundedRect, Color::Hex(0x3a4660, 0.9f), false);
-        slotBack->outlineColor = Color::Hex(0x8d99ae, 0.7f);
-        Object* slot = slotBack->gameObject();
-        Object* icon = Img(slot, "Icon", {0.5f, 0.5f}, {0, 0}, {72, 72}, Shape::Circle, Color::White())->gameObject();
+        Object* slot = kit::Panel(panel, {.name = "Slot" + std::to_string(i),
+                                          .pos = {(i - (inventory->SlotCount - 1) * 0.5f) * 116.0f, 0},
+                                          .color = Color::Hex(0x3a4660, 0.9f),
+                                          .outlineColor = Color::Hex(0x8d99ae, 0.7f),
+                                          .raycastTarget = false})
+                           ->gameObject();
+        Object* icon = kit::Panel(slot, {.name = "Icon", .size = {72, 72}, .shape = Shape::Circle})->gameObject();
         auto* dh = icon->AddComponent<ItemDragHandler>();
         dh->DropHandler = Ref<ItemDropHandler>(drop);
         hud->Slots.push_back(Ref<Object>(slot));
     }
 
     // Touch controls over the inventory: a stick on the left, buttons on the right.
-    Image* padBack =
-        Img(canvasObj, "Stick", {0, 0}, {160, 330}, {240, 240}, Shape::Circle, Color::Hex(0xffffff, 0.16f));
-    padBack->outlineColor = Color::Hex(0xffffff, 0.45f);
-    Object* pad = padBack->gameObject();
-    Object* knob = Img(pad, "Knob", {0.5f, 0.5f}, {0, 0}, {110, 110}, Shape::Circle, Color::Hex(0xffffff, 0.55f), false)
+    Object* pad = kit::Panel(canvasObj, {.name = "Stick",
+                                         .anchor = {0, 0},
+                                         .pos = {160, 330},
+                                         .size = {240, 240},
+                                         .shape = Shape::Circle,
+                                         .color = Color::Hex(0xffffff, 0.16f),
+                                         .outlineColor = Color::Hex(0xffffff, 0.45f)})
+                      ->gameObject();
+    Object* knob = kit::Panel(pad, {.name = "Knob",
+                                    .size = {110, 110},
+                                    .shape = Shape::Circle,
+                                    .color = Color::Hex(0xffffff, 0.55f),
+                                    .raycastTarget = false})
                        ->gameObject();
     auto* stick = pad->AddComponent<TouchStick>();
     stick->Knob = Ref<Object>(knob);
     player->Stick = Ref<TouchStick>(stick);
 
     Ref<PlayerController> p(player);
-    player->JumpButton =
-        Ref<TouchButton>(RoundButton(canvasObj, "JumpButton", {-120, 320}, 160, "JUMP", Color::Hex(0x118ab2)));
-    RoundButton(canvasObj, "UseButton", {-290, 250}, 110, "USE", Color::Hex(0x06d6a0))->OnPress.push_back([p] {
-        if (p) p->PressInteract();
-    });
-    RoundButton(canvasObj, "HitButton", {-120, 490}, 110, "HIT", Color::Hex(0xef476f))->OnPress.push_back([p] {
-        if (p) p->PressAttack();
-    });
-    RoundButton(canvasObj, "DropButton", {-270, 410}, 96, "DROP", Color::Hex(0x8d6a9f))->OnPress.push_back([p] {
-        if (p) p->PressDrop();
-    });
+    player->JumpButton = Ref<TouchButton>(RoundButton(
+        canvasObj,
+        {.name = "JumpButton", .pos = {-120, 320}, .size = 160, .text = "JUMP", .color = Color::Hex(0x118ab2)}));
+    RoundButton(canvasObj, {.name = "UseButton", .pos = {-290, 250}, .text = "USE", .color = Color::Hex(0x06d6a0)})
+        ->OnPress.push_back([p] {
+            if (p) p->PressInteract();
+        });
+    RoundButton(canvasObj, {.name = "HitButton", .pos = {-120, 490}, .text = "HIT", .color = Color::Hex(0xef476f)})
+        ->OnPress.push_back([p] {
+            if (p) p->PressAttack();
+        });
+    RoundButton(canvasObj,
+                {.name = "DropButton", .pos = {-270, 410}, .size = 96, .text = "DROP", .color = Color::Hex(0x8d6a9f)})
+        ->OnPress.push_back([p] {
+            if (p) p->PressDrop();
+        });
 
     // The death screen.
     Object* deathRoot = CreateObject("DeathScreen", canvasObj);
-    Image* dimBack =
-        Img(deathRoot, "Panel", {0.5f, 0.5f}, {0, 0}, {720, 1280}, Shape::Rect, Color::Hex(0x000000, 0.6f));
-    Object* dim = dimBack->gameObject();
+    Object* dim =
+        kit::Panel(deathRoot,
+                   {.name = "Panel", .size = {720, 1280}, .shape = Shape::Rect, .color = Color::Hex(0x000000, 0.6f)})
+            ->gameObject();
     dim->GetComponent<UIRect>()->Stretch();
-    Label(dim, "Title", {600, 100}, "You collapsed", 64, Color::Hex(0xffd166), {0, 120});
-    Object* again = Img(dim, "TryAgain", {0.5f, 0.5f}, {0, -40}, {300, 100}, Shape::RoundedRect, Color::Hex(0x06d6a0))
-                        ->gameObject();
-    Label(again, "Label", {300, 100}, "Try again", 40, Color::White());
+    kit::LabelDef title = kCaption;
+    title.name = "Title";
+    title.pos = {0, 120, 0};
+    title.size = {600, 100};
+    title.text = "You collapsed";
+    title.fontSize = 64;
+    title.color = Color::Hex(0xffd166);
+    kit::Label(dim, title);
+    Object* again =
+        kit::Panel(dim, {.name = "TryAgain", .pos = {0, -40}, .size = {300, 100}, .color = Color::Hex(0x06d6a0)})
+            ->gameObject();
+    kit::LabelDef againText = kCaption;
+    againText.size = {300, 100};
+    againText.text = "Try again";
+    againText.fontSize = 40;
+    kit::Label(again, againText);
     auto* death = deathRoot->AddComponent<DeathPanel>();
     death->Player = p;
     death->Panel = Ref<Object>(dim);

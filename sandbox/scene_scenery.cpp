@@ -13,6 +13,8 @@ using namespace engine;
 
 namespace {
 
+constexpr float kGroundHalf = 20;  // the ground runs 40 x 40 round the origin
+
 // A fixed pick among `n` for tile (i, j): the same pattern every run, and no
 // draw from the random source the game's own play uses.
 int Pick(int i, int j, int n) {
@@ -38,7 +40,18 @@ void Sky() {
         m->color = Color::Hex(0xcfe8f3);
         m->unlit = true;
     }
-    Mesh(nullptr, "Meadow", engine::Mesh::Plane, {0, -0.04f, 0}, {260, 1, 260}, Color::Hex(0x6fbf73));
+    // The meadow runs out from the hedges, round the ground and never under it:
+    // drawn far to near, a piece of meadow under the grass could come out on top.
+    const float inner = kGroundHalf, outer = 130, across = outer - inner;
+    struct Piece {
+        Vec3 at, size;
+    };
+    const Piece meadow[] = {{{0, 0, inner + across / 2}, {2 * outer, 1, across}},
+                            {{0, 0, -inner - across / 2}, {2 * outer, 1, across}},
+                            {{inner + across / 2, 0, 0}, {across, 1, 2 * inner}},
+                            {{-inner - across / 2, 0, 0}, {across, 1, 2 * inner}}};
+    for (const Piece& m : meadow)
+        Mesh(nullptr, "Meadow", engine::Mesh::Plane, m.at + Vec3{0, -0.04f, 0}, m.size, Color::Hex(0x6fbf73));
     const Color hill[] = {Color::Hex(0x7cb987), Color::Hex(0x94c9a0), Color::Hex(0x6aa37a)};
     for (int k = 0; k < 10; ++k) {
         float a = k * 36.0f * kDeg2Rad + 0.3f * (k % 3);
@@ -64,11 +77,15 @@ void Sky() {
     }
 }
 
+// The grass: tiles only a hair thick, lying on the ground's top. A thicker
+// tile's sides, drawn far to near, could come out over its neighbour's top.
 void Grass(Object* ground) {
     const Color greens[] = {Color::Hex(0x8fd19e), Color::Hex(0x82c991), Color::Hex(0x99d6a4)};
+    const float thick = 1e-5f, top = 0.5f;  // the ground object's top, in its own units
     for (int i = -4; i < 4; ++i)
         for (int j = -4; j < 4; ++j) {
-            Mesh(ground, "Tile", engine::Mesh::Box, {i * 5 + 2.5f, 0, j * 5 + 2.5f}, {5, 1, 5}, greens[Pick(i, j, 3)]);
+            Mesh(ground, "Tile", engine::Mesh::Box, {i * 5 + 2.5f, top - thick / 2, j * 5 + 2.5f}, {5, thick, 5},
+                 greens[Pick(i, j, 3)]);
         }
 }
 
@@ -87,7 +104,7 @@ void BuildScenery() {
     // One collider for the ground.
     Object* ground = CreateObject("Ground");
     ground->SetPosition({0, -0.5f, 0});
-    ground->AddComponent<BoxCollider>()->size = {40, 1, 40};
+    ground->AddComponent<BoxCollider>()->size = {2 * kGroundHalf, 1, 2 * kGroundHalf};
     Grass(ground);
     // Hedges round the edge.
     Color hedge = Color::Hex(0x2d6a4f);

@@ -109,14 +109,9 @@ std::vector<ZoneDef> Island() {
     };
 }
 
-TextLabel* WorldText(Object* parent, const std::string& name, Vec3 at, float size) {
-    return kit::Label(parent, {.name = name,
-                               .pos = at,
-                               .fontSize = size,
-                               .color = Color::Hex(0xfffdf5),
-                               .bold = true,
-                               .outlineColor = Color::Hex(0x1b1b2f, 0.85f)});
-}
+// A zone's name on the map: bold and outlined, to read on any ground.
+const kit::LabelDef kZoneName{
+    .name = "Name", .color = Color::Hex(0xfffdf5), .bold = true, .outlineColor = Color::Hex(0x1b1b2f, 0.85f)};
 
 // A map pin that drops onto a highlighted region.
 SpecialTrMap* MakePin(Object* highlight, Vec2 zoneSize) {
@@ -178,7 +173,10 @@ ZoneMap* MakeZone(Object* parent, const ZoneDef& d, int lvl, float backScale) {
 
     // The name sits inside a region along its top, and just under a smaller place.
     Vec3 at = lvl == 0 ? Vec3{0, d.size.y * 0.5f - 0.36f, -0.15f} : Vec3{0, -d.size.y * 0.5f - 0.1f, -0.15f};
-    TextLabel* name = WorldText(o, "Name", at, lvl == 0 ? 34.0f : (lvl == 1 ? 16.0f : 6.5f));
+    kit::LabelDef nameDef = kZoneName;
+    nameDef.pos = at;
+    nameDef.fontSize = lvl == 0 ? 34.0f : (lvl == 1 ? 16.0f : 6.5f);
+    TextLabel* name = kit::Label(o, nameDef);
     auto* tag = name->obj()->AddComponent<ZoneNameTag>();
     tag->zone = z;
     tag->label = name;
@@ -216,33 +214,10 @@ Camera* BuildWorld(ManagerMap* m) {
     return c;
 }
 
-Image* Panel(Object* parent, const std::string& name, Vec2 anchor, Vec2 pos, Vec2 size, Color c) {
-    return kit::Panel(parent, {.name = name, .anchor = anchor, .pos = pos, .size = size, .color = c});
-}
-
-TextLabel* Label(Object* parent, const std::string& name, Vec2 anchor, Vec2 pos, Vec2 size, float font, Color c,
-                 TextAlign align = TextAlign::Center, bool bold = false) {
-    return kit::Label(parent, {.name = name,
-                               .anchor = anchor,
-                               .pos = {pos.x, pos.y, 0},
-                               .size = size,
-                               .fontSize = font,
-                               .color = c,
-                               .align = align,
-                               .bold = bold});
-}
-
-Button* MakeButton(Object* parent, const std::string& name, Vec2 anchor, Vec2 pos, Vec2 size, const std::string& text) {
-    return kit::Button(parent, {.name = name,
-                                .anchor = anchor,
-                                .pos = pos,
-                                .size = size,
-                                .text = text,
-                                .fontSize = size.y * 0.42f,
-                                .color = Color::Hex(0x3a86ff),
-                                .cornerRadius = 0.4f,
-                                .outlineColor = Color::Hex(0xcfe1ff)});
-}
+// The interface's buttons: blue, rounded, ringed in light blue, the caption 0.42 of their height.
+const kit::ButtonDef kMapButton{
+    .color = Color::Hex(0x3a86ff), .cornerRadius = 0.4f, .outlineColor = Color::Hex(0xcfe1ff)};
+constexpr float kButtonFont = 0.42f;
 
 // Stretches an element across its parent's width, `inset` reference pixels in from either side.
 UIRect* Across(Object* o, float inset) {
@@ -261,34 +236,63 @@ void BuildInterface(ManagerMap* m, Camera* cam) {
     // The header: the map is framed under it.
     Object* header = kit::Element(canvas, {.name = "Header", .anchor = {0.5f, 1}, .pos = {0, -70}, .size = {0, 140}});
     Across(header, 0);
-    auto* title =
-        Label(canvas, "Title", {0.5f, 1}, {0, -52}, {420, 70}, 50, Color::Hex(0xffe8a3), TextAlign::Center, true);
-    title->text = "EMBER ISLE";
-    title->outlineColor = Color::Hex(0x1b1b2f, 0.8f);
-    auto* hint = Label(canvas, "Hint", {0.5f, 1}, {0, -110}, {0, 44}, 26, Color::Hex(0xe8f1ff));
+    kit::Label(canvas, {.name = "Title",
+                        .anchor = {0.5f, 1},
+                        .pos = {0, -52, 0},
+                        .size = {420, 70},
+                        .text = "EMBER ISLE",
+                        .fontSize = 50,
+                        .color = Color::Hex(0xffe8a3),
+                        .bold = true,
+                        .outlineColor = Color::Hex(0x1b1b2f, 0.8f)});
+    TextLabel* hint = kit::Label(canvas, {.name = "Hint",
+                                          .anchor = {0.5f, 1},
+                                          .pos = {0, -110, 0},
+                                          .size = {0, 44},
+                                          .fontSize = 26,
+                                          .color = Color::Hex(0xe8f1ff),
+                                          .outlineColor = Color::Hex(0x1b1b2f, 0.7f)});
     Across(hint->obj(), 20);
-    hint->outlineColor = Color::Hex(0x1b1b2f, 0.7f);
 
     // The description panel along the bottom, the width of the screen; PanelFit
     // sizes it to its texts (kPanelH is its height until then).
     constexpr float kPanelH = 330, kPanelFoot = 10, kPad = 24, kBackW = 150;
-    Image* panel =
-        Panel(canvas, "Panel", {0.5f, 0}, {0, kPanelFoot + kPanelH / 2}, {0, kPanelH}, Color::Hex(0x0b132b, 0.9f));
+    Image* panel = kit::Panel(canvas, {.name = "Panel",
+                                       .anchor = {0.5f, 0},
+                                       .pos = {0, kPanelFoot + kPanelH / 2},
+                                       .size = {0, kPanelH},
+                                       .color = Color::Hex(0x0b132b, 0.9f),
+                                       .cornerRadius = 0.08f,
+                                       .outlineColor = Color::Hex(0xffe8a3, 0.6f)});
     Across(panel->obj(), 10);
-    panel->cornerRadius = 0.08f;
-    panel->outlineColor = Color::Hex(0xffe8a3, 0.6f);
     Object* p = panel->obj();
     // The title shares its row with the Back control at the right.
-    m->titleTxt =
-        Label(p, "ZoneTitle", {0.5f, 1}, {-(kBackW + 12) / 2, -44}, {0, 60}, 42, Color::Clear(), TextAlign::Left, true);
+    m->titleTxt = kit::Label(p, {.name = "ZoneTitle",
+                                 .anchor = {0.5f, 1},
+                                 .pos = {-(kBackW + 12) / 2, -44, 0},
+                                 .size = {0, 60},
+                                 .fontSize = 42,
+                                 .color = Color::Clear(),
+                                 .align = TextAlign::Left,
+                                 .bold = true});
     Across(m->titleTxt->obj(), 0)->sizeDelta.x = -(2 * kPad + kBackW + 12);
-    auto* opis = Label(p, "ZoneText", {0.5f, 1}, {0, -178}, {0, 200}, 27, Color::Clear(), TextAlign::Left);
+    TextLabel* opis = kit::Label(p, {.name = "ZoneText",
+                                     .anchor = {0.5f, 1},
+                                     .pos = {0, -178, 0},
+                                     .size = {0, 200},
+                                     .fontSize = 27,
+                                     .color = Color::Clear(),
+                                     .align = TextAlign::Left,
+                                     .valign = TextVAlign::Top});
     Across(opis->obj(), kPad);
-    opis->valign = TextVAlign::Top;
     m->opisTxt = opis;
-    auto* idle = Label(p, "Idle", {0.5f, 0.5f}, {0, 20}, {0, 220}, 30, Color::Hex(0xc9d6ff));
+    TextLabel* idle = kit::Label(p, {.name = "Idle",
+                                     .pos = {0, 20, 0},
+                                     .size = {0, 220},
+                                     .text = "Every region of the island has a story.\nTap one twice to read it.",
+                                     .fontSize = 30,
+                                     .color = Color::Hex(0xc9d6ff)});
     Across(idle->obj(), 30);
-    idle->text = "Every region of the island has a story.\nTap one twice to read it.";
 
     auto* hints = canvas->AddComponent<MapHint>();
     hints->manager = m;
@@ -300,9 +304,24 @@ void BuildInterface(ManagerMap* m, Camera* cam) {
     Object* viewer = CreateObject("Viewer", canvas);
     auto* im = viewer->AddComponent<ImageMap>();
     m->photo = im;
-    Button* prev = MakeButton(viewer, "Previous", {0.5f, 0}, {-230, 62}, {130, 80}, "<");
-    Button* open = MakeButton(viewer, "Pictures", {0.5f, 0}, {0, 62}, {260, 80}, "Pictures");
-    Button* next = MakeButton(viewer, "Next", {0.5f, 0}, {230, 62}, {130, 80}, ">");
+    kit::ButtonDef foot = kMapButton;  // the three along the panel's foot
+    foot.anchor = {0.5f, 0};
+    foot.size = {130, 80};
+    foot.fontSize = foot.size.y * kButtonFont;
+    foot.name = "Previous";
+    foot.pos = {-230, 62};
+    foot.text = "<";
+    Button* prev = kit::Button(viewer, foot);
+    foot.name = "Pictures";
+    foot.text = "Pictures";
+    foot.pos = {0, 62};
+    foot.size.x = 260;
+    Button* open = kit::Button(viewer, foot);
+    foot.name = "Next";
+    foot.pos = {230, 62};
+    foot.size.x = 130;
+    foot.text = ">";
+    Button* next = kit::Button(viewer, foot);
     prev->Bind(im, "Previous");
     open->Bind(im, "ToggleView");
     next->Bind(im, "Next");
@@ -311,20 +330,33 @@ void BuildInterface(ManagerMap* m, Camera* cam) {
                                             .anchor = {1, 0},
                                             .pos = {-(10 + kPad + kBackW / 2), kPanelFoot + kPanelH - 44},
                                             .size = {kBackW, 64}});
-    Button* backBtn = MakeButton(backRow, "Back", {0.5f, 0.5f}, {0, 0}, {kBackW, 64}, "Back");
-    backBtn->obj()->GetComponent<Image>()->color = Color::Hex(0xef476f);
+    kit::ButtonDef back = kMapButton;
+    back.name = "Back";
+    back.text = "Back";
+    back.size = {kBackW, 64};
+    back.fontSize = back.size.y * kButtonFont;
+    back.color = Color::Hex(0xef476f);
+    Button* backBtn = kit::Button(backRow, back);
     backBtn->Bind(m, "NotSelect");
     im->trPhoto = {backBtn->obj()};
     im->offPos = {900, 0, 0};
     im->easeButt = Ease::InBack;
 
-    Image* frame = Panel(viewer, "Picture", {0.5f, 0.5f}, {0, 150}, {0, 560}, Color::Hex(0x0b132b, 0.96f));
+    Image* frame = kit::Panel(viewer, {.name = "Picture",
+                                       .pos = {0, 150},
+                                       .size = {0, 560},
+                                       .color = Color::Hex(0x0b132b, 0.96f),
+                                       .cornerRadius = 0.05f,
+                                       .outlineColor = Color::Hex(0xffe8a3)});
     Across(frame->obj(), 20);
-    frame->cornerRadius = 0.05f;
-    frame->outlineColor = Color::Hex(0xffe8a3);
     frame->obj()->AddComponent<Button>()->Bind(im, "ToggleView");  // a tap on the picture closes it
     im->image = frame;
-    im->caption = Label(frame->obj(), "Caption", {0.5f, 0}, {0, 34}, {0, 44}, 28, Color::Hex(0xffe8a3));
+    im->caption = kit::Label(frame->obj(), {.name = "Caption",
+                                            .anchor = {0.5f, 0},
+                                            .pos = {0, 34, 0},
+                                            .size = {0, 44},
+                                            .fontSize = 28,
+                                            .color = Color::Hex(0xffe8a3)});
     Across(im->caption->obj(), 20);
 
     // The map is framed above the tallest the panel gets.

@@ -21,7 +21,7 @@ void FallEnd::LateUpdate() {
                    .detail = "You fell below the screen.\nHop on before your rock sinks away.",
                    .score = fmt::format("{0} m", height),
                    .best = fmt::format("{0} m", best),
-                   .newBest = score && height > score->bestBefore});
+                   .newBest = score && score->newBest()});
 }
 
 }  // namespace asteroids

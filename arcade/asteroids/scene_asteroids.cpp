@@ -23,41 +23,65 @@ namespace {
 constexpr float kViewHalfHeight = 7;  // the camera shows 14 units upright, about 7.9 across
 constexpr float kStartY = -1.6f;      // the first asteroid, the one the figure stands on
 
-SpriteRenderer* Shape2D(Object* parent, const std::string& name, Shape shape, Vec2 at, Vec2 size, Color c, int order) {
-    return kit::Sprite(
-        parent,
-        {.name = name, .pos = {at.x, at.y, 0}, .shape = shape, .color = c, .size = size, .sortingOrder = order});
-}
-
-// A label of the heads-up canvas; `pos` and `size` in reference pixels from the anchor.
-TextLabel* HudLabel(Object* parent, const std::string& name, Vec2 anchor, Vec2 pos, Vec2 size, const std::string& text,
-                    float font, Color c, TextAlign align = TextAlign::Center) {
-    return kit::Label(parent, {.name = name,
-                               .anchor = anchor,
-                               .pos = {pos.x, pos.y, 0},
-                               .size = size,
-                               .text = text,
-                               .fontSize = font,
-                               .color = c,
-                               .align = align,
-                               .bold = true,
-                               .outlineColor = Color::Hex(0x05081a, 0.8f)});
-}
+// The heads-up labels are bold and outlined, to read against the stars.
+const Color kHudOutline = Color::Hex(0x05081a, 0.8f);
 
 // The drawn astronaut, standing on the rock at the figure's position; the flame sits under it.
 Object* BuildAstronaut(Object* figure, Object*& flame) {
     Object* body = CreateObject("Body", figure);
     body->SetLocalPosition({0, 0.5f, 0});  // stands on top of its rock
     flame = CreateObject("Flame", body);
-    Shape2D(flame, "Outer", Shape::Drop, {0, -0.5f}, {0.26f, 0.46f}, Color::Hex(0xff7b29), 10)->flipY = true;
-    Shape2D(flame, "Inner", Shape::Drop, {0, -0.44f}, {0.14f, 0.28f}, Color::Hex(0xffe066), 11)->flipY = true;
+    kit::Sprite(flame, {.name = "Outer",
+                        .pos = {0, -0.5f, 0},
+                        .shape = Shape::Drop,
+                        .color = Color::Hex(0xff7b29),
+                        .size = {0.26f, 0.46f},
+                        .sortingOrder = 10})
+        ->flipY = true;
+    kit::Sprite(flame, {.name = "Inner",
+                        .pos = {0, -0.44f, 0},
+                        .shape = Shape::Drop,
+                        .color = Color::Hex(0xffe066),
+                        .size = {0.14f, 0.28f},
+                        .sortingOrder = 11})
+        ->flipY = true;
     flame->SetActive(false);
-    Shape2D(body, "Pack", Shape::RoundedRect, {0, -0.04f}, {0.46f, 0.5f}, Color::Hex(0x8d99ae), 12);
-    Shape2D(body, "Suit", Shape::Capsule, {0, -0.1f}, {0.38f, 0.52f}, Color::Hex(0xf1f4fb), 13);
-    Shape2D(body, "Belt", Shape::RoundedRect, {0, -0.16f}, {0.36f, 0.07f}, Color::Hex(0xff8c42), 14);
-    Shape2D(body, "Helmet", Shape::Circle, {0, 0.22f}, {0.44f, 0.44f}, Color::Hex(0xffffff), 15);
-    Shape2D(body, "Visor", Shape::Capsule, {0.03f, 0.23f}, {0.3f, 0.19f}, Color::Hex(0x37b6ff), 16);
-    Shape2D(body, "Glint", Shape::Circle, {0.09f, 0.27f}, {0.06f, 0.06f}, Color::Hex(0xe8f7ff), 17);
+    kit::Sprite(body, {.name = "Pack",
+                       .pos = {0, -0.04f, 0},
+                       .shape = Shape::RoundedRect,
+                       .color = Color::Hex(0x8d99ae),
+                       .size = {0.46f, 0.5f},
+                       .sortingOrder = 12});
+    kit::Sprite(body, {.name = "Suit",
+                       .pos = {0, -0.1f, 0},
+                       .shape = Shape::Capsule,
+                       .color = Color::Hex(0xf1f4fb),
+                       .size = {0.38f, 0.52f},
+                       .sortingOrder = 13});
+    kit::Sprite(body, {.name = "Belt",
+                       .pos = {0, -0.16f, 0},
+                       .shape = Shape::RoundedRect,
+                       .color = Color::Hex(0xff8c42),
+                       .size = {0.36f, 0.07f},
+                       .sortingOrder = 14});
+    kit::Sprite(body, {.name = "Helmet",
+                       .pos = {0, 0.22f, 0},
+                       .shape = Shape::Circle,
+                       .color = Color::Hex(0xffffff),
+                       .size = {0.44f, 0.44f},
+                       .sortingOrder = 15});
+    kit::Sprite(body, {.name = "Visor",
+                       .pos = {0.03f, 0.23f, 0},
+                       .shape = Shape::Capsule,
+                       .color = Color::Hex(0x37b6ff),
+                       .size = {0.3f, 0.19f},
+                       .sortingOrder = 16});
+    kit::Sprite(body, {.name = "Glint",
+                       .pos = {0.09f, 0.27f, 0},
+                       .shape = Shape::Circle,
+                       .color = Color::Hex(0xe8f7ff),
+                       .size = {0.06f, 0.06f},
+                       .sortingOrder = 17});
     return body;
 }
 
@@ -90,12 +114,38 @@ TemplateRef MakeAsteroidTemplate() {
         Object* rock = CreateObject("Rock", &root);
         float s = Random::Range(0.9f, 1.1f);
         rock->SetLocalScale({s, s, 1});
-        Shape2D(rock, "Shadow", Shape::Octagon, {0.04f, -0.05f}, {1.1f, 1.06f}, dark, 1);
-        Shape2D(rock, "Face", Shape::Octagon, {0, 0}, {1.04f, 1.0f}, base, 2);
-        Shape2D(rock, "Light", Shape::Circle, {-0.14f, 0.16f}, {0.56f, 0.52f}, light.WithAlpha(0.3f), 3);
-        Shape2D(rock, "Crater1", Shape::Circle, {0.2f, -0.14f}, {0.26f, 0.24f}, dark, 4);
-        Shape2D(rock, "Crater2", Shape::Circle, {-0.22f, -0.24f}, {0.16f, 0.15f}, dark, 4);
-        Shape2D(rock, "Crater3", Shape::Circle, {0.06f, 0.3f}, {0.12f, 0.11f}, dark, 4);
+        kit::Sprite(rock, {.name = "Shadow",
+                           .pos = {0.04f, -0.05f, 0},
+                           .shape = Shape::Octagon,
+                           .color = dark,
+                           .size = {1.1f, 1.06f},
+                           .sortingOrder = 1});
+        kit::Sprite(rock,
+                    {.name = "Face", .shape = Shape::Octagon, .color = base, .size = {1.04f, 1.0f}, .sortingOrder = 2});
+        kit::Sprite(rock, {.name = "Light",
+                           .pos = {-0.14f, 0.16f, 0},
+                           .shape = Shape::Circle,
+                           .color = light.WithAlpha(0.3f),
+                           .size = {0.56f, 0.52f},
+                           .sortingOrder = 3});
+        kit::Sprite(rock, {.name = "Crater1",
+                           .pos = {0.2f, -0.14f, 0},
+                           .shape = Shape::Circle,
+                           .color = dark,
+                           .size = {0.26f, 0.24f},
+                           .sortingOrder = 4});
+        kit::Sprite(rock, {.name = "Crater2",
+                           .pos = {-0.22f, -0.24f, 0},
+                           .shape = Shape::Circle,
+                           .color = dark,
+                           .size = {0.16f, 0.15f},
+                           .sortingOrder = 4});
+        kit::Sprite(rock, {.name = "Crater3",
+                           .pos = {0.06f, 0.3f, 0},
+                           .shape = Shape::Circle,
+                           .color = dark,
+                           .size = {0.12f, 0.11f},
+                           .sortingOrder = 4});
 
         // A slow spin of the drawing only; the asteroid itself keeps its axes.
         float start = Random::Range(0.0f, 360.0f);
@@ -146,10 +196,19 @@ void BuildAsteroidsScene(Scene&) {
     Object* body = BuildAstronaut(fig, flame);
 
     Object* ring = CreateObject("TargetRing");
-    Shape2D(ring, "Glow", Shape::Ring, {0, 0}, {1.55f, 1.55f}, Color::Hex(0x5ee7ff, 0.45f), 6);
+    kit::Sprite(ring, {.name = "Glow",
+                       .shape = Shape::Ring,
+                       .color = Color::Hex(0x5ee7ff, 0.45f),
+                       .size = {1.55f, 1.55f},
+                       .sortingOrder = 6});
     ring->SetActive(false);
     Object* marker = CreateObject("BelowMarker");
-    Shape2D(marker, "Arrow", Shape::Triangle, {0, 0}, {0.5f, 0.4f}, Color::Hex(0xff8c42), 40)->flipY = true;
+    kit::Sprite(marker, {.name = "Arrow",
+                         .shape = Shape::Triangle,
+                         .color = Color::Hex(0xff8c42),
+                         .size = {0.5f, 0.4f},
+                         .sortingOrder = 40})
+        ->flipY = true;
     marker->SetActive(false);
 
     // The heads-up canvas: title, climb and best along the top, the hint under them.
@@ -168,16 +227,46 @@ void BuildAsteroidsScene(Scene&) {
         band->GetComponent<UIRect>()->anchorMin = {0, 1};
         band->GetComponent<UIRect>()->anchorMax = {1, 1};
     }
-    HudLabel(canvas, "Title", {0.5f, 1}, {0, -62}, {600, 72}, "ASTEROID HOP", 56, Color::Hex(0xf9c74f));
+    kit::Label(canvas, {.name = "Title",
+                        .anchor = {0.5f, 1},
+                        .pos = {0, -62, 0},
+                        .size = {600, 72},
+                        .text = "ASTEROID HOP",
+                        .fontSize = 56,
+                        .color = Color::Hex(0xf9c74f),
+                        .bold = true,
+                        .outlineColor = kHudOutline});
     auto* score = canvas->AddComponent<HeightScore>();
     score->player = p;
-    score->heightTxt =
-        HudLabel(canvas, "Height", {0, 1}, {26 + 140, -132}, {280, 46}, "", 32, Color::Hex(0xdfe7ff), TextAlign::Left);
-    score->bestTxt =
-        HudLabel(canvas, "Best", {1, 1}, {-26 - 140, -132}, {280, 46}, "", 32, Color::Hex(0x5ee7ff), TextAlign::Right);
+    score->heightTxt = kit::Label(canvas, {.name = "Height",
+                                           .anchor = {0, 1},
+                                           .pos = {26 + 140, -132, 0},
+                                           .size = {280, 46},
+                                           .fontSize = 32,
+                                           .color = Color::Hex(0xdfe7ff),
+                                           .align = TextAlign::Left,
+                                           .bold = true,
+                                           .outlineColor = kHudOutline});
+    score->bestTxt = kit::Label(canvas, {.name = "Best",
+                                         .anchor = {1, 1},
+                                         .pos = {-26 - 140, -132, 0},
+                                         .size = {280, 46},
+                                         .fontSize = 32,
+                                         .color = Color::Hex(0x5ee7ff),
+                                         .align = TextAlign::Right,
+                                         .bold = true,
+                                         .outlineColor = kHudOutline});
     Object* hints = kit::Element(canvas, {.name = "Hints"});
     hints->GetComponent<UIRect>()->Stretch();
-    HudLabel(hints, "Hint", {0.5f, 1}, {0, -212}, {600, 46}, "Tap an asteroid to fly to it", 30, Color::Hex(0xdfe7ff));
+    kit::Label(hints, {.name = "Hint",
+                       .anchor = {0.5f, 1},
+                       .pos = {0, -212, 0},
+                       .size = {600, 46},
+                       .text = "Tap an asteroid to fly to it",
+                       .fontSize = 30,
+                       .color = Color::Hex(0xdfe7ff),
+                       .bold = true,
+                       .outlineColor = kHudOutline});
 
     auto* look = fig->AddComponent<FigureLook>();
     look->player = p;

@@ -1,15 +1,12 @@
 #include "arcade/blocks/lines_record.h"
-#include <algorithm>
-#include "engine/core/settings.h"
 
 namespace blocks {
 
 using namespace engine;
 
 void LinesRecord::Start() {
-    best = std::max(0, Settings().GetInt(kBestKey));
+    RoundBest::Start();
     Remember();
-    Show();
 }
 
 void LinesRecord::LateUpdate() {
@@ -20,14 +17,7 @@ void LinesRecord::LateUpdate() {
     // Squares placed this frame may already be gone again with the lines they filled.
     for (auto& b : waiting_)
         if (b && b->inside && GMTet::OnBoard(b->pos)) taken[b->pos.x][b->pos.y] = true;
-    if (int n = Cleared(taken); n > 0) {
-        lines += n;
-        if (lines > best) {
-            best = lines;
-            Settings().RaiseInt(kBestKey, best);  // another program's higher best stays
-        }
-        Show();
-    }
+    Reach(lines + Cleared(taken));
     Remember();
 }
 
@@ -53,11 +43,6 @@ void LinesRecord::Remember() {
     for (FigureTet* f : FindObjectsOfType<FigureTet>())
         for (auto& b : f->boxes)
             if (b && !b->inside) waiting_.push_back(b);
-}
-
-void LinesRecord::Show() {
-    if (linesTxt) linesTxt->text = std::to_string(lines);
-    if (bestTxt) bestTxt->text = std::to_string(best);
 }
 
 }  // namespace blocks

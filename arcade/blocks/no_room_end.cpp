@@ -1,13 +1,10 @@
 #include "arcade/blocks/no_room_end.h"
 #include <cmath>
-#include "engine/core/settings.h"
 #include "engine/core/time.h"
 
 namespace blocks {
 
 using namespace engine;
-
-void NoRoomEnd::Start() { bestBefore_ = std::max(0, Settings().GetInt(kBestKey)); }
 
 std::vector<Cell> NoRoomEnd::Footprint(const FigureTet& f, Vec2 pitch) {
     std::vector<Cell> cells;
@@ -72,7 +69,7 @@ void NoRoomEnd::LateUpdate() {
                    .detail = "None of the pieces in the tray\nfits anywhere on the board.",
                    .score = std::to_string(lines),
                    .best = std::to_string(best),
-                   .newBest = lines > bestBefore_});
+                   .newBest = record && record->newBest()});
 }
 
 }  // namespace blocks

@@ -22,7 +22,6 @@ class NoRoomEnd : public engine::Behaviour {
     float endDelay = 0.6f;  // seconds between the end and the card
     bool over = false;
 
-    void Start() override;
     void LateUpdate() override;
     void Visit(engine::Inspector& v) override {
         FIELD(gm);
@@ -38,7 +37,6 @@ class NoRoomEnd : public engine::Behaviour {
     static bool FitsSomewhere(const GMTet& gm, const std::vector<Cell>& cells);
 
  private:
-    int bestBefore_ = 0;
     float overFor_ = 0;
     bool cardShown_ = false;
     bool AnyPieceFits() const;

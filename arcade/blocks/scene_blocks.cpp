@@ -6,6 +6,7 @@
 #include "arcade/blocks/piece_shapes.h"
 #include "engine/kit/end_card.h"
 #include "engine/kit/kit.h"
+#include "engine/kit/stat_card.h"
 #include "engine/kit/view_spread.h"
 
 namespace blocks {
@@ -15,37 +16,25 @@ using namespace engine;
 namespace {
 const Color kCell = Color::Hex(0x2e3656);
 
-Object* Panel(const std::string& name, Vec3 pos, Vec2 size, Color c) {
-    return kit::Sprite(nullptr, {.name = name, .pos = pos, .shape = Shape::RoundedRect, .color = c, .size = size})
-        ->gameObject();
-}
+// The scene's words stand over the panels.
+constexpr int kWordsOrder = 2;
 
-TextLabel* Label(Object* parent, const std::string& name, Vec3 at, const std::string& text, float size, Color c,
-                 bool bold) {
-    return kit::Label(
-        parent, {.name = name, .pos = at, .text = text, .fontSize = size, .color = c, .bold = bold, .sortingOrder = 2});
-}
-
-// A pill in the row under the title: a caption on the left, the number on the right.
-TextLabel* StatCard(const std::string& name, Vec3 pos, const std::string& caption, Color value) {
-    const float w = 2.6f;
-    Object* card = Panel(name, pos, {w, 0.62f}, Color::Hex(0x222842));
-    kit::Label(card, {.name = "Caption",
-                      .pos = {-0.5f, 0, 0},
-                      .size = {120, 40},
-                      .text = caption,
-                      .fontSize = 22,
-                      .color = Color::Hex(0x8d96b8),
-                      .bold = true,
-                      .sortingOrder = 2});
-    return kit::Label(card, {.name = "Value",
-                             .pos = {0.65f, 0, 0},
-                             .size = {120, 44},
-                             .fontSize = 36,
-                             .color = value,
-                             .bold = true,
-                             .sortingOrder = 2});
-}
+// The pills in the row under the title: a caption on the left, the number on the right.
+const kit::StatCardDef kCard{
+    .face = {.name = "Card", .shape = Shape::RoundedRect, .color = Color::Hex(0x222842), .size = {2.6f, 0.62f}},
+    .caption = {.name = "Caption",
+                .pos = {-0.5f, 0, 0},
+                .size = {120, 40},
+                .fontSize = 22,
+                .color = Color::Hex(0x8d96b8),
+                .bold = true,
+                .sortingOrder = kWordsOrder},
+    .value = {.name = "Value",
+              .pos = {0.65f, 0, 0},
+              .size = {120, 44},
+              .fontSize = 36,
+              .bold = true,
+              .sortingOrder = kWordsOrder}};
 
 TemplateRef CellTemplate() {
     return MakeTemplate("Cell", [](Object& root) {
@@ -65,16 +54,47 @@ void BuildBlocksScene(Scene&) {
     // From the top: the title (clear of the home control in the corner), a row
     // with the lines and the best, the board, the tray, the hint.
     const float board = kPitch * GMTet::kSize;
-    TextLabel* title = Label(nullptr, "Title", {0, 5.88f, 0}, "BLOCKS", 64, Color::Hex(0x00bbf9), true);
-    TextLabel* lines = StatCard("LinesCard", {-1.8f, 5.08f, 0.2f}, "LINES", Color::Hex(0x00bbf9));
-    TextLabel* best = StatCard("BestCard", {1.8f, 5.08f, 0.2f}, "BEST", Color::Hex(0xf9c74f));
-    Panel("BoardFrame", {0, kBoardTop - board / 2, 0.2f}, {board + 0.36f, board + 0.36f}, Color::Hex(0x222842));
-    Panel("Tray", {0, kTrayY, 0.2f}, {board + 0.36f, kTrayHeight}, Color::Hex(0x1b2035));
+    TextLabel* title = kit::Label(nullptr, {.name = "Title",
+                                            .pos = {0, 5.88f, 0},
+                                            .text = "BLOCKS",
+                                            .fontSize = 64,
+                                            .color = Color::Hex(0x00bbf9),
+                                            .bold = true,
+                                            .sortingOrder = kWordsOrder});
+    kit::StatCardDef linesCard = kCard;
+    linesCard.face.name = "LinesCard";
+    linesCard.face.pos = {-1.8f, 5.08f, 0.2f};
+    linesCard.caption.text = "LINES";
+    linesCard.value.color = Color::Hex(0x00bbf9);
+    TextLabel* lines = kit::StatCard(nullptr, linesCard);
+    kit::StatCardDef bestCard = kCard;
+    bestCard.face.name = "BestCard";
+    bestCard.face.pos = {1.8f, 5.08f, 0.2f};
+    bestCard.caption.text = "BEST";
+    bestCard.value.color = Color::Hex(0xf9c74f);
+    TextLabel* best = kit::StatCard(nullptr, bestCard);
+    kit::Sprite(nullptr, {.name = "BoardFrame",
+                          .pos = {0, kBoardTop - board / 2, 0.2f},
+                          .shape = Shape::RoundedRect,
+                          .color = Color::Hex(0x222842),
+                          .size = {board + 0.36f, board + 0.36f}});
+    kit::Sprite(nullptr, {.name = "Tray",
+                          .pos = {0, kTrayY, 0.2f},
+                          .shape = Shape::RoundedRect,
+                          .color = Color::Hex(0x1b2035),
+                          .size = {board + 0.36f, kTrayHeight}});
     for (int i = 0; i < 3; ++i)
-        Panel("Slot", {(i - 1) * kSpawnGap, kTrayY, 0.15f}, {kSpawnGap - 0.4f, kTrayHeight - 0.4f},
-              Color::Hex(0x222842));
-    TextLabel* hint = Label(nullptr, "Hint", {0, -6.13f, 0}, "Drag the pieces in. Full rows and columns clear.", 24,
-                            Color::Hex(0x8d96b8), false);
+        kit::Sprite(nullptr, {.name = "Slot",
+                              .pos = {(i - 1) * kSpawnGap, kTrayY, 0.15f},
+                              .shape = Shape::RoundedRect,
+                              .color = Color::Hex(0x222842),
+                              .size = {kSpawnGap - 0.4f, kTrayHeight - 0.4f}});
+    TextLabel* hint = kit::Label(nullptr, {.name = "Hint",
+                                           .pos = {0, -6.13f, 0},
+                                           .text = "Drag the pieces in. Full rows and columns clear.",
+                                           .fontSize = 24,
+                                           .color = Color::Hex(0x8d96b8),
+                                           .sortingOrder = kWordsOrder});
 
     Object* grid = CreateObject("Grid");
     Object* spawns = CreateObject("Spawns");

@@ -8,10 +8,8 @@ namespace merge {
 using namespace engine;
 
 void MergeScore::Start() {
-    best_.Load();
+    RoundBest::Start();
     Count();  // the opening tiles score nothing
-    score = 0;
-    Show();
 }
 
 namespace {
@@ -22,8 +20,8 @@ long long Worth(const ChisloTwo& c) {
 }
 }  // namespace
 
-void MergeScore::Count() {
-    if (!gm) return;
+int MergeScore::Count() {
+    if (!gm) return 0;
     std::vector<Ref<ChisloTwo>> now;
     long long worth = 0, sum = 0, newWorth = 0, newSum = 0;
     for (int x = 0; x < TwoGM::kSize; ++x)
@@ -41,20 +39,17 @@ void MergeScore::Count() {
             }
         }
     // Merging keeps the sum; new tiles add theirs. Anything else took tiles away.
-    if (!seen_.empty() && sum == sum_ + newSum) score += static_cast<int>(std::max(0LL, worth - worth_ - newWorth));
+    int scored = 0;
+    if (!seen_.empty() && sum == sum_ + newSum) scored = static_cast<int>(std::max(0LL, worth - worth_ - newWorth));
     seen_ = std::move(now);
     worth_ = worth;
     sum_ = sum;
+    return scored;
 }
 
 void MergeScore::LateUpdate() {
     if (!gm) return;
-    int before = score;
-    Count();
-    if (score != before) {
-        best_.Offer(score);
-        Show();
-    }
+    Reach(score + Count());
     if (!over && gm->TestLose()) {
         over = true;
         gm->SetEnabled(false);  // the locked board takes no more drags
@@ -66,13 +61,8 @@ void MergeScore::LateUpdate() {
     endCard->Show({.title = "NO MOVES LEFT",
                    .detail = fmt::format("The board is full, no pair left to merge.\nHighest tile: {0}", highestTile),
                    .score = std::to_string(score),
-                   .best = std::to_string(best_.value()),
-                   .newBest = best_.beaten()});
-}
-
-void MergeScore::Show() {
-    if (scoreTxt) scoreTxt->text = std::to_string(score);
-    if (bestTxt) bestTxt->text = std::to_string(best_.value());
+                   .best = std::to_string(best),
+                   .newBest = newBest()});
 }
 
 }  // namespace merge

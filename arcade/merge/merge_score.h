@@ -9,29 +9,30 @@
 // the values falls) score nothing. The round is over when no sweep can change the board any
 // more (full, no equal neighbours): after a short look at the locked board
 // the end card comes in and the board takes no more drags. The best score is
-// kept in the settings store under "MergeScoreBest".
+// kept in the settings store under "MergeScoreBest" (the kit's RoundBest shows
+// the score and the best and raises the best).
 #include <vector>
 #include "arcade/merge/two_gm.h"
 #include "engine/core/object.h"
-#include "engine/kit/best_value.h"
 #include "engine/kit/end_card.h"
+#include "engine/kit/round_best.h"
 #include "engine/render/text.h"
 
 namespace merge {
 
 inline constexpr const char* kScoreBestKey = "MergeScoreBest";
 
-class MergeScore : public engine::Behaviour {
+class MergeScore : public engine::kit::RoundBest {
  public:
     engine::Ref<TwoGM> gm;
-    engine::Ref<engine::TextLabel> scoreTxt;
-    engine::Ref<engine::TextLabel> bestTxt;
+    engine::Ref<engine::TextLabel>& scoreTxt = roundTxt;
     engine::Ref<engine::kit::EndCard> endCard;
-    int score = 0;
+    int& score = round;
     bool over = false;      // the board is locked
     float endDelay = 0.9f;  // seconds between the lock and the card
     int highestTile = 0;    // for the card's line
 
+    MergeScore() : RoundBest({.key = kScoreBestKey}) {}
     void Start() override;
     void LateUpdate() override;
     void Visit(engine::Inspector& v) override {
@@ -44,17 +45,14 @@ class MergeScore : public engine::Behaviour {
         FIELD(endDelay);
         FIELD(highestTile);
     }
-    int best() const { return best_.value(); }
 
  private:
-    engine::kit::BestValue best_{kScoreBestKey};
     // The tiles seen last frame (Refs: a new tile may take a destroyed one's address).
     std::vector<engine::Ref<ChisloTwo>> seen_;
     long long worth_ = 0, sum_ = 0;  // last frame: the tiles' worth and the sum of their values
     float overFor_ = 0;
     bool cardShown_ = false;
-    void Show();
-    void Count();
+    int Count();  // what this frame's merges scored
 };
 
 }  // namespace merge

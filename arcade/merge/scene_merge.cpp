@@ -6,6 +6,7 @@
 #include "arcade/merge/two_gm.h"
 #include "engine/kit/end_card.h"
 #include "engine/kit/kit.h"
+#include "engine/kit/stat_card.h"
 #include "engine/kit/view_spread.h"
 
 namespace merge {
@@ -16,21 +17,19 @@ namespace {
 constexpr float kTile = 1.16f;
 const Color kFrame = Color::Hex(0x2b2f4a);
 
-// A world label of the scene: drawn over the board's sprites.
-TextLabel* Text(Object* parent, const std::string& name, Vec3 at, const std::string& text, float size, Color c,
-                bool bold) {
-    return kit::Label(
-        parent, {.name = name, .pos = at, .text = text, .fontSize = size, .color = c, .bold = bold, .sortingOrder = 5});
-}
+// The scene's words stand over the board's sprites.
+constexpr int kWordsOrder = 5;
 
-// A small card over or under the board: a caption over a number.
-TextLabel* StatCard(Object* row, const std::string& name, Vec3 pos, const std::string& caption, Color value) {
-    Object* card =
-        kit::Sprite(row, {.name = name, .pos = pos, .shape = Shape::RoundedRect, .color = kFrame, .size = {3.0f, 1.1f}})
-            ->gameObject();
-    Text(card, "Caption", {0, 0.27f, 0}, caption, 22, Color::Hex(0x8d96b8), true);
-    return Text(card, "Value", {0, -0.14f, 0}, "", 46, value, true);
-}
+// The small cards over and under the board: a caption over a number.
+const kit::StatCardDef kCard{
+    .face = {.name = "Card", .shape = Shape::RoundedRect, .color = kFrame, .size = {3.0f, 1.1f}},
+    .caption = {.name = "Caption",
+                .pos = {0, 0.27f, 0},
+                .fontSize = 22,
+                .color = Color::Hex(0x8d96b8),
+                .bold = true,
+                .sortingOrder = kWordsOrder},
+    .value = {.name = "Value", .pos = {0, -0.14f, 0}, .fontSize = 46, .bold = true, .sortingOrder = kWordsOrder}};
 }  // namespace
 
 TemplateRef MakeTileTemplate() {
@@ -56,11 +55,27 @@ void BuildMergeScene(Scene&) {
     // Narrow phones see the whole board: the view grows taller instead.
     Camera* cam = kit::OrthoCamera({.backgroundColor = Color::Hex(0x161a2e), .minHalfWidth = 3.6f});
 
-    TextLabel* title = Text(nullptr, "Title", {0, 5.35f, 0}, "MERGE", 96, Color::Hex(0xf9c74f), true);
+    TextLabel* title = kit::Label(nullptr, {.name = "Title",
+                                            .pos = {0, 5.35f, 0},
+                                            .text = "MERGE",
+                                            .fontSize = 96,
+                                            .color = Color::Hex(0xf9c74f),
+                                            .bold = true,
+                                            .sortingOrder = kWordsOrder});
     Object* scoreRow = CreateObject("ScoreRow");
     scoreRow->SetPosition({0, 4.2f, 0});
-    TextLabel* score = StatCard(scoreRow, "ScoreCard", {-1.6f, 0, 0}, "SCORE", Color::Hex(0xffffff));
-    TextLabel* scoreBest = StatCard(scoreRow, "ScoreBestCard", {1.6f, 0, 0}, "BEST", Color::Hex(0xf9c74f));
+    kit::StatCardDef scoreCard = kCard;
+    scoreCard.face.name = "ScoreCard";
+    scoreCard.face.pos = {-1.6f, 0, 0};
+    scoreCard.caption.text = "SCORE";
+    scoreCard.value.color = Color::Hex(0xffffff);
+    TextLabel* score = kit::StatCard(scoreRow, scoreCard);
+    kit::StatCardDef scoreBestCard = kCard;
+    scoreBestCard.face.name = "ScoreBestCard";
+    scoreBestCard.face.pos = {1.6f, 0, 0};
+    scoreBestCard.caption.text = "BEST";
+    scoreBestCard.value.color = Color::Hex(0xf9c74f);
+    TextLabel* scoreBest = kit::StatCard(scoreRow, scoreBestCard);
 
     const float half = kPitch * (TwoGM::kSize - 1) / 2;
     const Vec3 start{-half, kBoardCentreY + half, 0};
@@ -83,10 +98,24 @@ void BuildMergeScene(Scene&) {
 
     Object* tileRow = CreateObject("TileRow");
     tileRow->SetPosition({0, -4.75f, 0});
-    TextLabel* tile = StatCard(tileRow, "TileCard", {-1.6f, 0, 0}, "HIGHEST TILE", Color::Hex(0xf9c74f));
-    TextLabel* best = StatCard(tileRow, "BestCard", {1.6f, 0, 0}, "BEST TILE", Color::Hex(0x90e0ef));
-    TextLabel* footer = Text(nullptr, "Footer", {0, -5.8f, 0}, "Drag to slide the tiles. Equal numbers merge.", 28,
-                             Color::Hex(0x8d96b8), false);
+    kit::StatCardDef tileCard = kCard;
+    tileCard.face.name = "TileCard";
+    tileCard.face.pos = {-1.6f, 0, 0};
+    tileCard.caption.text = "HIGHEST TILE";
+    tileCard.value.color = Color::Hex(0xf9c74f);
+    TextLabel* tile = kit::StatCard(tileRow, tileCard);
+    kit::StatCardDef bestCard = kCard;
+    bestCard.face.name = "BestCard";
+    bestCard.face.pos = {1.6f, 0, 0};
+    bestCard.caption.text = "BEST TILE";
+    bestCard.value.color = Color::Hex(0x90e0ef);
+    TextLabel* best = kit::StatCard(tileRow, bestCard);
+    TextLabel* footer = kit::Label(nullptr, {.name = "Footer",
+                                             .pos = {0, -5.8f, 0},
+                                             .text = "Drag to slide the tiles. Equal numbers merge.",
+                                             .fontSize = 28,
+                                             .color = Color::Hex(0x8d96b8),
+                                             .sortingOrder = kWordsOrder});
 
     Object* gm = CreateObject("TwoGM");
     auto* m = gm->AddComponent<TwoGM>();

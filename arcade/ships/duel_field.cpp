@@ -25,17 +25,6 @@ constexpr float kLeft = -4.2f, kRight = 4.2f, kBottom = -7.1f, kTop = 6.3f;
 const Color kShip1 = Color::Hex(0x4cc9f0);
 const Color kShip2 = Color::Hex(0xf8961e);
 
-SpriteRenderer* Sprite(Object* parent, const std::string& name, Shape shape, Vec2 at, Vec2 size, Color c, int order) {
-    Object* o = CreateObject(name, parent);
-    o->SetLocalPosition({at.x, at.y, 0});
-    auto* sr = o->AddComponent<SpriteRenderer>();
-    sr->sprite.shape = shape;
-    sr->size = size;
-    sr->color = c;
-    sr->sortingOrder = order;
-    return sr;
-}
-
 // Ships and bullets face along their forward axis, which lies in the field;
 // their drawings sit on a child turned so that its y axis is that facing.
 Object* FlatLook(Object* parent) {
@@ -46,11 +35,26 @@ Object* FlatLook(Object* parent) {
 
 void BuildArena(Object* field) {
     float w = kRight - kLeft, h = kTop - kBottom, cy = (kTop + kBottom) / 2;
-    Sprite(field, "Floor", Shape::Rect, {0, cy}, {w, h}, Color::Hex(0x111a36), -20);
+    kit::Sprite(field, {.name = "Floor",
+                        .pos = {0, cy, 0},
+                        .shape = Shape::Rect,
+                        .color = Color::Hex(0x111a36),
+                        .size = {w, h},
+                        .sortingOrder = -20});
     for (float x = kLeft + 1; x < kRight - 0.5f; x += 1)
-        Sprite(field, "GridX", Shape::Rect, {x, cy}, {0.025f, h}, Color::Hex(0xffffff, 0.045f), -19);
+        kit::Sprite(field, {.name = "GridX",
+                            .pos = {x, cy, 0},
+                            .shape = Shape::Rect,
+                            .color = Color::Hex(0xffffff, 0.045f),
+                            .size = {0.025f, h},
+                            .sortingOrder = -19});
     for (float y = kBottom + 1; y < kTop - 0.5f; y += 1)
-        Sprite(field, "GridY", Shape::Rect, {0, y}, {w, 0.025f}, Color::Hex(0xffffff, 0.045f), -19);
+        kit::Sprite(field, {.name = "GridY",
+                            .pos = {0, y, 0},
+                            .shape = Shape::Rect,
+                            .color = Color::Hex(0xffffff, 0.045f),
+                            .size = {w, 0.025f},
+                            .sortingOrder = -19});
     struct Wall {
         const char* name;
         Vec2 at, size;
@@ -61,7 +65,12 @@ void BuildArena(Object* field) {
                           {"WallBottom", {0, kBottom}, {w + t, t}},
                           {"WallTop", {0, kTop}, {w + t, t}}};
     for (const Wall& wl : walls) {
-        SpriteRenderer* sr = Sprite(field, wl.name, Shape::Rect, wl.at, wl.size, Color::Hex(0x3d4a7a), -5);
+        SpriteRenderer* sr = kit::Sprite(field, {.name = wl.name,
+                                                 .pos = {wl.at.x, wl.at.y, 0},
+                                                 .shape = Shape::Rect,
+                                                 .color = Color::Hex(0x3d4a7a),
+                                                 .size = wl.size,
+                                                 .sortingOrder = -5});
         Object* o = sr->gameObject();
         o->layer = kObstacleLayer;
         o->AddComponent<BoxCollider2D>()->size = wl.size;
@@ -74,30 +83,86 @@ void RockLook(Object* o, float r, float turn) {
     const Color stone = Color::Hex(0x6b6478), dark = Color::Hex(0x4a4557), light = Color::Hex(0x8f88a0);
     Object* look = CreateObject("Look", o);
     look->SetLocalRotation(Quat::AngleAxis(turn, {0, 0, 1}));
-    Sprite(look, "Shadow", Shape::Circle, {r * 0.08f, -r * 0.1f}, {2 * r, 1.9f * r}, Color::Hex(0x05070f, 0.45f), -4);
-    Sprite(look, "Body", Shape::Hexagon, {0, 0}, {1.9f * r, 1.8f * r}, stone, -3);
-    Sprite(look, "Lobe", Shape::Circle, {-r * 0.35f, r * 0.3f}, {1.2f * r, 1.1f * r}, stone, -3);
-    Sprite(look, "Lobe", Shape::Circle, {r * 0.38f, -r * 0.25f}, {1.15f * r, 1.2f * r}, stone, -3);
-    Sprite(look, "Lit", Shape::Circle, {-r * 0.3f, r * 0.35f}, {0.8f * r, 0.7f * r}, light.WithAlpha(0.55f), -2);
-    Sprite(look, "Crater", Shape::Circle, {r * 0.32f, -r * 0.22f}, {0.5f * r, 0.45f * r}, dark, -1);
-    Sprite(look, "Crater", Shape::Circle, {-r * 0.42f, -r * 0.38f}, {0.3f * r, 0.28f * r}, dark, -1);
+    kit::Sprite(look, {.name = "Shadow",
+                       .pos = {r * 0.08f, -r * 0.1f, 0},
+                       .shape = Shape::Circle,
+                       .color = Color::Hex(0x05070f, 0.45f),
+                       .size = {2 * r, 1.9f * r},
+                       .sortingOrder = -4});
+    kit::Sprite(
+        look,
+        {.name = "Body", .shape = Shape::Hexagon, .color = stone, .size = {1.9f * r, 1.8f * r}, .sortingOrder = -3});
+    kit::Sprite(look, {.name = "Lobe",
+                       .pos = {-r * 0.35f, r * 0.3f, 0},
+                       .shape = Shape::Circle,
+                       .color = stone,
+                       .size = {1.2f * r, 1.1f * r},
+                       .sortingOrder = -3});
+    kit::Sprite(look, {.name = "Lobe",
+                       .pos = {r * 0.38f, -r * 0.25f, 0},
+                       .shape = Shape::Circle,
+                       .color = stone,
+                       .size = {1.15f * r, 1.2f * r},
+                       .sortingOrder = -3});
+    kit::Sprite(look, {.name = "Lit",
+                       .pos = {-r * 0.3f, r * 0.35f, 0},
+                       .shape = Shape::Circle,
+                       .color = light.WithAlpha(0.55f),
+                       .size = {0.8f * r, 0.7f * r},
+                       .sortingOrder = -2});
+    kit::Sprite(look, {.name = "Crater",
+                       .pos = {r * 0.32f, -r * 0.22f, 0},
+                       .shape = Shape::Circle,
+                       .color = dark,
+                       .size = {0.5f * r, 0.45f * r},
+                       .sortingOrder = -1});
+    kit::Sprite(look, {.name = "Crater",
+                       .pos = {-r * 0.42f, -r * 0.38f, 0},
+                       .shape = Shape::Circle,
+                       .color = dark,
+                       .size = {0.3f * r, 0.28f * r},
+                       .sortingOrder = -1});
 }
 
 // A ridge of rock along +x, `len` long and `r` thick either side: one long
 // lumpy stone with a lit top, knobs along it and a few pits.
 void RidgeLook(Object* look, float len, float r) {
     const Color stone = Color::Hex(0x6b6478), dark = Color::Hex(0x4a4557), light = Color::Hex(0x8f88a0);
-    Sprite(look, "Shadow", Shape::Capsule, {r * 0.1f, -r * 0.15f}, {len + 0.1f, 2.1f * r}, Color::Hex(0x05070f, 0.45f),
-           -4);
-    Sprite(look, "Body", Shape::Capsule, {0, 0}, {len, 2 * r}, stone, -3);
+    kit::Sprite(look, {.name = "Shadow",
+                       .pos = {r * 0.1f, -r * 0.15f, 0},
+                       .shape = Shape::Capsule,
+                       .color = Color::Hex(0x05070f, 0.45f),
+                       .size = {len + 0.1f, 2.1f * r},
+                       .sortingOrder = -4});
+    kit::Sprite(look,
+                {.name = "Body", .shape = Shape::Capsule, .color = stone, .size = {len, 2 * r}, .sortingOrder = -3});
     for (int i = 0; i < 3; ++i) {
         float x = (i - 1) * (len - 2 * r) * 0.5f;
-        Sprite(look, "Knob", Shape::Circle, {x + r * 0.1f * (i - 1), r * (i == 1 ? 0.2f : 0.1f)},
-               {2.1f * r * (i == 1 ? 1.1f : 0.95f), 2.1f * r}, stone, -3);
+        kit::Sprite(look, {.name = "Knob",
+                           .pos = {x + r * 0.1f * (i - 1), r * (i == 1 ? 0.2f : 0.1f), 0},
+                           .shape = Shape::Circle,
+                           .color = stone,
+                           .size = {2.1f * r * (i == 1 ? 1.1f : 0.95f), 2.1f * r},
+                           .sortingOrder = -3});
     }
-    Sprite(look, "Lit", Shape::Capsule, {-len * 0.05f, r * 0.35f}, {len * 0.7f, r * 0.6f}, light.WithAlpha(0.5f), -2);
-    Sprite(look, "Pit", Shape::Circle, {len * 0.22f, -r * 0.25f}, {0.6f * r, 0.5f * r}, dark, -1);
-    Sprite(look, "Pit", Shape::Circle, {-len * 0.28f, -r * 0.1f}, {0.4f * r, 0.36f * r}, dark, -1);
+    kit::Sprite(look, {.name = "Lit",
+                       .pos = {-len * 0.05f, r * 0.35f, 0},
+                       .shape = Shape::Capsule,
+                       .color = light.WithAlpha(0.5f),
+                       .size = {len * 0.7f, r * 0.6f},
+                       .sortingOrder = -2});
+    kit::Sprite(look, {.name = "Pit",
+                       .pos = {len * 0.22f, -r * 0.25f, 0},
+                       .shape = Shape::Circle,
+                       .color = dark,
+                       .size = {0.6f * r, 0.5f * r},
+                       .sortingOrder = -1});
+    kit::Sprite(look, {.name = "Pit",
+                       .pos = {-len * 0.28f, -r * 0.1f, 0},
+                       .shape = Shape::Circle,
+                       .color = dark,
+                       .size = {0.4f * r, 0.36f * r},
+                       .sortingOrder = -1});
 }
 
 void BuildObstacles(Object* field) {
@@ -133,8 +198,12 @@ void BuildObstacles(Object* field) {
 
 Object* BuildCross(Object* field, const std::string& name, Color c) {
     Object* o = CreateObject(name, field);
-    Sprite(o, "Ring", Shape::Ring, {0, 0}, {0.62f, 0.62f}, c.WithAlpha(0.45f), 4);
-    Sprite(o, "Mark", Shape::Cross, {0, 0}, {0.34f, 0.34f}, c.WithAlpha(0.9f), 5);
+    kit::Sprite(
+        o,
+        {.name = "Ring", .shape = Shape::Ring, .color = c.WithAlpha(0.45f), .size = {0.62f, 0.62f}, .sortingOrder = 4});
+    kit::Sprite(
+        o,
+        {.name = "Mark", .shape = Shape::Cross, .color = c.WithAlpha(0.9f), .size = {0.34f, 0.34f}, .sortingOrder = 5});
     o->SetActive(false);
     return o;
 }
@@ -166,16 +235,47 @@ ShipsBody* BuildShip(Object* field, const std::string& name, int number, Vec2 at
     look->SetLocalScale({1.2f, 1.2f, 1.2f});
     Object* flame = CreateObject("Flame", look);
     flame->SetLocalPosition({0, -0.3f, 0});
-    SpriteRenderer* outer = Sprite(flame, "Outer", Shape::Drop, {0, -0.17f}, {0.22f, 0.36f}, Color::Hex(0xff7b29), 1);
+    SpriteRenderer* outer = kit::Sprite(flame, {.name = "Outer",
+                                                .pos = {0, -0.17f, 0},
+                                                .shape = Shape::Drop,
+                                                .color = Color::Hex(0xff7b29),
+                                                .size = {0.22f, 0.36f},
+                                                .sortingOrder = 1});
     outer->flipY = true;
-    Sprite(flame, "Inner", Shape::Drop, {0, -0.12f}, {0.11f, 0.22f}, Color::Hex(0xffe066), 2)->flipY = true;
+    kit::Sprite(flame, {.name = "Inner",
+                        .pos = {0, -0.12f, 0},
+                        .shape = Shape::Drop,
+                        .color = Color::Hex(0xffe066),
+                        .size = {0.11f, 0.22f},
+                        .sortingOrder = 2})
+        ->flipY = true;
     Object* thrusters = CreateObject("Thrusters", look);
     for (float x : {-0.17f, 0.17f})
-        Sprite(thrusters, "Puff", Shape::Circle, {x, 0.3f}, {0.13f, 0.13f}, Color::Hex(0xdff4ff, 0.85f), 6);
+        kit::Sprite(thrusters, {.name = "Puff",
+                                .pos = {x, 0.3f, 0},
+                                .shape = Shape::Circle,
+                                .color = Color::Hex(0xdff4ff, 0.85f),
+                                .size = {0.13f, 0.13f},
+                                .sortingOrder = 6});
     thrusters->SetActive(false);
-    Sprite(look, "Wings", Shape::Triangle, {0, -0.12f}, {0.8f, 0.5f}, Color::Lerp(c, Color::Black(), 0.35f), 3);
-    SpriteRenderer* hull = Sprite(look, "Hull", Shape::Drop, {0, 0.02f}, {0.42f, 0.82f}, c, 4);
-    Sprite(look, "Cockpit", Shape::Capsule, {0, 0.1f}, {0.14f, 0.24f}, Color::Hex(0xeaf6ff), 5);
+    kit::Sprite(look, {.name = "Wings",
+                       .pos = {0, -0.12f, 0},
+                       .shape = Shape::Triangle,
+                       .color = Color::Lerp(c, Color::Black(), 0.35f),
+                       .size = {0.8f, 0.5f},
+                       .sortingOrder = 3});
+    SpriteRenderer* hull = kit::Sprite(look, {.name = "Hull",
+                                              .pos = {0, 0.02f, 0},
+                                              .shape = Shape::Drop,
+                                              .color = c,
+                                              .size = {0.42f, 0.82f},
+                                              .sortingOrder = 4});
+    kit::Sprite(look, {.name = "Cockpit",
+                       .pos = {0, 0.1f, 0},
+                       .shape = Shape::Capsule,
+                       .color = Color::Hex(0xeaf6ff),
+                       .size = {0.14f, 0.24f},
+                       .sortingOrder = 5});
 
     auto* lk = o->AddComponent<ShipLook>();
     lk->body = body;
@@ -274,9 +374,25 @@ TemplateRef MakeBulletTemplate(Color colour) {
         src->playOnAwake = true;
         // A shot: a bright head with a glow, a tail fading out behind it.
         Object* look = FlatLook(&root);
-        Sprite(look, "Tail", Shape::Drop, {0, -0.2f}, {0.16f, 0.42f}, colour.WithAlpha(0.35f), 6)->flipY = true;
-        Sprite(look, "Glow", Shape::Circle, {0, 0.02f}, {0.3f, 0.3f}, colour.WithAlpha(0.4f), 7);
-        Sprite(look, "Head", Shape::Circle, {0, 0.02f}, {0.15f, 0.15f}, Color::Lerp(colour, Color::White(), 0.65f), 8);
+        kit::Sprite(look, {.name = "Tail",
+                           .pos = {0, -0.2f, 0},
+                           .shape = Shape::Drop,
+                           .color = colour.WithAlpha(0.35f),
+                           .size = {0.16f, 0.42f},
+                           .sortingOrder = 6})
+            ->flipY = true;
+        kit::Sprite(look, {.name = "Glow",
+                           .pos = {0, 0.02f, 0},
+                           .shape = Shape::Circle,
+                           .color = colour.WithAlpha(0.4f),
+                           .size = {0.3f, 0.3f},
+                           .sortingOrder = 7});
+        kit::Sprite(look, {.name = "Head",
+                           .pos = {0, 0.02f, 0},
+                           .shape = Shape::Circle,
+                           .color = Color::Lerp(colour, Color::White(), 0.65f),
+                           .size = {0.15f, 0.15f},
+                           .sortingOrder = 8});
     });
 }
 

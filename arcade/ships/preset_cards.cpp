@@ -16,11 +16,6 @@ namespace {
 
 constexpr float kCardW = 318, kCardH = 360;
 
-Image* Deco(Object* parent, const std::string& name, Shape shape, Vec2 at, Vec2 size, Color c) {
-    return kit::Panel(parent,
-                      {.name = name, .pos = at, .size = size, .shape = shape, .color = c, .raycastTarget = false});
-}
-
 // A ship as the arena draws it, pointing along `angle` degrees (0: up,
 // counter-clockwise). Each part is turned and placed on its own: the
 // interface turns an element's drawing, not the places of its children.
@@ -29,7 +24,12 @@ void Ship(Object* parent, const std::string& name, Vec2 at, float angle, Color c
     float a = angle * kDeg2Rad, cs = std::cos(a), sn = std::sin(a);
     auto part = [&](const char* n, Shape shape, Vec2 off, Vec2 size, Color col, float turn = 0) {
         Vec2 p{(off.x * cs - off.y * sn) * scale, (off.x * sn + off.y * cs) * scale};
-        Deco(s, n, shape, p, {size.x * scale, size.y * scale}, col)
+        kit::Panel(s, {.name = n,
+                       .pos = p,
+                       .size = {size.x * scale, size.y * scale},
+                       .shape = shape,
+                       .color = col,
+                       .raycastTarget = false})
             ->gameObject()
             ->SetLocalRotation(Quat::AngleAxis(angle + turn, {0, 0, 1}));
     };
@@ -44,8 +44,18 @@ void Shots(Object* parent, Vec2 a, Vec2 b, Color c, int n) {
     for (int i = 1; i <= n; ++i) {
         float t = static_cast<float>(i) / (n + 1);
         Vec2 p{a.x + (b.x - a.x) * t, a.y + (b.y - a.y) * t};
-        Deco(parent, "Shot", Shape::Circle, p, {12, 12}, c.WithAlpha(0.35f));
-        Deco(parent, "ShotCore", Shape::Circle, p, {6, 6}, Color::Lerp(c, Color::White(), 0.6f));
+        kit::Panel(parent, {.name = "Shot",
+                            .pos = p,
+                            .size = {12, 12},
+                            .shape = Shape::Circle,
+                            .color = c.WithAlpha(0.35f),
+                            .raycastTarget = false});
+        kit::Panel(parent, {.name = "ShotCore",
+                            .pos = p,
+                            .size = {6, 6},
+                            .shape = Shape::Circle,
+                            .color = Color::Lerp(c, Color::White(), 0.6f),
+                            .raycastTarget = false});
     }
 }
 
@@ -56,18 +66,32 @@ void Picture(Object* area, PresetPicture pic, Color me, Color enemy) {
         case PresetPicture::Hunter: {
             Vec2 ship{-95, -45}, foe{85, 45}, lead{118, 28};
             Ship(area, "Enemy", foe, 100, enemy, 0.6f);
-            Deco(area, "Lead", Shape::Ring, lead, {26, 26}, me.WithAlpha(0.7f));
+            kit::Panel(area, {.name = "Lead",
+                              .pos = lead,
+                              .size = {26, 26},
+                              .shape = Shape::Ring,
+                              .color = me.WithAlpha(0.7f),
+                              .raycastTarget = false});
             Shots(area, ship, lead, me, 4);
             Ship(area, "Ship", ship, Heading(ship, foe), me, 0.8f);
             break;
         }
         case PresetPicture::Circler: {
-            Deco(area, "Orbit", Shape::Ring, {0, 0}, {150, 150}, me.WithAlpha(0.3f));
+            kit::Panel(area, {.name = "Orbit",
+                              .size = {150, 150},
+                              .shape = Shape::Ring,
+                              .color = me.WithAlpha(0.3f),
+                              .raycastTarget = false});
             Ship(area, "Enemy", {0, 0}, 0, enemy, 0.55f);
             Vec2 ship{-75, 0};
             Shots(area, ship, {0, 0}, me, 2);
             Ship(area, "Ship", ship, 180, me, 0.75f);
-            Deco(area, "Turn", Shape::Arrow, {-54, 62}, {30, 22}, me.WithAlpha(0.8f));
+            kit::Panel(area, {.name = "Turn",
+                              .pos = {-54, 62},
+                              .size = {30, 22},
+                              .shape = Shape::Arrow,
+                              .color = me.WithAlpha(0.8f),
+                              .raycastTarget = false});
             break;
         }
         case PresetPicture::Sniper: {
@@ -75,16 +99,32 @@ void Picture(Object* area, PresetPicture pic, Color me, Color enemy) {
             Ship(area, "Enemy", foe, 160, enemy, 0.45f);
             Shots(area, ship, foe, me, 7);
             Ship(area, "Ship", ship, Heading(ship, foe), me, 0.7f);
-            Deco(area, "Back", Shape::Arrow, {-70, -70}, {26, 20}, Color::Hex(0x8f9bc4))
+            kit::Panel(area, {.name = "Back",
+                              .pos = {-70, -70},
+                              .size = {26, 20},
+                              .shape = Shape::Arrow,
+                              .color = Color::Hex(0x8f9bc4),
+                              .raycastTarget = false})
                 ->gameObject()
                 ->SetLocalRotation(Quat::AngleAxis(180 + Heading(ship, foe) + 90, {0, 0, 1}));
             break;
         }
         case PresetPicture::Brawler: {
             Ship(area, "Enemy", {0, 48}, 180, enemy, 0.65f);
-            Deco(area, "Burst", Shape::Star, {0, 8}, {46, 46}, Color::Hex(0xffe066, 0.9f));
+            kit::Panel(area, {.name = "Burst",
+                              .pos = {0, 8},
+                              .size = {46, 46},
+                              .shape = Shape::Star,
+                              .color = Color::Hex(0xffe066, 0.9f),
+                              .raycastTarget = false});
             Ship(area, "Ship", {0, -40}, 0, me, 0.85f);
-            for (float x : {-70.0f, 70.0f}) Deco(area, "Rush", Shape::Capsule, {x, -40}, {8, 44}, me.WithAlpha(0.35f));
+            for (float x : {-70.0f, 70.0f})
+                kit::Panel(area, {.name = "Rush",
+                                  .pos = {x, -40},
+                                  .size = {8, 44},
+                                  .shape = Shape::Capsule,
+                                  .color = me.WithAlpha(0.35f),
+                                  .raycastTarget = false});
             break;
         }
     }
@@ -120,9 +160,18 @@ Object* BuildPresetCards(Object* panel, SetupMode* mode, Color accent, Color ene
                                         .cornerRadius = 0.1f,
                                         .raycastTarget = false});
         for (int g = -2; g <= 2; ++g) {
-            Deco(area->gameObject(), "GridX", Shape::Rect, {g * 56.0f, 0}, {2, 200}, Color::Hex(0xffffff, 0.04f));
-            Deco(area->gameObject(), "GridY", Shape::Rect, {0, g * 44.0f}, {kCardW - 28, 2},
-                 Color::Hex(0xffffff, 0.04f));
+            kit::Panel(area->gameObject(), {.name = "GridX",
+                                            .pos = {g * 56.0f, 0},
+                                            .size = {2, 200},
+                                            .shape = Shape::Rect,
+                                            .color = Color::Hex(0xffffff, 0.04f),
+                                            .raycastTarget = false});
+            kit::Panel(area->gameObject(), {.name = "GridY",
+                                            .pos = {0, g * 44.0f},
+                                            .size = {kCardW - 28, 2},
+                                            .shape = Shape::Rect,
+                                            .color = Color::Hex(0xffffff, 0.04f),
+                                            .raycastTarget = false});
         }
         Picture(area->gameObject(), p.picture, accent, enemy);
         kit::Label(card, {.name = "Name",

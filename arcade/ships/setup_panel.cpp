@@ -8,15 +8,14 @@
 #include "arcade/ships/game_start.h"
 #include "arcade/ships/scene_ships.h"
 #include "arcade/ships/setup_mode.h"
-#include "arcade/ships/ui_parts.h"
 #include "engine/audio/audio.h"
 #include "engine/core/random.h"
 #include "engine/kit/kit.h"
+#include "engine/kit/stepped_slider.h"
 
 namespace ships {
 
 using namespace engine;
-using namespace ui_parts;
 
 namespace {
 
@@ -90,8 +89,14 @@ Object* BuildCard(Object* panel, GameStart* gs, int band, const ShipsAI& ai, Col
                        .fontSize = 26,
                        .color = Color::Hex(0xdfe6ff),
                        .align = TextAlign::Left});
-        Slider* s = MakeSlider(c, std::string(row.title) + "Slider", {0, 1}, {190 + 140, y}, {280, 44}, row.lo, row.hi,
-                               row.start, accent);
+        Slider* s = kit::SteppedSlider(c, {.name = std::string(row.title) + "Slider",
+                                           .anchor = {0, 1},
+                                           .pos = {190 + 140, y},
+                                           .size = {280, 44},
+                                           .lo = row.lo,
+                                           .hi = row.hi,
+                                           .value = row.start,
+                                           .accent = accent});
         TextLabel* value = kit::Label(c, {.name = std::string(row.title) + "Value",
                                           .anchor = {1, 1},
                                           .pos = {-(24 + 85), y},

@@ -7,6 +7,7 @@
 #include "zonemap/manager_map.h"
 #include "zonemap/register.h"
 #include "zonemap/zone_map.h"
+#include "zonemap/zone_name_tag.h"
 
 namespace zonemap::testing {
 namespace {
@@ -217,6 +218,26 @@ TEST_F(MapFlow, AHighlightLeftWhileGlidingDropsOnceTheZoneRests) {
     EXPECT_FALSE(Lit(pine));
     EXPECT_TRUE(Lit(coast));
     EXPECT_EQ(m->zmLast.get(), coast);
+}
+
+TEST_F(MapFlow, NoNameShowsThroughAPicture) {
+    auto namesShown = [] {
+        int n = 0;
+        for (ZoneNameTag* t : engine::FindObjectsOfType<ZoneNameTag>()) n += t->label->enabled();
+        return n;
+    };
+    ZoneMap* harbour = Z("HarbourTown");
+    Tap(harbour);
+    Tap(harbour);
+    Settle();
+    int open = namesShown();
+    EXPECT_GT(open, 0) << "the open region's places are named";
+    TapScreen(Button("Pictures"));
+    ASSERT_TRUE(m->photo->imageShown());
+    harness::Step();
+    EXPECT_EQ(namesShown(), 0);
+    TapScreen(Button("Pictures"));  // closed again: the names are back
+    EXPECT_EQ(namesShown(), open);
 }
 
 }  // namespace
