@@ -24,14 +24,24 @@ void ClearTouchLog() {
 }
 }  // namespace detail
 
-std::string Component::TypeName() const {
+namespace {
+// The class name of `t` without namespaces.
+std::string ShortName(const std::type_info& t) {
     int status = 0;
-    const char* mangled = typeid(*this).name();
+    const char* mangled = t.name();
     char* d = abi::__cxa_demangle(mangled, nullptr, nullptr, &status);
     std::string s = (status == 0 && d) ? d : mangled;
     std::free(d);
     auto p = s.rfind("::");
     return p == std::string::npos ? s : s.substr(p + 2);
+}
+}  // namespace
+
+std::string Component::TypeName() const { return ShortName(typeid(*this)); }
+
+void Object::StaleLookup(const std::type_info& t) const {
+    CheckedCaches::Stale("GetComponent", fmt::format("{0}'s last answer for {1} is not its first {1} now", name,
+                                                     ShortName(t)));
 }
 
 void Component::SetEnabled(bool e) {
@@ -240,6 +250,11 @@ void DontDestroyOnLoad(Object* o) {
 
 const std::vector<Component*>& AllComponentsRaw() { return World::Get().components(); }
 uint64_t WorldStructureVersion() { return World::Get().structureVersion(); }
+
+void detail::StaleFind(const std::type_info& t) {
+    CheckedCaches::Stale("FindObjectOfType",
+                         fmt::format("the last answer for {0} is not the world's first {0} now", ShortName(t)));
+}
 
 namespace detail {
 int ClassIndexOf(const std::type_info& t) {

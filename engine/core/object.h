@@ -9,6 +9,7 @@
 #include <type_traits>
 #include <typeinfo>
 #include <vector>
+#include "engine/core/checked_caches.h"
 #include "engine/core/counted_field.h"
 #include "engine/core/inspect.h"
 #include "engine/core/math.h"
@@ -279,8 +280,16 @@ class Object : public Alive {
         // were no T or being destroyed then, and stay so.
         const void* key = &detail::IsA<T>::verdicts;
         if (lookup_.type == key) {
-            if (!lookup_.component) return nullptr;
-            if (!lookup_.component->pendingDestroy_) return static_cast<T*>(lookup_.found);
+            if (!lookup_.component) {
+                if (CheckedCaches::On()) [[unlikely]]
+                    CheckLookup<T>(nullptr);
+                return nullptr;
+            }
+            if (!lookup_.component->pendingDestroy_) {
+                if (CheckedCaches::On()) [[unlikely]]
+                    CheckLookup<T>(static_cast<T*>(lookup_.found));
+                return static_cast<T*>(lookup_.found);
+            }
         }
         return FindComponent<T>();
     }
@@ -359,6 +368,19 @@ class Object : public Alive {
         void* found = nullptr;
     };
     mutable Lookup lookup_;
+    // The checked mode of GetComponent's last answer: the first T not being
+    // destroyed, asked of every component with dynamic_cast.
+    template <class T>
+    [[gnu::noinline, gnu::cold]] void CheckLookup(const T* kept) const {
+        const T* fresh = nullptr;
+        for (auto& c : components_)
+            if (auto* t = dynamic_cast<const T*>(c.get()); t && !c->pendingDestroy_) {
+                fresh = t;
+                break;
+            }
+        if (fresh != kept) StaleLookup(typeid(T));
+    }
+    [[gnu::cold]] void StaleLookup(const std::type_info& t) const;
     // GetComponent without its last answer.
     template <class T>
     [[gnu::noinline]] T* FindComponent() const {
@@ -400,6 +422,21 @@ const std::vector<Component*>& AllComponentsRaw();
 // World::structureVersion(): it moves whenever an object or component is
 // added, removed, enabled, disabled, activated or re-parented.
 uint64_t WorldStructureVersion();
+namespace detail {
+[[gnu::cold]] void StaleFind(const std::type_info& t);
+// The checked mode of FindObjectOfType's last answer: the first T in the
+// world's list, asked of every component with dynamic_cast.
+template <class T>
+[[gnu::noinline, gnu::cold]] void CheckFound(const T* kept, bool includeInactive) {
+    const T* fresh = nullptr;
+    for (auto* c : AllComponentsRaw())
+        if (auto* t = dynamic_cast<const T*>(c); t && (includeInactive || c->isActiveAndEnabled())) {
+            fresh = t;
+            break;
+        }
+    if (fresh != kept) StaleFind(typeid(T));
+}
+}  // namespace detail
 template <class T>
 T* FindObjectOfType(bool includeInactive = false) {
     // The last answer holds while the world's structure stands still. It
@@ -412,8 +449,14 @@ T* FindObjectOfType(bool includeInactive = false) {
     const int k = includeInactive ? 1 : 0;
     const uint64_t now = WorldStructureVersion();
     T* t = kept[k].get();
-    if (askedAt[k] == now) return t;
+    if (askedAt[k] == now) {
+        if (CheckedCaches::On()) [[unlikely]]
+            detail::CheckFound<T>(t, includeInactive);
+        return t;
+    }
     if (t && wokenAt[k] == detail::componentsWoken && (includeInactive || t->isActiveAndEnabled())) {
+        if (CheckedCaches::On()) [[unlikely]]
+            detail::CheckFound<T>(t, includeInactive);
         askedAt[k] = now;
         return t;
     }
