@@ -5,12 +5,14 @@
 #include <typeinfo>
 #include <unordered_map>
 #include "engine/core/log.h"
+#include "engine/core/object_internal.h"
 #include "engine/core/scene.h"
 #include "engine/core/world.h"
 
 namespace engine {
 namespace detail {
 uint64_t transformClock = 0;
+uint64_t componentsWoken = 0;
 std::vector<Object*> touchLog;
 uint64_t touchLogFloor = 0, touchLogEpoch = 1;
 TouchLogMark touchLogMarks[4];
@@ -249,7 +251,24 @@ void DontDestroyOnLoad(Object* o) {
 }
 
 const std::vector<Component*>& AllComponentsRaw() { return World::Get().components(); }
-uint64_t WorldStructureVersion() { return World::Get().structureVersion(); }
+
+uint64_t Object::transformClock() { return detail::transformClock; }
+
+bool detail::FoundStillHolds(FindMemo& m, const Component* kept, bool includeInactive) {
+    // See FindObjectOfType.
+    const uint64_t now = World::Get().structureVersion();
+    if (m.askedAt == now) return true;
+    if (kept && m.wokenAt == componentsWoken && (includeInactive || kept->isActiveAndEnabled())) {
+        m.askedAt = now;
+        return true;
+    }
+    return false;
+}
+
+void detail::FoundNow(FindMemo& m) {
+    m.askedAt = World::Get().structureVersion();
+    m.wokenAt = componentsWoken;
+}
 
 void detail::StaleFind(const std::type_info& t) {
     CheckedCaches::Stale("FindObjectOfType",

@@ -2,6 +2,7 @@
 // The scene graph: objects with a transform, a name, a tag, a layer and an
 // active flag; components attached to them; behaviours (components the frame
 // loop calls).
+#include <algorithm>
 #include <cstdint>
 #include <functional>
 #include <memory>
@@ -11,10 +12,8 @@
 #include <vector>
 #include "engine/core/checked_caches.h"
 #include "engine/core/counted_field.h"
-#include "engine/core/inspect.h"
 #include "engine/core/math.h"
 #include "engine/core/ref.h"
-#include "engine/core/sequence.h"
 
 namespace engine {
 
@@ -36,27 +35,9 @@ struct Collision;
 
 // Component lookups by type remember, per concrete class, whether a class is
 // a T, so finding a component costs an index and a compare instead of a
-// dynamic_cast (whose failures compare type names).
+// dynamic_cast (whose failures compare type names). The change counters and
+// the touch log the engine's systems read are in engine/core/object_internal.h.
 namespace detail {
-extern uint64_t transformClock;  // see Object::transformClock()
-// Counts the times components already in the world turned active and enabled
-// again (an object activated, a component enabled): never for components
-// just made. See FindObjectOfType.
-inline uint64_t componentsWoken = 0;
-// Every object whose transform changed since `touchLogFloor` (epoch by
-// epoch); emptied when objects are freed or it grows long. An object goes
-// in once, and again when it moves after a reader has passed its entry.
-extern std::vector<class Object*> touchLog;
-extern uint64_t touchLogFloor, touchLogEpoch;
-// Where readers stopped: every object that moved after `clock` has an entry
-// at `index` or later. `touchLogRead`: the furthest such index.
-struct TouchLogMark {
-    uint64_t clock = ~0ull;
-    size_t index = 0;
-};
-extern TouchLogMark touchLogMarks[4];
-extern size_t touchLogMarkNext, touchLogRead;
-void ClearTouchLog();
 // A small number for the concrete class `t`, the same for every object of it.
 int ClassIndexOf(const std::type_info& t);
 template <class T>
@@ -229,7 +210,7 @@ class Object : public Alive {
         return v;
     }
     // The latest transform version of any object: unchanged while nothing moves.
-    static uint64_t transformClock() { return detail::transformClock; }
+    static uint64_t transformClock();
     // The version of this object's own transform, not counting its ancestors.
     uint64_t ownTransformVersion() const { return version_; }
     // The latest transform version of this object or any object below it.
@@ -419,10 +400,16 @@ void DontDestroyOnLoad(Object* o);
 // ---- finding ------------------------------------------------------------------
 // Every behaviour of type T on an active object in the loaded scenes.
 const std::vector<Component*>& AllComponentsRaw();
-// World::structureVersion(): it moves whenever an object or component is
-// added, removed, enabled, disabled, activated or re-parented.
-uint64_t WorldStructureVersion();
 namespace detail {
+// What FindObjectOfType keeps of its last search besides the answer.
+struct FindMemo {
+    uint64_t askedAt = ~0ull, wokenAt = ~0ull;
+};
+// Whether the last answer `kept` (null or not) still holds; when it does,
+// the memo is brought up to now.
+bool FoundStillHolds(FindMemo& m, const Component* kept, bool includeInactive);
+// After a search: its answer is of now.
+void FoundNow(FindMemo& m);
 [[gnu::cold]] void StaleFind(const std::type_info& t);
 // The checked mode of FindObjectOfType's last answer: the first T in the
 // world's list, asked of every component with dynamic_cast.
@@ -444,20 +431,13 @@ T* FindObjectOfType(bool includeInactive = false) {
     // active) and no component already in the world turned active again:
     // new components come after it in the world's list, and components
     // going away leave the order of the others as it was.
-    static uint64_t askedAt[2] = {~0ull, ~0ull}, wokenAt[2] = {~0ull, ~0ull};
+    static detail::FindMemo memo[2];
     static Ref<T> kept[2];
     const int k = includeInactive ? 1 : 0;
-    const uint64_t now = WorldStructureVersion();
     T* t = kept[k].get();
-    if (askedAt[k] == now) {
+    if (detail::FoundStillHolds(memo[k], t, includeInactive)) {
         if (CheckedCaches::On()) [[unlikely]]
             detail::CheckFound<T>(t, includeInactive);
-        return t;
-    }
-    if (t && wokenAt[k] == detail::componentsWoken && (includeInactive || t->isActiveAndEnabled())) {
-        if (CheckedCaches::On()) [[unlikely]]
-            detail::CheckFound<T>(t, includeInactive);
-        askedAt[k] = now;
         return t;
     }
     T* found = nullptr;
@@ -466,8 +446,7 @@ T* FindObjectOfType(bool includeInactive = false) {
             found = t;
             break;
         }
-    askedAt[k] = now;
-    wokenAt[k] = detail::componentsWoken;
+    detail::FoundNow(memo[k]);
     kept[k] = Ref<T>(found);
     return found;
 }

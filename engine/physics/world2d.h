@@ -13,6 +13,7 @@
 #include <memory>
 #include <unordered_map>
 #include <vector>
+#include "engine/core/object_internal.h"
 #include "engine/core/time.h"
 #include "engine/core/world.h"
 #include "engine/physics/pair_tracker.h"
@@ -151,7 +152,7 @@ class World2D : public System {
     // sum: none of them ever goes down, so while the sum stands still so
     // does each of them.
     uint64_t ChangeSum() const {
-        return Object::transformClock() + core_->hierarchyVersion() + FieldWrites();
+        return detail::transformClock + core_->hierarchyVersion() + FieldWrites();
     }
     // Changes whenever a query or a trigger check could answer differently:
     // a collider's shape, place, layer or activity, a body's kind or

@@ -2,6 +2,7 @@
 #include <algorithm>
 #include <cmath>
 #include "engine/core/log.h"
+#include "engine/core/object_internal.h"
 #include "engine/core/time.h"
 #include "engine/physics/contact_calls.h"
 
