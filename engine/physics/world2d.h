@@ -16,6 +16,7 @@
 #include "engine/core/object_internal.h"
 #include "engine/core/time.h"
 #include "engine/core/world.h"
+#include "engine/physics/body_registry.h"
 #include "engine/physics/pair_tracker.h"
 #include "engine/physics/physics2d.h"
 #include "engine/physics/probe_grid.h"
@@ -300,7 +301,7 @@ class World2D : public System {
     std::unique_ptr<b2World> world_;
     Vec2 gravity_{0, -9.81f};
     std::unordered_map<const Collider2D*, std::unique_ptr<Collider2DState>> colliders_;
-    std::unordered_map<const Rigidbody2D*, std::unique_ptr<Body2D>> bodies_;
+    BodyMap<Rigidbody2D, Body2D> bodies_;
     std::vector<Collider2DState*> active_;  // by creation serial
     std::vector<Body2D*> activeBodies_;
     bool rehome_ = false;
