@@ -15,6 +15,7 @@
 #include "app/run_setup.h"
 #include "app/soak_invariants.h"
 #include "engine/core/atomic_file.h"
+#include "engine/core/checked_caches.h"
 #include "engine/core/input.h"
 #include "engine/core/invariants.h"
 #include "engine/core/log.h"
@@ -321,6 +322,9 @@ int RunSoak(const Options& o) {
     bo.seed = o.seed;
     bo.memorySettings = true;  // random play never touches the player's store
     engine::Boot(bo);
+    // Every kept answer is checked against a fresh one; a stale one is an
+    // error line, which ends the run as a fault with its replay.
+    engine::CheckedCaches::SetMode(engine::CheckedCaches::Mode::Report);
 #ifdef GAMEBOX_SOAK_SANITIZED
     __sanitizer_set_death_callback(OnSanitizerDeath);
 #endif

@@ -8,6 +8,11 @@ void EscapeBack::Update() {
     if (target && !op.empty() && engine::Input::GetKeyDown("escape")) target->CallOp(op);
 }
 
+void SelectBack::Visit(engine::Inspector& v) {
+    FIELD(manager);
+    OP(Back);
+}
+
 void SelectBack::Back() {
     LeveSelectlManager* m = manager.get();
     if (!m || leaving_ || m->loadOnStart > 0) return;

@@ -2,6 +2,7 @@
 // Escape (a phone's back key) does what the screen's back control does: calls
 // the operation `op` of `target` when the key goes down.
 #include <string>
+#include "engine/core/inspect.h"
 #include "engine/core/object.h"
 
 namespace puzzle {
@@ -26,10 +27,7 @@ class SelectBack : public engine::Behaviour {
     engine::Ref<LeveSelectlManager> manager;
 
     void Back();
-    void Visit(engine::Inspector& v) override {
-        FIELD(manager);
-        OP(Back);
-    }
+    void Visit(engine::Inspector& v) override;  // out of line: the manager is only declared here
 
  private:
     bool leaving_ = false;  // the main menu is on its way: further presses do nothing

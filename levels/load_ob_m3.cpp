@@ -1,4 +1,5 @@
 #include "levels/load_ob_m3.h"
+#include "engine/core/sequence.h"
 
 namespace puzzle {
 

@@ -1,6 +1,7 @@
 #pragma once
 // The main menu's backdrop: figures drifting slowly down, wrapping round.
 #include <vector>
+#include "engine/core/inspect.h"
 #include "engine/core/object.h"
 
 namespace puzzle {

@@ -8,6 +8,7 @@
 #include "engine/core/camera.h"
 #include "engine/core/input.h"
 #include "engine/core/log.h"
+#include "engine/core/scene.h"
 #include "engine/core/template.h"
 #include "engine/physics/physics2d.h"
 #include "levels/catalogue.h"

@@ -4,6 +4,7 @@
 #include <string>
 #include "engine/core/log.h"
 #include "engine/core/scene.h"
+#include "engine/core/sequence.h"
 #include "engine/core/settings.h"
 #include "engine/core/time.h"
 #include "levels/leve_selectl_manager.h"

@@ -1,6 +1,8 @@
 #include "puzzle/figure_m.h"
 #include <bit>
 #include <cmath>
+#include <fmt/format.h>
+#include "engine/core/checked_caches.h"
 #include "engine/core/time.h"
 #include "engine/core/world.h"
 #include "levels/sound_master_m3.h"
@@ -63,8 +65,13 @@ void FigureM::Update() {
     if (!(box | chain | moveDown | moveRight)) [[likely]] {
         if (MatchGM::act != 0) return;
         // moveDown is clear already: the check at rest clears strong alone.
-        if (rest_.valid && StillAtRest()) strong = false;
-        else Downli();
+        if (rest_.valid && StillAtRest()) {
+            if (engine::CheckedCaches::On()) [[unlikely]]
+                CheckRest();
+            strong = false;
+        } else {
+            Downli();
+        }
         return;
     }
     if (box || chain) {
@@ -88,6 +95,14 @@ void FigureM::Update() {
             strong = false;
         }
     }
+}
+
+void FigureM::CheckRest() {
+    if (WouldRest()) return;
+    const Vec3 p = obj()->position();
+    engine::CheckedCaches::Stale("figure at rest",
+                                 fmt::format("{0} at ({1}, {2}) is kept at rest, but its fall check would move it",
+                                             obj()->name, p.x, p.y));
 }
 
 void FigureM::RestNow(int probes) {
@@ -173,20 +188,43 @@ void FigureM::Downli() {
     if (!box && !chain) MatchGM::figuresMove.push_back(this);
 }
 
-void FigureM::SetPosOff(Vec2 offset, Vec3 position, Object* first) {
+template <class Found>
+Vec3 FigureM::LandingWalk(Vec2 offset, Vec3 position, Object* first, Found&& found) {
     Object* self = obj();
     posOffProbes_ = 0;
     for (int guard = 0; guard < kMaxWalkSteps; ++guard) {
         ++posOffProbes_;
         Object* hit = guard == 0 && first ? first : OffCollCheckRet(offset, ll, true);
         if (!hit || hit == self) break;
-        if (ring && static_cast<size_t>(guard) < posOffHits_.size()) posOffHits_[static_cast<size_t>(guard)] = hit;
-        if (ring && !hit->GetComponent<FigureM>()) RemoveFigura();
+        found(hit, guard);
         Vec3 me = self->position();
         position = {me.x, hit->position().y + kOffCollDistStop, me.z};
         offset = offset + Vec2{0, 1};
     }
-    if (!(self->position() == position)) self->SetPosition(position);
+    return position;
+}
+
+void FigureM::SetPosOff(Vec2 offset, Vec3 position, Object* first) {
+    position = LandingWalk(offset, position, first, [&](Object* hit, int guard) {
+        if (ring && static_cast<size_t>(guard) < posOffHits_.size()) posOffHits_[static_cast<size_t>(guard)] = hit;
+        if (ring && !hit->GetComponent<FigureM>()) RemoveFigura();
+    });
+    if (!(obj()->position() == position)) obj()->SetPosition(position);
+}
+
+bool FigureM::WouldRest() {
+    // The fall check with nothing done: something below, a landing walk that
+    // leaves the figure where it stands, and (a ring) only figures under it.
+    Object* below = OffCollCheckRet({0, -1}, ll, true);
+    if (!below) return false;
+    const int probes = posOffProbes_;
+    bool goes = false;
+    const Vec3 here = obj()->position();
+    const Vec3 landed = LandingWalk({0, -1}, here, below, [&](Object* hit, int) {
+        if (ring && !hit->GetComponent<FigureM>()) goes = true;
+    });
+    posOffProbes_ = probes;
+    return !goes && landed == here;
 }
 
 void FigureM::SetChain() {

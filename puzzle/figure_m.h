@@ -123,9 +123,17 @@ class FigureM : public engine::Behaviour {
     void Visit(engine::Inspector& v) override;
 
  private:
+    friend struct FigureMTestAccess;  // tests: makes the kept answers stale on purpose
     // The landing walk from `offset`; `first`: what its first probe finds,
     // when the caller has just probed there.
     void SetPosOff(engine::Vec2 offset, engine::Vec3 position, engine::Object* first = nullptr);
+    // The walk itself: where it ends; `found(hit, i)` hears of the i-th object it finds.
+    template <class Found>
+    engine::Vec3 LandingWalk(engine::Vec2 offset, engine::Vec3 position, engine::Object* first, Found&& found);
+    // Whether the fall check would leave the figure at rest now, doing nothing.
+    bool WouldRest();
+    // The checked mode of the kept rest: a rest the fall check would not keep is stale.
+    void CheckRest();
     void DelBox(engine::Vec2 offset);
     // Where and how the figure probes: what every answer it keeps hangs on.
     struct ProbeSetup {
@@ -142,6 +150,8 @@ class FigureM : public engine::Behaviour {
         uint32_t count = 0;  // probes made
     };
     void Work(engine::Vec2 step, std::vector<engine::Object*>& result, LineWalk& walk);
+    // The walk of Work alone, with nothing kept of a line it finds.
+    void Walk(engine::Vec2 step, std::vector<engine::Object*>& result, LineWalk& walk);
     // The last line check, when it found no line: its four walks and what
     // they depended on.
     struct LineMemo {
@@ -163,6 +173,9 @@ class FigureM : public engine::Behaviour {
     bool AxisAsBefore(size_t first, const engine::Physics2D::AreaWatch& w, uint64_t& seen);
     // Keeps the walks as the memo; only the axes walked afresh get a new watch.
     void KeepLines(bool rowWalked, bool columnWalked);
+    // The checked mode of a kept axis (walks[first], along `step` and back):
+    // walked afresh, it must find the same objects and no line.
+    void CheckKeptAxis(size_t first, engine::Vec2 step);
     void BlastWalk(engine::Vec2 step, std::vector<engine::Ref<FigureM>>& hits);
     void PlaySound(const engine::TemplateRef& sound);
     // Children made from overlay templates.

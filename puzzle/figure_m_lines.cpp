@@ -1,6 +1,8 @@
 // The line check: walks from the figure along one axis over like figures.
 #include <algorithm>
 #include <cmath>
+#include <fmt/format.h>
+#include "engine/core/checked_caches.h"
 #include "engine/core/world.h"
 #include "puzzle/figure_m.h"
 
@@ -12,7 +14,7 @@ using engine::Vec2;
 using engine::Vec3;
 
 // Raw pointers while the walks run: nothing is destroyed during them.
-void FigureM::Work(Vec2 step, std::vector<Object*>& result, LineWalk& walk) {
+void FigureM::Walk(Vec2 step, std::vector<Object*>& result, LineWalk& walk) {
     Vec2 p = step;
     for (int n = 0; n < kMaxWalkSteps; ++n) {
         Object* o = OffCollCheckRet(p, ll, true);
@@ -23,10 +25,12 @@ void FigureM::Work(Vec2 step, std::vector<Object*>& result, LineWalk& walk) {
         result.push_back(f->obj());
         p = p + step;
     }
-    if (result.size() <= 1) {
-        result.clear();
-        return;
-    }
+    if (result.size() <= 1) result.clear();
+}
+
+void FigureM::Work(Vec2 step, std::vector<Object*>& result, LineWalk& walk) {
+    Walk(step, result, walk);
+    if (result.empty()) return;
     if (step.x != 0 && !superHor && !hor4 && result.size() > 3) {
         hor4 = true;
         horList.insert(horList.end(), result.begin(), result.end());
@@ -92,6 +96,26 @@ void FigureM::KeepLines(bool rowWalked, bool columnWalked) {
     m.valid = true;
 }
 
+void FigureM::CheckKeptAxis(size_t first, Vec2 step) {
+    std::vector<Object*> result;
+    std::array<LineWalk, 2> fresh;
+    Walk(step, result, fresh[0]);
+    Walk({-step.x, -step.y}, result, fresh[1]);
+    for (size_t k = 0; k < 2; ++k) {
+        const LineWalk& kept = lines_.walks[first + k];
+        bool same = kept.count == fresh[k].count;
+        for (uint32_t i = 0; same && i < kept.count && i < kept.found.size(); ++i)
+            same = kept.found[i] == fresh[k].found[i];
+        if (same && result.empty()) continue;
+        const Vec3 p = obj()->position();
+        engine::CheckedCaches::Stale(
+            "figure line check",
+            fmt::format("{0} at ({1}, {2}) keeps the walks of its {3}, but walking them again finds {4}", obj()->name,
+                        p.x, p.y, first == 0 ? "row" : "column", result.empty() ? "other objects" : "a line"));
+        return;
+    }
+}
+
 void FigureM::CheckLines(std::vector<Ref<Object>>& out) {
     out.clear();
     if (box) return;
@@ -101,6 +125,8 @@ void FigureM::CheckLines(std::vector<Ref<Object>>& out) {
     LineMemo& m = lines_;
     const bool setupKept = LineSetupAsBefore();
     const bool rowKept = setupKept && AxisAsBefore(0, m.row, m.rowSeen);
+    if (rowKept && engine::CheckedCaches::On()) [[unlikely]]
+        CheckKeptAxis(0, {checkOffLine.x, 0});
     static std::vector<Object*> result;
     result.clear();
     if (!rowKept) {
@@ -113,6 +139,8 @@ void FigureM::CheckLines(std::vector<Ref<Object>>& out) {
     if (!rowLine) {
         result.clear();
         columnKept = setupKept && AxisAsBefore(2, m.column, m.columnSeen);
+        if (columnKept && engine::CheckedCaches::On()) [[unlikely]]
+            CheckKeptAxis(2, {0, checkOffLine.y});
         if (!columnKept) {
             m.walks[2].count = m.walks[3].count = 0;
             Work({0, checkOffLine.y}, result, m.walks[2]);

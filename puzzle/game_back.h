@@ -2,6 +2,7 @@
 // Back on the game screen (Escape): closes an open window, opens the pause
 // window over the board, and from a finished level's window goes to the menu.
 // Nothing while an advert plays or the level is being left.
+#include "engine/core/inspect.h"
 #include "engine/core/object.h"
 
 namespace puzzle {

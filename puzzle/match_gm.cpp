@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 #include <string>
+#include "engine/core/checked_caches.h"
 #include "engine/core/input.h"
 #include "engine/core/random.h"
 #include "engine/core/resets.h"
@@ -143,8 +144,13 @@ bool MatchGM::BoardMoved() {
         // Every transform change gives the object a new version: while its
         // version stands still, so does the object.
         const uint64_t v = o ? o->transformVersion() : 0;
-        if (s.object == o && v != 0 && s.version == v) [[likely]]
+        if (s.object == o && v != 0 && s.version == v) [[likely]] {
+            if (engine::CheckedCaches::On()) [[unlikely]]
+                if (!(o->position() == s.position))
+                    engine::CheckedCaches::Stale("board positions",
+                                                 fmt::format("{0} moved with its transform version unchanged", o->name));
             continue;
+        }
         const Vec3 p = o ? o->position() : Vec3{};
         if (s.object != o || !(s.position == p)) {
             moved = true;

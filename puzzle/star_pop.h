@@ -2,6 +2,7 @@
 // A star that fills in when it is shown: it grows from nothing with a small
 // overshoot, `delay` seconds after it appears (the end window's stars one
 // after another).
+#include "engine/core/inspect.h"
 #include "engine/core/object.h"
 
 namespace puzzle {

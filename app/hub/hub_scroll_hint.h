@@ -1,6 +1,7 @@
 #pragma once
 // The sign that the hub's list goes on: a fade over its bottom edge and a
 // "More games" tab, shown while cards lie below the view.
+#include "engine/core/inspect.h"
 #include "engine/core/object.h"
 
 namespace hub {

@@ -1,6 +1,7 @@
 // Animation state machines: parameters, states and the transitions between them.
 #include "engine/anim/animator.h"
 #include <cmath>
+#include "engine/core/inspect.h"
 #include "engine/core/log.h"
 #include "engine/core/time.h"
 

@@ -2,6 +2,7 @@
 #include <algorithm>
 #include <cmath>
 #include "engine/core/input.h"
+#include "engine/core/inspect.h"
 
 namespace engine {
 namespace {

@@ -5,12 +5,14 @@
 #include <typeinfo>
 #include <unordered_map>
 #include "engine/core/log.h"
+#include "engine/core/object_internal.h"
 #include "engine/core/scene.h"
 #include "engine/core/world.h"
 
 namespace engine {
 namespace detail {
 uint64_t transformClock = 0;
+uint64_t componentsWoken = 0;
 std::vector<Object*> touchLog;
 uint64_t touchLogFloor = 0, touchLogEpoch = 1;
 TouchLogMark touchLogMarks[4];
@@ -24,14 +26,24 @@ void ClearTouchLog() {
 }
 }  // namespace detail
 
-std::string Component::TypeName() const {
+namespace {
+// The class name of `t` without namespaces.
+std::string ShortName(const std::type_info& t) {
     int status = 0;
-    const char* mangled = typeid(*this).name();
+    const char* mangled = t.name();
     char* d = abi::__cxa_demangle(mangled, nullptr, nullptr, &status);
     std::string s = (status == 0 && d) ? d : mangled;
     std::free(d);
     auto p = s.rfind("::");
     return p == std::string::npos ? s : s.substr(p + 2);
+}
+}  // namespace
+
+std::string Component::TypeName() const { return ShortName(typeid(*this)); }
+
+void Object::StaleLookup(const std::type_info& t) const {
+    CheckedCaches::Stale("GetComponent", fmt::format("{0}'s last answer for {1} is not its first {1} now", name,
+                                                     ShortName(t)));
 }
 
 void Component::SetEnabled(bool e) {
@@ -239,7 +251,29 @@ void DontDestroyOnLoad(Object* o) {
 }
 
 const std::vector<Component*>& AllComponentsRaw() { return World::Get().components(); }
-uint64_t WorldStructureVersion() { return World::Get().structureVersion(); }
+
+uint64_t Object::transformClock() { return detail::transformClock; }
+
+bool detail::FoundStillHolds(FindMemo& m, const Component* kept, bool includeInactive) {
+    // See FindObjectOfType.
+    const uint64_t now = World::Get().structureVersion();
+    if (m.askedAt == now) return true;
+    if (kept && m.wokenAt == componentsWoken && (includeInactive || kept->isActiveAndEnabled())) {
+        m.askedAt = now;
+        return true;
+    }
+    return false;
+}
+
+void detail::FoundNow(FindMemo& m) {
+    m.askedAt = World::Get().structureVersion();
+    m.wokenAt = componentsWoken;
+}
+
+void detail::StaleFind(const std::type_info& t) {
+    CheckedCaches::Stale("FindObjectOfType",
+                         fmt::format("the last answer for {0} is not the world's first {0} now", ShortName(t)));
+}
 
 namespace detail {
 int ClassIndexOf(const std::type_info& t) {

@@ -2,6 +2,7 @@
 // The scene graph: objects with a transform, a name, a tag, a layer and an
 // active flag; components attached to them; behaviours (components the frame
 // loop calls).
+#include <algorithm>
 #include <cstdint>
 #include <functional>
 #include <memory>
@@ -9,11 +10,10 @@
 #include <type_traits>
 #include <typeinfo>
 #include <vector>
+#include "engine/core/checked_caches.h"
 #include "engine/core/counted_field.h"
-#include "engine/core/inspect.h"
 #include "engine/core/math.h"
 #include "engine/core/ref.h"
-#include "engine/core/sequence.h"
 
 namespace engine {
 
@@ -35,27 +35,9 @@ struct Collision;
 
 // Component lookups by type remember, per concrete class, whether a class is
 // a T, so finding a component costs an index and a compare instead of a
-// dynamic_cast (whose failures compare type names).
+// dynamic_cast (whose failures compare type names). The change counters and
+// the touch log the engine's systems read are in engine/core/object_internal.h.
 namespace detail {
-extern uint64_t transformClock;  // see Object::transformClock()
-// Counts the times components already in the world turned active and enabled
-// again (an object activated, a component enabled): never for components
-// just made. See FindObjectOfType.
-inline uint64_t componentsWoken = 0;
-// Every object whose transform changed since `touchLogFloor` (epoch by
-// epoch); emptied when objects are freed or it grows long. An object goes
-// in once, and again when it moves after a reader has passed its entry.
-extern std::vector<class Object*> touchLog;
-extern uint64_t touchLogFloor, touchLogEpoch;
-// Where readers stopped: every object that moved after `clock` has an entry
-// at `index` or later. `touchLogRead`: the furthest such index.
-struct TouchLogMark {
-    uint64_t clock = ~0ull;
-    size_t index = 0;
-};
-extern TouchLogMark touchLogMarks[4];
-extern size_t touchLogMarkNext, touchLogRead;
-void ClearTouchLog();
 // A small number for the concrete class `t`, the same for every object of it.
 int ClassIndexOf(const std::type_info& t);
 template <class T>
@@ -228,7 +210,7 @@ class Object : public Alive {
         return v;
     }
     // The latest transform version of any object: unchanged while nothing moves.
-    static uint64_t transformClock() { return detail::transformClock; }
+    static uint64_t transformClock();
     // The version of this object's own transform, not counting its ancestors.
     uint64_t ownTransformVersion() const { return version_; }
     // The latest transform version of this object or any object below it.
@@ -279,8 +261,16 @@ class Object : public Alive {
         // were no T or being destroyed then, and stay so.
         const void* key = &detail::IsA<T>::verdicts;
         if (lookup_.type == key) {
-            if (!lookup_.component) return nullptr;
-            if (!lookup_.component->pendingDestroy_) return static_cast<T*>(lookup_.found);
+            if (!lookup_.component) {
+                if (CheckedCaches::On()) [[unlikely]]
+                    CheckLookup<T>(nullptr);
+                return nullptr;
+            }
+            if (!lookup_.component->pendingDestroy_) {
+                if (CheckedCaches::On()) [[unlikely]]
+                    CheckLookup<T>(static_cast<T*>(lookup_.found));
+                return static_cast<T*>(lookup_.found);
+            }
         }
         return FindComponent<T>();
     }
@@ -359,6 +349,19 @@ class Object : public Alive {
         void* found = nullptr;
     };
     mutable Lookup lookup_;
+    // The checked mode of GetComponent's last answer: the first T not being
+    // destroyed, asked of every component with dynamic_cast.
+    template <class T>
+    [[gnu::noinline, gnu::cold]] void CheckLookup(const T* kept) const {
+        const T* fresh = nullptr;
+        for (auto& c : components_)
+            if (auto* t = dynamic_cast<const T*>(c.get()); t && !c->pendingDestroy_) {
+                fresh = t;
+                break;
+            }
+        if (fresh != kept) StaleLookup(typeid(T));
+    }
+    [[gnu::cold]] void StaleLookup(const std::type_info& t) const;
     // GetComponent without its last answer.
     template <class T>
     [[gnu::noinline]] T* FindComponent() const {
@@ -397,9 +400,30 @@ void DontDestroyOnLoad(Object* o);
 // ---- finding ------------------------------------------------------------------
 // Every behaviour of type T on an active object in the loaded scenes.
 const std::vector<Component*>& AllComponentsRaw();
-// World::structureVersion(): it moves whenever an object or component is
-// added, removed, enabled, disabled, activated or re-parented.
-uint64_t WorldStructureVersion();
+namespace detail {
+// What FindObjectOfType keeps of its last search besides the answer.
+struct FindMemo {
+    uint64_t askedAt = ~0ull, wokenAt = ~0ull;
+};
+// Whether the last answer `kept` (null or not) still holds; when it does,
+// the memo is brought up to now.
+bool FoundStillHolds(FindMemo& m, const Component* kept, bool includeInactive);
+// After a search: its answer is of now.
+void FoundNow(FindMemo& m);
+[[gnu::cold]] void StaleFind(const std::type_info& t);
+// The checked mode of FindObjectOfType's last answer: the first T in the
+// world's list, asked of every component with dynamic_cast.
+template <class T>
+[[gnu::noinline, gnu::cold]] void CheckFound(const T* kept, bool includeInactive) {
+    const T* fresh = nullptr;
+    for (auto* c : AllComponentsRaw())
+        if (auto* t = dynamic_cast<const T*>(c); t && (includeInactive || c->isActiveAndEnabled())) {
+            fresh = t;
+            break;
+        }
+    if (fresh != kept) StaleFind(typeid(T));
+}
+}  // namespace detail
 template <class T>
 T* FindObjectOfType(bool includeInactive = false) {
     // The last answer holds while the world's structure stands still. It
@@ -407,14 +431,13 @@ T* FindObjectOfType(bool includeInactive = false) {
     // active) and no component already in the world turned active again:
     // new components come after it in the world's list, and components
     // going away leave the order of the others as it was.
-    static uint64_t askedAt[2] = {~0ull, ~0ull}, wokenAt[2] = {~0ull, ~0ull};
+    static detail::FindMemo memo[2];
     static Ref<T> kept[2];
     const int k = includeInactive ? 1 : 0;
-    const uint64_t now = WorldStructureVersion();
     T* t = kept[k].get();
-    if (askedAt[k] == now) return t;
-    if (t && wokenAt[k] == detail::componentsWoken && (includeInactive || t->isActiveAndEnabled())) {
-        askedAt[k] = now;
+    if (detail::FoundStillHolds(memo[k], t, includeInactive)) {
+        if (CheckedCaches::On()) [[unlikely]]
+            detail::CheckFound<T>(t, includeInactive);
         return t;
     }
     T* found = nullptr;
@@ -423,8 +446,7 @@ T* FindObjectOfType(bool includeInactive = false) {
             found = t;
             break;
         }
-    askedAt[k] = now;
-    wokenAt[k] = detail::componentsWoken;
+    detail::FoundNow(memo[k]);
     kept[k] = Ref<T>(found);
     return found;
 }

@@ -3,6 +3,7 @@
 #include "engine/core/input.h"
 #include "engine/core/invoke.h"
 #include "engine/core/log.h"
+#include "engine/core/object_internal.h"
 #include "engine/core/resets.h"
 #include "engine/core/sequence.h"
 #include "engine/core/time.h"

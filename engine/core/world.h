@@ -103,7 +103,7 @@ class World {
     // (it or an ancestor moved since), looking only into parts of the
     // hierarchy where something moved. `watchedOnly`: only objects with a
     // move watcher on them or below them (WatchMoves), the others skipped
-    // with everything under them.
+    // with everything under them. Defined in engine/core/object_internal.h.
     template <class F>
     void ForEachMovedSince(uint64_t since, F fn, bool watchedOnly = false);
     // A component on `o` that must hear of its moves (+1 when it comes, -1
@@ -162,52 +162,5 @@ class World {
     static inline World* instance_ = nullptr;
     static inline uint64_t walkStamp_ = 0;
 };
-
-template <class F>
-void World::ForEachMovedSince(uint64_t since, F fn, bool watchedOnly) {
-    if (since >= detail::touchLogFloor && since != ~0ull) {
-        // The log holds every object that moved since: each of them and
-        // everything below it, once.
-        // One count for every walk, whatever its F: an object keeps the
-        // stamp of the last walk that saw it.
-        const uint64_t stamp = ++walkStamp_;
-        static std::vector<Object*> below;
-        below.clear();
-        // Where a reader stopped at `since`, the entries before are older.
-        size_t from = 0;
-        for (const auto& m : detail::touchLogMarks)
-            if (m.clock == since) {
-                from = m.index;
-                break;
-            }
-        const auto& log = detail::touchLog;
-        for (size_t i = from; i < log.size(); ++i)
-            if (log[i]->version_ > since && (!watchedOnly || log[i]->moveWatchers_)) below.push_back(log[i]);
-        detail::touchLogMarks[detail::touchLogMarkNext++ % 4] = {detail::transformClock, log.size()};
-        detail::touchLogRead = std::max(detail::touchLogRead, log.size());
-        while (!below.empty()) {
-            Object* o = below.back();
-            below.pop_back();
-            if (o->visitStamp_ == stamp) continue;
-            o->visitStamp_ = stamp;
-            fn(o);
-            for (Object* ch : o->children_)
-                if (!watchedOnly || ch->moveWatchers_) below.push_back(ch);
-        }
-        return;
-    }
-    static std::vector<std::pair<Object*, bool>> stack;  // object, an ancestor moved
-    stack.clear();
-    for (auto& s : scenes_)
-        for (Object* r : s->roots_) stack.push_back({r, false});
-    while (!stack.empty()) {
-        auto [o, above] = stack.back();
-        stack.pop_back();
-        if ((!above && o->subtreeVersion_ <= since) || (watchedOnly && !o->moveWatchers_)) continue;
-        const bool moved = above || o->version_ > since;
-        if (moved) fn(o);
-        for (Object* ch : o->children_) stack.push_back({ch, moved});
-    }
-}
 
 }  // namespace engine

@@ -9,6 +9,7 @@
 //     ...
 //     end->Show({.title = "NO MOVES LEFT", .detail = "The board is full.", .score = "1204", .best = "2410"});
 #include <string>
+#include "engine/core/inspect.h"
 #include "engine/core/object.h"
 #include "engine/render/text.h"
 #include "engine/ui/ui.h"

@@ -2,6 +2,7 @@
 // Keeps an orthographic camera's view wide enough: on a screen narrower than
 // the one a scene was laid out for, the view grows taller instead of cutting
 // the sides off.
+#include "engine/core/inspect.h"
 #include "engine/core/object.h"
 
 namespace engine::kit {

@@ -7,6 +7,7 @@
 // leaving two empty bands above and below them.
 #include <vector>
 #include "engine/core/camera.h"
+#include "engine/core/inspect.h"
 #include "engine/core/object.h"
 
 namespace engine::kit {

@@ -23,4 +23,32 @@ void CallBehaviours(Object* o, Object* bodyObject, F fn) {
     }
 }
 
+// Calls `send(a, b)`, then `send(b, a)` while both are still there (a call
+// may destroy either): each side of a pair hears of the other.
+template <class C, class Send>
+void CallBothSides(C* a, C* b, Send send) {
+    Ref<C> ra(a), rb(b);
+    send(a, b);
+    if (ra && rb) send(b, a);
+}
+
+// A trigger's enter or exit (`call`: OnTriggerEnter2D, OnTriggerExit, ...)
+// on both sides: on the behaviours of each collider's object and of
+// `bodyObject(collider)`, the object of its rigid body.
+template <class C>
+void TriggerCalls(C* a, C* b, void (Behaviour::*call)(C*), Object* (*bodyObject)(const C*)) {
+    CallBothSides(a, b, [&](C* self, C* other) {
+        CallBehaviours(self->gameObject(), bodyObject(self), [&](Behaviour* beh) { (beh->*call)(other); });
+    });
+}
+
+// The same for a contact: `make(self, other)` gives what each side hears.
+template <class C, class Col, class Make>
+void CollisionCalls(C* a, C* b, void (Behaviour::*call)(const Col&), Object* (*bodyObject)(const C*), Make make) {
+    CallBothSides(a, b, [&](C* self, C* other) {
+        const Col col = make(self, other);
+        CallBehaviours(self->gameObject(), bodyObject(self), [&](Behaviour* beh) { (beh->*call)(col); });
+    });
+}
+
 }  // namespace engine::phys

@@ -2,6 +2,7 @@
 #include <algorithm>
 #include <cmath>
 #include "engine/core/log.h"
+#include "engine/physics/query_parts.h"
 #include "engine/physics/world2d.h"
 
 namespace engine::Physics2D {
@@ -29,7 +30,7 @@ bool BySerial(const Collider2D* a, const Collider2D* b) { return a->serial() < b
 // A probe placed or sized with a value that is not a number finds nothing.
 template <class... F>
 inline bool Sane(F... values) {
-    return (std::isfinite(values) && ...) || NotSane();
+    return phys::AllFinite(values...) || NotSane();
 }
 
 // Every accepted collider for which `test(shape)` holds, found in `box`.
@@ -97,11 +98,6 @@ b2AABB PointBox(Vec2 p) {
     return b;
 }
 
-bool Nearer(const RaycastHit2D& a, const RaycastHit2D& b) {
-    if (a.distance != b.distance) return a.distance < b.distance;
-    return a.collider->serial() < b.collider->serial();
-}
-
 std::vector<RaycastHit2D> Cast(Vec2 origin, Vec2 direction, float distance, LayerMask mask, const Object* ignore) {
     std::vector<RaycastHit2D> hits;
     if (!Sane(origin.x, origin.y, direction.x, direction.y) || std::isnan(distance)) return hits;
@@ -123,14 +119,9 @@ std::vector<RaycastHit2D> Cast(Vec2 origin, Vec2 direction, float distance, Laye
     w.QueryRay(origin, origin + dir * len, [&](Collider2DState* s) {
         phys::RayHit2D r;
         if (!Accept(s, mask, ignore) || !RayCast(s->shape, origin, dir, len, r)) return;
-        RaycastHit2D h;
-        h.collider = s->c;
-        h.point = r.point;
-        h.normal = r.normal;
-        h.distance = r.distance;
-        hits.push_back(h);
+        hits.push_back(phys::HitOf<RaycastHit2D>(s->c, r));
     });
-    std::sort(hits.begin(), hits.end(), Nearer);
+    std::sort(hits.begin(), hits.end(), phys::NearerHit<RaycastHit2D>);
     return hits;
 }
 

@@ -2,6 +2,7 @@
 #include <algorithm>
 #include <cmath>
 #include "engine/core/log.h"
+#include "engine/physics/query_parts.h"
 #include "engine/physics/world3d.h"
 
 namespace engine::Physics {
@@ -16,11 +17,10 @@ bool Accept(const Collider3DState* s, LayerMask mask, bool triggers) {
 
 std::vector<RaycastHit> Cast(Vec3 origin, Vec3 direction, float maxDistance, LayerMask mask, bool triggers) {
     std::vector<RaycastHit> hits;
-    for (float v : {origin.x, origin.y, origin.z, direction.x, direction.y, direction.z})
-        if (!std::isfinite(v)) {
-            LogWarning("Physics: ray with an origin or direction that is not a number; nothing hit");
-            return hits;
-        }
+    if (!phys::AllFinite(origin.x, origin.y, origin.z, direction.x, direction.y, direction.z)) {
+        LogWarning("Physics: ray with an origin or direction that is not a number; nothing hit");
+        return hits;
+    }
     Vec3 dir = direction.Normalized();
     float len = std::min(maxDistance, kFarDistance);
     if (dir.SqrLength() == 0 || !(len > 0)) return hits;
@@ -29,17 +29,9 @@ std::vector<RaycastHit> Cast(Vec3 origin, Vec3 direction, float maxDistance, Lay
     w.RayCandidates(origin, origin + dir * len, [&](Collider3DState* s) {
         phys::RayHit3D r;
         if (!Accept(s, mask, triggers) || !RayCast(s->shape, origin, dir, len, r)) return;
-        RaycastHit h;
-        h.collider = s->c;
-        h.point = r.point;
-        h.normal = r.normal;
-        h.distance = r.distance;
-        hits.push_back(h);
+        hits.push_back(phys::HitOf<RaycastHit>(s->c, r));
     });
-    std::sort(hits.begin(), hits.end(), [](const RaycastHit& a, const RaycastHit& b) {
-        if (a.distance != b.distance) return a.distance < b.distance;
-        return a.collider->serial() < b.collider->serial();
-    });
+    std::sort(hits.begin(), hits.end(), phys::NearerHit<RaycastHit>);
     return hits;
 }
 
@@ -59,7 +51,7 @@ std::vector<RaycastHit> RaycastAll(Vec3 origin, Vec3 direction, float maxDistanc
 }
 
 std::vector<Collider*> OverlapSphere(Vec3 centre, float radius, LayerMask mask) {
-    if (!std::isfinite(centre.x) || !std::isfinite(centre.y) || !std::isfinite(centre.z) || !std::isfinite(radius)) {
+    if (!phys::AllFinite(centre.x, centre.y, centre.z, radius)) {
         LogWarning("Physics: sphere with a centre or radius that is not a number; nothing found");
         return {};
     }

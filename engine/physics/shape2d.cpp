@@ -2,6 +2,7 @@
 #include <box2d/b2_distance.h>
 #include <algorithm>
 #include <cmath>
+#include "engine/physics/ray_slabs.h"
 
 namespace engine::phys {
 namespace {
@@ -134,32 +135,11 @@ bool RayCast(const Shape2D& s, Vec2 o, Vec2 dir, float maxDist, RayHit2D& out) {
     float lo[2] = {Vec2::Dot(d, ax), Vec2::Dot(d, ay)};
     float ld[2] = {Vec2::Dot(dir, ax), Vec2::Dot(dir, ay)};
     float he[2] = {s.half.x, s.half.y};
-    float tmin = 0, tmax = maxDist;
-    int axisHit = -1;
-    float sign = 0;
-    for (int i = 0; i < 2; ++i) {
-        if (std::fabs(ld[i]) < 1e-12f) {
-            if (std::fabs(lo[i]) > he[i]) return false;
-            continue;
-        }
-        float t1 = (-he[i] - lo[i]) / ld[i], t2 = (he[i] - lo[i]) / ld[i];
-        float sg = -1;
-        if (t1 > t2) {
-            std::swap(t1, t2);
-            sg = 1;
-        }
-        if (t1 > tmin) {
-            tmin = t1;
-            axisHit = i;
-            sign = sg;
-        }
-        tmax = std::min(tmax, t2);
-        if (tmin > tmax) return false;
-    }
-    if (axisHit < 0) return false;
-    out.distance = tmin;
-    out.point = o + dir * tmin;
-    out.normal = (axisHit == 0 ? ax : ay) * sign;
+    SlabEntry e;
+    if (!RaySlabs(lo, ld, he, maxDist, e)) return false;
+    out.distance = e.t;
+    out.point = o + dir * e.t;
+    out.normal = (e.axis == 0 ? ax : ay) * e.sign;
     return true;
 }
 

@@ -1,5 +1,6 @@
 #include "engine/physics/shape3d.h"
 #include <cmath>
+#include "engine/physics/ray_slabs.h"
 
 namespace engine::phys {
 namespace {
@@ -86,30 +87,10 @@ bool RayCast(const Shape3D& s, Vec3 o, Vec3 dir, float maxDist, RayHit3D& out) {
         Vec3 lo = inv * (o - s.centre), ld = inv * dir;
         float po[3] = {lo.x, lo.y, lo.z}, pd[3] = {ld.x, ld.y, ld.z}, he[3] = {s.half.x, s.half.y, s.half.z};
         if (std::fabs(po[0]) <= he[0] && std::fabs(po[1]) <= he[1] && std::fabs(po[2]) <= he[2]) return false;
-        float tmin = 0, tmax = maxDist;
-        int axis = -1;
-        float sign = 0;
-        for (int i = 0; i < 3; ++i) {
-            if (std::fabs(pd[i]) < 1e-12f) {
-                if (std::fabs(po[i]) > he[i]) return false;
-                continue;
-            }
-            float t1 = (-he[i] - po[i]) / pd[i], t2 = (he[i] - po[i]) / pd[i], sg = -1;
-            if (t1 > t2) {
-                std::swap(t1, t2);
-                sg = 1;
-            }
-            if (t1 > tmin) {
-                tmin = t1;
-                axis = i;
-                sign = sg;
-            }
-            tmax = std::min(tmax, t2);
-            if (tmin > tmax) return false;
-        }
-        if (axis < 0) return false;
-        t = tmin;
-        Vec3 ln{axis == 0 ? sign : 0, axis == 1 ? sign : 0, axis == 2 ? sign : 0};
+        SlabEntry e;
+        if (!RaySlabs(po, pd, he, maxDist, e)) return false;
+        t = e.t;
+        Vec3 ln{e.axis == 0 ? e.sign : 0, e.axis == 1 ? e.sign : 0, e.axis == 2 ? e.sign : 0};
         n = s.rotation * ln;
     }
     if (t > maxDist) return false;

@@ -149,13 +149,7 @@ void World2D::SetActive(Collider2D* c, bool on) {
     s.body = nullptr;
 }
 
-void World2D::Attach(Rigidbody2D* rb) {
-    auto b = std::make_unique<Body2D>();
-    b->rb = rb;
-    b->obj = rb->gameObject();
-    rb->impl = b.get();
-    bodies_[rb] = std::move(b);
-}
+void World2D::Attach(Rigidbody2D* rb) { AddBody(bodies_, rb); }
 
 void World2D::Detach(Rigidbody2D* rb) {
     SetActive(rb, false);
@@ -196,10 +190,7 @@ void World2D::SetActive(Rigidbody2D* rb, bool on) {
     b->body = nullptr;
 }
 
-Body2D* World2D::Find(const Rigidbody2D* rb) {
-    auto it = bodies_.find(rb);
-    return it == bodies_.end() ? nullptr : it->second.get();
-}
+Body2D* World2D::Find(const Rigidbody2D* rb) { return FindBody(bodies_, rb); }
 
 Rigidbody2D* World2D::BodyOf(const Collider2D* c) const {
     auto it = colliders_.find(c);
@@ -208,15 +199,7 @@ Rigidbody2D* World2D::BodyOf(const Collider2D* c) const {
     return b ? b->rb : nullptr;
 }
 
-Body2D* World2D::CarrierOf(Object* o) const {
-    for (Object* x = o; x; x = x->parent())
-        for (auto& comp : x->components())
-            if (auto* rb = As<Rigidbody2D>(comp.get())) {
-                auto it = bodies_.find(rb);
-                if (it != bodies_.end() && it->second->active) return it->second.get();
-            }
-    return nullptr;
-}
+Body2D* World2D::CarrierOf(Object* o) const { return CarrierIn(bodies_, o); }
 
 // ---- sync ------------------------------------------------------------------------
 
@@ -548,32 +531,19 @@ Object* BodyObject(const Collider2D* c) {
 }
 
 void TriggerCall(Collider2D* a, Collider2D* b, bool enter) {
-    auto send = [enter](Collider2D* self, Collider2D* other) {
-        CallBehaviours(self->gameObject(), BodyObject(self), [&](Behaviour* beh) {
-            if (enter) beh->OnTriggerEnter2D(other);
-            else beh->OnTriggerExit2D(other);
-        });
-    };
-    Ref<Collider2D> ra(a), rb(b);
-    send(a, b);
-    if (ra && rb) send(b, a);
+    TriggerCalls(a, b, enter ? &Behaviour::OnTriggerEnter2D : &Behaviour::OnTriggerExit2D, BodyObject);
 }
 
 void CollisionCall(Collider2D* a, Collider2D* b, bool enter) {
-    auto send = [enter](Collider2D* self, Collider2D* other) {
-        Collision2D col;
-        col.collider = other;
-        col.otherCollider = self;
-        if (auto* so = StateOf(other), *ss = StateOf(self); so && ss)
-            col.relativeVelocity = VelocityOf(so) - VelocityOf(ss);
-        CallBehaviours(self->gameObject(), BodyObject(self), [&](Behaviour* beh) {
-            if (enter) beh->OnCollisionEnter2D(col);
-            else beh->OnCollisionExit2D(col);
-        });
-    };
-    Ref<Collider2D> ra(a), rb(b);
-    send(a, b);
-    if (ra && rb) send(b, a);
+    CollisionCalls(a, b, enter ? &Behaviour::OnCollisionEnter2D : &Behaviour::OnCollisionExit2D, BodyObject,
+                   [](Collider2D* self, Collider2D* other) {
+                       Collision2D col;
+                       col.collider = other;
+                       col.otherCollider = self;
+                       if (auto* so = StateOf(other), *ss = StateOf(self); so && ss)
+                           col.relativeVelocity = VelocityOf(so) - VelocityOf(ss);
+                       return col;
+                   });
 }
 
 }  // namespace

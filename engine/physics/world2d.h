@@ -13,8 +13,10 @@
 #include <memory>
 #include <unordered_map>
 #include <vector>
+#include "engine/core/object_internal.h"
 #include "engine/core/time.h"
 #include "engine/core/world.h"
+#include "engine/physics/body_registry.h"
 #include "engine/physics/pair_tracker.h"
 #include "engine/physics/physics2d.h"
 #include "engine/physics/probe_grid.h"
@@ -151,7 +153,7 @@ class World2D : public System {
     // sum: none of them ever goes down, so while the sum stands still so
     // does each of them.
     uint64_t ChangeSum() const {
-        return Object::transformClock() + core_->hierarchyVersion() + FieldWrites();
+        return detail::transformClock + core_->hierarchyVersion() + FieldWrites();
     }
     // Changes whenever a query or a trigger check could answer differently:
     // a collider's shape, place, layer or activity, a body's kind or
@@ -299,7 +301,7 @@ class World2D : public System {
     std::unique_ptr<b2World> world_;
     Vec2 gravity_{0, -9.81f};
     std::unordered_map<const Collider2D*, std::unique_ptr<Collider2DState>> colliders_;
-    std::unordered_map<const Rigidbody2D*, std::unique_ptr<Body2D>> bodies_;
+    BodyMap<Rigidbody2D, Body2D> bodies_;
     std::vector<Collider2DState*> active_;  // by creation serial
     std::vector<Body2D*> activeBodies_;
     bool rehome_ = false;

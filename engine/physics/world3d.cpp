@@ -2,6 +2,7 @@
 #include <algorithm>
 #include <cmath>
 #include "engine/core/log.h"
+#include "engine/core/object_internal.h"
 #include "engine/core/time.h"
 #include "engine/physics/contact_calls.h"
 
@@ -104,15 +105,7 @@ Object* BodyObject(const Collider* c) {
 }
 
 void TriggerCall(Collider* a, Collider* b, bool enter) {
-    auto send = [enter](Collider* self, Collider* other) {
-        CallBehaviours(self->gameObject(), BodyObject(self), [&](Behaviour* beh) {
-            if (enter) beh->OnTriggerEnter(other);
-            else beh->OnTriggerExit(other);
-        });
-    };
-    Ref<Collider> ra(a), rb(b);
-    send(a, b);
-    if (ra && rb) send(b, a);
+    TriggerCalls(a, b, enter ? &Behaviour::OnTriggerEnter : &Behaviour::OnTriggerExit, BodyObject);
 }
 
 Vec3 VelocityOf(const Collider* c) {
@@ -122,18 +115,13 @@ Vec3 VelocityOf(const Collider* c) {
 }
 
 void CollisionCall(Collider* a, Collider* b, bool enter) {
-    auto send = [enter](Collider* self, Collider* other) {
-        Collision col;
-        col.collider = other;
-        col.relativeVelocity = VelocityOf(other) - VelocityOf(self);
-        CallBehaviours(self->gameObject(), BodyObject(self), [&](Behaviour* beh) {
-            if (enter) beh->OnCollisionEnter(col);
-            else beh->OnCollisionExit(col);
-        });
-    };
-    Ref<Collider> ra(a), rb(b);
-    send(a, b);
-    if (ra && rb) send(b, a);
+    CollisionCalls(a, b, enter ? &Behaviour::OnCollisionEnter : &Behaviour::OnCollisionExit, BodyObject,
+                   [](Collider* self, Collider* other) {
+                       Collision col;
+                       col.collider = other;
+                       col.relativeVelocity = VelocityOf(other) - VelocityOf(self);
+                       return col;
+                   });
 }
 
 }  // namespace
@@ -226,10 +214,7 @@ Collider3DState* World3D::Find(const Collider* c) {
     return it == colliders_.end() ? nullptr : it->second.get();
 }
 
-Body3D* World3D::Find(const Rigidbody* rb) {
-    auto it = bodies_.find(rb);
-    return it == bodies_.end() ? nullptr : it->second.get();
-}
+Body3D* World3D::Find(const Rigidbody* rb) { return FindBody(bodies_, rb); }
 
 Rigidbody* World3D::BodyOf(const Collider* c) const {
     auto it = colliders_.find(c);
@@ -239,15 +224,7 @@ Rigidbody* World3D::BodyOf(const Collider* c) const {
     return b ? b->rb : nullptr;
 }
 
-Body3D* World3D::CarrierOf(Object* o) const {
-    for (Object* x = o; x; x = x->parent())
-        for (auto& comp : x->components())
-            if (auto* rb = As<Rigidbody>(comp.get())) {
-                auto it = bodies_.find(rb);
-                if (it != bodies_.end() && it->second->active) return it->second.get();
-            }
-    return nullptr;
-}
+Body3D* World3D::CarrierOf(Object* o) const { return CarrierIn(bodies_, o); }
 
 void World3D::SetActive(Collider* c, bool on) {
     Collider3DState* s = Find(c);
@@ -276,13 +253,7 @@ void World3D::SetActive(Collider* c, bool on) {
     s->body = nullptr;
 }
 
-void World3D::Attach(Rigidbody* rb) {
-    auto b = std::make_unique<Body3D>();
-    b->rb = rb;
-    b->obj = rb->gameObject();
-    rb->impl = b.get();
-    bodies_[rb] = std::move(b);
-}
+void World3D::Attach(Rigidbody* rb) { AddBody(bodies_, rb); }
 
 void World3D::Detach(Rigidbody* rb) {
     SetActive(rb, false);

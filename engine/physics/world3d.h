@@ -15,6 +15,7 @@
 #include <unordered_map>
 #include <vector>
 #include "engine/core/world.h"
+#include "engine/physics/body_registry.h"
 #include "engine/physics/pair_tracker.h"
 #include "engine/physics/physics3d.h"
 #include "engine/physics/shape3d.h"
@@ -157,7 +158,7 @@ class World3D : public System {
 
     // Declared before the worlds: the worlds go first on destruction.
     std::unordered_map<const Collider*, std::unique_ptr<Collider3DState>> colliders_;
-    std::unordered_map<const Rigidbody*, std::unique_ptr<Body3D>> bodies_;
+    BodyMap<Rigidbody, Body3D> bodies_;
     std::vector<std::unique_ptr<btCollisionShape>> retired_;  // freed after bodies are rebuilt
     std::vector<Collider3DState*> active_;                    // by creation serial
     std::vector<Body3D*> activeBodies_;

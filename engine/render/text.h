@@ -6,6 +6,7 @@
 #include <string>
 #include <utility>
 #include <vector>
+#include "engine/core/inspect.h"
 #include "engine/core/object.h"
 #include "engine/render/sprite.h"
 

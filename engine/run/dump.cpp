@@ -1,5 +1,6 @@
 #include "engine/run/dump.h"
 #include "engine/audio/audio.h"
+#include "engine/core/inspect.h"
 #include "engine/core/log.h"
 #include "engine/core/object.h"
 #include "engine/core/random.h"

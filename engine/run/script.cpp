@@ -8,6 +8,7 @@
 #include "engine/core/atomic_file.h"
 #include "engine/core/camera.h"
 #include "engine/core/input.h"
+#include "engine/core/inspect.h"
 #include "engine/core/log.h"
 #include "engine/core/time.h"
 #include "engine/run/dump.h"

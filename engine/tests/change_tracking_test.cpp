@@ -7,6 +7,7 @@
 #include <functional>
 #include <string>
 #include <vector>
+#include "engine/core/object_internal.h"
 #include "engine/physics/physics2d.h"
 #include "engine/physics/physics3d.h"
 #include "engine/ui/ui.h"

@@ -10,6 +10,7 @@
 #include <functional>
 #include <string>
 #include <vector>
+#include "engine/core/inspect.h"
 #include "engine/core/object.h"
 #include "engine/core/sprite.h"
 

@@ -6,6 +6,7 @@
 #include "support/golden_trace.h"
 #include <gtest/gtest.h>
 #include <random>
+#include "engine/core/checked_caches.h"
 #include "engine/core/settings.h"
 #include "jewel/layers.h"
 #include "jewel/main.h"
@@ -75,6 +76,8 @@ golden::Trace PlayRush(uint64_t seed) {
 }
 
 TEST(JewelGoldenTrace, ScriptedMatchPlaysAsRecorded) {
+    // Every kept answer is checked against a fresh one as the game plays.
+    engine::CheckedCaches::Scope checks;
     for (uint64_t seed : {21u}) {
         SCOPED_TRACE(seed);
         golden::Trace t = PlayRush(seed);

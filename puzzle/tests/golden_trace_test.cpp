@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 #include <random>
 #include "engine/core/camera.h"
+#include "engine/core/checked_caches.h"
 #include "engine/core/input.h"
 #include "levels/menu_m3.h"
 #include "puzzle/figure_m.h"
@@ -78,6 +79,8 @@ struct GoldenGame {
 };
 
 TEST(PuzzleGoldenTrace, ScriptedGamesPlayAsRecorded) {
+    // Every kept answer is checked against a fresh one as the game plays.
+    engine::CheckedCaches::Scope checks;
     // Level 1; level 21 has rings and boxes; level 22 grid cells and rings; level 848 is a
     // late level with chains, boxes, rings and grid cells together.
     const GoldenGame games[] = {{1, 11, "puzzle_level1.trace"},     {1, 14, "puzzle_level1_seed14.trace"},
