@@ -6,6 +6,7 @@
 #include "engine/render/sprite.h"
 #include "jewel/fade.h"
 #include "jewel/move_hint.h"
+#include "jewel/scene_parts.h"
 
 namespace jewel {
 
@@ -31,5 +32,19 @@ void HintToggle::Update() {
 }
 
 void HintToggle::Visit(Inspector& v) { FIELD(label); }
+
+Object* MakeHintSwitch(Vec3 pos) {
+    Object* hints = MakeButton("HintsButton", pos, Shape::Capsule, {3.2f, 0.8f}, Color::Hex(0x3a4a9a), "");
+    auto* toggle = hints->AddComponent<HintToggle>();
+    toggle->label = kit::Label(hints, {.name = "HintsText",
+                                       .pos = {0, 0, -0.01f},
+                                       .text = "Hints: on",
+                                       .fontSize = 34,
+                                       .color = Color::White(),
+                                       .bold = true,
+                                       .rich = false})
+                        ->gameObject();
+    return hints;
+}
 
 }  // namespace jewel

@@ -2,6 +2,7 @@
 #include "jewel/dimmer.h"
 #include "jewel/fade.h"
 #include "jewel/gem_looks.h"
+#include "jewel/hint_toggle.h"
 #include "jewel/scene_parts.h"
 
 namespace jewel {
@@ -28,7 +29,6 @@ Object* MakeBar(const std::string& name, Vec3 pivot, float width, float height, 
 }
 
 void BuildHeader(GameHud& hud) {
-    // The header's top-left corner is the home control's.
     kit::Sprite(nullptr, {.name = "Header",
                           .pos = {3, 11.15f, -3},
                           .shape = Shape::Rect,
@@ -117,12 +117,12 @@ void BuildPauseMenu(GameHud& hud) {
                                                  .pos = {3, 16, -5},
                                                  .shape = Shape::RoundedRect,
                                                  .color = Color::Hex(0x1b1f3b, 0.98f),
-                                                 .size = {6.8f, 5.0f},
+                                                 .size = {6.8f, 6.0f},
                                                  .outline = 0.06f,
                                                  .outlineColor = Color::Hex(0x3a4175)})
                                ->gameObject();
     kit::Label(hud.pausedBackground, {.name = "PausedTitle",
-                                      .pos = {0, 1.5f, -0.01f},
+                                      .pos = {0, 2.0f, -0.01f},
                                       .text = "PAUSED",
                                       .fontSize = 84,
                                       .color = kInk,
@@ -135,6 +135,9 @@ void BuildPauseMenu(GameHud& hud) {
     Caption(hud.play, "Resume", 1.02f);
     Caption(hud.reload, "New game", 1.02f);
     Caption(hud.menu, "Title", 1.02f);
+    // The title's Hints switch, here too; it goes where the panel goes.
+    Object* hints = MakeHintSwitch({3, 16 - 2.3f, -6});
+    hints->SetParent(hud.pausedBackground);
     // The menu draws over everything on the board, fading texts included.
     for (Object* o : {hud.pausedBackground, hud.play, hud.reload, hud.menu})
         for (Object* part : Hierarchy(o)) {

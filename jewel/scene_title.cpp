@@ -88,17 +88,17 @@ void BuildTitleScene(Scene&) {
                       .bold = true,
                       .rich = false});
 
-    Object* hints =
-        MakeButton("HintsButton", {3, -0.85f, -1}, Shape::Capsule, {3.2f, 0.8f}, Color::Hex(0x3a4a9a), "");
-    auto* toggle = hints->AddComponent<HintToggle>();
-    toggle->label = kit::Label(hints, {.name = "HintsText",
-                                       .pos = {0, 0, -0.01f},
-                                       .text = "Hints: on",
-                                       .fontSize = 34,
-                                       .color = Color::White(),
-                                       .bold = true,
-                                       .rich = false})
-                        ->gameObject();
+    MakeHintSwitch({3, -0.85f, -1});
+
+    // The one way back out of the game (Escape too): to the hub it was opened from.
+    Object* back = MakeButton("BackButton", {0.05f, 12.35f, -1}, Shape::Capsule, {2.7f, 0.8f}, Color::Hex(0x4a5578), "");
+    kit::Label(back, {.name = "BackText",
+                      .pos = {0, 0, -0.01f},
+                      .text = "\u2039 All games",
+                      .fontSize = 32,
+                      .color = Color::White(),
+                      .bold = true,
+                      .rich = false});
 
     kit::Label(nullptr, {.name = "Footer",
                          .pos = {3, -1.75f, 0},
@@ -118,6 +118,7 @@ void BuildTitleScene(Scene&) {
     auto* m = menu->AddComponent<MainMenu>();
     m->_Logo = logo;
     m->_PlayButton = play;
+    m->_BackButton = back;
     m->_BestScore = bestScore;
     m->_BestLevel = bestLevel;
     m->_NextScene = "Rush";

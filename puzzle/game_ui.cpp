@@ -6,6 +6,7 @@
 #include "engine/render/text.h"
 #include "engine/ui/ui.h"
 #include "levels/escape_back.h"
+#include "levels/hint_setting.h"
 #include "levels/monet_match.h"
 #include "puzzle/game_templates.h"
 #include "puzzle/game_back.h"
@@ -137,14 +138,27 @@ void BuildGameUI(GlobalM& g, MatchGM& m) {
     // bands reach across the screen's width.
     Object* canvas = engine::kit::Canvas({});
 
-    // ---- top band: level, score, moves, targets, score bar -------------------
-    // Its top-left corner is the home control's.
+    // ---- top band: the way back, level, score, moves, targets, score bar ---------
     Object* top = Element("Top", canvas, kTop, {0, -kTopBand / 2}, {0, kTopBand});
     top->GetComponent<engine::UIRect>()->anchorMin = {0, 1};
     top->GetComponent<engine::UIRect>()->anchorMax = {1, 1};
     AddImage(top, Shape::Rect, kPanel, true);
-    g.levelTxt = Label("Level", top, kTopLeft, {230, -42}, {260, 56}, "Level", 34, engine::TextAlign::Left);
-    g.scoreTxt = Label("Score", top, kTopLeft, {270, -100}, {340, 60}, "Score: 0", 44, engine::TextAlign::Left, true);
+    // The screen's one way back, where the level select screen has its own; Escape does the same.
+    auto* goBack = canvas->AddComponent<GameBack>();
+    goBack->global = &g;
+    engine::kit::Button(top, {.name = "Back",
+                              .anchor = kTopLeft,
+                              .pos = {94, -60},
+                              .size = {160, 84},
+                              .text = "\u2039 Back",
+                              .fontSize = 34,
+                              .color = kButtonAlt,
+                              .textColor = kText,
+                              .cornerRadius = 0.3f,
+                              .outlineColor = Color::Hex(0xffffff, 0.18f)})
+        ->Bind(goBack, "Back");
+    g.levelTxt = Label("Level", top, kTopLeft, {320, -42}, {260, 56}, "Level", 34, engine::TextAlign::Left);
+    g.scoreTxt = Label("Score", top, kTopLeft, {360, -100}, {340, 60}, "Score: 0", 44, engine::TextAlign::Left, true);
     Object* movesBox = Element("MovesBox", top, kTopRight, {-95, -82}, {150, 130});
     auto* mb = AddImage(movesBox, Shape::RoundedRect, Color::Hex(0x34406e));
     mb->cornerRadius = 0.25f;
@@ -216,11 +230,12 @@ void BuildGameUI(GlobalM& g, MatchGM& m) {
     back->SetActive(false);
     g.backGO = back;
 
-    Object* pauseW = Window("PauseWindow", canvas, "Paused", {560, 640});
-    MakeButton("Resume", pauseW, kCentre, {0, 110}, {400, 100}, "Resume", kButton, &g, "CloseAllWindows");
-    MakeButton("Replay", pauseW, kCentre, {0, -10}, {400, 100}, "Replay", kButtonAlt, &g, "ClickReplay");
-    MakeButton("Menu", pauseW, kCentre, {0, -130}, {400, 100}, "Menu", kButtonAlt, &g, "ClickMenu");
-    Object* sound = Element("SoundButton", pauseW, kBottom, {0, 70}, {90, 90});
+    Object* pauseW = Window("PauseWindow", canvas, "Paused", {560, 720});
+    MakeButton("Resume", pauseW, kCentre, {0, 150}, {400, 100}, "Resume", kButton, &g, "CloseAllWindows");
+    MakeButton("Replay", pauseW, kCentre, {0, 30}, {400, 100}, "Replay", kButtonAlt, &g, "ClickReplay");
+    MakeButton("Menu", pauseW, kCentre, {0, -90}, {400, 100}, "Menu", kButtonAlt, &g, "ClickMenu");
+    // The sound and the board's hints (the main menu's setting "Hints") can be switched here too.
+    Object* sound = Element("SoundButton", pauseW, kBottom, {-90, 120}, {90, 90});
     g.soundOn = Sprite{Shape::Circle, "", "\u266A", kText};
     g.soundOn.name = "soundOn";
     g.soundOff = Sprite{Shape::Circle, "", "\u2715", Color::Hex(0xff8080)};
@@ -229,6 +244,16 @@ void BuildGameUI(GlobalM& g, MatchGM& m) {
     soundImg->sprite = g.soundOn;
     sound->AddComponent<engine::Button>()->Bind(&g, "SoundOffOn");
     g.soundButt = soundImg;
+    Label("SoundCaption", pauseW, kBottom, {-90, 50}, {150, 36}, "Sound", 26);
+    Object* hints = Element("HintsButton", pauseW, kBottom, {90, 120}, {90, 90});
+    auto* hintToggle = pauseW->AddComponent<HintToggle>();
+    hintToggle->onSprite = Sprite{Shape::Circle, "", "?", kText};
+    hintToggle->onSprite.name = "hintsOn";
+    hintToggle->offSprite = Sprite{Shape::Circle, "", "\u2715", Color::Hex(0xff8080)};
+    hintToggle->offSprite.name = "hintsOff";
+    hintToggle->icon = AddImage(hints, Shape::Circle, Color::Hex(0x34406e), true);
+    hints->AddComponent<engine::Button>()->Bind(hintToggle, "Flip");
+    Label("HintsCaption", pauseW, kBottom, {90, 50}, {150, 36}, "Hints", 26);
     AddPopAnimation(pauseW);
     g.pauseGO = pauseW;
 
@@ -289,9 +314,7 @@ void BuildGameUI(GlobalM& g, MatchGM& m) {
     toast->SetActive(false);
     tools->toastGO = toast;
 
-    // Back: Escape does what the screen's way back does.
-    auto* goBack = canvas->AddComponent<GameBack>();
-    goBack->global = &g;
+    // Escape does what the screen's way back does.
     auto* esc = canvas->AddComponent<EscapeBack>();
     esc->target = goBack;
     esc->op = "Back";
