@@ -6,6 +6,7 @@
 #include "engine/core/camera.h"
 #include "engine/core/random.h"
 #include "engine/core/time.h"
+#include "engine/kit/kit.h"
 #include "levels/catalogue.h"
 #include "levels/escape_back.h"
 #include "levels/figure_looks.h"
@@ -34,12 +35,13 @@ void DriftingFigures() {
         const KindLook& look = LookOf(i % 5);
         float y = -8.0f + 16.0f * static_cast<float>((i * 7) % 12) / 12.0f;
         float size = 0.7f + 0.35f * static_cast<float>((i * 5) % 4);
-        Object* f = parts::Sprite(field, {.name = "Figure",
-                                          .pos = {xs[i], y, 0},
-                                          .size = {size, size},
-                                          .shape = look.shape,
-                                          .color = look.color.WithAlpha(0.1f),
-                                          .order = -5});
+        Object* f = engine::kit::Sprite(field, {.name = "Figure",
+                                                .pos = {xs[i], y, 0},
+                                                .shape = look.shape,
+                                                .color = look.color.WithAlpha(0.1f),
+                                                .size = {size, size},
+                                                .sortingOrder = -5})
+                        ->gameObject();
         drift->figures.push_back(f);
         drift->speeds.push_back(0.25f + 0.12f * static_cast<float>(i % 4));
     }
@@ -47,39 +49,38 @@ void DriftingFigures() {
 
 engine::Image* Toggle(Object* parent, const char* name, Vec2 pos, const char* caption, engine::Behaviour* menu,
                       const char* op) {
-    Object* b = parts::Button(parent, {.name = name,
-                                       .pos = pos,
-                                       .size = {130, 130},
-                                       .color = parts::colour::kButtonAlt,
-                                       .shape = Shape::Circle,
-                                       .target = menu,
-                                       .op = op});
-    parts::Label(parent, {.name = std::string(name) + "Caption",
-                          .pos = {pos.x, pos.y - 100},
-                          .size = {170, 40},
-                          .text = caption,
-                          .fontSize = 28,
-                          .color = parts::colour::kDim});
+    Object* b = engine::kit::Button(parent, {.name = name,
+                                             .pos = pos,
+                                             .size = {130, 130},
+                                             .fontSize = 40,
+                                             .shape = Shape::Circle,
+                                             .color = parts::colour::kButtonAlt,
+                                             .textColor = parts::colour::kText,
+                                             .cornerRadius = 0.3f,
+                                             .outlineColor = parts::colour::kRim,
+                                             .target = menu,
+                                             .op = op})
+                    ->gameObject();
+    engine::kit::Label(parent, {.name = std::string(name) + "Caption",
+                                .pos = {pos.x, pos.y - 100},
+                                .size = {170, 40},
+                                .text = caption,
+                                .fontSize = 28,
+                                .color = parts::colour::kDim});
     return b->GetComponent<engine::Image>();
 }
 
 }  // namespace
 
 void BuildMainMenuScene() {
-    Object* camObj = engine::CreateObject("Main Camera");
-    camObj->tag = "MainCamera";
-    camObj->SetPosition({0, 0, -10});
-    auto* cam = camObj->AddComponent<engine::Camera>();
-    cam->orthographic = true;
-    cam->orthographicSize = 8;
-    cam->backgroundColor = parts::colour::kNight;
+    engine::kit::OrthoCamera({.orthographicSize = 8, .backgroundColor = parts::colour::kNight});
     DriftingFigures();
 
     LoadManager::Build();
     // The level catalogue is read now, so the level select screen opens without that wait.
     ShippedCatalogue();
 
-    Object* canvas = parts::Canvas({.name = "Canvas"});
+    Object* canvas = engine::kit::Canvas({.name = "Canvas"});
     Object* menuObj = engine::CreateObject("Menu");
     auto* menu = menuObj->AddComponent<MenuM3>();
     auto* click = menuObj->AddComponent<engine::AudioSource>();
@@ -91,30 +92,38 @@ void BuildMainMenuScene() {
         const KindLook& look = LookOf(i);
         float x = -200.0f + 100.0f * static_cast<float>(i);
         float y = 430.0f + (i % 2 ? 18.0f : 0.0f);
-        parts::Image(canvas, {.name = "TitleFigure",
-                              .pos = {x, y},
-                              .size = {84, 84},
-                              .shape = look.shape,
-                              .color = look.color,
-                              .outline = Color::Hex(0xffffff, 0.35f)});
+        engine::kit::Panel(canvas, {.name = "TitleFigure",
+                                    .pos = {x, y},
+                                    .size = {84, 84},
+                                    .shape = look.shape,
+                                    .color = look.color,
+                                    .outlineColor = Color::Hex(0xffffff, 0.35f),
+                                    .raycastTarget = false});
     }
-    parts::Label(
-        canvas,
-        {.name = "Title", .pos = {0, 295}, .size = {700, 130}, .text = "Shape Drop", .fontSize = 88, .bold = true});
-    parts::Label(canvas, {.name = "Subtitle",
-                          .pos = {0, 200},
-                          .size = {640, 50},
-                          .text = "Swap falling shapes into lines of three",
-                          .fontSize = 30,
-                          .color = parts::colour::kDim});
+    engine::kit::Label(canvas, {.name = "Title",
+                                .pos = {0, 295},
+                                .size = {700, 130},
+                                .text = "Shape Drop",
+                                .fontSize = 88,
+                                .color = parts::colour::kText,
+                                .bold = true});
+    engine::kit::Label(canvas, {.name = "Subtitle",
+                                .pos = {0, 200},
+                                .size = {640, 50},
+                                .text = "Swap falling shapes into lines of three",
+                                .fontSize = 30,
+                                .color = parts::colour::kDim});
 
-    parts::Button(canvas, {.name = "Play",
-                           .pos = {0, 10},
-                           .size = {460, 140},
-                           .text = "Play",
-                           .fontSize = 64,
-                           .target = menu,
-                           .op = "PlayGame"});
+    engine::kit::Button(canvas, {.name = "Play",
+                                 .pos = {0, 10},
+                                 .size = {460, 140},
+                                 .text = "Play",
+                                 .fontSize = 64,
+                                 .textColor = parts::colour::kText,
+                                 .cornerRadius = 0.3f,
+                                 .outlineColor = parts::colour::kRim,
+                                 .target = menu,
+                                 .op = "PlayGame"});
 
     menu->soundOn = engine::Sprite{Shape::Circle, "", "\u266A", parts::colour::kText};
     menu->soundOn.name = "soundOn";
@@ -134,15 +143,18 @@ void BuildMainMenuScene() {
     hints->offSprite.name = "hintsOff";
     hints->icon = Toggle(canvas, "Hints", {190, -210}, "Hints", hints, "Flip");
 
-    parts::Button(canvas, {.name = "Back",
-                           .anchor = {0.5f, 0},
-                           .pos = {0, 110},
-                           .size = {360, 90},
-                           .text = "All games",
-                           .fontSize = 36,
-                           .color = parts::colour::kButtonAlt,
-                           .target = menu,
-                           .op = "BackToHub"});
+    engine::kit::Button(canvas, {.name = "Back",
+                                 .anchor = {0.5f, 0},
+                                 .pos = {0, 110},
+                                 .size = {360, 90},
+                                 .text = "All games",
+                                 .fontSize = 36,
+                                 .color = parts::colour::kButtonAlt,
+                                 .textColor = parts::colour::kText,
+                                 .cornerRadius = 0.3f,
+                                 .outlineColor = parts::colour::kRim,
+                                 .target = menu,
+                                 .op = "BackToHub"});
     auto* esc = menuObj->AddComponent<EscapeBack>();
     esc->target = menu;
     esc->op = "BackToHub";
