@@ -47,29 +47,6 @@ void DriftingFigures() {
     }
 }
 
-engine::Image* Toggle(Object* parent, const char* name, Vec2 pos, const char* caption, engine::Behaviour* menu,
-                      const char* op) {
-    Object* b = engine::kit::Button(parent, {.name = name,
-                                             .pos = pos,
-                                             .size = {130, 130},
-                                             .fontSize = 40,
-                                             .shape = Shape::Circle,
-                                             .color = parts::colour::kButtonAlt,
-                                             .textColor = parts::colour::kText,
-                                             .cornerRadius = 0.3f,
-                                             .outlineColor = parts::colour::kRim,
-                                             .target = menu,
-                                             .op = op})
-                    ->gameObject();
-    engine::kit::Label(parent, {.name = std::string(name) + "Caption",
-                                .pos = {pos.x, pos.y - 100},
-                                .size = {170, 40},
-                                .text = caption,
-                                .fontSize = 28,
-                                .color = parts::colour::kDim});
-    return b->GetComponent<engine::Image>();
-}
-
 }  // namespace
 
 void BuildMainMenuScene() {
@@ -133,15 +110,46 @@ void BuildMainMenuScene() {
     menu->musicOn.name = "musicOn";
     menu->musicOff = engine::Sprite{Shape::Circle, "", "\u2715", Color::Hex(0xff8080)};
     menu->musicOff.name = "musicOff";
-    menu->soundUI = Toggle(canvas, "Sound", {-190, -210}, "Sound", menu, "SoundOffOn");
-    menu->musicUI = Toggle(canvas, "Music", {0, -210}, "Music", menu, "MusicOffOn");
     // Hints on the board after a few seconds without a move (the setting "Hints").
     auto* hints = menuObj->AddComponent<HintToggle>();
     hints->onSprite = engine::Sprite{Shape::Circle, "", "?", parts::colour::kText};
     hints->onSprite.name = "hintsOn";
     hints->offSprite = engine::Sprite{Shape::Circle, "", "\u2715", Color::Hex(0xff8080)};
     hints->offSprite.name = "hintsOff";
-    hints->icon = Toggle(canvas, "Hints", {190, -210}, "Hints", hints, "Flip");
+    // Three round switches, each with its caption under it; the icon on each face says its state.
+    const struct {
+        const char* name;
+        float x;
+        engine::Behaviour* target;
+        const char* op;
+    } switches[] = {
+        {"Sound", -190, menu, "SoundOffOn"}, {"Music", 0, menu, "MusicOffOn"}, {"Hints", 190, hints, "Flip"}};
+    engine::Image* faces[3] = {};
+    for (size_t i = 0; i < 3; ++i) {
+        const Vec2 at{switches[i].x, -210};
+        faces[i] = engine::kit::Button(canvas, {.name = switches[i].name,
+                                                .pos = at,
+                                                .size = {130, 130},
+                                                .fontSize = 40,
+                                                .shape = Shape::Circle,
+                                                .color = parts::colour::kButtonAlt,
+                                                .textColor = parts::colour::kText,
+                                                .cornerRadius = 0.3f,
+                                                .outlineColor = parts::colour::kRim,
+                                                .target = switches[i].target,
+                                                .op = switches[i].op})
+                       ->gameObject()
+                       ->GetComponent<engine::Image>();
+        engine::kit::Label(canvas, {.name = std::string(switches[i].name) + "Caption",
+                                    .pos = {at.x, at.y - 100},
+                                    .size = {170, 40},
+                                    .text = switches[i].name,
+                                    .fontSize = 28,
+                                    .color = parts::colour::kDim});
+    }
+    menu->soundUI = faces[0];
+    menu->musicUI = faces[1];
+    hints->icon = faces[2];
 
     engine::kit::Button(canvas, {.name = "Back",
                                  .anchor = {0.5f, 0},

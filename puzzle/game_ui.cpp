@@ -1,5 +1,4 @@
 #include "puzzle/game_ui.h"
-#include <initializer_list>
 #include <string>
 #include "engine/anim/animator.h"
 #include "engine/core/tween.h"
@@ -38,22 +37,6 @@ const Vec2 kTop{0.5f, 1}, kBottom{0.5f, 0}, kCentre{0.5f, 0.5f}, kTopLeft{0, 1},
 
 // The look the bands' and windows' buttons share.
 const engine::kit::ButtonDef kButtonLook{.fontSize = 38, .textColor = kText, .cornerRadius = 0.3f};
-
-// Buttons in the shared look: each row names, places, colours and binds one.
-void Buttons(Object* parent, std::initializer_list<engine::kit::ButtonDef> rows) {
-    for (const engine::kit::ButtonDef& row : rows) {
-        engine::kit::ButtonDef d = kButtonLook;
-        d.name = row.name;
-        d.anchor = row.anchor;
-        d.pos = row.pos;
-        d.size = row.size;
-        d.text = row.text;
-        d.color = row.color;
-        d.target = row.target;
-        d.op = row.op;
-        engine::kit::Button(parent, d);
-    }
-}
 
 // A gold star that fills in `delay` seconds after it is shown, named and placed by `at`.
 Object* EarnedStar(Object* parent, engine::kit::PanelDef at, float delay) {
@@ -310,20 +293,21 @@ void BuildGameUI(GlobalM& g, MatchGM& m) {
                                                       .bold = true});
         (i == 0 ? m.bombTxt : i == 1 ? m.randomTxt : i == 2 ? m.moverTxt : m.deliteTxt) = count;
     }
-    Buttons(bottom, {{.name = "PauseButton",
-                      .pos = {-170, -68},
-                      .size = {300, 80},
-                      .text = "Pause",
-                      .color = kButtonAlt,
-                      .target = &g,
-                      .op = "PauseOpen"},
-                     {.name = "ToolsButton",
-                      .pos = {170, -68},
-                      .size = {300, 80},
-                      .text = "Tools",
-                      .color = kButtonAlt,
-                      .target = &g,
-                      .op = "MonetizationOpen"}});
+    engine::kit::Buttons(bottom, kButtonLook,
+                         {{.name = "PauseButton",
+                           .pos = {-170, -68},
+                           .size = {300, 80},
+                           .text = "Pause",
+                           .color = kButtonAlt,
+                           .target = &g,
+                           .op = "PauseOpen"},
+                          {.name = "ToolsButton",
+                           .pos = {170, -68},
+                           .size = {300, 80},
+                           .text = "Tools",
+                           .color = kButtonAlt,
+                           .target = &g,
+                           .op = "MonetizationOpen"}});
 
     // ---- windows ------------------------------------------------------------------
     Object* back = engine::kit::Panel(canvas, {.name = "Backdrop",
@@ -336,27 +320,28 @@ void BuildGameUI(GlobalM& g, MatchGM& m) {
     g.backGO = back;
 
     Object* pauseW = Window(canvas, "PauseWindow", "Paused", {560, 720});
-    Buttons(pauseW, {{.name = "Resume",
-                      .pos = {0, 150},
-                      .size = {400, 100},
-                      .text = "Resume",
-                      .color = kButton,
-                      .target = &g,
-                      .op = "CloseAllWindows"},
-                     {.name = "Replay",
-                      .pos = {0, 30},
-                      .size = {400, 100},
-                      .text = "Replay",
-                      .color = kButtonAlt,
-                      .target = &g,
-                      .op = "ClickReplay"},
-                     {.name = "Menu",
-                      .pos = {0, -90},
-                      .size = {400, 100},
-                      .text = "Menu",
-                      .color = kButtonAlt,
-                      .target = &g,
-                      .op = "ClickMenu"}});
+    engine::kit::Buttons(pauseW, kButtonLook,
+                         {{.name = "Resume",
+                           .pos = {0, 150},
+                           .size = {400, 100},
+                           .text = "Resume",
+                           .color = kButton,
+                           .target = &g,
+                           .op = "CloseAllWindows"},
+                          {.name = "Replay",
+                           .pos = {0, 30},
+                           .size = {400, 100},
+                           .text = "Replay",
+                           .color = kButtonAlt,
+                           .target = &g,
+                           .op = "ClickReplay"},
+                          {.name = "Menu",
+                           .pos = {0, -90},
+                           .size = {400, 100},
+                           .text = "Menu",
+                           .color = kButtonAlt,
+                           .target = &g,
+                           .op = "ClickMenu"}});
     // The sound and the board's hints (the main menu's setting "Hints") can be switched here too.
     // A round switch with its caption under it.
     const engine::kit::PanelDef kSwitch{
@@ -401,50 +386,52 @@ void BuildGameUI(GlobalM& g, MatchGM& m) {
 
     Object* winW = Window(canvas, "WinWindow", "Level complete!", {600, 700});
     EndStars(winW, g);
-    Buttons(winW, {{.name = "Next",
-                    .anchor = kBottom,
-                    .pos = {0, 250},
-                    .size = {420, 100},
-                    .text = "Next level",
-                    .color = kButton,
-                    .target = &g,
-                    .op = "ClickNextLevel"},
-                   {.name = "Replay",
-                    .anchor = kBottom,
-                    .pos = {-110, 110},
-                    .size = {200, 100},
-                    .text = "Replay",
-                    .color = kButtonAlt,
-                    .target = &g,
-                    .op = "ClickReplay"},
-                   {.name = "Menu",
-                    .anchor = kBottom,
-                    .pos = {110, 110},
-                    .size = {200, 100},
-                    .text = "Menu",
-                    .color = kButtonAlt,
-                    .target = &g,
-                    .op = "ClickMenu"}});
+    engine::kit::Buttons(winW, kButtonLook,
+                         {{.name = "Next",
+                           .anchor = kBottom,
+                           .pos = {0, 250},
+                           .size = {420, 100},
+                           .text = "Next level",
+                           .color = kButton,
+                           .target = &g,
+                           .op = "ClickNextLevel"},
+                          {.name = "Replay",
+                           .anchor = kBottom,
+                           .pos = {-110, 110},
+                           .size = {200, 100},
+                           .text = "Replay",
+                           .color = kButtonAlt,
+                           .target = &g,
+                           .op = "ClickReplay"},
+                          {.name = "Menu",
+                           .anchor = kBottom,
+                           .pos = {110, 110},
+                           .size = {200, 100},
+                           .text = "Menu",
+                           .color = kButtonAlt,
+                           .target = &g,
+                           .op = "ClickMenu"}});
     g.winGO = winW;
 
     Object* loseW = Window(canvas, "LoseWindow", "Out of moves", {600, 700});
     EndStars(loseW, g);
-    Buttons(loseW, {{.name = "Replay",
-                     .anchor = kBottom,
-                     .pos = {0, 250},
-                     .size = {420, 100},
-                     .text = "Try again",
-                     .color = kButton,
-                     .target = &g,
-                     .op = "ClickReplay"},
-                    {.name = "Menu",
-                     .anchor = kBottom,
-                     .pos = {0, 110},
-                     .size = {420, 100},
-                     .text = "Menu",
-                     .color = kButtonAlt,
-                     .target = &g,
-                     .op = "ClickMenu"}});
+    engine::kit::Buttons(loseW, kButtonLook,
+                         {{.name = "Replay",
+                           .anchor = kBottom,
+                           .pos = {0, 250},
+                           .size = {420, 100},
+                           .text = "Try again",
+                           .color = kButton,
+                           .target = &g,
+                           .op = "ClickReplay"},
+                          {.name = "Menu",
+                           .anchor = kBottom,
+                           .pos = {0, 110},
+                           .size = {420, 100},
+                           .text = "Menu",
+                           .color = kButtonAlt,
+                           .target = &g,
+                           .op = "ClickMenu"}});
     g.loseGO = loseW;
 
     // Both end windows leave room for the score lines under their stars.
@@ -501,22 +488,24 @@ void BuildGameUI(GlobalM& g, MatchGM& m) {
     tools->toolsWindow = toolsW;
     // An advert on request; a finished one grants a tool asked for while none was ready.
     if (g.GetComponent<MonetMatch>())
-        Buttons(toolsW, {{.name = "Advert",
-                          .anchor = kBottom,
-                          .pos = {0, 190},
-                          .size = {400, 90},
-                          .text = "Watch an advert",
-                          .color = kButtonAlt,
-                          .target = tools,
-                          .op = "WatchAdvert"}});
-    Buttons(toolsW, {{.name = "Close",
-                      .anchor = kBottom,
-                      .pos = {0, 70},
-                      .size = {400, 100},
-                      .text = "Close",
-                      .color = kButton,
-                      .target = &g,
-                      .op = "CloseAllWindows"}});
+        engine::kit::Buttons(toolsW, kButtonLook,
+                             {{.name = "Advert",
+                               .anchor = kBottom,
+                               .pos = {0, 190},
+                               .size = {400, 90},
+                               .text = "Watch an advert",
+                               .color = kButtonAlt,
+                               .target = tools,
+                               .op = "WatchAdvert"}});
+    engine::kit::Buttons(toolsW, kButtonLook,
+                         {{.name = "Close",
+                           .anchor = kBottom,
+                           .pos = {0, 70},
+                           .size = {400, 100},
+                           .text = "Close",
+                           .color = kButton,
+                           .target = &g,
+                           .op = "CloseAllWindows"}});
     AddPopAnimation(toolsW);
     g.monetGO = toolsW;
 
@@ -573,20 +562,18 @@ void BuildBoardHint(GlobalM& g, MatchGM& m) {
     hint->match = &m;
     hint->global = &g;
     Object* marker = engine::CreateObject("Marker", root);
-    Object* ring = engine::CreateObject("Ring", marker);
-    auto* ringSr = ring->AddComponent<engine::SpriteRenderer>();
-    ringSr->sprite = Sprite{Shape::Ring};
-    ringSr->color = Color::Hex(0xFFF3B0, 0);
-    ringSr->size = {1.12f, 1.12f};
-    ringSr->sortingOrder = 8;
-    Object* arrow = engine::CreateObject("Arrow", marker);
-    auto* arrowSr = arrow->AddComponent<engine::SpriteRenderer>();
-    arrowSr->sprite = Sprite{Shape::Arrow};
-    arrowSr->color = Color::Hex(0xFFF3B0, 0);
-    arrowSr->size = {0.7f, 0.5f};
-    arrowSr->sortingOrder = 8;
-    arrowSr->outline = 0.03f;
-    arrowSr->outlineColor = Color::Hex(0x10141f, 0.8f);
+    engine::SpriteRenderer* ringSr = engine::kit::Sprite(marker, {.name = "Ring",
+                                                                  .shape = Shape::Ring,
+                                                                  .color = Color::Hex(0xFFF3B0, 0),
+                                                                  .size = {1.12f, 1.12f},
+                                                                  .sortingOrder = 8});
+    engine::SpriteRenderer* arrowSr = engine::kit::Sprite(marker, {.name = "Arrow",
+                                                                   .shape = Shape::Arrow,
+                                                                   .color = Color::Hex(0xFFF3B0, 0),
+                                                                   .size = {0.7f, 0.5f},
+                                                                   .sortingOrder = 8,
+                                                                   .outline = 0.03f,
+                                                                   .outlineColor = Color::Hex(0x10141f, 0.8f)});
     marker->SetActive(false);
     hint->marker = marker;
     hint->ring = ringSr;

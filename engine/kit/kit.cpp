@@ -105,6 +105,25 @@ engine::Button* Button(Object* parent, const ButtonDef& d) {
     return b;
 }
 
+std::vector<engine::Button*> Buttons(Object* parent, const ButtonDef& look, std::initializer_list<ButtonDef> rows) {
+    std::vector<engine::Button*> made;
+    for (const ButtonDef& row : rows) {
+        ButtonDef d = look;
+        d.name = row.name;
+        d.anchor = row.anchor;
+        d.pivot = row.pivot;
+        d.pos = row.pos;
+        d.size = row.size;
+        d.text = row.text;
+        d.glyph = row.glyph;
+        d.color = row.color;
+        d.target = row.target;
+        d.op = row.op;
+        made.push_back(Button(parent, d));
+    }
+    return made;
+}
+
 engine::Camera* OrthoCamera(const CameraDef& d) {
     Object* o = CreateObject(d.name);
     o->tag = d.tag;

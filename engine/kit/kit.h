@@ -17,7 +17,9 @@
 //     kit::ButtonDef play = kMenuButton;
 //     play.name = "Play", play.text = "Play";
 //     kit::Button(canvas, play);
+#include <initializer_list>
 #include <string>
+#include <vector>
 #include "engine/core/camera.h"
 #include "engine/core/object.h"
 #include "engine/render/sprite.h"
@@ -107,6 +109,10 @@ struct ButtonDef {
     std::string op;
 };
 engine::Button* Button(Object* parent, const ButtonDef& d);
+// Buttons in one look, in the order of `rows`: each row gives a button's name,
+// place (anchor, pivot, pos, size), caption or glyph, colour and binding; the
+// look gives the rest (font size, shape, caption colour, corners, outline, bold).
+std::vector<engine::Button*> Buttons(Object* parent, const ButtonDef& look, std::initializer_list<ButtonDef> rows);
 
 // The main camera, orthographic, looking along +z from `pos`.
 struct CameraDef {

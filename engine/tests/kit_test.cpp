@@ -116,6 +116,36 @@ TEST_F(KitTest, DescriptionsCarryAGlyphABindingAStretchAndAWorldButton) {
     EXPECT_EQ(cell->GetComponent<TextLabel>()->sortingOrder, 4);
 }
 
+TEST_F(KitTest, ButtonsInOneLookTakeTheirPlaceCaptionColourAndBindingFromTheirRows) {
+    auto* counter = CreateObject("Counter")->AddComponent<Counter>();
+    const kit::ButtonDef look{.size = {1, 1},
+                              .fontSize = 30,
+                              .color = Color::Hex(0x111111),
+                              .textColor = Color::Hex(0x222222),
+                              .cornerRadius = 0.1f,
+                              .target = counter,
+                              .op = "Tap"};
+    std::vector<engine::Button*> made = kit::Buttons(
+        canvas, look,
+        {{.name = "A", .pos = {0, 100}, .size = {200, 80}, .text = "One", .color = Color::Hex(0x333333)},
+         {.name = "B", .anchor = {0, 0}, .size = {100, 50}, .glyph = "?", .target = counter, .op = "Tap"}});
+    ASSERT_EQ(made.size(), 2u);
+    Object* a = made[0]->gameObject();
+    EXPECT_EQ(a->name, "A");
+    EXPECT_EQ(a->GetComponent<UIRect>()->size(), (Vec2{200, 80}));
+    EXPECT_EQ(a->GetComponent<Image>()->color, Color::Hex(0x333333));
+    EXPECT_FLOAT_EQ(a->GetComponent<Image>()->cornerRadius, 0.1f) << "the look's";
+    auto* caption = a->Find("Text")->GetComponent<TextLabel>();
+    EXPECT_EQ(caption->text, "One");
+    EXPECT_FLOAT_EQ(caption->fontSize, 30);
+    EXPECT_EQ(caption->color, Color::Hex(0x222222));
+    EXPECT_TRUE(made[0]->bindings().empty()) << "the binding is the row's, not the look's";
+    EXPECT_EQ(made[1]->gameObject()->GetComponent<UIRect>()->anchorMin, (Vec2{0, 0}));
+    EXPECT_EQ(made[1]->gameObject()->GetComponent<Image>()->sprite.glyph, "?");
+    made[1]->Click();
+    EXPECT_EQ(counter->taps, 1);
+}
+
 TEST(KitCell, ReadsBackWhatItWritesAndRefusesOtherShapes) {
     kit::Cell c{3, 5}, back;
     ASSERT_TRUE(kit::JsonTo(kit::JsonOf(c), back));
