@@ -15,8 +15,11 @@
 //
 //     const kit::ButtonDef kMenuButton{.size = {400, 100}, .color = kBlue, .textColor = kInk};
 //     kit::ButtonDef play = kMenuButton;
-//     play.name = "Play", play.text = "Play";
+//     play.name = "Play";
+//     play.text = "Play";
 //     kit::Button(canvas, play);
+//
+// and kit::Buttons(parent, look, rows) makes several in one look.
 #include <initializer_list>
 #include <string>
 #include <vector>

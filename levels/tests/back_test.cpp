@@ -38,7 +38,7 @@ TEST_F(FlowTest, EscapeGoesBackOneStepOnEveryScreenAndLockedLevelsShowAPadlock) 
 
     // In the game: Escape closes an open window; with none open, it and the
     // top band's Back leave the level for the main menu.
-    auto startLevel = [this] {
+    auto startLevel = [] {
         TapUI("Play");
         if (!Up<LeveSelectlManager>() || !OpenWorld(0)) return static_cast<GlobalM*>(nullptr);
         harness::TapWorld(World(0)->levels[0]->obj()->position());
