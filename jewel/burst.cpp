@@ -1,23 +1,12 @@
 #include "jewel/burst.h"
 #include <cmath>
 #include "engine/core/tween.h"
+#include "engine/kit/kit.h"
 #include "jewel/fade.h"
 
 namespace jewel {
 
 using namespace engine;
-
-namespace {
-Object* Piece(Object* parent, Shape shape, Color c, float size) {
-    Object* o = CreateObject("Piece", parent);
-    o->SetLocalPosition({0, 0, -0.01f});
-    auto* s = o->AddComponent<SpriteRenderer>();
-    s->sprite.shape = shape;
-    s->size = {size, size};
-    s->color = c;
-    return o;
-}
-}  // namespace
 
 void Burst::Start() {
     // The spread turns with the position, not with the random source, so
@@ -27,13 +16,23 @@ void Burst::Start() {
     for (int i = 0; i < count; ++i) {
         float a = (phase + 360.0f * static_cast<float>(i) / static_cast<float>(std::max(1, count))) * kDeg2Rad;
         float reach = radius * (0.7f + 0.1f * static_cast<float>(i % 4));
-        Object* o = Piece(obj(), shape, color, pieceSize);
+        Object* o = kit::Sprite(obj(), {.name = "Piece",
+                                        .pos = {0, 0, -0.01f},
+                                        .shape = shape,
+                                        .color = color,
+                                        .size = {pieceSize, pieceSize}})
+                        ->gameObject();
         Tweens::MoveLocal(o, {std::cos(a) * reach, std::sin(a) * reach, -0.01f}, seconds)->SetEase(Ease::OutQuart);
         Tweens::Scale(o, 0.25f, seconds)->SetEase(Ease::InQuad);
         TweenMaterialColour(o, color.WithAlpha(0), seconds)->SetEase(Ease::InQuad);
     }
     if (shockwave) {
-        Object* ring = Piece(obj(), Shape::Ring, color, radius * 0.5f);
+        Object* ring = kit::Sprite(obj(), {.name = "Piece",
+                                           .pos = {0, 0, -0.01f},
+                                           .shape = Shape::Ring,
+                                           .color = color,
+                                           .size = {radius * 0.5f, radius * 0.5f}})
+                           ->gameObject();
         Tweens::Scale(ring, 3.0f, seconds)->SetEase(Ease::OutQuart);
         TweenMaterialColour(ring, color.WithAlpha(0), seconds);
     }

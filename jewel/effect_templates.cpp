@@ -1,4 +1,5 @@
 #include "jewel/effect_templates.h"
+#include "engine/kit/kit.h"
 #include "engine/kit/layout_marks.h"
 #include "engine/physics/physics2d.h"
 #include "engine/render/text.h"
@@ -11,22 +12,6 @@
 namespace jewel {
 
 using namespace engine;
-
-namespace {
-SpriteRenderer* Look(Object& o, Shape shape, Color c, Vec2 size) {
-    auto* s = o.AddComponent<SpriteRenderer>();
-    s->sprite.shape = shape;
-    s->color = c;
-    s->size = size;
-    return s;
-}
-Object* Part(Object& parent, const char* name, Vec3 at, Shape shape, Color c, Vec2 size) {
-    Object* o = CreateObject(name, &parent);
-    o->SetLocalPosition(at);
-    Look(*o, shape, c, size);
-    return o;
-}
-}  // namespace
 
 TemplateRef MakeBurstTemplate(const std::string& name, Color c, Shape shape, int count, float radius, float pieceSize,
                               float seconds, bool shockwave) {
@@ -54,7 +39,8 @@ TemplateRef MakeEmptyTemplate() {
 
 TemplateRef MakeIndicatorTemplate() {
     return MakeTemplate("Indicator", [](Object& root) {
-        auto* s = Look(root, Shape::Ring, Color::Hex(0xffffff, 0.95f), {1.08f, 1.08f});
+        auto* s =
+            kit::AddSprite(&root, {.shape = Shape::Ring, .color = Color::Hex(0xffffff, 0.95f), .size = {1.08f, 1.08f}});
         s->outline = 0;
         auto* p = root.AddComponent<Pulse>();
         p->to = 1.1f;
@@ -64,7 +50,7 @@ TemplateRef MakeIndicatorTemplate() {
 
 TemplateRef MakeSparkleTemplate() {
     return MakeTemplate("Sparkle", [](Object& root) {
-        Look(root, Shape::Star, Color::Hex(0xffffff, 0.85f), {0.34f, 0.34f});
+        kit::AddSprite(&root, {.shape = Shape::Star, .color = Color::Hex(0xffffff, 0.85f), .size = {0.34f, 0.34f}});
         auto* p = root.AddComponent<Pulse>();
         p->fromZero = true;
         p->to = 1;
@@ -75,21 +61,30 @@ TemplateRef MakeSparkleTemplate() {
 
 TemplateRef MakeWhirlTemplate() {
     return MakeTemplate("BlackHoleWhirl", [](Object& root) {
-        Look(root, Shape::Star, Color::Hex(0x3c096c, 0.92f), {3.2f, 3.2f});
-        Part(root, "Rim", {0, 0, -0.01f}, Shape::Ring, Color::Hex(0xc77dff, 0.8f), {2.2f, 2.2f});
-        Part(root, "Core", {0, 0, -0.02f}, Shape::Circle, Color::Hex(0x10002b), {0.9f, 0.9f});
+        kit::AddSprite(&root, {.shape = Shape::Star, .color = Color::Hex(0x3c096c, 0.92f), .size = {3.2f, 3.2f}});
+        kit::Sprite(&root, {.name = "Rim",
+                            .pos = {0, 0, -0.01f},
+                            .shape = Shape::Ring,
+                            .color = Color::Hex(0xc77dff, 0.8f),
+                            .size = {2.2f, 2.2f}});
+        kit::Sprite(&root, {.name = "Core",
+                            .pos = {0, 0, -0.02f},
+                            .shape = Shape::Circle,
+                            .color = Color::Hex(0x10002b),
+                            .size = {0.9f, 0.9f}});
     });
 }
 
 TemplateRef MakeBlindnessCoverTemplate() {
     return MakeTemplate("BlindnessCover", [](Object& root) {
-        Look(root, Shape::Circle, Color::Hex(0x0d0f1a, 0.97f), {5.6f, 5.6f});
+        kit::AddSprite(&root, {.shape = Shape::Circle, .color = Color::Hex(0x0d0f1a, 0.97f), .size = {5.6f, 5.6f}});
     });
 }
 
 TemplateRef MakeFreezeTileTemplate() {
     return MakeTemplate("FreezeTile", [](Object& root) {
-        auto* s = Look(root, Shape::RoundedRect, Color::Hex(0xbde0fe, 0.6f), {0.96f, 0.96f});
+        auto* s = kit::AddSprite(
+            &root, {.shape = Shape::RoundedRect, .color = Color::Hex(0xbde0fe, 0.6f), .size = {0.96f, 0.96f}});
         s->sprite.glyph = "\u2744";
         s->sprite.glyphColor = Color::Hex(0x1d3557);
     });
@@ -111,12 +106,28 @@ TemplateRef MakeExplosionTemplate() {
 TemplateRef MakeBirdTemplate() {
     return MakeTemplate("FlappyBird", [](Object& root) {
         root.layer = kBirdLayer;
-        Look(root, Shape::Circle, Color::Hex(0xffd60a), {0.8f, 0.8f});
-        Part(root, "Wing", {-0.12f, -0.05f, -0.01f}, Shape::Drop, Color::Hex(0xf4a261), {0.38f, 0.3f});
-        Part(root, "Eye", {0.16f, 0.14f, -0.01f}, Shape::Circle, Color::White(), {0.24f, 0.24f});
-        Part(root, "Pupil", {0.2f, 0.14f, -0.02f}, Shape::Circle, Color::Hex(0x111111), {0.1f, 0.1f});
-        Object* beak =
-            Part(root, "Beak", {0.42f, -0.04f, -0.01f}, Shape::Triangle, Color::Hex(0xfb8500), {0.26f, 0.2f});
+        kit::AddSprite(&root, {.shape = Shape::Circle, .color = Color::Hex(0xffd60a), .size = {0.8f, 0.8f}});
+        kit::Sprite(&root, {.name = "Wing",
+                            .pos = {-0.12f, -0.05f, -0.01f},
+                            .shape = Shape::Drop,
+                            .color = Color::Hex(0xf4a261),
+                            .size = {0.38f, 0.3f}});
+        kit::Sprite(&root, {.name = "Eye",
+                            .pos = {0.16f, 0.14f, -0.01f},
+                            .shape = Shape::Circle,
+                            .color = Color::White(),
+                            .size = {0.24f, 0.24f}});
+        kit::Sprite(&root, {.name = "Pupil",
+                            .pos = {0.2f, 0.14f, -0.02f},
+                            .shape = Shape::Circle,
+                            .color = Color::Hex(0x111111),
+                            .size = {0.1f, 0.1f}});
+        Object* beak = kit::Sprite(&root, {.name = "Beak",
+                                           .pos = {0.42f, -0.04f, -0.01f},
+                                           .shape = Shape::Triangle,
+                                           .color = Color::Hex(0xfb8500),
+                                           .size = {0.26f, 0.2f}})
+                           ->gameObject();
         beak->SetLocalRotation(Quat::AngleAxis(-90, {0, 0, 1}));
         auto* body = root.AddComponent<Rigidbody2D>();
         body->gravityScale = 0.55f;
@@ -144,7 +155,8 @@ TemplateRef MakeMessageTemplate() {
         t->rich = false;
         Object* ribbon = CreateObject("Ribbon", &root);
         ribbon->SetLocalPosition({0, 0, 0.05f});
-        auto* band = Look(*ribbon, Shape::Capsule, Color::Hex(0xd6336c), {7.0f, 1.35f});
+        auto* band =
+            kit::AddSprite(ribbon, {.shape = Shape::Capsule, .color = Color::Hex(0xd6336c), .size = {7.0f, 1.35f}});
         band->outline = 0.06f;
         band->outlineColor = Color::Hex(0xffd166);
     });

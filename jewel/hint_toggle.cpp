@@ -6,6 +6,7 @@
 #include "engine/render/sprite.h"
 #include "jewel/fade.h"
 #include "jewel/move_hint.h"
+#include "jewel/scene_parts.h"
 
 namespace jewel {
 
@@ -16,7 +17,7 @@ void HintToggle::Start() { Show(); }
 void HintToggle::Show() {
     const bool on = HintsOn();
     SetText(label.get(), on ? "Hints: on" : "Hints: off");
-    if (auto* s = GetComponent<SpriteRenderer>()) s->color = on ? Color::Hex(0x3a4a9a) : Color::Hex(0x2b2f55);
+    if (auto* s = GetComponent<SpriteRenderer>()) s->color = on ? kSwitchButton : Color::Hex(0x2b2f55);
 }
 
 void HintToggle::Update() {
@@ -31,5 +32,28 @@ void HintToggle::Update() {
 }
 
 void HintToggle::Visit(Inspector& v) { FIELD(label); }
+
+Object* MakeHintSwitch(Vec3 pos) {
+    Object* hints = kit::Sprite(nullptr, {.name = "HintsButton",
+                                          .pos = pos,
+                                          .shape = Shape::Capsule,
+                                          .color = kSwitchButton,
+                                          .size = {3.2f, 0.8f},
+                                          .outline = kButtonRim,
+                                          .outlineColor = RimOf(kSwitchButton),
+                                          .button = true,
+                                          .layer = kButtonLayer})
+                        ->gameObject();
+    auto* toggle = hints->AddComponent<HintToggle>();
+    toggle->label = kit::Label(hints, {.name = "HintsText",
+                                       .pos = {0, 0, -0.01f},
+                                       .text = "Hints: on",
+                                       .fontSize = 34,
+                                       .color = Color::White(),
+                                       .bold = true,
+                                       .rich = false})
+                        ->gameObject();
+    return hints;
+}
 
 }  // namespace jewel

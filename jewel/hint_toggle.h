@@ -1,6 +1,7 @@
 #pragma once
-// The title's "Hints" switch: a tap on its object turns the board's move
-// hints on or off (settings key "JewelHints") and its label says which.
+// The "Hints" switch of the title and the pause menu: a tap on its object
+// turns the board's move hints on or off (settings key "JewelHints") and its
+// label says which.
 #include "engine/core/inspect.h"
 #include "engine/core/object.h"
 
@@ -17,5 +18,8 @@ class HintToggle : public engine::Behaviour {
  private:
     void Show();
 };
+
+// The switch as a capsule button at `pos` (world space), its label a child.
+engine::Object* MakeHintSwitch(engine::Vec3 pos);
 
 }  // namespace jewel

@@ -4,7 +4,7 @@
 
 namespace jewel {
 
-void LeaveOnEscape() {
+void LeaveGame() {
     if (engine::Scenes::EnteredFrom() == "hub") engine::platform::GoHome();
     else engine::Scenes::Quit();
 }

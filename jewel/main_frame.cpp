@@ -8,7 +8,6 @@
 #include "engine/core/tween.h"
 #include "engine/physics/physics2d.h"
 #include "jewel/fade.h"
-#include "jewel/leave.h"
 #include "jewel/layers.h"
 #include "jewel/main.h"
 
@@ -46,7 +45,11 @@ void Main::Start() {
 }
 
 void Main::Update() {
-    if (Input::GetKeyDown("escape")) LeaveOnEscape();
+    // Escape is the way back: to the title, as the pause menu's Title goes.
+    if (Input::GetKeyDown("escape")) {
+        Scenes::Load("MainMenu");
+        return;
+    }
     removalList.clear();
     if (Input::GetButtonDown("Fire1") && !HandlePress()) return;
     if (isPaused) return;

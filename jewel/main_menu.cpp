@@ -35,12 +35,16 @@ void MainMenu::AnimateLogo() {
 }
 
 void MainMenu::Update() {
-    if (Input::GetKeyDown("escape")) LeaveOnEscape();
+    if (Input::GetKeyDown("escape")) LeaveGame();
     if (!Input::GetButtonDown("Fire1")) return;
     Camera* cam = Camera::main();
     if (!cam) return;
     Vec2 m = Input::mousePosition();
     auto hit = Physics2D::Raycast(cam->ScreenToWorldPoint({m.x, m.y, 0}).xy(), {0, 0}, 0);
+    if (hit && _BackButton && hit.gameObject()->name == _BackButton->name) {
+        LeaveGame();
+        return;
+    }
     if (!hit || !_PlayButton || hit.gameObject()->name != _PlayButton->name) return;
     if (MenuSound)
         if (auto* a = GetComponent<AudioSource>()) a->PlayOneShot(MenuSound);
@@ -52,6 +56,7 @@ void MainMenu::Update() {
 void MainMenu::Visit(Inspector& v) {
     FIELD(_Logo);
     FIELD(_PlayButton);
+    FIELD(_BackButton);
     FIELD(_BestScore);
     FIELD(_BestLevel);
     FIELD(_NextScene);

@@ -1,6 +1,7 @@
 #pragma once
 // The title screen of the jewel match: a pulsing logo, the best score and
-// level, and a play button that opens the game scene.
+// level, a play button that opens the game scene and the way back out of the
+// game ("All games", and Escape).
 #include <string>
 #include "engine/audio/audio.h"
 #include "engine/core/inspect.h"
@@ -12,6 +13,7 @@ class MainMenu : public engine::Behaviour {
  public:
     engine::Ref<engine::Object> _Logo;
     engine::Ref<engine::Object> _PlayButton;
+    engine::Ref<engine::Object> _BackButton;
     engine::Ref<engine::Object> _BestScore;
     engine::Ref<engine::Object> _BestLevel;
     std::string _NextScene;

@@ -16,7 +16,9 @@ void RegisterScenes() {
                        "Swap gems against the clock, set off special gems",
                        engine::Color::Hex(0x9d4edd),
                        engine::CardPicture::Gems};
-    g.usesEscape = true;  // Escape leaves the game from the title and from play (jewel/leave.h)
+    // One way back on each screen, Escape the same (jewel/leave.h): no home control over them.
+    g.usesEscape = true;
+    g.ownsBack = true;
     engine::Scenes::RegisterGame(g);
 }
 

@@ -134,7 +134,9 @@ void SetHud(Main& m, const GameHud& hud) {
 }  // namespace
 
 void BuildGameScene(Scene&) {
-    MakeCamera(true);
+    kit::CameraDef camera = kCamera;
+    camera.growDown = true;
+    kit::OrthoCamera(camera);
     BuildBoardBackdrop(kWidth, kHeight);
     GameHud hud = BuildGameHud();
 

@@ -1,7 +1,9 @@
 #include "jewel/scene_game_hud.h"
+#include <utility>
 #include "jewel/dimmer.h"
 #include "jewel/fade.h"
 #include "jewel/gem_looks.h"
+#include "jewel/hint_toggle.h"
 #include "jewel/scene_parts.h"
 
 namespace jewel {
@@ -28,7 +30,6 @@ Object* MakeBar(const std::string& name, Vec3 pivot, float width, float height, 
 }
 
 void BuildHeader(GameHud& hud) {
-    // The header's top-left corner is the home control's.
     kit::Sprite(nullptr, {.name = "Header",
                           .pos = {3, 11.15f, -3},
                           .shape = Shape::Rect,
@@ -56,8 +57,17 @@ void BuildHeader(GameHud& hud) {
                          .color = kMuted,
                          .bold = true,
                          .rich = false});
-    hud.pause =
-        MakeButton("PauseButton", {6.1f, 11.85f, -3.2f}, Shape::Circle, {1.1f, 1.1f}, Color::Hex(0x4361ee), "II");
+    hud.pause = kit::Sprite(nullptr, {.name = "PauseButton",
+                                      .pos = {6.1f, 11.85f, -3.2f},
+                                      .shape = Shape::Circle,
+                                      .color = kMenuButton,
+                                      .size = {1.1f, 1.1f},
+                                      .glyph = "II",
+                                      .outline = kButtonRim,
+                                      .outlineColor = RimOf(kMenuButton),
+                                      .button = true,
+                                      .layer = kButtonLayer})
+                    ->gameObject();
 
     // Clock: the green bar is the time left; the dark cover grows from the right.
     const float left = -0.5f, width = 7.0f;
@@ -85,16 +95,6 @@ void BuildHeader(GameHud& hud) {
     hud.level->SetLocalScale({0, 1, 0});
 }
 
-// A caption under a round button, part of the button so it goes where the button goes.
-void Caption(Object* button, const char* text, float below) {
-    kit::Label(button, {.name = "Caption",
-                        .pos = {0, -below, -0.01f},
-                        .text = text,
-                        .fontSize = 30,
-                        .color = kInk,
-                        .rich = false});
-}
-
 // A veil over the board below the header (and as far down as a tall screen
 // shows), clear until `watched` slides in.
 void BuildDimmer(const char* name, Object* watched, float awayY, float shownY, float z, int order) {
@@ -117,24 +117,63 @@ void BuildPauseMenu(GameHud& hud) {
                                                  .pos = {3, 16, -5},
                                                  .shape = Shape::RoundedRect,
                                                  .color = Color::Hex(0x1b1f3b, 0.98f),
-                                                 .size = {6.8f, 5.0f},
+                                                 .size = {6.8f, 6.0f},
                                                  .outline = 0.06f,
                                                  .outlineColor = Color::Hex(0x3a4175)})
                                ->gameObject();
     kit::Label(hud.pausedBackground, {.name = "PausedTitle",
-                                      .pos = {0, 1.5f, -0.01f},
+                                      .pos = {0, 2.0f, -0.01f},
                                       .text = "PAUSED",
                                       .fontSize = 84,
                                       .color = kInk,
                                       .bold = true,
                                       .rich = false});
-    hud.play = MakeButton("PlayButton", {3, 16, -6}, Shape::Circle, {1.5f, 1.5f}, Color::Hex(0x2dc653), "\u25b6");
-    hud.reload =
-        MakeButton("ReloadButton", {1.2f, 16, -6}, Shape::Circle, {1.3f, 1.3f}, Color::Hex(0xf77f00), "\u21bb");
-    hud.menu = MakeButton("MenuButton", {4.8f, 16, -6}, Shape::Circle, {1.3f, 1.3f}, Color::Hex(0x4361ee), "\u2261");
-    Caption(hud.play, "Resume", 1.02f);
-    Caption(hud.reload, "New game", 1.02f);
-    Caption(hud.menu, "Title", 1.02f);
+    hud.play = kit::Sprite(nullptr, {.name = "PlayButton",
+                                     .pos = {3, 16, -6},
+                                     .shape = Shape::Circle,
+                                     .color = kGoButton,
+                                     .size = {1.5f, 1.5f},
+                                     .glyph = "\u25b6",
+                                     .outline = kButtonRim,
+                                     .outlineColor = RimOf(kGoButton),
+                                     .button = true,
+                                     .layer = kButtonLayer})
+                   ->gameObject();
+    hud.reload = kit::Sprite(nullptr, {.name = "ReloadButton",
+                                       .pos = {1.2f, 16, -6},
+                                       .shape = Shape::Circle,
+                                       .color = kAgainButton,
+                                       .size = {1.3f, 1.3f},
+                                       .glyph = "\u21bb",
+                                       .outline = kButtonRim,
+                                       .outlineColor = RimOf(kAgainButton),
+                                       .button = true,
+                                       .layer = kButtonLayer})
+                     ->gameObject();
+    hud.menu = kit::Sprite(nullptr, {.name = "MenuButton",
+                                     .pos = {4.8f, 16, -6},
+                                     .shape = Shape::Circle,
+                                     .color = kMenuButton,
+                                     .size = {1.3f, 1.3f},
+                                     .glyph = "\u2261",
+                                     .outline = kButtonRim,
+                                     .outlineColor = RimOf(kMenuButton),
+                                     .button = true,
+                                     .layer = kButtonLayer})
+                   ->gameObject();
+    // A caption under each, part of its button so it goes where the button goes.
+    const std::pair<Object*, const char*> captions[] = {
+        {hud.play, "Resume"}, {hud.reload, "New game"}, {hud.menu, "Title"}};
+    for (const auto& [button, text] : captions)
+        kit::Label(button, {.name = "Caption",
+                            .pos = {0, -1.02f, -0.01f},
+                            .text = text,
+                            .fontSize = 30,
+                            .color = kInk,
+                            .rich = false});
+    // The title's Hints switch, here too; it goes where the panel goes.
+    Object* hints = MakeHintSwitch({3, 16 - 2.3f, -6});
+    hints->SetParent(hud.pausedBackground);
     // The menu draws over everything on the board, fading texts included.
     for (Object* o : {hud.pausedBackground, hud.play, hud.reload, hud.menu})
         for (Object* part : Hierarchy(o)) {

@@ -40,7 +40,7 @@ Object* BuildLogo() {
 }  // namespace
 
 void BuildTitleScene(Scene&) {
-    MakeCamera();
+    kit::OrthoCamera(kCamera);
     kit::Sprite(nullptr, {.name = "Glow",
                           .pos = {3, 8, 2},
                           .shape = Shape::Circle,
@@ -79,7 +79,16 @@ void BuildTitleScene(Scene&) {
                                              .rich = false})
                             ->gameObject();
 
-    Object* play = MakeButton("PlayButton", {3, 0.55f, -1}, Shape::Capsule, {3.8f, 1.4f}, Color::Hex(0x2dc653), "");
+    Object* play = kit::Sprite(nullptr, {.name = "PlayButton",
+                                         .pos = {3, 0.55f, -1},
+                                         .shape = Shape::Capsule,
+                                         .color = kGoButton,
+                                         .size = {3.8f, 1.4f},
+                                         .outline = kButtonRim,
+                                         .outlineColor = RimOf(kGoButton),
+                                         .button = true,
+                                         .layer = kButtonLayer})
+                       ->gameObject();
     kit::Label(play, {.name = "PlayText",
                       .pos = {0, 0, -0.01f},
                       .text = "PLAY",
@@ -88,17 +97,26 @@ void BuildTitleScene(Scene&) {
                       .bold = true,
                       .rich = false});
 
-    Object* hints =
-        MakeButton("HintsButton", {3, -0.85f, -1}, Shape::Capsule, {3.2f, 0.8f}, Color::Hex(0x3a4a9a), "");
-    auto* toggle = hints->AddComponent<HintToggle>();
-    toggle->label = kit::Label(hints, {.name = "HintsText",
-                                       .pos = {0, 0, -0.01f},
-                                       .text = "Hints: on",
-                                       .fontSize = 34,
-                                       .color = Color::White(),
-                                       .bold = true,
-                                       .rich = false})
-                        ->gameObject();
+    MakeHintSwitch({3, -0.85f, -1});
+
+    // The one way back out of the game (Escape too): to the hub it was opened from.
+    Object* back = kit::Sprite(nullptr, {.name = "BackButton",
+                                         .pos = {0.05f, 12.35f, -1},
+                                         .shape = Shape::Capsule,
+                                         .color = kBackButton,
+                                         .size = {2.7f, 0.8f},
+                                         .outline = kButtonRim,
+                                         .outlineColor = RimOf(kBackButton),
+                                         .button = true,
+                                         .layer = kButtonLayer})
+                       ->gameObject();
+    kit::Label(back, {.name = "BackText",
+                      .pos = {0, 0, -0.01f},
+                      .text = "\u2039 All games",
+                      .fontSize = 32,
+                      .color = Color::White(),
+                      .bold = true,
+                      .rich = false});
 
     kit::Label(nullptr, {.name = "Footer",
                          .pos = {3, -1.75f, 0},
@@ -118,6 +136,7 @@ void BuildTitleScene(Scene&) {
     auto* m = menu->AddComponent<MainMenu>();
     m->_Logo = logo;
     m->_PlayButton = play;
+    m->_BackButton = back;
     m->_BestScore = bestScore;
     m->_BestLevel = bestLevel;
     m->_NextScene = "Rush";

@@ -4,6 +4,7 @@
 #include <sstream>
 #include "engine/core/assets.h"
 #include "engine/core/log.h"
+#include "engine/kit/kit.h"
 #include "engine/run/input_limits.h"
 #include "levels/level_generate.h"
 #include "levels/ui_parts.h"
@@ -227,31 +228,39 @@ std::string Broken(const std::string& text, size_t width) {
 }  // namespace
 
 void ShowCatalogueProblem(const std::string& why, engine::Behaviour* menu, const std::string& menuOp) {
-    engine::Object* canvas = parts::Canvas({.name = "CatalogueProblem", .sortingOrder = 9000});
+    engine::Object* canvas = engine::kit::Canvas({.name = "CatalogueProblem", .sortingOrder = 9000});
     // Opaque and hit by taps: nothing of a screen without levels shows or plays through it.
-    parts::Image(canvas, {.name = "Cover",
-                          .stretch = true,
-                          .shape = engine::Shape::Rect,
-                          .color = parts::colour::kPanel.WithAlpha(1),
-                          .raycast = true});
-    parts::Label(canvas, {.name = "Title",
-                          .pos = {0, 80},
-                          .size = {640, 70},
-                          .text = "The levels cannot be loaded",
-                          .fontSize = 40,
-                          .bold = true});
-    engine::TextLabel* reason =
-        parts::Label(canvas, {.name = "Reason", .pos = {0, -40}, .size = {640, 160}, .text = Broken(why, 46), .fontSize = 24});
-    reason->rich = false;
+    engine::kit::Panel(canvas, {.name = "Cover",
+                                .shape = engine::Shape::Rect,
+                                .color = parts::colour::kPanel.WithAlpha(1),
+                                .raycastTarget = true,
+                                .stretch = true});
+    engine::kit::Label(canvas, {.name = "Title",
+                                .pos = {0, 80},
+                                .size = {640, 70},
+                                .text = "The levels cannot be loaded",
+                                .fontSize = 40,
+                                .color = parts::colour::kText,
+                                .bold = true});
+    engine::kit::Label(canvas, {.name = "Reason",
+                                .pos = {0, -40},
+                                .size = {640, 160},
+                                .text = Broken(why, 46),
+                                .fontSize = 24,
+                                .color = parts::colour::kText,
+                                .rich = false});
     if (menu)
-        parts::Button(canvas, {.name = "Menu",
-                               .pos = {0, -220},
-                               .size = {300, 96},
-                               .text = "Menu",
-                               .fontSize = 38,
-                               .color = parts::colour::kButtonAlt,
-                               .target = menu,
-                               .op = menuOp});
+        engine::kit::Button(canvas, {.name = "Menu",
+                                     .pos = {0, -220},
+                                     .size = {300, 96},
+                                     .text = "Menu",
+                                     .fontSize = 38,
+                                     .color = parts::colour::kButtonAlt,
+                                     .textColor = parts::colour::kText,
+                                     .cornerRadius = 0.3f,
+                                     .outlineColor = parts::colour::kRim,
+                                     .target = menu,
+                                     .op = menuOp});
 }
 
 bool CatalogueLevel(int n, LevelM3& out) {

@@ -2,6 +2,7 @@
 #include "levels/curtain.h"
 #include <cmath>
 #include "engine/core/time.h"
+#include "engine/kit/kit.h"
 #include "levels/figure_kinds.h"
 #include "levels/load_manager.h"
 #include "levels/ui_parts.h"
@@ -22,24 +23,31 @@ void CurtainDots::Update() {
 }
 
 LoadManager* LoadManager::Build() {
-    Object* root = parts::Canvas({.name = "LoadManager", .sortingOrder = 1000});
+    Object* root = engine::kit::Canvas({.name = "LoadManager", .sortingOrder = 1000});
     // The curtain is the first child: opaque, and it takes every tap while shown.
-    engine::Image* curtain = parts::Image(root, {.name = "Curtain",
-                                                 .stretch = true,
-                                                 .shape = engine::Shape::Rect,
-                                                 .color = parts::colour::kNight,
-                                                 .raycast = true});
+    engine::Image* curtain = engine::kit::Panel(root, {.name = "Curtain",
+                                                       .shape = engine::Shape::Rect,
+                                                       .color = parts::colour::kNight,
+                                                       .raycastTarget = true,
+                                                       .stretch = true});
     Object* c = curtain->obj();
-    parts::Label(c,
-                 {.name = "Text", .pos = {0, 40}, .size = {500, 70}, .text = "Loading", .fontSize = 48, .bold = true});
+    engine::kit::Label(c, {.name = "Text",
+                           .pos = {0, 40},
+                           .size = {500, 70},
+                           .text = "Loading",
+                           .fontSize = 48,
+                           .color = parts::colour::kText,
+                           .bold = true});
     auto* spin = c->AddComponent<CurtainDots>();
     for (int i = 0; i < 3; ++i) {
         const KindLook& look = KindOf(i).look;
-        spin->dots[static_cast<size_t>(i)] = parts::Image(c, {.name = "Dot",
-                                                              .pos = {-70.0f + 70.0f * static_cast<float>(i), -50},
-                                                              .size = {44, 44},
-                                                              .shape = look.shape,
-                                                              .color = look.color});
+        spin->dots[static_cast<size_t>(i)] =
+            engine::kit::Panel(c, {.name = "Dot",
+                                   .pos = {-70.0f + 70.0f * static_cast<float>(i), -50},
+                                   .size = {44, 44},
+                                   .shape = look.shape,
+                                   .color = look.color,
+                                   .raycastTarget = false});
     }
     c->SetActive(false);
     auto* lm = root->AddComponent<LoadManager>();

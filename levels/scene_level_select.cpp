@@ -10,6 +10,7 @@
 #include "engine/core/log.h"
 #include "engine/core/scene.h"
 #include "engine/core/template.h"
+#include "engine/kit/kit.h"
 #include "engine/physics/physics2d.h"
 #include "levels/catalogue.h"
 #include "levels/escape_back.h"
@@ -60,46 +61,54 @@ void BuildButton(Object& world, const LevelM3& level, int index, Vec3 local, Col
     start->level = level;
     start->numLvl = index + 1;
     b->AddComponent<engine::BoxCollider2D>()->size = {kButton, kButton};
-    parts::AddSprite(b, {.size = {kButton, kButton},
-                         .color = Color::Hex(0x262d4a),
-                         .order = 10,
-                         .outline = 0.03f,
-                         .outlineColor = Color::Hex(0x3a4470)});
-    start->numTxt =
-        parts::AddWorldText(b, {.text = std::to_string(index + 1), .fontSize = 44, .bold = true, .order = 13});
-    Object* green = parts::Sprite(b, {.name = "Open",
-                                      .size = {kButton, kButton},
-                                      .color = hue,
-                                      .order = 11,
-                                      .outline = 0.04f,
-                                      .outlineColor = Color::Hex(0xffffff, 0.35f)});
+    engine::kit::AddSprite(b, {.shape = Shape::RoundedRect,
+                               .color = Color::Hex(0x262d4a),
+                               .size = {kButton, kButton},
+                               .sortingOrder = 10,
+                               .outline = 0.03f,
+                               .outlineColor = Color::Hex(0x3a4470)});
+    start->numTxt = engine::kit::AddLabel(b, {.text = std::to_string(index + 1),
+                                              .fontSize = 44,
+                                              .color = parts::colour::kText,
+                                              .bold = true,
+                                              .sortingOrder = 13});
+    Object* green = engine::kit::Sprite(b, {.name = "Open",
+                                            .shape = Shape::RoundedRect,
+                                            .color = hue,
+                                            .size = {kButton, kButton},
+                                            .sortingOrder = 11,
+                                            .outline = 0.04f,
+                                            .outlineColor = Color::Hex(0xffffff, 0.35f)})
+                        ->gameObject();
     green->SetActive(false);
     start->green = green;
     // A locked level shows a padlock over its dimmed number.
     Object* lock = engine::CreateObject("Lock", b);
     lock->SetLocalPosition({0.34f, 0.33f, 0});
-    parts::Sprite(lock, {.name = "Shackle",
-                         .pos = {0, 0.06f, 0},
-                         .size = {0.16f, 0.2f},
-                         .shape = Shape::Ring,
-                         .color = parts::colour::kDim,
-                         .order = 14});
-    parts::Sprite(lock, {.name = "Body",
-                         .pos = {0, -0.04f, 0},
-                         .size = {0.22f, 0.16f},
-                         .color = parts::colour::kDim,
-                         .order = 15,
-                         .outline = 0.015f,
-                         .outlineColor = Color::Hex(0x262d4a)});
+    engine::kit::Sprite(lock, {.name = "Shackle",
+                               .pos = {0, 0.06f, 0},
+                               .shape = Shape::Ring,
+                               .color = parts::colour::kDim,
+                               .size = {0.16f, 0.2f},
+                               .sortingOrder = 14});
+    engine::kit::Sprite(lock, {.name = "Body",
+                               .pos = {0, -0.04f, 0},
+                               .shape = Shape::RoundedRect,
+                               .color = parts::colour::kDim,
+                               .size = {0.22f, 0.16f},
+                               .sortingOrder = 15,
+                               .outline = 0.015f,
+                               .outlineColor = Color::Hex(0x262d4a)});
     lock->SetActive(false);
     start->lockGO = lock;
     for (int s = 0; s < 3; ++s) {
-        Object* star = parts::Sprite(b, {.name = "Star",
-                                         .pos = {-0.3f + 0.3f * static_cast<float>(s), -0.36f, 0},
-                                         .size = {0.26f, 0.26f},
-                                         .shape = Shape::Star,
-                                         .color = parts::colour::kGold,
-                                         .order = 12});
+        Object* star = engine::kit::Sprite(b, {.name = "Star",
+                                               .pos = {-0.3f + 0.3f * static_cast<float>(s), -0.36f, 0},
+                                               .shape = Shape::Star,
+                                               .color = parts::colour::kGold,
+                                               .size = {0.26f, 0.26f},
+                                               .sortingOrder = 12})
+                           ->gameObject();
         star->SetActive(false);
         start->starts[static_cast<size_t>(s)] = star;
     }
@@ -120,56 +129,60 @@ engine::TemplateRef WorldTemplate(const Catalogue* cat, int w) {
         col->size = {kCardW, kCardH};
         col->offset = {shift, 0};
 
-        parts::Sprite(&root, {.name = "Card",
-                              .pos = {shift, 0, 0},
-                              .size = {kCardW, kCardH},
-                              .color = Color::Hex(0x1c2442),
-                              .order = 4,
-                              .outline = 0.035f,
-                              .outlineColor = hue.WithAlpha(0.9f)});
-        parts::Sprite(&root, {.name = "Badge",
-                              .pos = {shift - 1.38f, 0, 0},
-                              .size = {0.7f, 0.7f},
-                              .shape = Shape::Circle,
-                              .color = hue,
-                              .order = 5});
-        parts::WorldText(&root, {.name = "Number",
-                                 .pos = {shift - 1.38f, 0, 0},
-                                 .text = std::to_string(w + 1),
-                                 .fontSize = 40,
-                                 .bold = true,
-                                 .order = 6});
+        engine::kit::Sprite(&root, {.name = "Card",
+                                    .pos = {shift, 0, 0},
+                                    .shape = Shape::RoundedRect,
+                                    .color = Color::Hex(0x1c2442),
+                                    .size = {kCardW, kCardH},
+                                    .sortingOrder = 4,
+                                    .outline = 0.035f,
+                                    .outlineColor = hue.WithAlpha(0.9f)});
+        engine::kit::Sprite(&root, {.name = "Badge",
+                                    .pos = {shift - 1.38f, 0, 0},
+                                    .shape = Shape::Circle,
+                                    .color = hue,
+                                    .size = {0.7f, 0.7f},
+                                    .sortingOrder = 5});
+        engine::kit::Label(&root, {.name = "Number",
+                                   .pos = {shift - 1.38f, 0, 0},
+                                   .text = std::to_string(w + 1),
+                                   .fontSize = 40,
+                                   .color = parts::colour::kText,
+                                   .bold = true,
+                                   .sortingOrder = 6});
         const int first = 100 * w + 1;
         const int last = std::min(cat->count(), 100 * w + 100);
-        parts::WorldText(&root, {.name = "Title",
-                                 .pos = {shift - 0.88f, 0.15f, 0},
-                                 .text = "World " + std::to_string(w + 1),
-                                 .fontSize = 32,
-                                 .align = engine::TextAlign::Left,
-                                 .bold = true,
-                                 .order = 6});
-        parts::WorldText(&root, {.name = "Range",
-                                 .pos = {shift - 0.88f, -0.19f, 0},
-                                 .text = "Levels " + std::to_string(first) + "\u2013" + std::to_string(last),
-                                 .fontSize = 24,
-                                 .color = parts::colour::kDim,
-                                 .align = engine::TextAlign::Left,
-                                 .order = 6});
+        engine::kit::Label(&root, {.name = "Title",
+                                   .pos = {shift - 0.88f, 0.15f, 0},
+                                   .text = "World " + std::to_string(w + 1),
+                                   .fontSize = 32,
+                                   .color = parts::colour::kText,
+                                   .align = engine::TextAlign::Left,
+                                   .bold = true,
+                                   .sortingOrder = 6});
+        engine::kit::Label(&root, {.name = "Range",
+                                   .pos = {shift - 0.88f, -0.19f, 0},
+                                   .text = "Levels " + std::to_string(first) + "\u2013" + std::to_string(last),
+                                   .fontSize = 24,
+                                   .color = parts::colour::kDim,
+                                   .align = engine::TextAlign::Left,
+                                   .sortingOrder = 6});
         for (int s = 0; s < 3; ++s) {
             // On the title's row, clear of the level range below it.
             Vec3 at{shift + 0.96f + 0.3f * static_cast<float>(s), 0.17f, 0};
-            parts::Sprite(&root, {.name = "StarSlot",
-                                  .pos = at,
-                                  .size = {0.27f, 0.27f},
-                                  .shape = Shape::Star,
-                                  .color = Color::Hex(0x3a4266),
-                                  .order = 5});
-            Object* star = parts::Sprite(&root, {.name = "Star",
-                                                 .pos = at,
-                                                 .size = {0.27f, 0.27f},
-                                                 .shape = Shape::Star,
-                                                 .color = parts::colour::kGold,
-                                                 .order = 6});
+            engine::kit::Sprite(&root, {.name = "StarSlot",
+                                        .pos = at,
+                                        .shape = Shape::Star,
+                                        .color = Color::Hex(0x3a4266),
+                                        .size = {0.27f, 0.27f},
+                                        .sortingOrder = 5});
+            Object* star = engine::kit::Sprite(&root, {.name = "Star",
+                                                       .pos = at,
+                                                       .shape = Shape::Star,
+                                                       .color = parts::colour::kGold,
+                                                       .size = {0.27f, 0.27f},
+                                                       .sortingOrder = 6})
+                               ->gameObject();
             star->SetActive(false);
             world->stars[static_cast<size_t>(s)] = star;
         }
@@ -190,27 +203,22 @@ void Backdrop(Object* camera, float half) {
                  {2.6f, -1.0f, 6.5f, 0xc77cc0, 0.08f},
                  {-1.5f, -3.8f, 5.0f, 0x2bb58a, 0.07f}};
     for (const auto& b : blobs)
-        parts::Sprite(camera, {.name = "Glow",
-                               .pos = {b.x, b.y * half / 4.27f, 10},
-                               .size = {b.size, b.size},
-                               .shape = Shape::Circle,
-                               .color = Color::Hex(b.colour, b.alpha),
-                               .order = -20});
+        engine::kit::Sprite(camera, {.name = "Glow",
+                                     .pos = {b.x, b.y * half / 4.27f, 10},
+                                     .shape = Shape::Circle,
+                                     .color = Color::Hex(b.colour, b.alpha),
+                                     .size = {b.size, b.size},
+                                     .sortingOrder = -20});
 }
 
 }  // namespace
 
 void BuildLevelSelectScene() {
     const float half = ViewHalfHeight();
-    Object* camObj = engine::CreateObject("Main Camera");
-    camObj->tag = "MainCamera";
     // The view's top edge stays put on every screen; a taller screen shows more below.
-    camObj->SetPosition({0, kViewTop - half, -10});
-    auto* cam = camObj->AddComponent<engine::Camera>();
-    cam->orthographic = true;
-    cam->orthographicSize = half;
-    cam->backgroundColor = parts::colour::kNight;
-    Backdrop(camObj, half);
+    engine::Camera* cam = engine::kit::OrthoCamera(
+        {.pos = {0, kViewTop - half, -10}, .orthographicSize = half, .backgroundColor = parts::colour::kNight});
+    Backdrop(cam->gameObject(), half);
 
     Object* managerObj = engine::CreateObject("LevelSelect");
     auto* manager = managerObj->AddComponent<LeveSelectlManager>();
@@ -248,32 +256,39 @@ void BuildLevelSelectScene() {
         ShowCatalogueProblem(why, manager, "ClickMenu");
     }
 
-    Object* canvas = parts::Canvas({.name = "Canvas"});
-    engine::Image* band = parts::Image(canvas, {.name = "Top",
-                                                .anchor = {0.5f, 1},
-                                                .pos = {0, -80},
-                                                .size = {720, 160},
-                                                .shape = Shape::Rect,
-                                                .color = parts::colour::kPanel,
-                                                .raycast = true});
+    Object* canvas = engine::kit::Canvas({.name = "Canvas"});
+    engine::Image* band = engine::kit::Panel(canvas, {.name = "Top",
+                                                      .anchor = {0.5f, 1},
+                                                      .pos = {0, -80},
+                                                      .size = {720, 160},
+                                                      .shape = Shape::Rect,
+                                                      .color = parts::colour::kPanel,
+                                                      .raycastTarget = true});
     band->obj()->GetComponent<engine::UIRect>()->anchorMin = {0, 1};
     band->obj()->GetComponent<engine::UIRect>()->anchorMax = {1, 1};
     band->obj()->GetComponent<engine::UIRect>()->sizeDelta = {0, 160};
-    manager->titleTxt = parts::Label(
-        band->obj(),
-        {.name = "Title", .pos = {0, 0}, .size = {300, 70}, .text = "Levels", .fontSize = 46, .bold = true});
+    manager->titleTxt = engine::kit::Label(band->obj(), {.name = "Title",
+                                                         .pos = {0, 0},
+                                                         .size = {300, 70},
+                                                         .text = "Levels",
+                                                         .fontSize = 46,
+                                                         .color = parts::colour::kText,
+                                                         .bold = true});
     // One way back: an open world closes, else the main menu; Escape does the same.
     auto* select = band->obj()->AddComponent<SelectBack>();
     select->manager = manager;
-    parts::Button(band->obj(), {.name = "Back",
-                                .anchor = {0, 0.5f},
-                                .pos = {100, 0},
-                                .size = {160, 84},
-                                .text = "\u2039 Back",
-                                .fontSize = 34,
-                                .color = parts::colour::kButtonAlt,
-                                .target = select,
-                                .op = "Back"});
+    engine::kit::Button(band->obj(), {.name = "Back",
+                                      .anchor = {0, 0.5f},
+                                      .pos = {100, 0},
+                                      .size = {160, 84},
+                                      .text = "\u2039 Back",
+                                      .fontSize = 34,
+                                      .color = parts::colour::kButtonAlt,
+                                      .textColor = parts::colour::kText,
+                                      .cornerRadius = 0.3f,
+                                      .outlineColor = parts::colour::kRim,
+                                      .target = select,
+                                      .op = "Back"});
     auto* esc = band->obj()->AddComponent<EscapeBack>();
     esc->target = select;
     esc->op = "Back";

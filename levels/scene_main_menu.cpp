@@ -6,6 +6,7 @@
 #include "engine/core/camera.h"
 #include "engine/core/random.h"
 #include "engine/core/time.h"
+#include "engine/kit/kit.h"
 #include "levels/catalogue.h"
 #include "levels/escape_back.h"
 #include "levels/figure_kinds.h"
@@ -34,52 +35,29 @@ void DriftingFigures() {
         const KindLook& look = KindOf(i % kColourKinds).look;
         float y = -8.0f + 16.0f * static_cast<float>((i * 7) % 12) / 12.0f;
         float size = 0.7f + 0.35f * static_cast<float>((i * 5) % 4);
-        Object* f = parts::Sprite(field, {.name = "Figure",
-                                          .pos = {xs[i], y, 0},
-                                          .size = {size, size},
-                                          .shape = look.shape,
-                                          .color = look.color.WithAlpha(0.1f),
-                                          .order = -5});
+        Object* f = engine::kit::Sprite(field, {.name = "Figure",
+                                                .pos = {xs[i], y, 0},
+                                                .shape = look.shape,
+                                                .color = look.color.WithAlpha(0.1f),
+                                                .size = {size, size},
+                                                .sortingOrder = -5})
+                        ->gameObject();
         drift->figures.push_back(f);
         drift->speeds.push_back(0.25f + 0.12f * static_cast<float>(i % 4));
     }
 }
 
-engine::Image* Toggle(Object* parent, const char* name, Vec2 pos, const char* caption, engine::Behaviour* menu,
-                      const char* op) {
-    Object* b = parts::Button(parent, {.name = name,
-                                       .pos = pos,
-                                       .size = {130, 130},
-                                       .color = parts::colour::kButtonAlt,
-                                       .shape = Shape::Circle,
-                                       .target = menu,
-                                       .op = op});
-    parts::Label(parent, {.name = std::string(name) + "Caption",
-                          .pos = {pos.x, pos.y - 100},
-                          .size = {170, 40},
-                          .text = caption,
-                          .fontSize = 28,
-                          .color = parts::colour::kDim});
-    return b->GetComponent<engine::Image>();
-}
-
 }  // namespace
 
 void BuildMainMenuScene() {
-    Object* camObj = engine::CreateObject("Main Camera");
-    camObj->tag = "MainCamera";
-    camObj->SetPosition({0, 0, -10});
-    auto* cam = camObj->AddComponent<engine::Camera>();
-    cam->orthographic = true;
-    cam->orthographicSize = 8;
-    cam->backgroundColor = parts::colour::kNight;
+    engine::kit::OrthoCamera({.orthographicSize = 8, .backgroundColor = parts::colour::kNight});
     DriftingFigures();
 
     LoadManager::Build();
     // The level catalogue is read now, so the level select screen opens without that wait.
     ShippedCatalogue();
 
-    Object* canvas = parts::Canvas({.name = "Canvas"});
+    Object* canvas = engine::kit::Canvas({.name = "Canvas"});
     Object* menuObj = engine::CreateObject("Menu");
     auto* menu = menuObj->AddComponent<MenuM3>();
     auto* click = menuObj->AddComponent<engine::AudioSource>();
@@ -91,30 +69,38 @@ void BuildMainMenuScene() {
         const KindLook& look = KindOf(i).look;
         float x = 100.0f * (static_cast<float>(i) - static_cast<float>(kColourKinds - 1) / 2);
         float y = 430.0f + (i % 2 ? 18.0f : 0.0f);
-        parts::Image(canvas, {.name = "TitleFigure",
-                              .pos = {x, y},
-                              .size = {84, 84},
-                              .shape = look.shape,
-                              .color = look.color,
-                              .outline = Color::Hex(0xffffff, 0.35f)});
+        engine::kit::Panel(canvas, {.name = "TitleFigure",
+                                    .pos = {x, y},
+                                    .size = {84, 84},
+                                    .shape = look.shape,
+                                    .color = look.color,
+                                    .outlineColor = Color::Hex(0xffffff, 0.35f),
+                                    .raycastTarget = false});
     }
-    parts::Label(
-        canvas,
-        {.name = "Title", .pos = {0, 295}, .size = {700, 130}, .text = "Shape Drop", .fontSize = 88, .bold = true});
-    parts::Label(canvas, {.name = "Subtitle",
-                          .pos = {0, 200},
-                          .size = {640, 50},
-                          .text = "Swap falling shapes into lines of three",
-                          .fontSize = 30,
-                          .color = parts::colour::kDim});
+    engine::kit::Label(canvas, {.name = "Title",
+                                .pos = {0, 295},
+                                .size = {700, 130},
+                                .text = "Shape Drop",
+                                .fontSize = 88,
+                                .color = parts::colour::kText,
+                                .bold = true});
+    engine::kit::Label(canvas, {.name = "Subtitle",
+                                .pos = {0, 200},
+                                .size = {640, 50},
+                                .text = "Swap falling shapes into lines of three",
+                                .fontSize = 30,
+                                .color = parts::colour::kDim});
 
-    parts::Button(canvas, {.name = "Play",
-                           .pos = {0, 10},
-                           .size = {460, 140},
-                           .text = "Play",
-                           .fontSize = 64,
-                           .target = menu,
-                           .op = "PlayGame"});
+    engine::kit::Button(canvas, {.name = "Play",
+                                 .pos = {0, 10},
+                                 .size = {460, 140},
+                                 .text = "Play",
+                                 .fontSize = 64,
+                                 .textColor = parts::colour::kText,
+                                 .cornerRadius = 0.3f,
+                                 .outlineColor = parts::colour::kRim,
+                                 .target = menu,
+                                 .op = "PlayGame"});
 
     menu->soundOn = engine::Sprite{Shape::Circle, "", "\u266A", parts::colour::kText};
     menu->soundOn.name = "soundOn";
@@ -124,25 +110,59 @@ void BuildMainMenuScene() {
     menu->musicOn.name = "musicOn";
     menu->musicOff = engine::Sprite{Shape::Circle, "", "\u2715", Color::Hex(0xff8080)};
     menu->musicOff.name = "musicOff";
-    menu->soundUI = Toggle(canvas, "Sound", {-190, -210}, "Sound", menu, "SoundOffOn");
-    menu->musicUI = Toggle(canvas, "Music", {0, -210}, "Music", menu, "MusicOffOn");
     // Hints on the board after a few seconds without a move (the setting "Hints").
     auto* hints = menuObj->AddComponent<HintToggle>();
     hints->onSprite = engine::Sprite{Shape::Circle, "", "?", parts::colour::kText};
     hints->onSprite.name = "hintsOn";
     hints->offSprite = engine::Sprite{Shape::Circle, "", "\u2715", Color::Hex(0xff8080)};
     hints->offSprite.name = "hintsOff";
-    hints->icon = Toggle(canvas, "Hints", {190, -210}, "Hints", hints, "Flip");
+    // Three round switches, each with its caption under it; the icon on each face says its state.
+    const struct {
+        const char* name;
+        float x;
+        engine::Behaviour* target;
+        const char* op;
+    } switches[] = {
+        {"Sound", -190, menu, "SoundOffOn"}, {"Music", 0, menu, "MusicOffOn"}, {"Hints", 190, hints, "Flip"}};
+    engine::Image* faces[3] = {};
+    for (size_t i = 0; i < 3; ++i) {
+        const Vec2 at{switches[i].x, -210};
+        faces[i] = engine::kit::Button(canvas, {.name = switches[i].name,
+                                                .pos = at,
+                                                .size = {130, 130},
+                                                .fontSize = 40,
+                                                .shape = Shape::Circle,
+                                                .color = parts::colour::kButtonAlt,
+                                                .textColor = parts::colour::kText,
+                                                .cornerRadius = 0.3f,
+                                                .outlineColor = parts::colour::kRim,
+                                                .target = switches[i].target,
+                                                .op = switches[i].op})
+                       ->gameObject()
+                       ->GetComponent<engine::Image>();
+        engine::kit::Label(canvas, {.name = std::string(switches[i].name) + "Caption",
+                                    .pos = {at.x, at.y - 100},
+                                    .size = {170, 40},
+                                    .text = switches[i].name,
+                                    .fontSize = 28,
+                                    .color = parts::colour::kDim});
+    }
+    menu->soundUI = faces[0];
+    menu->musicUI = faces[1];
+    hints->icon = faces[2];
 
-    parts::Button(canvas, {.name = "Back",
-                           .anchor = {0.5f, 0},
-                           .pos = {0, 110},
-                           .size = {360, 90},
-                           .text = "All games",
-                           .fontSize = 36,
-                           .color = parts::colour::kButtonAlt,
-                           .target = menu,
-                           .op = "BackToHub"});
+    engine::kit::Button(canvas, {.name = "Back",
+                                 .anchor = {0.5f, 0},
+                                 .pos = {0, 110},
+                                 .size = {360, 90},
+                                 .text = "All games",
+                                 .fontSize = 36,
+                                 .color = parts::colour::kButtonAlt,
+                                 .textColor = parts::colour::kText,
+                                 .cornerRadius = 0.3f,
+                                 .outlineColor = parts::colour::kRim,
+                                 .target = menu,
+                                 .op = "BackToHub"});
     auto* esc = menuObj->AddComponent<EscapeBack>();
     esc->target = menu;
     esc->op = "BackToHub";

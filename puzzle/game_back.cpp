@@ -18,7 +18,8 @@ void GameBack::Back() {
     } else if (Open(g->pauseGO) || Open(g->monetGO)) {
         g->CloseAllWindows();
     } else {
-        g->PauseOpen();
+        leaving_ = true;
+        g->ClickMenu();
     }
 }
 

@@ -1,7 +1,7 @@
 #pragma once
-// Back on the game screen (Escape): closes an open window, opens the pause
-// window over the board, and from a finished level's window goes to the menu.
-// Nothing while an advert plays or the level is being left.
+// Back on the game screen (its Back control, and Escape): closes an open
+// window; otherwise leaves the level for the main menu, as the windows' Menu
+// does. Nothing while an advert plays or the level is being left.
 #include "engine/core/inspect.h"
 #include "engine/core/object.h"
 

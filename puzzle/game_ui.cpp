@@ -8,10 +8,12 @@
 #include "engine/ui/ui.h"
 #include "levels/escape_back.h"
 #include "levels/figure_kinds.h"
+#include "levels/hint_setting.h"
 #include "levels/monet_match.h"
+#include "levels/ui_parts.h"
 #include "puzzle/booster_tools.h"
-#include "puzzle/game_templates.h"
 #include "puzzle/game_back.h"
+#include "puzzle/game_templates.h"
 #include "puzzle/global_m.h"
 #include "puzzle/hint.h"
 #include "puzzle/match_gm.h"
@@ -29,64 +31,19 @@ using engine::Vec2;
 
 namespace {
 
-const Color kPanel = Color::Hex(0x1c2540, 0.96f);
-const Color kWindow = Color::Hex(0x26305a);
-const Color kButton = Color::Hex(0x3c6df0);
-const Color kButtonAlt = Color::Hex(0x4a5578);
-const Color kGold = Color::Hex(0xFFC83D);
-const Color kText = Color::Hex(0xF2F4FA);
+using namespace parts::colour;
 
 const Vec2 kTop{0.5f, 1}, kBottom{0.5f, 0}, kCentre{0.5f, 0.5f}, kTopLeft{0, 1}, kTopRight{1, 1};
 
-Object* Element(const char* name, Object* parent, Vec2 anchor, Vec2 pos, Vec2 size) {
-    return engine::ui::CreateElement(name, parent, anchor, pos, size);
-}
+// The look the bands' and windows' buttons share.
+const engine::kit::ButtonDef kButtonLook{.fontSize = 38, .textColor = kText, .cornerRadius = 0.3f};
 
-engine::Image* AddImage(Object* o, Shape shape, Color c, bool raycast = false) {
-    auto* img = o->AddComponent<engine::Image>();
-    img->sprite = Sprite{shape};
-    img->color = c;
-    img->raycastTarget = raycast;
-    return img;
-}
-
-TextLabel* Label(const char* name, Object* parent, Vec2 anchor, Vec2 pos, Vec2 size, const std::string& text,
-                 float fontSize, engine::TextAlign align = engine::TextAlign::Center, bool bold = false) {
-    return engine::kit::Label(parent, {.name = name,
-                                       .anchor = anchor,
-                                       .pos = pos,
-                                       .size = size,
-                                       .text = text,
-                                       .fontSize = fontSize,
-                                       .color = kText,
-                                       .align = align,
-                                       .bold = bold});
-}
-
-Object* MakeButton(const char* name, Object* parent, Vec2 anchor, Vec2 pos, Vec2 size, const std::string& text, Color c,
-                   engine::Behaviour* target, const char* op) {
-    engine::Button* btn = engine::kit::Button(parent, {.name = name,
-                                                       .anchor = anchor,
-                                                       .pos = pos,
-                                                       .size = size,
-                                                       .text = text,
-                                                       .fontSize = 38,
-                                                       .color = c,
-                                                       .textColor = kText,
-                                                       .cornerRadius = 0.3f});
-    btn->Bind(target, op);
-    return btn->gameObject();
-}
-
-Object* StarImage(const char* name, Object* parent, Vec2 anchor, Vec2 pos, float size, Color c) {
-    Object* s = Element(name, parent, anchor, pos, {size, size});
-    AddImage(s, Shape::Star, c);
-    return s;
-}
-
-// A gold star that fills in `delay` seconds after it is shown.
-Object* EarnedStar(const char* name, Object* parent, Vec2 anchor, Vec2 pos, float size, float delay) {
-    Object* s = StarImage(name, parent, anchor, pos, size, kGold);
+// A gold star that fills in `delay` seconds after it is shown, named and placed by `at`.
+Object* EarnedStar(Object* parent, engine::kit::PanelDef at, float delay) {
+    at.shape = Shape::Star;
+    at.color = kGold;
+    at.raycastTarget = false;
+    Object* s = engine::kit::Panel(parent, at)->gameObject();
     s->AddComponent<StarPop>()->delay = delay;
     s->SetActive(false);
     return s;
@@ -108,12 +65,23 @@ void AddPopAnimation(Object* w) {
     };
 }
 
-Object* Window(const char* name, Object* canvas, const std::string& title, Vec2 size) {
-    Object* w = Element(name, canvas, kCentre, {0, 40}, size);
-    auto* img = AddImage(w, Shape::RoundedRect, kWindow, true);
-    img->cornerRadius = 0.08f;
-    img->outlineColor = Color::Hex(0x8fa6ff, 0.6f);
-    Label("Title", w, kTop, {0, -70}, {size.x - 40, 80}, title, 54, engine::TextAlign::Center, true);
+// A window on the canvas, shown later: a card with its title at the top.
+Object* Window(Object* canvas, const char* name, const std::string& title, Vec2 size) {
+    Object* w = engine::kit::Panel(canvas, {.name = name,
+                                            .pos = {0, 40},
+                                            .size = size,
+                                            .color = kCard,
+                                            .cornerRadius = 0.08f,
+                                            .outlineColor = Color::Hex(0x8fa6ff, 0.6f)})
+                    ->gameObject();
+    engine::kit::Label(w, {.name = "Title",
+                           .anchor = kTop,
+                           .pos = {0, -70},
+                           .size = {size.x - 40, 80},
+                           .text = title,
+                           .fontSize = 54,
+                           .color = kText,
+                           .bold = true});
     w->SetActive(false);
     return w;
 }
@@ -123,9 +91,17 @@ void EndStars(Object* window, GlobalM& g) {
     const float xs[] = {-130, 0, 130};
     const float ys[] = {-170, -150, -170};
     for (int i = 0; i < 3; ++i) {
-        StarImage("StarSlot", window, kTop, {xs[i], ys[i]}, i == 1 ? 120 : 100, Color::Hex(0x111629, 0.8f));
+        const float size = i == 1 ? 120 : 100;
+        engine::kit::Panel(window, {.name = "StarSlot",
+                                    .anchor = kTop,
+                                    .pos = {xs[i], ys[i]},
+                                    .size = {size, size},
+                                    .shape = Shape::Star,
+                                    .color = Color::Hex(0x111629, 0.8f),
+                                    .raycastTarget = false});
         // One after another, once the window has popped in.
-        Object* s = EarnedStar("Star", window, kTop, {xs[i], ys[i]}, i == 1 ? 120 : 100, 0.3f + 0.4f * i);
+        Object* s = EarnedStar(window, {.name = "Star", .anchor = kTop, .pos = {xs[i], ys[i]}, .size = {size, size}},
+                               0.3f + 0.4f * i);
         (i == 0 ? g.start1End : i == 1 ? g.start2End : g.start3End).push_back(s);
     }
 }
@@ -137,21 +113,79 @@ void BuildGameUI(GlobalM& g, MatchGM& m) {
     // bands reach across the screen's width.
     Object* canvas = engine::kit::Canvas({});
 
-    // ---- top band: level, score, moves, targets, score bar -------------------
-    // Its top-left corner is the home control's.
-    Object* top = Element("Top", canvas, kTop, {0, -kTopBand / 2}, {0, kTopBand});
+    // ---- top band: the way back, level, score, moves, targets, score bar ---------
+    Object* top = engine::kit::Panel(canvas, {.name = "Top",
+                                              .anchor = kTop,
+                                              .pos = {0, -kTopBand / 2},
+                                              .size = {0, kTopBand},
+                                              .shape = Shape::Rect,
+                                              .color = kPanel})
+                      ->gameObject();
     top->GetComponent<engine::UIRect>()->anchorMin = {0, 1};
     top->GetComponent<engine::UIRect>()->anchorMax = {1, 1};
-    AddImage(top, Shape::Rect, kPanel, true);
-    g.levelTxt = Label("Level", top, kTopLeft, {230, -42}, {260, 56}, "Level", 34, engine::TextAlign::Left);
-    g.scoreTxt = Label("Score", top, kTopLeft, {270, -100}, {340, 60}, "Score: 0", 44, engine::TextAlign::Left, true);
-    Object* movesBox = Element("MovesBox", top, kTopRight, {-95, -82}, {150, 130});
-    auto* mb = AddImage(movesBox, Shape::RoundedRect, Color::Hex(0x34406e));
-    mb->cornerRadius = 0.25f;
-    Label("Caption", movesBox, kTop, {0, -22}, {150, 36}, "Moves", 26);
-    g.movesTxt = Label("Moves", movesBox, kCentre, {0, -14}, {150, 80}, "0", 64, engine::TextAlign::Center, true);
+    // The screen's one way back, where the level select screen has its own; Escape does the same.
+    auto* goBack = canvas->AddComponent<GameBack>();
+    goBack->global = &g;
+    engine::kit::Button(top, {.name = "Back",
+                              .anchor = kTopLeft,
+                              .pos = {94, -60},
+                              .size = {160, 84},
+                              .text = "\u2039 Back",
+                              .fontSize = 34,
+                              .color = kButtonAlt,
+                              .textColor = kText,
+                              .cornerRadius = 0.3f,
+                              .outlineColor = kRim})
+        ->Bind(goBack, "Back");
+    g.levelTxt = engine::kit::Label(top, {.name = "Level",
+                                          .anchor = kTopLeft,
+                                          .pos = {320, -42},
+                                          .size = {260, 56},
+                                          .text = "Level",
+                                          .fontSize = 34,
+                                          .color = kText,
+                                          .align = engine::TextAlign::Left});
+    g.scoreTxt = engine::kit::Label(top, {.name = "Score",
+                                          .anchor = kTopLeft,
+                                          .pos = {360, -100},
+                                          .size = {340, 60},
+                                          .text = "Score: 0",
+                                          .fontSize = 44,
+                                          .color = kText,
+                                          .align = engine::TextAlign::Left,
+                                          .bold = true});
+    Object* movesBox = engine::kit::Panel(top, {.name = "MovesBox",
+                                                .anchor = kTopRight,
+                                                .pos = {-95, -82},
+                                                .size = {150, 130},
+                                                .color = Color::Hex(0x34406e),
+                                                .cornerRadius = 0.25f,
+                                                .raycastTarget = false})
+                           ->gameObject();
+    engine::kit::Label(movesBox, {.name = "Caption",
+                                  .anchor = kTop,
+                                  .pos = {0, -22},
+                                  .size = {150, 36},
+                                  .text = "Moves",
+                                  .fontSize = 26,
+                                  .color = kText});
+    g.movesTxt = engine::kit::Label(movesBox, {.name = "Moves",
+                                               .anchor = kCentre,
+                                               .pos = {0, -14},
+                                               .size = {150, 80},
+                                               .text = "0",
+                                               .fontSize = 64,
+                                               .color = kText,
+                                               .bold = true});
 
-    TextLabel* target = Label("Target", top, kTop, {-20, -172}, {560, 64}, "", 40, engine::TextAlign::Center, true);
+    TextLabel* target = engine::kit::Label(top, {.name = "Target",
+                                                 .anchor = kTop,
+                                                 .pos = {-20, -172},
+                                                 .size = {560, 64},
+                                                 .text = "",
+                                                 .fontSize = 40,
+                                                 .color = kText,
+                                                 .bold = true});
     // Icon N shows kind N (levels/figure_kinds.h).
     for (int k = 0; k < kIconCount; ++k) {
         const KindLook& look = KindOf(k).look;
@@ -160,12 +194,19 @@ void BuildGameUI(GlobalM& g, MatchGM& m) {
     }
     g.targetTxt = target;
 
-    Object* bar = Element("ScoreBar", top, kTop, {-30, -240}, {560, 26});
-    auto* barBg = AddImage(bar, Shape::RoundedRect, Color::Hex(0x0e1326));
-    barBg->cornerRadius = 0.5f;
-    Object* fill = Element("Fill", bar, kCentre, {0, 0}, {560, 26});
-    auto* fillImg = AddImage(fill, Shape::RoundedRect, Color::Hex(0x3ddc97));
-    fillImg->cornerRadius = 0.5f;
+    Object* bar = engine::kit::Panel(top, {.name = "ScoreBar",
+                                           .anchor = kTop,
+                                           .pos = {-30, -240},
+                                           .size = {560, 26},
+                                           .color = Color::Hex(0x0e1326),
+                                           .cornerRadius = 0.5f,
+                                           .raycastTarget = false})
+                      ->gameObject();
+    engine::Image* fillImg = engine::kit::Panel(bar, {.name = "Fill",
+                                                      .size = {560, 26},
+                                                      .color = Color::Hex(0x3ddc97),
+                                                      .cornerRadius = 0.5f,
+                                                      .raycastTarget = false});
     fillImg->fillMethod = engine::FillMethod::Horizontal;
     fillImg->fillAmount = 0;
     g.scoreBar = fillImg;
@@ -173,16 +214,32 @@ void BuildGameUI(GlobalM& g, MatchGM& m) {
     const float fractions[] = {g.k1, g.k2, 1.0f};
     for (int i = 0; i < 3; ++i) {
         Vec2 at{-280 + 560 * fractions[i], 0};
-        StarImage("StarSlot", bar, kCentre, at, 50, Color::Hex(0x47507a));
-        Object* s = EarnedStar(i == 0 ? "Star1" : i == 1 ? "Star2" : "Star3", bar, kCentre, at, 50, 0);
+        engine::kit::Panel(bar, {.name = "StarSlot",
+                                 .pos = at,
+                                 .size = {50, 50},
+                                 .shape = Shape::Star,
+                                 .color = Color::Hex(0x47507a),
+                                 .raycastTarget = false});
+        Object* s = EarnedStar(bar,
+                               {.name = i == 0   ? "Star1"
+                                        : i == 1 ? "Star2"
+                                                 : "Star3",
+                                .pos = at,
+                                .size = {50, 50}},
+                               0);
         (i == 0 ? g.start1 : i == 1 ? g.start2 : g.start3) = s;
     }
 
     // ---- bottom band: pause and tools ------------------------------------------
-    Object* bottom = Element("Bottom", canvas, kBottom, {0, kBottomBand / 2}, {0, kBottomBand});
+    Object* bottom = engine::kit::Panel(canvas, {.name = "Bottom",
+                                                 .anchor = kBottom,
+                                                 .pos = {0, kBottomBand / 2},
+                                                 .size = {0, kBottomBand},
+                                                 .shape = Shape::Rect,
+                                                 .color = kPanel})
+                         ->gameObject();
     bottom->GetComponent<engine::UIRect>()->anchorMin = {0, 0};
     bottom->GetComponent<engine::UIRect>()->anchorMax = {1, 0};
-    AddImage(bottom, Shape::Rect, kPanel, true);
     // A row of the booster tools, each with its count on a badge; a tool with
     // no charge left offers an advert for one. The row keeps its centre and
     // its width: more tools make narrower buttons.
@@ -193,108 +250,308 @@ void BuildGameUI(GlobalM& g, MatchGM& m) {
     for (int i = 0; i < kToolCount; ++i) {
         const BoosterTool& tool = kBoosterTools[i];
         const float x = pitch * (static_cast<float>(i) - static_cast<float>(kToolCount - 1) / 2);
-        Object* b = Element(tool.label, bottom, kCentre, {x, 48}, {w, 120});
-        auto* img = AddImage(b, Shape::RoundedRect, kButtonAlt, true);
-        img->cornerRadius = 0.25f;
+        Object* b = engine::kit::Panel(bottom, {.name = tool.label,
+                                                .pos = {x, 48},
+                                                .size = {w, 120},
+                                                .color = kButtonAlt,
+                                                .cornerRadius = 0.25f})
+                        ->gameObject();
         b->AddComponent<engine::Button>()->Bind(tools, tool.label);
-        Object* glow = Element("Armed", b, kCentre, {0, 0}, {w + 8, 128});
-        auto* glowImg = AddImage(glow, Shape::RoundedRect, Color::Hex(0xFFC83D, 0.35f));
-        glowImg->cornerRadius = 0.25f;
-        glowImg->outlineColor = kGold;
+        Object* glow = engine::kit::Panel(b, {.name = "Armed",
+                                              .size = {w + 8, 128},
+                                              .color = Color::Hex(0xFFC83D, 0.35f),
+                                              .cornerRadius = 0.25f,
+                                              .outlineColor = kGold,
+                                              .raycastTarget = false})
+                           ->gameObject();
         glow->SetActive(false);
         tools->glows.push_back(tool.armed ? glow : nullptr);
-        AddImage(Element("Icon", b, kCentre, {0, 14}, {58, 58}), tool.shape, kGold);
-        Label("Name", b, kBottom, {0, 18}, {w, 34}, tool.label, 24);
-        Object* badge = Element("Badge", b, kTopRight, {-8, -8}, {52, 52});
-        AddImage(badge, Shape::Circle, Color::Hex(0xE8465A));
-        m.*tool.badge = Label("Count", badge, kCentre, {0, 0}, {52, 52}, "0", 30, engine::TextAlign::Center, true);
+        engine::kit::Panel(b, {.name = "Icon",
+                               .pos = {0, 14},
+                               .size = {58, 58},
+                               .shape = tool.shape,
+                               .color = kGold,
+                               .raycastTarget = false});
+        engine::kit::Label(b, {.name = "Name",
+                               .anchor = kBottom,
+                               .pos = {0, 18},
+                               .size = {w, 34},
+                               .text = tool.label,
+                               .fontSize = 24,
+                               .color = kText});
+        Object* badge = engine::kit::Panel(b, {.name = "Badge",
+                                               .anchor = kTopRight,
+                                               .pos = {-8, -8},
+                                               .size = {52, 52},
+                                               .shape = Shape::Circle,
+                                               .color = Color::Hex(0xE8465A),
+                                               .raycastTarget = false})
+                            ->gameObject();
+        m.*tool.badge = engine::kit::Label(badge, {.name = "Count",
+                                                      .anchor = kCentre,
+                                                      .pos = {0, 0},
+                                                      .size = {52, 52},
+                                                      .text = "0",
+                                                      .fontSize = 30,
+                                                      .color = kText,
+                                                      .bold = true});
     }
-    MakeButton("PauseButton", bottom, kCentre, {-170, -68}, {300, 80}, "Pause", kButtonAlt, &g, "PauseOpen");
-    MakeButton("ToolsButton", bottom, kCentre, {170, -68}, {300, 80}, "Tools", kButtonAlt, &g, "MonetizationOpen");
+    engine::kit::Buttons(bottom, kButtonLook,
+                         {{.name = "PauseButton",
+                           .pos = {-170, -68},
+                           .size = {300, 80},
+                           .text = "Pause",
+                           .color = kButtonAlt,
+                           .target = &g,
+                           .op = "PauseOpen"},
+                          {.name = "ToolsButton",
+                           .pos = {170, -68},
+                           .size = {300, 80},
+                           .text = "Tools",
+                           .color = kButtonAlt,
+                           .target = &g,
+                           .op = "MonetizationOpen"}});
 
     // ---- windows ------------------------------------------------------------------
-    Object* back = Element("Backdrop", canvas, kCentre, {0, 0}, {0, 0});
-    back->GetComponent<engine::UIRect>()->Stretch();
-    AddImage(back, Shape::Rect, Color::Hex(0x05070f, 0.7f), true);
+    Object* back = engine::kit::Panel(canvas, {.name = "Backdrop",
+                                               .size = {0, 0},
+                                               .shape = Shape::Rect,
+                                               .color = Color::Hex(0x05070f, 0.7f),
+                                               .stretch = true})
+                       ->gameObject();
     back->SetActive(false);
     g.backGO = back;
 
-    Object* pauseW = Window("PauseWindow", canvas, "Paused", {560, 640});
-    MakeButton("Resume", pauseW, kCentre, {0, 110}, {400, 100}, "Resume", kButton, &g, "CloseAllWindows");
-    MakeButton("Replay", pauseW, kCentre, {0, -10}, {400, 100}, "Replay", kButtonAlt, &g, "ClickReplay");
-    MakeButton("Menu", pauseW, kCentre, {0, -130}, {400, 100}, "Menu", kButtonAlt, &g, "ClickMenu");
-    Object* sound = Element("SoundButton", pauseW, kBottom, {0, 70}, {90, 90});
+    Object* pauseW = Window(canvas, "PauseWindow", "Paused", {560, 720});
+    engine::kit::Buttons(pauseW, kButtonLook,
+                         {{.name = "Resume",
+                           .pos = {0, 150},
+                           .size = {400, 100},
+                           .text = "Resume",
+                           .color = kButton,
+                           .target = &g,
+                           .op = "CloseAllWindows"},
+                          {.name = "Replay",
+                           .pos = {0, 30},
+                           .size = {400, 100},
+                           .text = "Replay",
+                           .color = kButtonAlt,
+                           .target = &g,
+                           .op = "ClickReplay"},
+                          {.name = "Menu",
+                           .pos = {0, -90},
+                           .size = {400, 100},
+                           .text = "Menu",
+                           .color = kButtonAlt,
+                           .target = &g,
+                           .op = "ClickMenu"}});
+    // The sound and the board's hints (the main menu's setting "Hints") can be switched here too.
+    // A round switch with its caption under it.
+    const engine::kit::PanelDef kSwitch{
+        .anchor = kBottom, .size = {90, 90}, .shape = Shape::Circle, .color = Color::Hex(0x34406e)};
+    engine::kit::PanelDef switchAt = kSwitch;
+    switchAt.name = "SoundButton";
+    switchAt.pos = {-90, 120};
+    engine::Image* soundImg = engine::kit::Panel(pauseW, switchAt);
     g.soundOn = Sprite{Shape::Circle, "", "\u266A", kText};
     g.soundOn.name = "soundOn";
     g.soundOff = Sprite{Shape::Circle, "", "\u2715", Color::Hex(0xff8080)};
     g.soundOff.name = "soundOff";
-    auto* soundImg = AddImage(sound, Shape::Circle, Color::Hex(0x34406e), true);
     soundImg->sprite = g.soundOn;
-    sound->AddComponent<engine::Button>()->Bind(&g, "SoundOffOn");
+    soundImg->gameObject()->AddComponent<engine::Button>()->Bind(&g, "SoundOffOn");
     g.soundButt = soundImg;
+    engine::kit::Label(pauseW, {.name = "SoundCaption",
+                                .anchor = kBottom,
+                                .pos = {-90, 50},
+                                .size = {150, 36},
+                                .text = "Sound",
+                                .fontSize = 26,
+                                .color = kText});
+    switchAt.name = "HintsButton";
+    switchAt.pos = {90, 120};
+    engine::Image* hintsImg = engine::kit::Panel(pauseW, switchAt);
+    auto* hintToggle = pauseW->AddComponent<HintToggle>();
+    hintToggle->onSprite = Sprite{Shape::Circle, "", "?", kText};
+    hintToggle->onSprite.name = "hintsOn";
+    hintToggle->offSprite = Sprite{Shape::Circle, "", "\u2715", Color::Hex(0xff8080)};
+    hintToggle->offSprite.name = "hintsOff";
+    hintToggle->icon = hintsImg;
+    hintsImg->gameObject()->AddComponent<engine::Button>()->Bind(hintToggle, "Flip");
+    engine::kit::Label(pauseW, {.name = "HintsCaption",
+                                .anchor = kBottom,
+                                .pos = {90, 50},
+                                .size = {150, 36},
+                                .text = "Hints",
+                                .fontSize = 26,
+                                .color = kText});
     AddPopAnimation(pauseW);
     g.pauseGO = pauseW;
 
-    Object* winW = Window("WinWindow", canvas, "Level complete!", {600, 700});
+    Object* winW = Window(canvas, "WinWindow", "Level complete!", {600, 700});
     EndStars(winW, g);
-    MakeButton("Next", winW, kBottom, {0, 250}, {420, 100}, "Next level", kButton, &g, "ClickNextLevel");
-    MakeButton("Replay", winW, kBottom, {-110, 110}, {200, 100}, "Replay", kButtonAlt, &g, "ClickReplay");
-    MakeButton("Menu", winW, kBottom, {110, 110}, {200, 100}, "Menu", kButtonAlt, &g, "ClickMenu");
+    engine::kit::Buttons(winW, kButtonLook,
+                         {{.name = "Next",
+                           .anchor = kBottom,
+                           .pos = {0, 250},
+                           .size = {420, 100},
+                           .text = "Next level",
+                           .color = kButton,
+                           .target = &g,
+                           .op = "ClickNextLevel"},
+                          {.name = "Replay",
+                           .anchor = kBottom,
+                           .pos = {-110, 110},
+                           .size = {200, 100},
+                           .text = "Replay",
+                           .color = kButtonAlt,
+                           .target = &g,
+                           .op = "ClickReplay"},
+                          {.name = "Menu",
+                           .anchor = kBottom,
+                           .pos = {110, 110},
+                           .size = {200, 100},
+                           .text = "Menu",
+                           .color = kButtonAlt,
+                           .target = &g,
+                           .op = "ClickMenu"}});
     g.winGO = winW;
 
-    Object* loseW = Window("LoseWindow", canvas, "Out of moves", {600, 700});
+    Object* loseW = Window(canvas, "LoseWindow", "Out of moves", {600, 700});
     EndStars(loseW, g);
-    MakeButton("Replay", loseW, kBottom, {0, 250}, {420, 100}, "Try again", kButton, &g, "ClickReplay");
-    MakeButton("Menu", loseW, kBottom, {0, 110}, {420, 100}, "Menu", kButtonAlt, &g, "ClickMenu");
+    engine::kit::Buttons(loseW, kButtonLook,
+                         {{.name = "Replay",
+                           .anchor = kBottom,
+                           .pos = {0, 250},
+                           .size = {420, 100},
+                           .text = "Try again",
+                           .color = kButton,
+                           .target = &g,
+                           .op = "ClickReplay"},
+                          {.name = "Menu",
+                           .anchor = kBottom,
+                           .pos = {0, 110},
+                           .size = {420, 100},
+                           .text = "Menu",
+                           .color = kButtonAlt,
+                           .target = &g,
+                           .op = "ClickMenu"}});
     g.loseGO = loseW;
 
     // Both end windows leave room for the score lines under their stars.
-    g.hiscoreTxt = Label("ScoreLines", canvas, kCentre, {0, 60}, {520, 130}, "", 40);
+    g.hiscoreTxt = engine::kit::Label(canvas, {.name = "ScoreLines",
+                                               .anchor = kCentre,
+                                               .pos = {0, 60},
+                                               .size = {520, 130},
+                                               .text = "",
+                                               .fontSize = 40,
+                                               .color = kText});
     // The lines name their parts in the markup's yellow: drawn in the screens' gold.
     g.hiscoreTxt->markupColours = {{Color::Yellow(), kGold}};
 
-    Object* toolsW = Window("ResourceWindow", canvas, "Tools", {560, 780});
+    Object* toolsW = Window(canvas, "ResourceWindow", "Tools", {560, 780});
     for (int i = 0; i < kToolCount; ++i) {
         const BoosterTool& tool = kBoosterTools[i];
         // Four rows at full height above the note line; more share the room.
         const float y = 200 - std::min(85.0f, 340.0f / static_cast<float>(kToolCount)) * static_cast<float>(i);
-        Object* row = Element(tool.label, toolsW, kCentre, {0, y}, {440, 70});
-        Object* icon = Element("Icon", row, {0, 0.5f}, {35, 0}, {56, 56});
-        AddImage(icon, tool.shape, kGold);
-        Label("Name", row, {0, 0.5f}, {190, 0}, {220, 60}, tool.label, 38, engine::TextAlign::Left);
-        TextLabel* count = Label("Count", row, {1, 0.5f}, {-40, 0}, {100, 60}, "0", 44, engine::TextAlign::Right, true);
+        Object* row =
+            engine::kit::Element(toolsW, {.name = tool.label, .anchor = kCentre, .pos = {0, y}, .size = {440, 70}});
+        engine::kit::Panel(row, {.name = "Icon",
+                                 .anchor = {0, 0.5f},
+                                 .pos = {35, 0},
+                                 .size = {56, 56},
+                                 .shape = tool.shape,
+                                 .color = kGold,
+                                 .raycastTarget = false});
+        engine::kit::Label(row, {.name = "Name",
+                                 .anchor = {0, 0.5f},
+                                 .pos = {190, 0},
+                                 .size = {220, 60},
+                                 .text = tool.label,
+                                 .fontSize = 38,
+                                 .color = kText,
+                                 .align = engine::TextAlign::Left});
+        TextLabel* count = engine::kit::Label(row, {.name = "Count",
+                                                    .anchor = {1, 0.5f},
+                                                    .pos = {-40, 0},
+                                                    .size = {100, 60},
+                                                    .text = "0",
+                                                    .fontSize = 44,
+                                                    .color = kText,
+                                                    .align = engine::TextAlign::Right,
+                                                    .bold = true});
         tools->windowCounts.push_back(count);
     }
-    tools->noteTxt = Label("Note", toolsW, kCentre, {0, -120}, {520, 50}, "Counts are kept between levels", 26);
+    tools->noteTxt = engine::kit::Label(toolsW, {.name = "Note",
+                                                 .anchor = kCentre,
+                                                 .pos = {0, -120},
+                                                 .size = {520, 50},
+                                                 .text = "Counts are kept between levels",
+                                                 .fontSize = 26,
+                                                 .color = kText});
     tools->toolsWindow = toolsW;
     // An advert on request; a finished one grants a tool asked for while none was ready.
     if (g.GetComponent<MonetMatch>())
-        MakeButton("Advert", toolsW, kBottom, {0, 190}, {400, 90}, "Watch an advert", kButtonAlt, tools,
-                   "WatchAdvert");
-    MakeButton("Close", toolsW, kBottom, {0, 70}, {400, 100}, "Close", kButton, &g, "CloseAllWindows");
+        engine::kit::Buttons(toolsW, kButtonLook,
+                             {{.name = "Advert",
+                               .anchor = kBottom,
+                               .pos = {0, 190},
+                               .size = {400, 90},
+                               .text = "Watch an advert",
+                               .color = kButtonAlt,
+                               .target = tools,
+                               .op = "WatchAdvert"}});
+    engine::kit::Buttons(toolsW, kButtonLook,
+                         {{.name = "Close",
+                           .anchor = kBottom,
+                           .pos = {0, 70},
+                           .size = {400, 100},
+                           .text = "Close",
+                           .color = kButton,
+                           .target = &g,
+                           .op = "CloseAllWindows"}});
     AddPopAnimation(toolsW);
     g.monetGO = toolsW;
 
     // Covers the screen while a rewarded advert plays.
-    Object* advert = Element("AdvertCurtain", canvas, kCentre, {0, 0}, {0, 0});
-    advert->GetComponent<engine::UIRect>()->Stretch();
-    AddImage(advert, Shape::Rect, Color::Hex(0x000000, 0.85f), true);
-    Label("Text", advert, kCentre, {0, 0}, {600, 80}, "Advert playing...", 48, engine::TextAlign::Center, true);
+    Object* advert = engine::kit::Panel(canvas, {.name = "AdvertCurtain",
+                                                 .size = {0, 0},
+                                                 .shape = Shape::Rect,
+                                                 .color = Color::Hex(0x000000, 0.85f),
+                                                 .stretch = true})
+                         ->gameObject();
+    engine::kit::Label(advert, {.name = "Text",
+                                .anchor = kCentre,
+                                .pos = {0, 0},
+                                .size = {600, 80},
+                                .text = "Advert playing...",
+                                .fontSize = 48,
+                                .color = kText,
+                                .bold = true});
     advert->SetActive(false);
     tools->advertGO = advert;
 
     // What an advert did, over the board just above the tools.
-    Object* toast = Element("Toast", canvas, kBottom, {0, kBottomBand + 70}, {640, 84});
-    auto* toastImg = AddImage(toast, Shape::RoundedRect, Color::Hex(0x10162c, 0.96f));
-    toastImg->cornerRadius = 0.45f;
-    toastImg->outlineColor = kGold.WithAlpha(0.8f);
-    tools->toastTxt = Label("Text", toast, kCentre, {0, 0}, {620, 60}, "", 28, engine::TextAlign::Center, true);
+    Object* toast = engine::kit::Panel(canvas, {.name = "Toast",
+                                                .anchor = kBottom,
+                                                .pos = {0, kBottomBand + 70},
+                                                .size = {640, 84},
+                                                .color = Color::Hex(0x10162c, 0.96f),
+                                                .cornerRadius = 0.45f,
+                                                .outlineColor = kGold.WithAlpha(0.8f),
+                                                .raycastTarget = false})
+                        ->gameObject();
+    tools->toastTxt = engine::kit::Label(toast, {.name = "Text",
+                                                 .anchor = kCentre,
+                                                 .pos = {0, 0},
+                                                 .size = {620, 60},
+                                                 .text = "",
+                                                 .fontSize = 28,
+                                                 .color = kText,
+                                                 .bold = true});
     toast->SetActive(false);
     tools->toastGO = toast;
 
-    // Back: Escape does what the screen's way back does.
-    auto* goBack = canvas->AddComponent<GameBack>();
-    goBack->global = &g;
+    // Escape does what the screen's way back does.
     auto* esc = canvas->AddComponent<EscapeBack>();
     esc->target = goBack;
     esc->op = "Back";
@@ -308,20 +565,18 @@ void BuildBoardHint(GlobalM& g, MatchGM& m) {
     hint->match = &m;
     hint->global = &g;
     Object* marker = engine::CreateObject("Marker", root);
-    Object* ring = engine::CreateObject("Ring", marker);
-    auto* ringSr = ring->AddComponent<engine::SpriteRenderer>();
-    ringSr->sprite = Sprite{Shape::Ring};
-    ringSr->color = Color::Hex(0xFFF3B0, 0);
-    ringSr->size = {1.12f, 1.12f};
-    ringSr->sortingOrder = 8;
-    Object* arrow = engine::CreateObject("Arrow", marker);
-    auto* arrowSr = arrow->AddComponent<engine::SpriteRenderer>();
-    arrowSr->sprite = Sprite{Shape::Arrow};
-    arrowSr->color = Color::Hex(0xFFF3B0, 0);
-    arrowSr->size = {0.7f, 0.5f};
-    arrowSr->sortingOrder = 8;
-    arrowSr->outline = 0.03f;
-    arrowSr->outlineColor = Color::Hex(0x10141f, 0.8f);
+    engine::SpriteRenderer* ringSr = engine::kit::Sprite(marker, {.name = "Ring",
+                                                                  .shape = Shape::Ring,
+                                                                  .color = Color::Hex(0xFFF3B0, 0),
+                                                                  .size = {1.12f, 1.12f},
+                                                                  .sortingOrder = 8});
+    engine::SpriteRenderer* arrowSr = engine::kit::Sprite(marker, {.name = "Arrow",
+                                                                   .shape = Shape::Arrow,
+                                                                   .color = Color::Hex(0xFFF3B0, 0),
+                                                                   .size = {0.7f, 0.5f},
+                                                                   .sortingOrder = 8,
+                                                                   .outline = 0.03f,
+                                                                   .outlineColor = Color::Hex(0x10141f, 0.8f)});
     marker->SetActive(false);
     hint->marker = marker;
     hint->ring = ringSr;

@@ -1,10 +1,11 @@
 #include "puzzle/scene_game.h"
-#include "engine/kit/view_fit.h"
+#include "engine/kit/kit.h"
 #include "engine/physics/physics2d.h"
 #include "engine/render/sprite.h"
 #include "levels/figure_kinds.h"
 #include "levels/monet_match.h"
 #include "levels/sound_master_m3.h"
+#include "levels/ui_parts.h"
 #include "puzzle/fig_gen.h"
 #include "puzzle/game_ui.h"
 #include "puzzle/global_m.h"
@@ -22,29 +23,26 @@ using engine::Vec3;
 
 namespace {
 
-void AddSprite(Object* o, Shape shape, Color c, engine::Vec2 size, int order) {
-    auto* sr = o->AddComponent<SpriteRenderer>();
-    sr->sprite.shape = shape;
-    sr->color = c;
-    sr->size = size;
-    sr->sortingOrder = order;
-}
-
 // The board's backdrop: a panel with a checker of cells, and the incoming row above it.
 void BuildBackdrop() {
     Object* board = engine::CreateObject("BoardBackdrop");
     board->SetPosition({0, RowY(0) - 3.5f * kCellPitch, 1});
-    AddSprite(board, Shape::RoundedRect, Color::Hex(0x111833), {8.3f, 8.3f}, -10);
+    engine::kit::AddSprite(
+        board, {.shape = Shape::RoundedRect, .color = Color::Hex(0x111833), .size = {8.3f, 8.3f}, .sortingOrder = -10});
     for (int x = 0; x < 8; ++x)
         for (int y = 0; y < 8; ++y) {
             Object* c = engine::CreateObject("Cell", board);
             c->SetPosition({ColumnX(x), RowY(y), 0.9f});
-            AddSprite(c, Shape::RoundedRect, (x + y) % 2 ? Color::Hex(0x1d2750) : Color::Hex(0x243064), {0.96f, 0.96f},
-                      -9);
+            engine::kit::AddSprite(c, {.shape = Shape::RoundedRect,
+                                       .color = (x + y) % 2 ? Color::Hex(0x1d2750) : Color::Hex(0x243064),
+                                       .size = {0.96f, 0.96f},
+                                       .sortingOrder = -9});
         }
     Object* tray = engine::CreateObject("IncomingRow");
     tray->SetPosition({0, RowY(-1), 1});
-    AddSprite(tray, Shape::RoundedRect, Color::Hex(0x0b1024, 0.9f), {8.3f, 1.0f}, -10);
+    engine::kit::AddSprite(
+        tray,
+        {.shape = Shape::RoundedRect, .color = Color::Hex(0x0b1024, 0.9f), .size = {8.3f, 1.0f}, .sortingOrder = -10});
 }
 
 }  // namespace
@@ -57,18 +55,9 @@ GameScene BuildGameScene(const GameSceneOptions& options) {
     GameTemplates& t = gs.templates;
     t = MakeGameTemplates();
 
-    Object* camObj = engine::CreateObject("Main Camera");
-    camObj->tag = "MainCamera";
-    camObj->SetPosition({0, 0, -10});
-    gs.camera = camObj->AddComponent<engine::Camera>();
-    gs.camera->orthographic = true;
-    gs.camera->orthographicSize = 8;
-    gs.camera->backgroundColor = Color::Hex(0x0a0f22);
     // On a phone narrower than 9:16 the view grows taller, so the board keeps its width.
-    auto* fit = camObj->AddComponent<engine::kit::ViewFit>();
-    fit->halfHeight = 8;
-    fit->halfWidth = 4.5f;
-    fit->Apply();
+    gs.camera = engine::kit::OrthoCamera(
+        {.orthographicSize = 8, .backgroundColor = parts::colour::kNight, .minHalfWidth = 4.5f});
 
     BuildBackdrop();
 
@@ -118,7 +107,8 @@ GameScene BuildGameScene(const GameSceneOptions& options) {
         auto* area = spawn->AddComponent<engine::BoxCollider2D>();
         area->size = {kFigureCollider, kFigureCollider};
         area->isTrigger = true;
-        AddSprite(spawn, Shape::Circle, Color::White().WithAlpha(0.3f), {0.3f, 0.3f}, 0);
+        engine::kit::AddSprite(spawn,
+                               {.shape = Shape::Circle, .color = Color::White().WithAlpha(0.3f), .size = {0.3f, 0.3f}});
         if (options.spawners) spawn->AddComponent<FigGen>();
         g->creUps.push_back(spawn);
         gs.spawners.push_back(spawn);
@@ -129,7 +119,8 @@ GameScene BuildGameScene(const GameSceneOptions& options) {
     auto* sel = marker->AddComponent<SelectM>();
     sel->GM = m;
     Object* visual = engine::CreateObject("Visual", marker);
-    AddSprite(visual, Shape::RoundedRect, Color::White().WithAlpha(0.22f), {1.0f, 1.0f}, 8);
+    engine::kit::AddSprite(visual,
+                           {.shape = Shape::RoundedRect, .color = Color::White().WithAlpha(0.22f), .sortingOrder = 8});
     visual->GetComponent<SpriteRenderer>()->outline = 0.08f;
     visual->GetComponent<SpriteRenderer>()->outlineColor = Color::White();
     visual->SetActive(false);

@@ -59,8 +59,9 @@ TEST_F(HubEntry, TheZoneMapTakesTapsHoweverItWasOpened) {
     }
 }
 
-// Escape in the jewel game: back to the hub when it was opened from there,
-// the program quits when it was started on its own.
+// Escape in the jewel game goes back one screen: from play to the title, and
+// from the title back to the hub when it was opened from there (the program
+// quits when it was started on its own).
 TEST_F(HubEntry, EscapeInTheJewelGameGoesBackToTheHubItCameFrom) {
     struct Case {
         const char* name;
@@ -82,12 +83,20 @@ TEST_F(HubEntry, EscapeInTheJewelGameGoesBackToTheHubItCameFrom) {
         }
         harness::Step(5);
         ASSERT_EQ(Scenes::Active()->fullName(), c.inMatch ? "jewel/Rush" : "jewel/MainMenu");
-        Input::KeyDown("escape");
-        harness::Step();
-        Input::KeyUp("escape");
-        harness::Step(2);
+        auto escape = [] {
+            Input::KeyDown("escape");
+            harness::Step();
+            Input::KeyUp("escape");
+            harness::Step(2);
+        };
+        escape();
+        if (c.inMatch) {
+            EXPECT_FALSE(Scenes::QuitRequested());
+            ASSERT_EQ(Scenes::Active()->fullName(), "jewel/MainMenu");
+            escape();
+        }
         EXPECT_EQ(Scenes::QuitRequested(), !c.fromHub);
-        EXPECT_EQ(Scenes::Active()->fullName(), c.fromHub ? "hub/Hub" : (c.inMatch ? "jewel/Rush" : "jewel/MainMenu"));
+        EXPECT_EQ(Scenes::Active()->fullName(), c.fromHub ? "hub/Hub" : "jewel/MainMenu");
     }
 }
 

@@ -1,5 +1,7 @@
 #include "engine/kit/kit.h"
+#include "engine/kit/layout_marks.h"
 #include "engine/kit/view_fit.h"
+#include "engine/physics/physics2d.h"
 
 namespace engine::kit {
 
@@ -19,6 +21,10 @@ TextLabel* Label(Object* parent, const LabelDef& d) {
         o = CreateObject(d.name, parent);
         o->SetLocalPosition(d.pos);
     }
+    return AddLabel(o, d);
+}
+
+TextLabel* AddLabel(Object* o, const LabelDef& d) {
     auto* t = o->AddComponent<TextLabel>();
     t->text = d.text;
     t->fontSize = d.fontSize;
@@ -35,6 +41,18 @@ TextLabel* Label(Object* parent, const LabelDef& d) {
 SpriteRenderer* Sprite(Object* parent, const SpriteDef& d) {
     Object* o = CreateObject(d.name, parent);
     o->SetLocalPosition(d.pos);
+    SpriteRenderer* s = AddSprite(o, d);
+    if (d.layer) o->layer = d.layer;
+    if (d.button) {
+        o->AddComponent<ScreenButton>();
+        auto* box = o->AddComponent<BoxCollider2D>();
+        box->size = d.size;
+        box->isTrigger = true;
+    }
+    return s;
+}
+
+SpriteRenderer* AddSprite(Object* o, const SpriteDef& d) {
     auto* s = o->AddComponent<SpriteRenderer>();
     s->sprite.shape = d.shape;
     s->sprite.texture = d.texture;
@@ -58,6 +76,7 @@ Image* Panel(Object* parent, const PanelDef& d) {
     img->cornerRadius = d.cornerRadius;
     img->outlineColor = d.outlineColor;
     img->raycastTarget = d.raycastTarget;
+    if (d.stretch) o->GetComponent<UIRect>()->Stretch();
     return img;
 }
 
@@ -71,7 +90,12 @@ engine::Button* Button(Object* parent, const ButtonDef& d) {
                                  .color = d.color,
                                  .cornerRadius = d.cornerRadius,
                                  .outlineColor = d.outlineColor});
+    if (!d.glyph.empty()) {
+        face->sprite.glyph = d.glyph;
+        face->sprite.glyphColor = d.textColor;
+    }
     auto* b = face->gameObject()->AddComponent<engine::Button>();
+    if (d.target && !d.op.empty()) b->Bind(d.target, d.op);
     Label(face->gameObject(), {.name = "Text",
                                .size = d.size,
                                .text = d.text,
@@ -79,6 +103,25 @@ engine::Button* Button(Object* parent, const ButtonDef& d) {
                                .color = d.textColor,
                                .bold = d.bold});
     return b;
+}
+
+std::vector<engine::Button*> Buttons(Object* parent, const ButtonDef& look, std::initializer_list<ButtonDef> rows) {
+    std::vector<engine::Button*> made;
+    for (const ButtonDef& row : rows) {
+        ButtonDef d = look;
+        d.name = row.name;
+        d.anchor = row.anchor;
+        d.pivot = row.pivot;
+        d.pos = row.pos;
+        d.size = row.size;
+        d.text = row.text;
+        d.glyph = row.glyph;
+        d.color = row.color;
+        d.target = row.target;
+        d.op = row.op;
+        made.push_back(Button(parent, d));
+    }
+    return made;
 }
 
 engine::Camera* OrthoCamera(const CameraDef& d) {

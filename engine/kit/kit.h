@@ -10,7 +10,19 @@
 // Under a canvas (a parent with a Canvas or a UIRect) labels are interface
 // elements laid out by anchor, pivot, pos and size in reference pixels;
 // elsewhere they stand in the world at `pos`.
+//
+// A game's styles are descriptions too: constants it copies and changes.
+//
+//     const kit::ButtonDef kMenuButton{.size = {400, 100}, .color = kBlue, .textColor = kInk};
+//     kit::ButtonDef play = kMenuButton;
+//     play.name = "Play";
+//     play.text = "Play";
+//     kit::Button(canvas, play);
+//
+// and kit::Buttons(parent, look, rows) makes several in one look.
+#include <initializer_list>
 #include <string>
+#include <vector>
 #include "engine/core/camera.h"
 #include "engine/core/object.h"
 #include "engine/render/sprite.h"
@@ -36,6 +48,8 @@ struct LabelDef {
     int sortingOrder = 0;  // world labels
 };
 TextLabel* Label(Object* parent, const LabelDef& d);
+// The label's text on `o` itself (its name, placement and size are left out).
+TextLabel* AddLabel(Object* o, const LabelDef& d);
 
 // A shape (or a texture) drawn in the world.
 struct SpriteDef {
@@ -50,8 +64,14 @@ struct SpriteDef {
     Color glyphColor = Color::White();
     float outline = 0;  // world units, 0 for none
     Color outlineColor = Color::Black();
+    // A button the player taps in the world: a trigger box of its size on
+    // `layer`, checked by the layout check as an interface button is.
+    bool button = false;
+    int layer = 0;  // the object's physics layer (with or without `button`)
 };
 SpriteRenderer* Sprite(Object* parent, const SpriteDef& d);
+// The sprite's look on `o` itself (its name, position, layer and button are left out).
+SpriteRenderer* AddSprite(Object* o, const SpriteDef& d);
 
 // An interface image: a coloured shape under a canvas.
 struct PanelDef {
@@ -67,10 +87,12 @@ struct PanelDef {
     float cornerRadius = 0.2f;  // fraction of the short side
     Color outlineColor = Color::Clear();
     bool raycastTarget = true;  // takes pointer input (and hides world taps under it)
+    bool stretch = false;       // fills its parent instead (anchor, pos and size unused)
 };
 Image* Panel(Object* parent, const PanelDef& d);
 
-// An interface button: a panel with a centred caption (an object named "Text").
+// An interface button: a panel with a centred caption (an object named "Text"),
+// or an icon letter for a face; a tap calls the operation `op` of `target`.
 struct ButtonDef {
     std::string name = "Button";
     Vec2 anchor{0.5f, 0.5f};
@@ -85,8 +107,15 @@ struct ButtonDef {
     float cornerRadius = 0.35f;
     Color outlineColor = Color::Clear();
     bool bold = true;
+    std::string glyph;  // an icon letter drawn on the face, in textColor
+    Behaviour* target = nullptr;
+    std::string op;
 };
 engine::Button* Button(Object* parent, const ButtonDef& d);
+// Buttons in one look, in the order of `rows`: each row gives a button's name,
+// place (anchor, pivot, pos, size), caption or glyph, colour and binding; the
+// look gives the rest (font size, shape, caption colour, corners, outline, bold).
+std::vector<engine::Button*> Buttons(Object* parent, const ButtonDef& look, std::initializer_list<ButtonDef> rows);
 
 // The main camera, orthographic, looking along +z from `pos`.
 struct CameraDef {

@@ -4,7 +4,9 @@
 #include "engine/kit/kit.h"
 #include <gtest/gtest.h>
 #include "engine/kit/cell.h"
+#include "engine/kit/layout_marks.h"
 #include "engine/kit/screen_check.h"
+#include "engine/physics/physics2d.h"
 #include "support/harness.h"
 
 using namespace engine;
@@ -63,6 +65,85 @@ TEST_F(KitTest, ButtonCaptionFillsItAndDefaultsToTwoFifthsOfItsHeight) {
                         ->GetComponent<TextLabel>()
                         ->fontSize,
                     20);
+}
+
+// A behaviour with one operation, for buttons to call.
+class Counter : public Behaviour {
+ public:
+    int taps = 0;
+    void Tap() { ++taps; }
+    void Visit(Inspector& v) override { OP(Tap); }
+};
+
+TEST_F(KitTest, DescriptionsCarryAGlyphABindingAStretchAndAWorldButton) {
+    auto* counter = CreateObject("Counter")->AddComponent<Counter>();
+    engine::Button* b = kit::Button(
+        canvas, {.name = "Icon", .textColor = Color::Hex(0xff0000), .glyph = "?", .target = counter, .op = "Tap"});
+    auto* face = b->gameObject()->GetComponent<Image>();
+    EXPECT_EQ(face->sprite.glyph, "?");
+    EXPECT_EQ(face->sprite.glyphColor, Color::Hex(0xff0000));
+    ASSERT_EQ(b->bindings().size(), 1u);
+    b->Click();
+    EXPECT_EQ(counter->taps, 1);
+    EXPECT_TRUE(kit::Button(canvas, {.target = counter})->bindings().empty()) << "no operation named: no binding";
+
+    Image* cover = kit::Panel(canvas, {.name = "Cover", .size = {10, 10}, .stretch = true});
+    EXPECT_EQ(cover->gameObject()->GetComponent<UIRect>()->screenRect().w, 720);
+    EXPECT_EQ(kit::Panel(canvas, {.size = {10, 10}})->gameObject()->GetComponent<UIRect>()->screenRect().w, 10);
+
+    // A world button: a trigger of its size on its layer, marked for the layout check.
+    SpriteRenderer* s =
+        kit::Sprite(nullptr, {.name = "Go", .pos = {3, 4, 0}, .size = {2, 1}, .button = true, .layer = 10});
+    Object* o = s->gameObject();
+    EXPECT_EQ(o->layer, 10);
+    EXPECT_NE(o->GetComponent<kit::ScreenButton>(), nullptr);
+    auto* box = o->GetComponent<BoxCollider2D>();
+    ASSERT_NE(box, nullptr);
+    EXPECT_TRUE(box->isTrigger);
+    EXPECT_EQ(box->size, (Vec2{2, 1}));
+    Object* plain = kit::Sprite(nullptr, {})->gameObject();
+    EXPECT_EQ(plain->GetComponent<BoxCollider2D>(), nullptr);
+    EXPECT_EQ(plain->GetComponent<kit::ScreenButton>(), nullptr);
+
+    // The Add forms put the look on an object that is already there, with no child.
+    Object* cell = CreateObject("Cell");
+    kit::AddSprite(cell, {.shape = Shape::Circle, .color = Color::Hex(0x00ff00), .size = {2, 2}, .sortingOrder = 3});
+    kit::AddLabel(cell, {.text = "7", .fontSize = 20, .sortingOrder = 4});
+    EXPECT_EQ(cell->childCount(), 0);
+    EXPECT_EQ(cell->GetComponent<SpriteRenderer>()->sprite.shape, Shape::Circle);
+    EXPECT_EQ(cell->GetComponent<SpriteRenderer>()->sortingOrder, 3);
+    EXPECT_EQ(cell->GetComponent<TextLabel>()->text, "7");
+    EXPECT_EQ(cell->GetComponent<TextLabel>()->sortingOrder, 4);
+}
+
+TEST_F(KitTest, ButtonsInOneLookTakeTheirPlaceCaptionColourAndBindingFromTheirRows) {
+    auto* counter = CreateObject("Counter")->AddComponent<Counter>();
+    const kit::ButtonDef look{.size = {1, 1},
+                              .fontSize = 30,
+                              .color = Color::Hex(0x111111),
+                              .textColor = Color::Hex(0x222222),
+                              .cornerRadius = 0.1f,
+                              .target = counter,
+                              .op = "Tap"};
+    std::vector<engine::Button*> made = kit::Buttons(
+        canvas, look,
+        {{.name = "A", .pos = {0, 100}, .size = {200, 80}, .text = "One", .color = Color::Hex(0x333333)},
+         {.name = "B", .anchor = {0, 0}, .size = {100, 50}, .glyph = "?", .target = counter, .op = "Tap"}});
+    ASSERT_EQ(made.size(), 2u);
+    Object* a = made[0]->gameObject();
+    EXPECT_EQ(a->name, "A");
+    EXPECT_EQ(a->GetComponent<UIRect>()->size(), (Vec2{200, 80}));
+    EXPECT_EQ(a->GetComponent<Image>()->color, Color::Hex(0x333333));
+    EXPECT_FLOAT_EQ(a->GetComponent<Image>()->cornerRadius, 0.1f) << "the look's";
+    auto* caption = a->Find("Text")->GetComponent<TextLabel>();
+    EXPECT_EQ(caption->text, "One");
+    EXPECT_FLOAT_EQ(caption->fontSize, 30);
+    EXPECT_EQ(caption->color, Color::Hex(0x222222));
+    EXPECT_TRUE(made[0]->bindings().empty()) << "the binding is the row's, not the look's";
+    EXPECT_EQ(made[1]->gameObject()->GetComponent<UIRect>()->anchorMin, (Vec2{0, 0}));
+    EXPECT_EQ(made[1]->gameObject()->GetComponent<Image>()->sprite.glyph, "?");
+    made[1]->Click();
+    EXPECT_EQ(counter->taps, 1);
 }
 
 TEST(KitCell, ReadsBackWhatItWritesAndRefusesOtherShapes) {

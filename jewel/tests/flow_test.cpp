@@ -44,6 +44,17 @@ TEST(TitleTest, EmptyStoreShowsZerosAndPressesOffTheButtonDoNothing) {
     EXPECT_EQ(engine::Scenes::Active()->fullName(), "jewel/MainMenu");
 }
 
+// The title's one way back, "All games", leaves the game: started on its
+// own, the program quits (from the hub it goes back there: app/tests/hub_entry_test.cpp).
+TEST(TitleTest, AllGamesLeavesTheGame) {
+    harness::Reset(3);
+    MainMenu* title = OpenTitle();
+    ASSERT_TRUE(title->_BackButton);
+    EXPECT_FALSE(engine::Scenes::QuitRequested());
+    harness::TapWorld(title->_BackButton->position());
+    EXPECT_TRUE(engine::Scenes::QuitRequested());
+}
+
 TEST(FlowTest, TitleToEndBoardAndBack) {
     harness::Reset(5);
     MainMenu* title = OpenTitle();

@@ -156,5 +156,34 @@ TEST(HintToggleTest, TheTitleSwitchTurnsHintsOffAndOn) {
     EXPECT_EQ(TextOf(text), "Hints: on");
 }
 
+// The pause menu carries the same switch: it flips the same setting, and
+// moves in and out with the menu.
+TEST(HintToggleTest, ThePauseMenuSwitchTurnsHintsOffAndOn) {
+    harness::Reset(2);
+    jewel::RegisterScenes();
+    engine::Settings().SetInt("Tutorial", 1);
+    harness::Load("jewel/Rush");
+    Main* m = harness::Find<Main>();
+    ASSERT_NE(m, nullptr);
+    harness::Step();
+    FinishCountdown(*m);
+    Settle(*m);
+    engine::Object* button = engine::FindObjectByName("HintsButton");
+    ASSERT_NE(button, nullptr);
+    const float away = button->position().y;
+    harness::TapWorld(m->_PauseButton->position());
+    harness::Step(60);
+    EXPECT_LT(button->position().y, away - 5) << "in with the pause menu";
+    engine::Object* text = engine::FindObjectByName("HintsText");
+    EXPECT_EQ(TextOf(text), "Hints: on");
+    harness::TapWorld(button->position());
+    EXPECT_FALSE(HintsOn());
+    EXPECT_EQ(engine::Settings().GetInt(kHintsKey, 1), 0);
+    EXPECT_EQ(TextOf(text), "Hints: off");
+    EXPECT_TRUE(m->isPaused) << "the switch leaves the game paused";
+    harness::TapWorld(button->position());
+    EXPECT_TRUE(HintsOn());
+}
+
 }  // namespace
 }  // namespace jewel::testing

@@ -36,21 +36,37 @@ TEST_F(FlowTest, EscapeGoesBackOneStepOnEveryScreenAndLockedLevelsShowAPadlock) 
     EXPECT_EQ(engine::FindObjectsOfType<MenuM3>().size(), 1u);
     ASSERT_TRUE(StepUntil([] { return engine::Scenes::Find("LevelSelect") == nullptr; }));
 
-    // In the game: Escape opens the pause window and closes it again.
-    TapUI("Play");
-    ASSERT_TRUE(Up<LeveSelectlManager>());
-    ASSERT_TRUE(OpenWorld(0));
-    harness::TapWorld(World(0)->levels[0]->obj()->position());
-    ASSERT_TRUE(Up<GlobalM>());
-    GlobalM* g = harness::Find<GlobalM>();
-    harness::Step(5);
-    PressEscape();
-    EXPECT_TRUE(g->pauseGO->activeSelf());
-    EXPECT_TRUE(g->pause);
+    // In the game: Escape closes an open window; with none open, it and the
+    // top band's Back leave the level for the main menu.
+    auto startLevel = [] {
+        TapUI("Play");
+        if (!Up<LeveSelectlManager>() || !OpenWorld(0)) return static_cast<GlobalM*>(nullptr);
+        harness::TapWorld(World(0)->levels[0]->obj()->position());
+        if (!Up<GlobalM>()) return static_cast<GlobalM*>(nullptr);
+        harness::Step(5);
+        return harness::Find<GlobalM>();
+    };
+    GlobalM* g = startLevel();
+    ASSERT_NE(g, nullptr);
+    g->PauseOpen();
     PressEscape();
     EXPECT_FALSE(g->pauseGO->activeSelf());
     EXPECT_FALSE(g->pause);
-    // From the end window it leads to the main menu.
+    g->MonetizationOpen();
+    PressEscape();
+    EXPECT_FALSE(g->monetGO->activeSelf());
+    EXPECT_NE(harness::Find<GlobalM>(), nullptr) << "closing a window stays in the level";
+    TapUI("Top/Back");
+    ASSERT_TRUE(Up<MenuM3>());
+
+    g = startLevel();
+    ASSERT_NE(g, nullptr);
+    PressEscape();
+    ASSERT_TRUE(Up<MenuM3>());
+
+    // From the end window it leads to the main menu too.
+    g = startLevel();
+    ASSERT_NE(g, nullptr);
     g->Lose();
     PressEscape();
     ASSERT_TRUE(Up<MenuM3>());
@@ -71,6 +87,32 @@ TEST_F(FlowTest, TheMenuToggleKeepsTheHintSetting) {
     harness::Step();
     EXPECT_TRUE(HintsOn());
     EXPECT_EQ(toggle->icon->sprite.name, "hintsOn");
+}
+
+// The pause window switches the same setting, and the board's hint follows it.
+TEST_F(FlowTest, ThePauseWindowSwitchesTheHintsToo) {
+    harness::Load("puzzle/MainMenu");
+    ASSERT_TRUE(Up<MenuM3>());
+    TapUI("Play");
+    ASSERT_TRUE(Up<LeveSelectlManager>());
+    ASSERT_TRUE(OpenWorld(0));
+    harness::TapWorld(World(0)->levels[0]->obj()->position());
+    ASSERT_TRUE(Up<GlobalM>());
+    GlobalM* g = harness::Find<GlobalM>();
+    harness::Step(5);
+    g->PauseOpen();
+    harness::Step();
+    auto* toggle = g->pauseGO->GetComponent<HintToggle>();
+    ASSERT_NE(toggle, nullptr);
+    EXPECT_EQ(toggle->icon->sprite.name, "hintsOn");
+    TapUI("PauseWindow/HintsButton");
+    harness::Step();
+    EXPECT_FALSE(HintsOn());
+    EXPECT_EQ(toggle->icon->sprite.name, "hintsOff");
+    TapUI("PauseWindow/HintsButton");
+    harness::Step();
+    EXPECT_TRUE(HintsOn());
+    EXPECT_EQ(engine::Settings().GetInt(kHintsKey, -1), 1);
 }
 
 }  // namespace
