@@ -105,7 +105,7 @@ void BM_LevelSelectIdleFrameWorldOpen(benchmark::State& st) {
     for (int i = 0; i < 60; ++i) engine::StepFrame(kDt);
     WorldSelectM3* first = nullptr;
     for (WorldSelectM3* w : engine::FindObjectsOfType<WorldSelectM3>())
-        if (w->obj()->name == "World1(Clone)") first = w;
+        if (w->gameObject()->name == "World1(Clone)") first = w;
     if (!first) {
         st.SkipWithError("no world 1");
         return;
@@ -128,7 +128,7 @@ void BM_WorldOpenRun(benchmark::State& st) {
         for (int i = 0; i < 60; ++i) engine::StepFrame(kDt);
         WorldSelectM3* first = nullptr;
         for (WorldSelectM3* w : engine::FindObjectsOfType<WorldSelectM3>())
-            if (w->obj()->name == "World1(Clone)") first = w;
+            if (w->gameObject()->name == "World1(Clone)") first = w;
         st.ResumeTiming();
         first->Click();
         for (int i = 0; i < 600 && !(first->op && !first->busy()); ++i) {

@@ -12,14 +12,15 @@ void Bird::Update() {
     auto* rb = GetComponent<Rigidbody2D>();
     if (!rb) return;
     Camera* cam = Camera::main();
-    const float viewY = cam ? cam->WorldToViewportPoint(obj()->position()).y : 0;
+    const float viewY = cam ? cam->WorldToViewportPoint(gameObject()->position()).y : 0;
     if (Input::GetMouseButtonDown(0) && !isDead && viewY <= 1) {
         rb->velocity = {rb->velocity.x, tapForce};
         // Turn from no rotation toward 90 degrees by at most the new vertical speed.
-        obj()->SetRotation(Quat::AngleAxis(std::min(90.0f, rb->velocity.y), {0, 0, 1}));
+        gameObject()->SetRotation(Quat::AngleAxis(std::min(90.0f, rb->velocity.y), {0, 0, 1}));
         return;
     }
-    if (rb->velocity.y < -0.05f) obj()->SetRotation(Quat::AngleAxis(-std::min(90.0f, -4 * rb->velocity.y), {0, 0, 1}));
+    if (rb->velocity.y < -0.05f)
+        gameObject()->SetRotation(Quat::AngleAxis(-std::min(90.0f, -4 * rb->velocity.y), {0, 0, 1}));
 }
 
 void Bird::Die() { isDead = true; }

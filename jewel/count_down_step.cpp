@@ -8,7 +8,7 @@ using namespace engine;
 
 void CountDownStep::Awake() {
     for (auto& o : World::Get().objects()) {
-        if (o.get() == obj() || o->destroyPending() || !o->GetComponent<CountDownStep>()) continue;
+        if (o.get() == gameObject() || o->destroyPending() || !o->GetComponent<CountDownStep>()) continue;
         if (auto* t = o->GetComponent<TextLabel>()) t->SetEnabled(false);
     }
 }

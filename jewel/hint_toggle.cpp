@@ -26,7 +26,7 @@ void HintToggle::Update() {
     if (!cam) return;
     Vec2 m = Input::mousePosition();
     auto hit = Physics2D::Raycast(cam->ScreenToWorldPoint({m.x, m.y, 0}).xy(), {0, 0}, 0);
-    if (!hit || hit.gameObject() != obj()) return;
+    if (!hit || hit.gameObject() != gameObject()) return;
     Settings().SetInt(kHintsKey, HintsOn() ? 0 : 1);
     Show();
 }

@@ -58,7 +58,7 @@ void Main::ClockStep() {
         }
         StartSequence(ShowBoardScore());
     }
-    SetText(obj(), std::to_string(_scoreTotal));
+    SetText(gameObject(), std::to_string(_scoreTotal));
     if (Settings().GetInt("HighScore") < _scoreTotal && !_BestScoreReached) {
         StartSequence(ShowMessage(_Message, "Best score"));
         _BestScoreReached = true;

@@ -25,7 +25,7 @@ void Main::Start() {
         Vec3 s = _Time->localScale();
         _Time->SetLocalScale({0, s.y, 0});
     }
-    SetText(obj(), std::to_string(_scoreTotal));
+    SetText(gameObject(), std::to_string(_scoreTotal));
 
     if (_gridWidth <= 0 || _gridHeight <= 0) {
         LogWarningf("Main: a board of {}x{} cells cannot be played", _gridWidth, _gridHeight);

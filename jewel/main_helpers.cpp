@@ -12,7 +12,7 @@ int CellCoord(float v) {
     return static_cast<int>(std::trunc(v + (v >= 0 ? kSlack : -kSlack)));
 }
 
-bool Main::BoardGone() const { return !obj() || obj()->destroyPending(); }
+bool Main::BoardGone() const { return !gameObject() || gameObject()->destroyPending(); }
 
 bool Main::IsCloneOf(const Object* o, const TemplateRef& t) const {
     return o && t && o->name.size() == t->name().size() + 7 && o->name.compare(0, t->name().size(), t->name()) == 0 &&
@@ -50,7 +50,7 @@ void Main::PlaySound(const ClipRef& clip) {
     if (auto* a = GetComponent<AudioSource>()) a->PlayOneShot(clip);
 }
 
-Quat Main::BoardRotation() const { return obj() ? obj()->rotation() : Quat{}; }
+Quat Main::BoardRotation() const { return gameObject() ? gameObject()->rotation() : Quat{}; }
 
 int SpecialRank(thePlayingEffect kind) {
     switch (kind) {

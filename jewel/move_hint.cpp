@@ -45,7 +45,7 @@ bool HintsOn() { return Settings().GetInt(kHintsKey, 1) != 0; }
 
 void MoveHint::Start() {
     // The glows are the object's first two children (see AddMoveHint).
-    const auto& children = obj()->children();
+    const auto& children = gameObject()->children();
     for (size_t i = 0; i < 2 && i < children.size(); ++i) {
         glows_[i] = children[i];
         glows_[i]->SetActive(false);

@@ -6,9 +6,9 @@ namespace jewel {
 using namespace engine;
 
 void Pulse::Start() {
-    Vec3 base = obj()->localScale();
-    if (fromZero) obj()->SetLocalScale({0, 0, base.z});
-    TweenRef t = Tweens::Scale(obj(), Vec3(base.x * to, base.y * to, base.z), seconds);
+    Vec3 base = gameObject()->localScale();
+    if (fromZero) gameObject()->SetLocalScale({0, 0, base.z});
+    TweenRef t = Tweens::Scale(gameObject(), Vec3(base.x * to, base.y * to, base.z), seconds);
     t->SetEase(Ease::InOutSine)->SetLoops(loops < 0 ? -1 : loops * 2, LoopType::Yoyo);
 }
 

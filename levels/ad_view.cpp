@@ -11,7 +11,7 @@ using engine::Object;
 using engine::Shape;
 
 void AdService::BuildView() {
-    Object* canvas = engine::CreateObject("AdvertView", obj());
+    Object* canvas = engine::CreateObject("AdvertView", gameObject());
     canvas->AddComponent<engine::Canvas>()->sortingOrder = 2000;
     view_ = canvas;
     const Color deep = Color::Hex(0x12183a);
@@ -48,7 +48,7 @@ void AdService::BuildView() {
                                                       .cornerRadius = 0.08f,
                                                       .outlineColor = Color::Hex(0xffffff, 0.25f),
                                                       .raycastTarget = false});
-    Object* c = card->obj();
+    Object* c = card->gameObject();
     engine::kit::Panel(c, {.name = "Glow",
                            .pos = {0, 80},
                            .size = {460, 460},

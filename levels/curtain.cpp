@@ -30,7 +30,7 @@ LoadManager* LoadManager::Build() {
                                                        .color = parts::colour::kNight,
                                                        .raycastTarget = true,
                                                        .stretch = true});
-    Object* c = curtain->obj();
+    Object* c = curtain->gameObject();
     engine::kit::Label(c, {.name = "Text",
                            .pos = {0, 40},
                            .size = {500, 70},

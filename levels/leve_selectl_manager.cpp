@@ -65,7 +65,7 @@ void LeveSelectlManager::LoadLevel(const LevelM3& level) {
 
 void LeveSelectlManager::Start() {
     if (!eye) eye = engine::Camera::main();
-    Vec3 p = eye ? eye->obj()->position() : Vec3{};
+    Vec3 p = eye ? eye->gameObject()->position() : Vec3{};
     pointCamStart = p;
     goalCam = p;
     ymin = p.y - oneWorldY;
@@ -113,9 +113,9 @@ void LeveSelectlManager::Update() {
         if (cam) {
             Vec3 w = cam->ScreenToWorldPoint({screen.x, screen.y, 0});
             if (engine::Collider2D* c = engine::Physics2D::OverlapCircle({w.x, w.y}, 0.01f)) {
-                if (auto* b = c->obj()->GetComponent<LevelStart>()) {
+                if (auto* b = c->gameObject()->GetComponent<LevelStart>()) {
                     b->ClickMe(false);
-                } else if (auto* g = c->obj()->GetComponent<WorldSelectM3>()) {
+                } else if (auto* g = c->gameObject()->GetComponent<WorldSelectM3>()) {
                     g->Click();
                 }
             }
@@ -127,11 +127,11 @@ void LeveSelectlManager::Update() {
     if (eye) {
         goalCam.y = std::clamp(goalCam.y, ymin, pointCamStart.y);
         if (ymin > pointCamStart.y) goalCam.y = ymin;  // clamp's lower bound wins
-        Vec3 at = eye->obj()->position();
+        Vec3 at = eye->gameObject()->position();
         Vec3 d = goalCam - at;
         float dist = d.Length();
         float step = speedLine * engine::Time::deltaTime();
-        eye->obj()->SetPosition(dist <= step || dist <= 0 ? goalCam : at + d * (step / dist));
+        eye->gameObject()->SetPosition(dist <= step || dist <= 0 ? goalCam : at + d * (step / dist));
     }
 
     if (touchCount() > 0) {
@@ -158,7 +158,7 @@ void LeveSelectlManager::LateUpdate() {
     if (titleTxt) {
         std::string t = "Levels";
         if (chosen) {
-            std::string name = worldNow->obj()->name;  // "World3(Clone)"
+            std::string name = worldNow->gameObject()->name;  // "World3(Clone)"
             name = name.substr(0, name.find('('));
             t = name.rfind("World", 0) == 0 && name.size() > 5 ? "World " + name.substr(5) : name;
         }

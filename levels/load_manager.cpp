@@ -15,14 +15,14 @@ engine::AsyncOp LoadManager::async2;
 int LoadManager::ns = 0;
 
 void LoadManager::Awake() {
-    engine::DontDestroyOnLoad(obj());
-    if (!fon) fon = obj()->GetChild(0);
+    engine::DontDestroyOnLoad(gameObject());
+    if (!fon) fon = gameObject()->GetChild(0);
 }
 
 void LoadManager::Start() {
     // A second loader that came with a reloaded menu removes itself.
     if (single && single.get() != this) {
-        engine::Destroy(obj());
+        engine::Destroy(gameObject());
         return;
     }
     single = this;

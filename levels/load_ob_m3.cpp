@@ -13,7 +13,7 @@ void LoadObM3::Update() {
     }
 }
 
-void LoadObM3::CreNow() { ngo = engine::Instantiate(pref, obj()->position(), obj()->rotation()); }
+void LoadObM3::CreNow() { ngo = engine::Instantiate(pref, gameObject()->position(), gameObject()->rotation()); }
 
 engine::Seq LoadObM3::Cre() {
     co_await engine::WaitSeconds(wait);

@@ -264,32 +264,32 @@ void BuildLevelSelectScene() {
                                                       .shape = Shape::Rect,
                                                       .color = parts::colour::kPanel,
                                                       .raycastTarget = true});
-    band->obj()->GetComponent<engine::UIRect>()->anchorMin = {0, 1};
-    band->obj()->GetComponent<engine::UIRect>()->anchorMax = {1, 1};
-    band->obj()->GetComponent<engine::UIRect>()->sizeDelta = {0, 160};
-    manager->titleTxt = engine::kit::Label(band->obj(), {.name = "Title",
-                                                         .pos = {0, 0},
-                                                         .size = {300, 70},
-                                                         .text = "Levels",
-                                                         .fontSize = 46,
-                                                         .color = parts::colour::kText,
-                                                         .bold = true});
+    band->gameObject()->GetComponent<engine::UIRect>()->anchorMin = {0, 1};
+    band->gameObject()->GetComponent<engine::UIRect>()->anchorMax = {1, 1};
+    band->gameObject()->GetComponent<engine::UIRect>()->sizeDelta = {0, 160};
+    manager->titleTxt = engine::kit::Label(band->gameObject(), {.name = "Title",
+                                                                .pos = {0, 0},
+                                                                .size = {300, 70},
+                                                                .text = "Levels",
+                                                                .fontSize = 46,
+                                                                .color = parts::colour::kText,
+                                                                .bold = true});
     // One way back: an open world closes, else the main menu; Escape does the same.
-    auto* select = band->obj()->AddComponent<SelectBack>();
+    auto* select = band->gameObject()->AddComponent<SelectBack>();
     select->manager = manager;
-    engine::kit::Button(band->obj(), {.name = "Back",
-                                      .anchor = {0, 0.5f},
-                                      .pos = {100, 0},
-                                      .size = {160, 84},
-                                      .text = "\u2039 Back",
-                                      .fontSize = 34,
-                                      .color = parts::colour::kButtonAlt,
-                                      .textColor = parts::colour::kText,
-                                      .cornerRadius = 0.3f,
-                                      .outlineColor = parts::colour::kRim,
-                                      .target = select,
-                                      .op = "Back"});
-    auto* esc = band->obj()->AddComponent<EscapeBack>();
+    engine::kit::Button(band->gameObject(), {.name = "Back",
+                                             .anchor = {0, 0.5f},
+                                             .pos = {100, 0},
+                                             .size = {160, 84},
+                                             .text = "\u2039 Back",
+                                             .fontSize = 34,
+                                             .color = parts::colour::kButtonAlt,
+                                             .textColor = parts::colour::kText,
+                                             .cornerRadius = 0.3f,
+                                             .outlineColor = parts::colour::kRim,
+                                             .target = select,
+                                             .op = "Back"});
+    auto* esc = band->gameObject()->AddComponent<EscapeBack>();
     esc->target = select;
     esc->op = "Back";
 }

@@ -38,7 +38,7 @@ void WorldSelectM3::Start() {
             if (b) sum += LeveSelectlManager::StoredStars(b->numLvl);
         const int n = static_cast<int>(levels.size());
         kstars = static_cast<int>(std::ceil(static_cast<float>(sum) / static_cast<float>(n)));
-        engine::Logf("{0} : {1} / {2} = {3}", obj()->name, sum, n, kstars);
+        engine::Logf("{0} : {1} / {2} = {3}", gameObject()->name, sum, n, kstars);
     }
     kStarsAct();
 
@@ -47,13 +47,13 @@ void WorldSelectM3::Start() {
     for (WorldSelectM3* w : present)
         if (w != this) w->worlds.push_back(this);
 
-    startPos = obj()->position();
+    startPos = gameObject()->position();
     if (!manager) manager = LeveSelectlManager::Find();
 }
 
 void WorldSelectM3::Update() {
     if (!move) return;
-    Vec3 at = obj()->position();
+    Vec3 at = gameObject()->position();
     Vec3 d = goalMove - at;
     float dist = d.Length();
     float step = speedMove * engine::Time::deltaTime();
@@ -62,7 +62,7 @@ void WorldSelectM3::Update() {
         at = goalMove;
         move = false;
     }
-    obj()->SetPosition(at);
+    gameObject()->SetPosition(at);
 }
 
 void WorldSelectM3::kStarsAct() {
@@ -133,7 +133,7 @@ void WorldSelectM3::ShowButton(int i, bool on) {
     if (i < 0 || i >= static_cast<int>(levels.size())) return;
     if (LevelStart* b = levels[static_cast<size_t>(i)].get()) {
         if (!b->manager) b->manager = manager;  // spares every button its own search
-        if (b->obj()->activeSelf() != on) b->obj()->SetActive(on);
+        if (b->gameObject()->activeSelf() != on) b->gameObject()->SetActive(on);
     }
 }
 

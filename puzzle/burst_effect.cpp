@@ -5,7 +5,7 @@
 namespace puzzle {
 
 void BurstEffect::Start() {
-    engine::Object* o = obj();
+    engine::Object* o = gameObject();
     clock_ = EffectClock(duration);
     scaleTo_ = o->localScale() * grow;
     for (auto* sr : o->GetComponentsInChildren<engine::SpriteRenderer>())
@@ -16,7 +16,7 @@ void BurstEffect::Start() {
 // Runs just after the frame's tweens, where a tween started by Start would
 // have run; the values it starts from are read on its first frame.
 void BurstEffect::LateUpdate() {
-    engine::Object* o = obj();
+    engine::Object* o = gameObject();
     if (!clock_.started()) {
         clock_.MarkStarted();
         scaleFrom_ = o->localScale();

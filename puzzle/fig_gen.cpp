@@ -22,14 +22,14 @@ void FigGen::Update() {
     // A figure already in the slot (swapped into it, or travelling back
     // there after a swap) becomes the slot's figure: a new one created on
     // top of it would be pushed up above the board and never come down.
-    engine::Vec3 at = obj()->position();
-    for (engine::Collider2D* c : engine::Physics2D::OverlapBoxAll(at.xy(), kSlotProbe, 0, GM->ll, obj()))
+    engine::Vec3 at = gameObject()->position();
+    for (engine::Collider2D* c : engine::Physics2D::OverlapBoxAll(at.xy(), kSlotProbe, 0, GM->ll, gameObject()))
         if (c->gameObject()->GetComponent<FigureM>()) {
             cll = c;
             stalled_ = false;
             return;
         }
-    engine::Object* o = GM->CreateFigura(at, obj()->rotation());
+    engine::Object* o = GM->CreateFigura(at, gameObject()->rotation());
     cll = o ? o->GetComponent<engine::Collider2D>() : nullptr;
     stalled_ = !cll;
 }

@@ -29,9 +29,9 @@ void FigureM::Start() {
 }
 
 void FigureM::MoveToward(Vec3 goal) {
-    Vec3 p = obj()->position();
+    Vec3 p = gameObject()->position();
     Vec3 next = Vec3::MoveTowards(p, goal, speedDown * engine::Time::deltaTime());
-    if (!(next == p)) obj()->SetPosition(next);
+    if (!(next == p)) gameObject()->SetPosition(next);
 }
 
 FigureM::RestFields FigureM::RestFieldsNow() const {
@@ -43,7 +43,7 @@ FigureM::RestFields FigureM::RestFieldsNow() const {
 [[gnu::always_inline]] inline bool FigureM::StillAtRest() {
     const Rest& r = rest_;
     // Its own move first: the likeliest change, and the cheapest to see.
-    if (obj()->transformVersion() != r.transform) return false;
+    if (gameObject()->transformVersion() != r.transform) return false;
     if (!(RestFieldsNow() == r.fields)) return false;
     if (ring) [[unlikely]]
         return RingStillAtRest();
@@ -80,15 +80,15 @@ void FigureM::Update() {
         moveDown = false;
         if (moveRight) {
             moveRight = false;
-            goalMove = obj()->position();
+            goalMove = gameObject()->position();
         }
         return;
     }
     if (moveDown) {
         MoveToward(goalMove);
-        if (Vec3::Distance(obj()->position(), goalMove) <= 0.01f) Downli();
+        if (Vec3::Distance(gameObject()->position(), goalMove) <= 0.01f) Downli();
     } else {
-        if (Vec3::Distance(obj()->position(), goalMove) > 0.01f) {
+        if (Vec3::Distance(gameObject()->position(), goalMove) > 0.01f) {
             MoveToward(goalMove);
         } else {
             moveRight = false;
@@ -99,10 +99,10 @@ void FigureM::Update() {
 
 void FigureM::CheckRest() {
     if (WouldRest()) return;
-    const Vec3 p = obj()->position();
+    const Vec3 p = gameObject()->position();
     engine::CheckedCaches::Stale("figure at rest",
                                  fmt::format("{0} at ({1}, {2}) is kept at rest, but its fall check would move it",
-                                             obj()->name, p.x, p.y));
+                                             gameObject()->name, p.x, p.y));
 }
 
 void FigureM::RestNow(int probes) {
@@ -130,13 +130,13 @@ void FigureM::RestNow(int probes) {
         }
         // Everything the fall check probes: one below, then the landing walk
         // upwards (a little wider, so rounding never leaves a probe out).
-        const Vec3 p = obj()->position();
+        const Vec3 p = gameObject()->position();
         const float lo = -kOffCollDist, hi = static_cast<float>(std::max(probes, 1) - 2) * kOffCollDist;
         const float y0 = p.y + std::min(lo, hi), y1 = p.y + std::max(lo, hi);
         const Vec2 half{std::fabs(sizeOffColl.x) * 0.5f + 1e-3f, std::fabs(sizeOffColl.y) * 0.5f + 1e-3f};
         r.watch = engine::Physics2D::WatchArea({p.x, (y0 + y1) * 0.5f}, {half.x * 2, y1 - y0 + half.y * 2});
     }
-    r.transform = obj()->transformVersion();
+    r.transform = gameObject()->transformVersion();
     r.fields = RestFieldsNow();
 }
 
@@ -147,9 +147,9 @@ void FigureM::OnDestroy() {
 }
 
 Object* FigureM::OffCollCheckRet(Vec2 offset, engine::LayerMask mask, bool alawas) {
-    Vec3 p = obj()->position();
+    Vec3 p = gameObject()->position();
     Vec2 centre{p.x + offset.x * kOffCollDist, p.y + offset.y * kOffCollDist};
-    engine::Collider2D* hit = engine::Physics2D::OverlapBox(centre, sizeOffColl, 0, mask, obj());
+    engine::Collider2D* hit = engine::Physics2D::OverlapBox(centre, sizeOffColl, 0, mask, gameObject());
     if (!hit) return nullptr;
     Object* o = hit->gameObject();
     if (alawas) return o;
@@ -161,7 +161,7 @@ bool FigureM::OffCollCheck(Vec2 offset) { return OffCollCheckRet(offset, ll, tru
 bool FigureM::OffCollChekDown() { return OffCollCheck({0, -1}); }
 
 void FigureM::SetGoalDown() {
-    Vec3 p = obj()->position();
+    Vec3 p = gameObject()->position();
     goalMove = {p.x + posOffColl.x * kOffCollDist, p.y + posOffColl.y * kOffCollDist, p.z};
 }
 
@@ -176,10 +176,11 @@ void FigureM::Downli() {
     if (Object* below = OffCollCheckRet({0, -1}, ll, true)) {
         moveDown = false;
         strong = false;
-        const uint64_t before = obj()->transformVersion();
-        SetPosOff({0, -1}, obj()->position(), below);
+        const uint64_t before = gameObject()->transformVersion();
+        SetPosOff({0, -1}, gameObject()->position(), below);
         // Unmoved and still here: the next check would see just the same.
-        if (!removed_ && !obj()->destroyPending() && obj()->transformVersion() == before) RestNow(posOffProbes_);
+        if (!removed_ && !gameObject()->destroyPending() && gameObject()->transformVersion() == before)
+            RestNow(posOffProbes_);
         return;
     }
     moveDown = true;
@@ -190,7 +191,7 @@ void FigureM::Downli() {
 
 template <class Found>
 Vec3 FigureM::LandingWalk(Vec2 offset, Vec3 position, Object* first, Found&& found) {
-    Object* self = obj();
+    Object* self = gameObject();
     posOffProbes_ = 0;
     for (int guard = 0; guard < kMaxWalkSteps; ++guard) {
         ++posOffProbes_;
@@ -209,7 +210,7 @@ void FigureM::SetPosOff(Vec2 offset, Vec3 position, Object* first) {
         if (ring && static_cast<size_t>(guard) < posOffHits_.size()) posOffHits_[static_cast<size_t>(guard)] = hit;
         if (ring && !hit->GetComponent<FigureM>()) RemoveFigura();
     });
-    if (!(obj()->position() == position)) obj()->SetPosition(position);
+    if (!(gameObject()->position() == position)) gameObject()->SetPosition(position);
 }
 
 bool FigureM::WouldRest() {
@@ -219,7 +220,7 @@ bool FigureM::WouldRest() {
     if (!below) return false;
     const int probes = posOffProbes_;
     bool goes = false;
-    const Vec3 here = obj()->position();
+    const Vec3 here = gameObject()->position();
     const Vec3 landed = LandingWalk({0, -1}, here, below, [&](Object* hit, int) {
         if (ring && !hit->GetComponent<FigureM>()) goes = true;
     });
@@ -232,9 +233,9 @@ void FigureM::SetChain() {
     if (chainGO) return;
     GlobalM* g = Global();
     if (!g || !g->chainPref) return;
-    Object* c = engine::Instantiate(g->chainPref, obj()->position(), obj()->rotation());
+    Object* c = engine::Instantiate(g->chainPref, gameObject()->position(), gameObject()->rotation());
     if (!c) return;
-    c->SetParent(obj(), true);
+    c->SetParent(gameObject(), true);
     chainGO = c;
 }
 
@@ -260,7 +261,7 @@ SoundMasterM3* FigureM::Sound() {
 
 void FigureM::PlaySound(const engine::TemplateRef& sound) {
     if (!sound) return;
-    Object* o = engine::Instantiate(sound, obj()->position(), obj()->rotation());
+    Object* o = engine::Instantiate(sound, gameObject()->position(), gameObject()->rotation());
     if (!o) return;
     SoundMasterM3* master = Sound();
     auto* req = o->GetComponent<SoundPlayM3>();
@@ -269,7 +270,7 @@ void FigureM::PlaySound(const engine::TemplateRef& sound) {
 
 Object* FigureM::AddOverlay(const engine::TemplateRef& t) {
     if (!t) return nullptr;
-    return engine::Instantiate(t, obj());
+    return engine::Instantiate(t, gameObject());
 }
 
 void FigureM::Visit(engine::Inspector& v) {

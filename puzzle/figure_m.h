@@ -143,7 +143,7 @@ class FigureM : public engine::Behaviour {
         engine::LayerMask ll = 0;
         bool operator==(const ProbeSetup&) const = default;
     };
-    ProbeSetup Setup() const { return {obj()->transformVersion(), sizeOffColl, kOffCollDist, ll}; }
+    ProbeSetup Setup() const { return {gameObject()->transformVersion(), sizeOffColl, kOffCollDist, ll}; }
     // What one walk of the line check found, probe by probe (none: null).
     struct LineWalk {
         std::array<engine::Object*, 4> found{};

@@ -22,7 +22,7 @@ void FigureM::Walk(Vec2 step, std::vector<Object*>& result, LineWalk& walk) {
         ++walk.count;
         FigureM* f = o ? o->GetComponent<FigureM>() : nullptr;
         if (!f || f->tipe != tipe) break;
-        result.push_back(f->obj());
+        result.push_back(f->gameObject());
         p = p + step;
     }
     if (result.size() <= 1) result.clear();
@@ -67,7 +67,7 @@ bool FigureM::AxisAsBefore(size_t first, const engine::Physics2D::AreaWatch& w, 
 void FigureM::KeepLines(bool rowWalked, bool columnWalked) {
     LineMemo& m = lines_;
     m.valid = false;
-    const Vec3 p = obj()->position();
+    const Vec3 p = gameObject()->position();
     const bool placed = std::isfinite(p.x) && std::isfinite(p.y);
     if (rowWalked || !placed) engine::Physics2D::Unwatch(m.row);
     if (columnWalked || !placed) engine::Physics2D::Unwatch(m.column);
@@ -107,11 +107,12 @@ void FigureM::CheckKeptAxis(size_t first, Vec2 step) {
         for (uint32_t i = 0; same && i < kept.count && i < kept.found.size(); ++i)
             same = kept.found[i] == fresh[k].found[i];
         if (same && result.empty()) continue;
-        const Vec3 p = obj()->position();
+        const Vec3 p = gameObject()->position();
         engine::CheckedCaches::Stale(
             "figure line check",
-            fmt::format("{0} at ({1}, {2}) keeps the walks of its {3}, but walking them again finds {4}", obj()->name,
-                        p.x, p.y, first == 0 ? "row" : "column", result.empty() ? "other objects" : "a line"));
+            fmt::format("{0} at ({1}, {2}) keeps the walks of its {3}, but walking them again finds {4}",
+                        gameObject()->name, p.x, p.y, first == 0 ? "row" : "column",
+                        result.empty() ? "other objects" : "a line"));
         return;
     }
 }
@@ -148,7 +149,7 @@ void FigureM::CheckLines(std::vector<Ref<Object>>& out) {
         }
     }
     if (rowKept && columnKept) {
-        out.push_back(obj());
+        out.push_back(gameObject());
         return;
     }
     bool keep = !rowLine && result.empty();
@@ -156,7 +157,7 @@ void FigureM::CheckLines(std::vector<Ref<Object>>& out) {
     if (keep) KeepLines(!rowKept, !columnKept);
     else m.valid = false;
     out.assign(result.begin(), result.end());
-    out.push_back(obj());
+    out.push_back(gameObject());
 }
 
 std::vector<Ref<Object>> FigureM::CheckLines() {

@@ -20,7 +20,7 @@ void FigureM::RemoveFigura() {
 
     // 2.
     see = true;
-    Object* self = obj();
+    Object* self = gameObject();
     if (desPref) engine::Instantiate(desPref, self->position(), self->rotation());
     MatchGM* m = Match();
 
@@ -132,7 +132,7 @@ void FigureM::RemoveFigura() {
         for (auto& h : hits) {
             if (!h || h->boom) continue;
             h->kof *= 2;
-            Object* ho = h->obj();
+            Object* ho = h->gameObject();
             h->RemoveFigura();
             if (m) m->RemoveFigura(ho);
         }

@@ -114,7 +114,7 @@ void GlobalM::CreateLevel() {
     };
     // Only a kind that lies under the figures goes chained onto a taken cell.
     auto liesUnder = [](int k) { return k >= 0 && k < kKindCount && KindOf(k).credit == Credit::Under; };
-    const engine::Quat rot = engine::Quat::LookRotation(obj()->forward());
+    const engine::Quat rot = engine::Quat::LookRotation(gameObject()->forward());
     auto create = [&](const V3Int& e, bool chained) {
         Vec3 pos;
         if (!CellPosition(e.x, e.y, pos)) return;

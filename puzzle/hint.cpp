@@ -59,21 +59,21 @@ void BoardHint::LateUpdate() {
         showing_ = true;
         shown_ = 0;
         float angle = s.dx != 0 ? (s.dx > 0 ? 0.0f : 180.0f) : (s.dy > 0 ? 90.0f : -90.0f);
-        if (arrow) arrow->obj()->SetRotation(engine::Quat::Euler(0, 0, angle));
+        if (arrow) arrow->gameObject()->SetRotation(engine::Quat::Euler(0, 0, angle));
     }
     // A gentle pulse, faded in; the arrow leans toward the partner cell.
     shown_ += engine::Time::deltaTime();
     float fade = std::min(1.0f, shown_ / 0.4f);
     float pulse = 0.5f + 0.5f * std::sin(shown_ * 4.0f);
     if (ring) {
-        ring->obj()->SetPosition({from_.x, from_.y, from_.z - 0.1f});
+        ring->gameObject()->SetPosition({from_.x, from_.y, from_.z - 0.1f});
         ring->color = ring->color.WithAlpha(fade * (0.45f + 0.45f * pulse));
         float k = 1.0f + 0.06f * pulse;
-        ring->obj()->SetLocalScale({k, k, 1});
+        ring->gameObject()->SetLocalScale({k, k, 1});
     }
     if (arrow) {
         engine::Vec3 mid = engine::Vec3::Lerp(from_, to_, 0.5f + 0.08f * pulse);
-        arrow->obj()->SetPosition({mid.x, mid.y, mid.z - 0.2f});
+        arrow->gameObject()->SetPosition({mid.x, mid.y, mid.z - 0.2f});
         arrow->color = arrow->color.WithAlpha(fade * 0.95f);
     }
 }

@@ -61,7 +61,7 @@ class NothingAboveTheBoard : public engine::Invariant {
         float top = g->creUps[0]->position().y + 0.5f;
         int above = 0;
         for (FigureM* f : engine::FindObjectsOfType<FigureM>())
-            if (f->obj()->position().y > top) ++above;
+            if (f->gameObject()->position().y > top) ++above;
         frames_ = above > 0 ? frames_ + 1 : 0;
         if (frames_ > kSettleFrames)
             return std::to_string(above) + " figures above the spawn points for " + std::to_string(frames_) + " frames";

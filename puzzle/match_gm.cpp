@@ -61,7 +61,7 @@ void MatchGM::Update() {
         if (figuresMoveBack.size() >= 2 && !figuresMoveBack[0]->strong && !figuresMoveBack[1]->strong) {
             FigureM* a = figuresMoveBack[0].get();
             FigureM* b = figuresMoveBack[1].get();
-            Vec3 pa = a->obj()->position(), pb = b->obj()->position();
+            Vec3 pa = a->gameObject()->position(), pb = b->gameObject()->position();
             a->SetGoal(pb);
             b->SetGoal(pa);
             a->moveRight = true;
@@ -265,18 +265,18 @@ void MatchGM::TestAllM3(bool change) {
     if (control) {
         std::erase_if(figuresMove, [](const Ref<FigureM>& f) { return !Moving(f); });
         act = 0;
-        if (moveAudio) engine::Instantiate(moveAudio, obj()->position(), obj()->rotation());
+        if (moveAudio) engine::Instantiate(moveAudio, gameObject()->position(), gameObject()->rotation());
         return;
     }
 
     for (auto& f : figuresMoveBack)
         if (f) {
-            f->goalMove = f->obj()->position();
+            f->goalMove = f->gameObject()->position();
             f->moveRight = false;
         }
     for (auto& f : figuresMove)
         if (f) {
-            f->goalMove = f->obj()->position();
+            f->goalMove = f->gameObject()->position();
             f->moveRight = false;
         }
 }
@@ -331,7 +331,7 @@ void MatchGM::ScoreFig(Object* fig, float kof) {
 }
 
 void MatchGM::CreTxt(Vec3 pos, float add) {
-    Object* pop = engine::Instantiate(tmpPref, pos, obj()->rotation());
+    Object* pop = engine::Instantiate(tmpPref, pos, gameObject()->rotation());
     if (!pop) return;
     Object* child = pop->GetChild(0);
     auto* label = child ? child->GetComponent<engine::TextLabel>() : nullptr;

@@ -142,7 +142,7 @@ void MatchGM::ClickRandomaze() {
     for (size_t j = 0; j < n / 2; ++j) {
         FigureM* a = figures[j];
         FigureM* b = figures[n - 1 - j];
-        Vec3 pa = a->obj()->position(), pb = b->obj()->position();
+        Vec3 pa = a->gameObject()->position(), pb = b->gameObject()->position();
         a->SetGoal(pb);
         b->SetGoal(pa);
         figuresMove.push_back(a);

@@ -13,7 +13,7 @@ float ScorePopup::HeightFor(int points) {
 }
 
 void ScorePopup::Start() {
-    engine::Object* o = obj();
+    engine::Object* o = gameObject();
     clock_ = EffectClock(duration);
     engine::Vec3 at = o->position();
     if (auto* label = o->GetComponentInChildren<engine::TextLabel>()) {
@@ -39,7 +39,7 @@ void ScorePopup::Start() {
 // Runs just after the frame's tweens, where a tween started by Start would
 // have run; the values it starts from are read on its first frame.
 void ScorePopup::LateUpdate() {
-    engine::Object* o = obj();
+    engine::Object* o = gameObject();
     if (!clock_.started()) {
         clock_.MarkStarted();
         from_ = o->position();

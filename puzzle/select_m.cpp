@@ -8,7 +8,7 @@ void SelectM::Update() {
     if (visual && visual->activeSelf() != show) visual->SetActive(show);
     if (show) {
         engine::Vec3 p = GM->selectFigura->position();
-        obj()->SetPosition({p.x, p.y, obj()->position().z});
+        gameObject()->SetPosition({p.x, p.y, gameObject()->position().z});
     }
 }
 

@@ -8,7 +8,7 @@ namespace puzzle {
 void StarPop::OnEnable() {
     t_ = -delay;
     done_ = false;
-    obj()->SetLocalScale({0, 0, 1});
+    gameObject()->SetLocalScale({0, 0, 1});
 }
 
 void StarPop::LateUpdate() {
@@ -16,7 +16,7 @@ void StarPop::LateUpdate() {
     // Unscaled: the end window's stars fill in whatever the game's time does.
     t_ += engine::Time::unscaledDeltaTime();
     float k = t_ <= 0 ? 0 : engine::EaseValue(engine::Ease::OutBack, std::min(1.0f, t_ / duration));
-    obj()->SetLocalScale({k, k, 1});
+    gameObject()->SetLocalScale({k, k, 1});
     done_ = t_ >= duration;
 }
 

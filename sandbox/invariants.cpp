@@ -14,7 +14,7 @@ std::string PlayerInBounds() {
             return "health " + std::to_string(p->Health) + " (started " + std::to_string(p->startHealth) + ")";
         if (p->Food < 0 || p->Food > std::max(p->startFood, 100))
             return "food " + std::to_string(p->Food) + " (started " + std::to_string(p->startFood) + ")";
-        engine::Vec3 at = p->obj()->position();
+        engine::Vec3 at = p->gameObject()->position();
         if (std::fabs(at.x) > 1000 || std::fabs(at.z) > 1000 || at.y < -200 || at.y > 1000)
             return "the character is far out of the world";
     }

@@ -12,19 +12,19 @@ using namespace engine;
 void ImageMap::Start() {
     manager = FindObjectOfType<ManagerMap>(true);
     posStart.clear();
-    for (auto& b : buttonPhoto) posStart.push_back(b ? b->obj()->localPosition() : Vec3{});
+    for (auto& b : buttonPhoto) posStart.push_back(b ? b->gameObject()->localPosition() : Vec3{});
     posStartTr.clear();
     for (auto& t : trPhoto) posStartTr.push_back(t ? t->localPosition() : Vec3{});
     // The scene opens with the viewer already parked: nothing slides away
     // on the first frame.
     for (size_t i = 0; i < buttonPhoto.size(); ++i)
-        if (buttonPhoto[i]) buttonPhoto[i]->obj()->SetLocalPosition(posStart[i] + offPos);
+        if (buttonPhoto[i]) buttonPhoto[i]->gameObject()->SetLocalPosition(posStart[i] + offPos);
     for (size_t i = 0; i < trPhoto.size(); ++i)
         if (trPhoto[i]) trPhoto[i]->SetLocalPosition(posStartTr[i] + offPos);
     SetZoneNow(nullptr);
     // Nothing is open yet: the viewer waits switched off, as after the last
     // step back, so its parked controls are not left lying beside the screen.
-    if (!manager || !manager->isSelect) obj()->SetActive(false);
+    if (!manager || !manager->isSelect) gameObject()->SetActive(false);
 }
 
 void ImageMap::Slide(Object* o, Vec3 to, bool parked) {
@@ -39,7 +39,7 @@ void ImageMap::SetZoneNow(ZoneMap* zm) {
     bool parked = zm == nullptr;
     Vec3 off = parked ? offPos : Vec3{};
     for (size_t i = 0; i < buttonPhoto.size() && i < posStart.size(); ++i)
-        if (buttonPhoto[i]) Slide(buttonPhoto[i]->obj(), posStart[i] + off, parked);
+        if (buttonPhoto[i]) Slide(buttonPhoto[i]->gameObject(), posStart[i] + off, parked);
     for (size_t i = 0; i < trPhoto.size() && i < posStartTr.size(); ++i)
         Slide(trPhoto[i].get(), posStartTr[i] + off, parked);
     if (zm) {
@@ -51,15 +51,15 @@ void ImageMap::SetZoneNow(ZoneMap* zm) {
     SeeMe(false);
 }
 
-bool ImageMap::imageShown() const { return image && image->obj()->activeSelf(); }
+bool ImageMap::imageShown() const { return image && image->gameObject()->activeSelf(); }
 
 void ImageMap::SeeMe(bool see) {
     if (!image) return;
     if (!zoneNow || photos.empty()) {
-        image->obj()->SetActive(false);
+        image->gameObject()->SetActive(false);
         return;
     }
-    image->obj()->SetActive(see);
+    image->gameObject()->SetActive(see);
     nm = 0;
     SetPhoto(0);
 }
@@ -72,7 +72,7 @@ void ImageMap::SetPhoto(int i) {
     if (i >= n) i = 0;
     if (i < 0) i = n - 1;
     nm = i;
-    if (image) DrawPicture(image->obj(), photos[i]);
+    if (image) DrawPicture(image->gameObject(), photos[i]);
     if (caption) caption->text = fmt::format("{0} / {1}   {2}", i + 1, n, photos[i].name);
 }
 

@@ -90,10 +90,11 @@ class Highlights : public engine::Invariant {
         std::map<const ZoneMap*, Lit> now;
         std::string why;
         for (ManagerMap* m : engine::FindObjectsOfType<ManagerMap>(true))
-            if (ZoneMap* h = m->zmLast.get(); h && h->started() && h->HasHighlight() && !h->sprite->obj()->activeSelf())
+            if (ZoneMap* h = m->zmLast.get();
+                h && h->started() && h->HasHighlight() && !h->sprite->gameObject()->activeSelf())
                 why = "the zone hovered, " + Name(h) + ", shows no highlight";
         for (ZoneMap* z : engine::FindObjectsOfType<ZoneMap>()) {
-            if (!z->started() || !z->HasHighlight() || !z->sprite->obj()->activeSelf()) continue;
+            if (!z->started() || !z->HasHighlight() || !z->sprite->gameObject()->activeSelf()) continue;
             bool hovered = z->manager && z->manager->zmLast.get() == z;
             if (hovered || z->isSelect || !z->AtRest()) continue;
             auto it = lit_.find(z);

@@ -89,7 +89,7 @@ void ManagerMap::Select(ZoneMap* nzone) {
     selectNow.emplace_back(nzone);
     LogDebugf("map: {0} selected", nzone->title);
 
-    Object* o = nzone->obj();
+    Object* o = nzone->gameObject();
     ZoneTweens::Move(o, FocusPoint(), selectMoveD, easeSelect);
     ZoneTweens::Scale(o, nzone->sizeKof, selectScaleD, easeSelect);
     Fade(nzone, 1);
@@ -98,24 +98,24 @@ void ManagerMap::Select(ZoneMap* nzone) {
 
     ZoneMap* first = selectNow.front().get();
     size_t n = selectNow.size();
-    if (n == 2) ZoneTweens::Move(first->obj(), FocusPoint() + offPosBack, selectMoveD, easeNotSelect);
+    if (n == 2) ZoneTweens::Move(first->gameObject(), FocusPoint() + offPosBack, selectMoveD, easeNotSelect);
     if (n >= 2) {
         float back = first->sizeKofStart + (first->sizeKof - first->sizeKofStart) * kofSizeBack;
-        ZoneTweens::Scale(first->obj(), back, selectScaleD, easeNotSelect);
+        ZoneTweens::Scale(first->gameObject(), back, selectScaleD, easeNotSelect);
         Fade(first, alphaFon);
         UpSetAlpha(nzone, alphaFon, true);
     }
     for (size_t i = 1; i + 1 < n; ++i) {
         ZoneMap* mid = selectNow[i].get();
-        ZoneTweens::MoveLocal(mid->obj(), mid->startPos, selectMoveD, easeNotSelect);
-        ZoneTweens::Scale(mid->obj(), mid->sizeKofStart, selectScaleD, easeNotSelect);
+        ZoneTweens::MoveLocal(mid->gameObject(), mid->startPos, selectMoveD, easeNotSelect);
+        ZoneTweens::Scale(mid->gameObject(), mid->sizeKofStart, selectScaleD, easeNotSelect);
         Fade(mid, alphaFon);
         UpSetAlpha(mid, alphaFon, true);
     }
 
     if (background) ZoneTweens::SpriteColour(background.get(), colBackEnd, backColorD, easeBackIn);
     if (photo) {
-        photo->obj()->SetActive(true);
+        photo->gameObject()->SetActive(true);
         photo->SetZoneNow(nzone);
     }
 }
@@ -126,8 +126,8 @@ void ManagerMap::NotSelect() {
     if (!isSelect) return;
 
     ZoneMap* z = Current();
-    ZoneTweens::MoveLocal(z->obj(), z->startPos, selectMoveD, easeNotSelect);
-    ZoneTweens::Scale(z->obj(), z->sizeKofStart, selectScaleD, easeNotSelect);
+    ZoneTweens::MoveLocal(z->gameObject(), z->startPos, selectMoveD, easeNotSelect);
+    ZoneTweens::Scale(z->gameObject(), z->sizeKofStart, selectScaleD, easeNotSelect);
     z->NotSelectMe();
     UpSetAlpha(z, 1, true);
     selectNow.pop_back();
@@ -137,15 +137,15 @@ void ManagerMap::NotSelect() {
         if (background) ZoneTweens::SpriteColour(background.get(), Color::Clear(), backColorD, easeBackOut);
         SetTxtZone(nullptr);
         if (photo) {
-            photo->obj()->SetActive(false);
+            photo->gameObject()->SetActive(false);
             photo->SetZoneNow(nullptr);
         }
         return;
     }
 
     ZoneMap* p = Current();
-    ZoneTweens::Move(p->obj(), FocusPoint(), selectMoveD, easeSelect);
-    ZoneTweens::Scale(p->obj(), p->sizeKof, selectScaleD, easeSelect);
+    ZoneTweens::Move(p->gameObject(), FocusPoint(), selectMoveD, easeSelect);
+    ZoneTweens::Scale(p->gameObject(), p->sizeKof, selectScaleD, easeSelect);
     Fade(p, 1);
     // Below the region the places beside the current one stay dimmed, as they
     // were when the path first reached it.

@@ -10,7 +10,7 @@ void MapHint::CheckFiles() {
     for (ZoneMap* z : engine::FindObjectsOfType<ZoneMap>(true)) {
         if (z->pathToOpis.empty() || z->numZone < 0) continue;
         // Zones inside a zone that was switched off never looked.
-        engine::Object* up = z->obj()->parent();
+        engine::Object* up = z->gameObject()->parent();
         if (up && !up->activeInHierarchy()) continue;
         ++looked;
         missing += z->opisMissing;
@@ -31,7 +31,7 @@ void MapHint::LateUpdate() {
     std::string line;
     if (current) {
         bool inner = false;
-        for (auto& z : current->downZone) inner = inner || (z && z->obj()->activeInHierarchy());
+        for (auto& z : current->downZone) inner = inner || (z && z->gameObject()->activeInHierarchy());
         line = inner ? "Tap a place inside, or Back" : "Back returns to the map above";
     } else if (manager->zmLast) {
         line = "Tap <color=#ffd166>" + manager->zmLast->title + "</color> again to open it";

@@ -177,7 +177,7 @@ ZoneMap* MakeZone(Object* parent, const ZoneDef& d, int lvl, float backScale) {
     nameDef.pos = at;
     nameDef.fontSize = lvl == 0 ? 34.0f : (lvl == 1 ? 16.0f : 6.5f);
     TextLabel* name = kit::Label(o, nameDef);
-    auto* tag = name->obj()->AddComponent<ZoneNameTag>();
+    auto* tag = name->gameObject()->AddComponent<ZoneNameTag>();
     tag->zone = z;
     tag->label = name;
 
@@ -252,7 +252,7 @@ void BuildInterface(ManagerMap* m, Camera* cam) {
                                           .fontSize = 26,
                                           .color = Color::Hex(0xe8f1ff),
                                           .outlineColor = Color::Hex(0x1b1b2f, 0.7f)});
-    Across(hint->obj(), 20);
+    Across(hint->gameObject(), 20);
 
     // The description panel along the bottom, the width of the screen; PanelFit
     // sizes it to its texts (kPanelH is its height until then).
@@ -264,8 +264,8 @@ void BuildInterface(ManagerMap* m, Camera* cam) {
                                        .color = Color::Hex(0x0b132b, 0.9f),
                                        .cornerRadius = 0.08f,
                                        .outlineColor = Color::Hex(0xffe8a3, 0.6f)});
-    Across(panel->obj(), 10);
-    Object* p = panel->obj();
+    Across(panel->gameObject(), 10);
+    Object* p = panel->gameObject();
     // The title shares its row with the Back control at the right.
     m->titleTxt = kit::Label(p, {.name = "ZoneTitle",
                                  .anchor = {0.5f, 1},
@@ -275,7 +275,7 @@ void BuildInterface(ManagerMap* m, Camera* cam) {
                                  .color = Color::Clear(),
                                  .align = TextAlign::Left,
                                  .bold = true});
-    Across(m->titleTxt->obj(), 0)->sizeDelta.x = -(2 * kPad + kBackW + 12);
+    Across(m->titleTxt->gameObject(), 0)->sizeDelta.x = -(2 * kPad + kBackW + 12);
     TextLabel* opis = kit::Label(p, {.name = "ZoneText",
                                      .anchor = {0.5f, 1},
                                      .pos = {0, -178, 0},
@@ -284,7 +284,7 @@ void BuildInterface(ManagerMap* m, Camera* cam) {
                                      .color = Color::Clear(),
                                      .align = TextAlign::Left,
                                      .valign = TextVAlign::Top});
-    Across(opis->obj(), kPad);
+    Across(opis->gameObject(), kPad);
     m->opisTxt = opis;
     TextLabel* idle = kit::Label(p, {.name = "Idle",
                                      .pos = {0, 20, 0},
@@ -292,7 +292,7 @@ void BuildInterface(ManagerMap* m, Camera* cam) {
                                      .text = "Every region of the island has a story.\nTap one twice to read it.",
                                      .fontSize = 30,
                                      .color = Color::Hex(0xc9d6ff)});
-    Across(idle->obj(), 30);
+    Across(idle->gameObject(), 30);
 
     auto* hints = canvas->AddComponent<MapHint>();
     hints->manager = m;
@@ -338,7 +338,7 @@ void BuildInterface(ManagerMap* m, Camera* cam) {
     back.color = Color::Hex(0xef476f);
     Button* backBtn = kit::Button(backRow, back);
     backBtn->Bind(m, "NotSelect");
-    im->trPhoto = {backBtn->obj()};
+    im->trPhoto = {backBtn->gameObject()};
     im->offPos = {900, 0, 0};
     im->easeButt = Ease::InBack;
 
@@ -348,16 +348,16 @@ void BuildInterface(ManagerMap* m, Camera* cam) {
                                        .color = Color::Hex(0x0b132b, 0.96f),
                                        .cornerRadius = 0.05f,
                                        .outlineColor = Color::Hex(0xffe8a3)});
-    Across(frame->obj(), 20);
-    frame->obj()->AddComponent<Button>()->Bind(im, "ToggleView");  // a tap on the picture closes it
+    Across(frame->gameObject(), 20);
+    frame->gameObject()->AddComponent<Button>()->Bind(im, "ToggleView");  // a tap on the picture closes it
     im->image = frame;
-    im->caption = kit::Label(frame->obj(), {.name = "Caption",
-                                            .anchor = {0.5f, 0},
-                                            .pos = {0, 34, 0},
-                                            .size = {0, 44},
-                                            .fontSize = 28,
-                                            .color = Color::Hex(0xffe8a3)});
-    Across(im->caption->obj(), 20);
+    im->caption = kit::Label(frame->gameObject(), {.name = "Caption",
+                                                   .anchor = {0.5f, 0},
+                                                   .pos = {0, 34, 0},
+                                                   .size = {0, 44},
+                                                   .fontSize = 28,
+                                                   .color = Color::Hex(0xffe8a3)});
+    Across(im->caption->gameObject(), 20);
 
     // The map is framed above the tallest the panel gets.
     Object* band = kit::Element(canvas, {.name = "PanelBand",
@@ -366,7 +366,7 @@ void BuildInterface(ManagerMap* m, Camera* cam) {
                                          .size = {0, kPanelH}});
     Across(band, 10);
     auto* fit = canvas->AddComponent<PanelFit>();
-    fit->panel = panel->obj()->GetComponent<UIRect>();
+    fit->panel = panel->gameObject()->GetComponent<UIRect>();
     fit->band = band->GetComponent<UIRect>();
     fit->manager = m;
     fit->text = opis;

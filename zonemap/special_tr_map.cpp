@@ -6,29 +6,29 @@ namespace zonemap {
 using namespace engine;
 
 void SpecialTrMap::SpecialStart() {
-    posEnd = obj()->localPosition();
+    posEnd = gameObject()->localPosition();
     posStart = posEnd + posOff;
-    sizeEnd = obj()->localScale().x;
+    sizeEnd = gameObject()->localScale().x;
 }
 
 void SpecialTrMap::TweenTo(Vec3 pos, float size) {
-    ZoneTweens::MoveLocal(obj(), pos, moveD, ease);
+    ZoneTweens::MoveLocal(gameObject(), pos, moveD, ease);
     TweenScale(size);
 }
 
-void SpecialTrMap::TweenScale(float size) { ZoneTweens::Scale(obj(), size, moveD, ease); }
+void SpecialTrMap::TweenScale(float size) { ZoneTweens::Scale(gameObject(), size, moveD, ease); }
 
 void SpecialTrMap::StartMove() {
-    ZoneTweens::Stop(obj());
-    obj()->SetLocalPosition(posStart);
-    obj()->SetLocalScale({sizeStart, sizeStart, sizeStart});
+    ZoneTweens::Stop(gameObject());
+    gameObject()->SetLocalPosition(posStart);
+    gameObject()->SetLocalScale({sizeStart, sizeStart, sizeStart});
     TweenTo(posEnd, sizeEnd);
 }
 
 void SpecialTrMap::EndMove() {
-    ZoneTweens::Stop(obj());
-    obj()->SetLocalPosition(posEnd);
-    obj()->SetLocalScale({sizeEnd, sizeEnd, sizeEnd});
+    ZoneTweens::Stop(gameObject());
+    gameObject()->SetLocalPosition(posEnd);
+    gameObject()->SetLocalScale({sizeEnd, sizeEnd, sizeEnd});
     TweenTo(posStart, sizeStart);
 }
 

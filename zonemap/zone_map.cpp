@@ -10,18 +10,18 @@ using namespace engine;
 
 std::vector<Ref<Collider>> ZoneMap::OwnColliders() const {
     std::vector<Ref<Collider>> out;
-    for (Collider* c : obj()->GetComponents<Collider>()) out.emplace_back(c);
+    for (Collider* c : gameObject()->GetComponents<Collider>()) out.emplace_back(c);
     return out;
 }
 
 void ZoneMap::Start() {
     cll = OwnColliders();
-    startPos = obj()->localPosition();
+    startPos = gameObject()->localPosition();
     manager = FindObjectOfType<ManagerMap>(true);
-    sizeKofStart = obj()->localScale().x;
+    sizeKofStart = gameObject()->localScale().x;
 
     downZone.clear();
-    for (Object* child : obj()->children()) {
+    for (Object* child : gameObject()->children()) {
         if (auto* z = child->GetComponent<ZoneMap>()) {
             z->upZone = this;
             downZone.emplace_back(z);
@@ -32,18 +32,18 @@ void ZoneMap::Start() {
         z->SetColl(false);
     }
 
-    if (HasHighlight()) sprite->obj()->SetActive(false);
+    if (HasHighlight()) sprite->gameObject()->SetActive(false);
     for (auto& s : specialTr)
         if (s) s->SpecialStart();
 
     if (pathToOpis.empty()) return;
     if (numZone == -1) {
-        obj()->SetActive(false);
+        gameObject()->SetActive(false);
         return;
     }
     if (!ReadDescription(pathToOpis, numZone, title, opis)) {
         opisMissing = true;
-        obj()->SetActive(false);
+        gameObject()->SetActive(false);
     }
 }
 
@@ -52,13 +52,13 @@ void ZoneMap::SetColl(bool bl) {
         if (c) c->SetEnabled(bl);
 }
 
-bool ZoneMap::HasHighlight() const { return sprite && sprite->obj() != obj(); }
+bool ZoneMap::HasHighlight() const { return sprite && sprite->gameObject() != gameObject(); }
 
-bool ZoneMap::AtRest() const { return Vec3::Distance(obj()->localPosition(), startPos) < 0.1f; }
+bool ZoneMap::AtRest() const { return Vec3::Distance(gameObject()->localPosition(), startPos) < 0.1f; }
 
 void ZoneMap::OverMe(bool bl) {
     if (bl) {
-        if (HasHighlight()) sprite->obj()->SetActive(true);
+        if (HasHighlight()) sprite->gameObject()->SetActive(true);
         for (auto& s : specialTr)
             if (s) s->StartMove();
         return;
@@ -66,7 +66,7 @@ void ZoneMap::OverMe(bool bl) {
     // A zone without a highlight of its own has nothing to hide, but still
     // lets go of the hover once it rests.
     if (!AtRest()) return;
-    if (HasHighlight()) sprite->obj()->SetActive(isSelect);
+    if (HasHighlight()) sprite->gameObject()->SetActive(isSelect);
     if (isSelect) return;
     for (auto& s : specialTr)
         if (s) s->EndMove();
@@ -102,7 +102,7 @@ void ZoneMap::NotSelectMe() {
 
 void ZoneMap::FadeTo(float alpha, float d, Ease e) {
     if (sprite) ZoneTweens::SpriteColour(sprite.get(), Color::White().WithAlpha(alpha), d, e);
-    auto* body = obj()->GetComponent<SpriteRenderer>();
+    auto* body = gameObject()->GetComponent<SpriteRenderer>();
     if (body && body != sprite.get()) ZoneTweens::SpriteColour(body, body->color.WithAlpha(alpha), d, e);
     if (auto* art = GetComponent<ZoneArt>()) art->FadeTo(alpha, d, e);
 }

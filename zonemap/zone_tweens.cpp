@@ -37,7 +37,7 @@ TweenRef SpriteColour(SpriteRenderer* s, Color to, float d, Ease e) {
     Tweens::KillById(Id(s, "colour"));
     Ref<SpriteRenderer> r(s);
     auto t = Tweens::Colour(
-        s->obj(), [r] { return r ? r->color : Color::White(); },
+        s->gameObject(), [r] { return r ? r->color : Color::White(); },
         [r](Color c) {
             if (r) r->color = c;
         },
@@ -49,7 +49,7 @@ TweenRef LabelColour(TextLabel* l, Color to, float d, Ease e) {
     Tweens::KillById(Id(l, "colour"));
     Ref<TextLabel> r(l);
     auto t = Tweens::Colour(
-        l->obj(), [r] { return r ? r->color : Color::White(); },
+        l->gameObject(), [r] { return r ? r->color : Color::White(); },
         [r](Color c) {
             if (r) r->color = c;
         },
@@ -61,7 +61,7 @@ TweenRef LabelText(TextLabel* l, const std::string& text, float d, Ease e) {
     Tweens::KillById(Id(l, "text"));
     Ref<TextLabel> r(l);
     auto t = Tweens::Text(
-        l->obj(),
+        l->gameObject(),
         [r](const std::string& s) {
             if (r) r->text = s;
         },

@@ -55,7 +55,7 @@ TEST_F(HubEntry, TheZoneMapTakesTapsHoweverItWasOpened) {
         ASSERT_EQ(m->selectNow.size(), 1u);
         EXPECT_EQ(m->selectNow[0]->title, "Harbour Town");
         ASSERT_TRUE(m->observer);
-        EXPECT_EQ(m->observer->obj()->scene(), Scenes::Active());
+        EXPECT_EQ(m->observer->gameObject()->scene(), Scenes::Active());
     }
 }
 
@@ -144,7 +144,7 @@ TEST_F(HubEntry, ThePressThatOpenedAGameIsNotATapInIt) {
     ASSERT_EQ(Scenes::Active()->game, "asteroids");
     std::vector<Vec2> rocks;
     for (asteroids::AsteroidAS* a : FindObjectsOfType<asteroids::AsteroidAS>())
-        rocks.push_back(harness::ScreenOf(a->obj()->position()));
+        rocks.push_back(harness::ScreenOf(a->gameObject()->position()));
     for (bool mouse : {false, true}) {
         SCOPED_TRACE(mouse ? "mouse" : "touch");
         harness::Reset(seed);

@@ -140,7 +140,7 @@ TEST_F(HubTest, ANewlyRegisteredGameGetsItsCard) {
     // The header's row of dots has one in its colour too, the last.
     std::vector<Color> dots;
     for (Image* img : FindObjectsOfType<Image>())
-        if (img->obj()->name == "Dot") dots.push_back(img->color);
+        if (img->gameObject()->name == "Dot") dots.push_back(img->color);
     ASSERT_EQ(dots.size(), entries.size());
     EXPECT_EQ(dots.back(), Color::Hex(0x123456));
     Object* list = FindObjectByName("List");

@@ -30,7 +30,7 @@ void BoardLook::LateUpdate() {
         bool fits = true;
         for (auto& b : fig->boxes) {
             if (!b) continue;
-            Cell c = gm->CellAt(b->obj()->position());
+            Cell c = gm->CellAt(b->gameObject()->position());
             fits = GMTet::OnBoard(c) && !gm->At(c.x, c.y) && std::find(take.begin(), take.end(), c) == take.end();
             if (!fits) break;
             take.push_back(c);

@@ -30,16 +30,16 @@ void FigureTet::Drop() {
         cells.push_back(b->pos);
     }
     if (!fits) {
-        if (startTr) obj()->SetPosition(startTr->position());
+        if (startTr) gameObject()->SetPosition(startTr->position());
         return;
     }
     for (auto& b : boxes) {
         if (!b) continue;
         GM->BoxInBoxes(b);
-        b->obj()->SetParent(nullptr, true);
+        b->gameObject()->SetParent(nullptr, true);
     }
     GM->FigureDes();
-    Destroy(obj());
+    Destroy(gameObject());
 }
 
 }  // namespace blocks

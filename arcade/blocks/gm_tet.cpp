@@ -17,7 +17,7 @@ void GMTet::Start() {
     for (int x = 0; x < kSize; ++x)
         for (int y = 0; y < kSize; ++y)
             if (cellPref)
-                Instantiate(cellPref, PosInPosition(x, y) + Vec3{0, 0, 0.1f}, obj()->rotation(), gridTr.get());
+                Instantiate(cellPref, PosInPosition(x, y) + Vec3{0, 0, 0.1f}, gameObject()->rotation(), gridTr.get());
 }
 
 void GMTet::Update() {
@@ -39,7 +39,7 @@ void GMTet::Update() {
     }
     if (movFigNow) {
         Vec2 m = Input::mousePosition();
-        movFigNow->obj()->SetPosition(cam->ScreenToWorldPoint({m.x, m.y, 0}) + Vec3{0, 0, 10});
+        movFigNow->gameObject()->SetPosition(cam->ScreenToWorldPoint({m.x, m.y, 0}) + Vec3{0, 0, 10});
     }
 }
 
@@ -68,7 +68,7 @@ BoxTet* GMTet::At(int x, int y) const {
 
 bool GMTet::TestBoxForPlace(BoxTet* box, bool setNewPos) {
     if (!box) return false;
-    Cell c = CellAt(box->obj()->position());
+    Cell c = CellAt(box->gameObject()->position());
     if (setNewPos) box->pos = c;
     if (!OnBoard(c)) return false;
     return boxes[c.x][c.y] == nullptr;
@@ -77,7 +77,7 @@ bool GMTet::TestBoxForPlace(BoxTet* box, bool setNewPos) {
 void GMTet::BoxInBoxes(BoxTet* box) {
     if (!box || !OnBoard(box->pos)) return;
     boxes[box->pos.x][box->pos.y] = box;
-    box->obj()->SetPosition(PosInPosition(box->pos));
+    box->gameObject()->SetPosition(PosInPosition(box->pos));
     box->inside = true;
 }
 
@@ -134,7 +134,7 @@ bool GMTet::TestLine() {
 
 void GMTet::DesBox(int x, int y) {
     if (!OnBoard({x, y})) return;
-    if (BoxTet* b = boxes[x][y].get()) Destroy(b->obj());
+    if (BoxTet* b = boxes[x][y].get()) Destroy(b->gameObject());
     boxes[x][y] = nullptr;  // empty at once, not only once the destruction took effect
 }
 

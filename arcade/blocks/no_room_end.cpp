@@ -13,7 +13,7 @@ std::vector<Cell> NoRoomEnd::Footprint(const FigureTet& f, Vec2 pitch) {
     bool haveFirst = false;
     for (const Ref<BoxTet>& b : f.boxes) {
         if (!b) continue;
-        Vec3 at = b->obj()->localPosition();
+        Vec3 at = b->gameObject()->localPosition();
         if (!haveFirst) {
             first = at;
             haveFirst = true;

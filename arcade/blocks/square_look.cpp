@@ -13,7 +13,7 @@ void SquareLook::LateUpdate() {
     bool shown = true;
     auto* box = GetComponent<BoxTet>();
     if (!box || !box->inside) {
-        auto* fig = obj()->GetComponentInParent<FigureTet>();
+        auto* fig = gameObject()->GetComponentInParent<FigureTet>();
         bool dragged = fig && fig->GM && fig->GM->movFigNow.get() == fig;
         order = dragged ? kDragged : kWaiting;
         // A waiting piece with a tray drawing shows that instead of its full-size squares.

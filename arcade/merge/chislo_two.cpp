@@ -11,8 +11,8 @@ void ChisloTwo::Start() { ShowNumber(); }
 
 void ChisloTwo::Update() {
     float t = std::clamp(speedMove * Time::deltaTime(), 0.0f, 1.0f);
-    Vec3 p = obj()->position();
-    obj()->SetPosition(p + (goalMove - p) * t);
+    Vec3 p = gameObject()->position();
+    gameObject()->SetPosition(p + (goalMove - p) * t);
 }
 
 int32_t ChisloTwo::GetNumber() const {

@@ -48,18 +48,18 @@ float TileFontSize(int digits) {
 void TilePaint::Start() {
     Paint();
     // Pop in from small.
-    obj()->SetLocalScale({0.3f, 0.3f, 1});
-    Tweens::Scale(obj(), Vec3{1, 1, 1}, 0.14f)->SetEase(Ease::OutBack);
+    gameObject()->SetLocalScale({0.3f, 0.3f, 1});
+    Tweens::Scale(gameObject(), Vec3{1, 1, 1}, 0.14f)->SetEase(Ease::OutBack);
 }
 
 void TilePaint::LateUpdate() {
     if (!tile || tile->num == shownNum_) return;
     Paint();
     // A merge: a short pulse.
-    Tweens::Kill(obj(), true);
-    auto seq = Tweens::Sequence(obj());
-    auto grow = Tweens::Scale(obj(), Vec3{1.18f, 1.18f, 1}, 0.07f);
-    auto shrink = Tweens::Scale(obj(), Vec3{1, 1, 1}, 0.09f);
+    Tweens::Kill(gameObject(), true);
+    auto seq = Tweens::Sequence(gameObject());
+    auto grow = Tweens::Scale(gameObject(), Vec3{1.18f, 1.18f, 1}, 0.07f);
+    auto shrink = Tweens::Scale(gameObject(), Vec3{1, 1, 1}, 0.09f);
     shrink->SetEase(Ease::InQuad);
     seq->Append(grow)->Append(shrink);
 }

@@ -47,7 +47,7 @@ ChisloTwo* TwoGM::CreateChislo(int x, int y, int num) {
         LogWarning("CreateChislo: no tile template");
         return nullptr;
     }
-    Object* o = Instantiate(chisloPref, obj()->position(), obj()->rotation());
+    Object* o = Instantiate(chisloPref, gameObject()->position(), gameObject()->rotation());
     auto* ch = o ? o->GetComponent<ChisloTwo>() : nullptr;
     if (!ch) {
         LogWarning("CreateChislo: the tile template has no ChisloTwo");
@@ -82,7 +82,7 @@ void TwoGM::CreateRandomChislo() {
 void TwoGM::DeliteChislo(ChisloTwo* ch) {
     if (!ch) return;
     if (OnBoard(ch->pos) && chislos[ch->pos.x][ch->pos.y].get() == ch) chislos[ch->pos.x][ch->pos.y] = nullptr;
-    Destroy(ch->obj());
+    Destroy(ch->gameObject());
 }
 
 void TwoGM::SetPosChislo(int x, int y) {

@@ -50,7 +50,6 @@ class Component : public Alive {
  public:
     ~Component() override = default;
     Object* gameObject() const { return object_; }
-    Object* obj() const { return object_; }
     // Lists public fields (and operations) for the dump and for setting by name.
     virtual void Visit(Inspector&) {}
     // Class name without namespaces ("MatchGM").

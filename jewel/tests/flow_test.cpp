@@ -116,7 +116,7 @@ TEST(CountDownTest, OneTextAtATime) {
         int drawn = 0;
         for (CountDownStep* step : engine::FindObjectsOfType<CountDownStep>()) {
             auto* t = step->GetComponent<engine::TextLabel>();
-            if (!t || !t->enabled() || step->obj()->destroyPending()) continue;
+            if (!t || !t->enabled() || step->gameObject()->destroyPending()) continue;
             ++drawn;
             if (seen.empty() || seen.back() != t->text) seen.push_back(t->text);
         }

@@ -80,7 +80,7 @@ TEST(MoveHintTest, ShowsAfterFiveQuietSecondsOnTheMoveAndGoesAtATouch) {
     harness::Step(75);
     ASSERT_TRUE(Hint()->Showing());
     std::vector<engine::Vec2> at;
-    for (engine::Object* glow : Hint()->obj()->children()) {
+    for (engine::Object* glow : Hint()->gameObject()->children()) {
         EXPECT_TRUE(glow->activeSelf());
         at.push_back(glow->position().xy());
     }

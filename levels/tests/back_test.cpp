@@ -41,7 +41,7 @@ TEST_F(FlowTest, EscapeGoesBackOneStepOnEveryScreenAndLockedLevelsShowAPadlock) 
     auto startLevel = [] {
         TapUI("Play");
         if (!Up<LeveSelectlManager>() || !OpenWorld(0)) return static_cast<GlobalM*>(nullptr);
-        harness::TapWorld(World(0)->levels[0]->obj()->position());
+        harness::TapWorld(World(0)->levels[0]->gameObject()->position());
         if (!Up<GlobalM>()) return static_cast<GlobalM*>(nullptr);
         harness::Step(5);
         return harness::Find<GlobalM>();
@@ -96,7 +96,7 @@ TEST_F(FlowTest, ThePauseWindowSwitchesTheHintsToo) {
     TapUI("Play");
     ASSERT_TRUE(Up<LeveSelectlManager>());
     ASSERT_TRUE(OpenWorld(0));
-    harness::TapWorld(World(0)->levels[0]->obj()->position());
+    harness::TapWorld(World(0)->levels[0]->gameObject()->position());
     ASSERT_TRUE(Up<GlobalM>());
     GlobalM* g = harness::Find<GlobalM>();
     harness::Step(5);

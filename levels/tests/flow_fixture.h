@@ -85,13 +85,13 @@ class FlowTest : public ::testing::Test {
     }
     static WorldSelectM3* World(int w) {
         for (WorldSelectM3* g : engine::FindObjectsOfType<WorldSelectM3>(true))
-            if (g->obj()->name == "World" + std::to_string(w + 1) + "(Clone)") return g;
+            if (g->gameObject()->name == "World" + std::to_string(w + 1) + "(Clone)") return g;
         return nullptr;
     }
     // Taps world w's card, then waits until its buttons are all shown.
     static bool OpenWorld(int w) {
         if (!StepUntil([w] { return World(w) && World(w)->started(); })) return false;
-        harness::TapWorld(World(w)->obj()->position() + engine::Vec3{1.05f, 0, 0});
+        harness::TapWorld(World(w)->gameObject()->position() + engine::Vec3{1.05f, 0, 0});
         return StepUntil([w] { return World(w)->op && !World(w)->busy(); }, 600);
     }
 };

@@ -36,7 +36,7 @@ TEST_F(FlowTest, MenuToLevelSelectToGameAndBackKeepsOneScreenAndAWipedScratchSce
     LevelStart* first = World(0)->levels[0].get();
     ASSERT_FALSE(first->disabled);
     EXPECT_TRUE(World(0)->levels[1]->disabled);
-    harness::TapWorld(first->obj()->position());
+    harness::TapWorld(first->gameObject()->position());
     ASSERT_TRUE(Up<GlobalM>());
     EXPECT_EQ(GlobalM::lvl, 1);
     ASSERT_TRUE(StepUntil([] { return engine::Scenes::Find("LevelSelect") == nullptr; }));
@@ -130,7 +130,7 @@ void Take(const LevelM3& level) {
     g_taken.level = level.levelGame;
     g_taken.worlds.clear();
     for (WorldSelectM3* w : engine::FindObjectsOfType<WorldSelectM3>(true)) {
-        g_taken.worlds.push_back(w->obj()->name);
+        g_taken.worlds.push_back(w->gameObject()->name);
         for (size_t i = 0; i < w->levels.size(); ++i)
             if (w->levels[i]->numLvl == level.levelGame) g_taken.position = static_cast<int>(i);
     }
@@ -185,7 +185,7 @@ TEST_F(FlowTest, WorldsTappedInQuickSuccessionOpenOneAtATime) {
         ASSERT_TRUE(StepUntil([] { return World(0) && World(0)->started() && World(1) && World(1)->started(); }));
         auto shownIn = [](WorldSelectM3* w) {
             int n = 0;
-            for (auto& b : w->levels) n += b && b->obj()->activeSelf();
+            for (auto& b : w->levels) n += b && b->gameObject()->activeSelf();
             return n;
         };
         auto worldsShowing = [&] {
@@ -193,9 +193,9 @@ TEST_F(FlowTest, WorldsTappedInQuickSuccessionOpenOneAtATime) {
             for (int w = 0; w < 2; ++w) n += shownIn(World(w)) > 0 || World(w)->op;
             return n;
         };
-        harness::TapWorld(World(0)->obj()->position() + engine::Vec3{1.05f, 0, 0});
+        harness::TapWorld(World(0)->gameObject()->position() + engine::Vec3{1.05f, 0, 0});
         harness::Step(gap);
-        harness::TapWorld(World(1)->obj()->position() + engine::Vec3{1.05f, 0, 0});
+        harness::TapWorld(World(1)->gameObject()->position() + engine::Vec3{1.05f, 0, 0});
         int most = 0;
         for (int f = 0; f < 900; ++f) {
             harness::Step();
@@ -212,7 +212,7 @@ TEST_F(FlowTest, WorldsTappedInQuickSuccessionOpenOneAtATime) {
         harness::Step(120);
         EXPECT_EQ(worldsShowing(), 0);
         for (int w = 0; w < 2; ++w)
-            EXPECT_LT(engine::Vec3::Distance(World(w)->obj()->position(), World(w)->startPos), 0.11f) << w;
+            EXPECT_LT(engine::Vec3::Distance(World(w)->gameObject()->position(), World(w)->startPos), 0.11f) << w;
     }
 }
 

@@ -58,7 +58,7 @@ TEST_F(ProgressTest, WinningALevelUnlocksTheNextOneAndNothingElse) {
         harness::Reset(3);
         for (int n : c.won) LeveSelectlManager::SaveLevel(n, true, 1, 100);
         Worlds w = MakeWorlds({5});
-        for (auto& b : w.groups[0]->levels) b->obj()->SetActive(true);
+        for (auto& b : w.groups[0]->levels) b->gameObject()->SetActive(true);
         harness::Step();
         for (int i = 0; i < 5; ++i) {
             LevelStart* b = w.groups[0]->levels[static_cast<size_t>(i)].get();
@@ -70,7 +70,7 @@ TEST_F(ProgressTest, WinningALevelUnlocksTheNextOneAndNothingElse) {
 TEST_F(ProgressTest, ALockedButtonIgnoresTapsButNotAPendingStart) {
     Worlds w = MakeWorlds({3});
     LevelStart* locked = w.groups[0]->levels[2].get();
-    locked->obj()->SetActive(true);
+    locked->gameObject()->SetActive(true);
     harness::Step();
     ASSERT_TRUE(locked->disabled);
     LeveSelectlManager::loadOnStart = 5;
@@ -88,9 +88,9 @@ TEST_F(ProgressTest, ButtonsShowTheirBestStars) {
         Worlds w = MakeWorlds({1});
         LevelStart* b = w.groups[0]->levels[0].get();
         for (int i = 0; i < 3; ++i) {
-            b->starts[static_cast<size_t>(i)] = engine::CreateObject("Star", b->obj());
+            b->starts[static_cast<size_t>(i)] = engine::CreateObject("Star", b->gameObject());
         }
-        b->obj()->SetActive(true);
+        b->gameObject()->SetActive(true);
         harness::Step();
         for (int i = 0; i < 3; ++i) EXPECT_EQ(b->starts[static_cast<size_t>(i)]->activeSelf(), stars > i);
     }
@@ -119,7 +119,7 @@ TEST_F(ProgressTest, AWorldShowsTheRoundedUpAverageOfItsStars) {
             if (c.stars[i] != 0) engine::Settings().SetInt("Stars" + std::to_string(i + 1), c.stars[i]);
         Worlds w = MakeWorlds({static_cast<int>(c.stars.size())});
         WorldSelectM3* g = w.groups[0];
-        for (auto& s : g->stars) s = engine::CreateObject("Mark", g->obj());
+        for (auto& s : g->stars) s = engine::CreateObject("Mark", g->gameObject());
         harness::Step();
         EXPECT_EQ(g->kstars, c.marks);
         for (int i = 0; i < 3; ++i) EXPECT_EQ(g->stars[static_cast<size_t>(i)]->activeSelf(), c.marks > i);
@@ -171,7 +171,7 @@ TEST_F(ProgressTest, OpeningAndClosingRevealButtonsStepByStep) {
         g->openWait = g->closeWait = 0.1f;
         harness::Step();
         if (!c.open) {
-            for (auto& b : g->levels) b->obj()->SetActive(true);
+            for (auto& b : g->levels) b->gameObject()->SetActive(true);
             g->op = true;
         }
         g->Click();
@@ -203,8 +203,8 @@ TEST_F(ProgressTest, TappingAClosedWorldClosesTheOpenOneFirstAndEveryWorldGoesHo
     harness::Step(240);
     ASSERT_TRUE(a->op);
     EXPECT_EQ(w.manager->worldNow.get(), a);
-    EXPECT_NEAR(a->obj()->position().y, w.manager->pointStart.y, 1e-4f);
-    EXPECT_LT(b->obj()->position().x, -4.9f);  // moved aside
+    EXPECT_NEAR(a->gameObject()->position().y, w.manager->pointStart.y, 1e-4f);
+    EXPECT_LT(b->gameObject()->position().x, -4.9f);  // moved aside
 
     // Tapping b: a closes first (its close clears the manager's choice at once).
     b->Click();
@@ -231,7 +231,8 @@ TEST_F(ProgressTest, TappingAClosedWorldClosesTheOpenOneFirstAndEveryWorldGoesHo
     b->Click();
     harness::Step(600);
     EXPECT_FALSE(b->op);
-    for (WorldSelectM3* g : {a, b, c}) EXPECT_NEAR(engine::Vec3::Distance(g->obj()->position(), g->startPos), 0, 1e-4f);
+    for (WorldSelectM3* g : {a, b, c})
+        EXPECT_NEAR(engine::Vec3::Distance(g->gameObject()->position(), g->startPos), 0, 1e-4f);
 }
 
 TEST_F(ProgressTest, TheCameraGoalStaysInItsRange) {
@@ -250,17 +251,17 @@ TEST_F(ProgressTest, TheCameraGoalStaysInItsRange) {
     m->goalCam.y = top - 100;
     m->speedLine = 1000;
     harness::Step(2);
-    EXPECT_NEAR(m->eye->obj()->position().y, top - 2, 1e-4f);
+    EXPECT_NEAR(m->eye->gameObject()->position().y, top - 2, 1e-4f);
     m->goalCam.y = top + 100;
     harness::Step(2);
-    EXPECT_NEAR(m->eye->obj()->position().y, top, 1e-4f);
+    EXPECT_NEAR(m->eye->gameObject()->position().y, top, 1e-4f);
 }
 
 TEST_F(ProgressTest, AMovedTouchOrADraggedMouseDoesNotTapButAMouseClickDoes) {
     Worlds w = MakeWorlds({3});
     harness::Step();
     WorldSelectM3* g = w.groups[0];
-    engine::Vec2 at = harness::ScreenOf(g->obj()->position());
+    engine::Vec2 at = harness::ScreenOf(g->gameObject()->position());
     harness::Swipe(at, at + engine::Vec2{0, 40}, 3);
     harness::Step();
     EXPECT_FALSE(g->busy());

@@ -100,7 +100,7 @@ TEST_F(SwitchFrames, EverySwitchShowsTheCurtainOrOneWholeScreen) {
     EXPECT_EQ(Bad(f), "") << "menu to level select";
 
     ASSERT_TRUE(OpenWorld(0));
-    Press(harness::ScreenOf(World(0)->levels[0]->obj()->position()));
+    Press(harness::ScreenOf(World(0)->levels[0]->gameObject()->position()));
     f = Watch([] {
         auto* g = harness::Find<GlobalM>();
         return g && g->started() && !On("LevelSelect");

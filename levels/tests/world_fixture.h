@@ -51,7 +51,7 @@ inline Worlds MakeWorlds(const std::vector<int>& sizes) {
 
 inline int Shown(const WorldSelectM3* w) {
     int n = 0;
-    for (auto& b : w->levels) n += b->obj()->activeSelf();
+    for (auto& b : w->levels) n += b->gameObject()->activeSelf();
     return n;
 }
 

@@ -59,7 +59,7 @@ TEST_F(BoosterToolsTest, EveryRowIsWired) {
         // The screen: a button calling the tool, a badge, a tools window row, a glow for a tool that arms.
         ASSERT_TRUE(buttons.count(tool.label)) << "no button";
         EXPECT_EQ(engine::UnresolvedBinding(buttons[tool.label]->bindings().front()), "");
-        EXPECT_EQ(buttons[tool.label]->obj()->name, tool.label);
+        EXPECT_EQ(buttons[tool.label]->gameObject()->name, tool.label);
         ASSERT_TRUE(m->*tool.badge) << "no badge";
         EXPECT_TRUE(bar->windowCounts[static_cast<size_t>(n)]) << "no tools window row";
         EXPECT_EQ(static_cast<bool>(bar->glows[static_cast<size_t>(n)]), tool.armed != nullptr);

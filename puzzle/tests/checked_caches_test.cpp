@@ -10,7 +10,7 @@ namespace puzzle {
 struct FigureMTestAccess {
     // Lifts the figure a cell into the air and keeps that as its rest.
     static void KeepRestInTheAir(FigureM& f) {
-        f.obj()->Translate({0, f.kOffCollDist, 0});
+        f.gameObject()->Translate({0, f.kOffCollDist, 0});
         f.RestNow(1);
     }
     // The kept row walk's first probe found another object than it did.
@@ -38,7 +38,7 @@ TEST_F(CheckedCachesTest, AKeptAnswerMadeStaleIsReportedWhereItIsUsed) {
          [](BoardTest&, FigureM& upper, FigureM& lower) {
              upper.CheckLines();
              ASSERT_TRUE(FigureMTestAccess::RowKept(upper));
-             FigureMTestAccess::KeepRowWithOtherFind(upper, lower.obj());
+             FigureMTestAccess::KeepRowWithOtherFind(upper, lower.gameObject());
          },
          [](FigureM& upper) { upper.CheckLines(); }, "checked cache: figure line check: "},
     };

@@ -56,10 +56,10 @@ class GameSceneTest : public ::testing::Test {
     void ExpectOnGrid() {
         harness::Step(30);
         for (FigureM* f : Figures()) {
-            engine::Vec3 p = f->obj()->position();
+            engine::Vec3 p = f->gameObject()->position();
             float fx = p.x - kBoardLeft, fy = p.y - kFloorY;
-            EXPECT_NEAR(fx, std::round(fx), 0.02f) << f->obj()->name;
-            EXPECT_NEAR(fy, std::round(fy), 0.02f) << f->obj()->name;
+            EXPECT_NEAR(fx, std::round(fx), 0.02f) << f->gameObject()->name;
+            EXPECT_NEAR(fy, std::round(fy), 0.02f) << f->gameObject()->name;
         }
     }
 };
@@ -247,7 +247,7 @@ TEST_F(GameSceneTest, CascadeThroughNewSpawnsAfterTheLastMoveWinsAndNeverLoses) 
 
     m->kdelite = 1;
     m->ClickDelite();
-    harness::Tap(harness::ScreenOf(bottom->obj()->position()));
+    harness::Tap(harness::ScreenOf(bottom->gameObject()->position()));
     ASSERT_FALSE(m->deliteArmed());
     g->moves = 0;
     bool won = false;
@@ -282,7 +282,7 @@ TEST_F(GameSceneTest, FiguresWaitingInTheSpawnRowFormLines) {
             FigureM* f = y < 0 ? SlotFigure(g, x) : FigureAt(x, y);
             ASSERT_NE(f, nullptr);
             f->tipe = k;
-            line.emplace_back(f->obj());
+            line.emplace_back(f->gameObject());
         }
         int before = g->nowFigure[k];
         m->TestAllM3(true);
@@ -320,7 +320,7 @@ TEST_F(GameSceneTest, SwipesIntoAndAlongTheSpawnRowLeaveNothingAboveIt) {
         EXPECT_EQ(g->moves, moves - 1);
         ASSERT_TRUE(Settle());
         ExpectOnGrid();
-        for (FigureM* f : Figures()) EXPECT_LE(f->obj()->position().y, top + 0.02f) << f->obj()->name;
+        for (FigureM* f : Figures()) EXPECT_LE(f->gameObject()->position().y, top + 0.02f) << f->gameObject()->name;
         EXPECT_EQ(Figures().size(), 72u);
         for (int x = 0; x < 8; ++x) EXPECT_NE(SlotFigure(g, x), nullptr);
     }

@@ -32,7 +32,7 @@ TEST_F(InputTest, SwipeNeedsMoreThanSevenPixelsAlongTheLargerAxis) {
         int moves = g->moves;
         FigureM* held = At(1, 7);
         FigureM* other = c.delta.y > std::fabs(c.delta.x) ? At(1, 6) : c.delta.x > 0 ? At(2, 7) : At(0, 7);
-        engine::Vec3 otherAt = other->obj()->position();
+        engine::Vec3 otherAt = other->gameObject()->position();
         Swipe(1, 7, c.delta);
         // The held figure travels to its neighbour's place (and back).
         EXPECT_EQ(held->moveRight, c.movesUsed == 1);
@@ -59,7 +59,7 @@ TEST_F(InputTest, SwapThatMakesALineStaysAndRemovesIt) {
 TEST_F(InputTest, TapTapSwapsNeighboursAndTapsClearTheSelection) {
     Rows({"0123"});
     Tap(0, 7);
-    EXPECT_EQ(m->selectFigura.get(), At(0, 7)->obj());
+    EXPECT_EQ(m->selectFigura.get(), At(0, 7)->gameObject());
     Tap(0, 7);  // the same figure again
     EXPECT_EQ(m->selectFigura, nullptr);
     Tap(0, 7);
@@ -80,7 +80,7 @@ TEST_F(InputTest, MouseClicksWorkLikeTaps) {
     Rows({"1011"});
     harness::Click(Screen(1, 7));
     harness::Click(Screen(1, 6));  // a click on nothing keeps the selection
-    EXPECT_EQ(m->selectFigura.get(), At(1, 7)->obj());
+    EXPECT_EQ(m->selectFigura.get(), At(1, 7)->gameObject());
     harness::Click(Screen(0, 7));
     ASSERT_TRUE(Settle());
     EXPECT_EQ(Row(7), "0.......");

@@ -31,7 +31,7 @@ TEST_F(LinesTest, VerticalAxisOnlyWhenTheHorizontalOneYieldsNothing) {
     // (0,6): one 2 to the right, so the horizontal walk empties; two 2s above, one below.
     std::vector<engine::Ref<engine::Object>> l = At(0, 6)->CheckLines();
     EXPECT_EQ(l.size(), 4u);
-    EXPECT_EQ(l.back().get(), At(0, 6)->obj());
+    EXPECT_EQ(l.back().get(), At(0, 6)->gameObject());
     // (0,5): the single 2 above is dropped by its walk; the two below stay.
     EXPECT_EQ(At(0, 5)->CheckLines().size(), 3u);
     // A box reports nothing, not even itself.
@@ -59,10 +59,10 @@ TEST_F(LinesTest, NeighboursAreFoundByProbesUpDownRightLeft) {
     Rows({".1", "203", ".4"});
     std::vector<engine::Ref<engine::Object>> r = At(1, 6)->GetFigRound();
     ASSERT_EQ(r.size(), 4u);
-    EXPECT_EQ(r[0].get(), At(1, 5)->obj());
-    EXPECT_EQ(r[1].get(), At(1, 7)->obj());
-    EXPECT_EQ(r[2].get(), At(2, 6)->obj());
-    EXPECT_EQ(r[3].get(), At(0, 6)->obj());
+    EXPECT_EQ(r[0].get(), At(1, 5)->gameObject());
+    EXPECT_EQ(r[1].get(), At(1, 7)->gameObject());
+    EXPECT_EQ(r[2].get(), At(2, 6)->gameObject());
+    EXPECT_EQ(r[3].get(), At(0, 6)->gameObject());
     std::vector<engine::Ref<engine::Object>> corner = At(1, 7)->GetFigRound();
     EXPECT_EQ(corner[1], nullptr);  // the floor is no figure
     EXPECT_EQ(corner[2], nullptr);
@@ -84,11 +84,11 @@ TEST_F(LinesTest, ALineCheckAskedAgainSeesEveryChangeAroundIt) {
     EXPECT_EQ(Line(0, 7), 3u);
     At(0, 5)->tipe = 1;
     EXPECT_EQ(Line(0, 7), 1u);
-    stop->obj()->SetPosition({40, 40, 0});
+    stop->gameObject()->SetPosition({40, 40, 0});
     EXPECT_EQ(Line(0, 7), 1u);
     Put(0, 2, 7);
     EXPECT_EQ(Line(0, 7), 3u);
-    engine::Destroy(At(1, 7)->obj());
+    engine::Destroy(At(1, 7)->gameObject());
     harness::Step();
     EXPECT_EQ(Line(0, 7), 1u);
 }
@@ -99,7 +99,7 @@ TEST_F(LinesTest, ALineCheckAskedAgainSeesEveryChangeAroundIt) {
 TEST_F(LinesTest, AnAxisKeptWhileTheOtherIsWalkedAgainStillSeesItsOwnChanges) {
     Rows({"1", "0", "001"});
     auto replace = [&](int x, int y, int kind) {
-        engine::Destroy(At(x, y)->obj());
+        engine::Destroy(At(x, y)->gameObject());
         harness::Step();
         Put(kind, x, y);
         harness::Step(2);

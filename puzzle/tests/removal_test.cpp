@@ -127,7 +127,7 @@ TEST_F(RemovalTest, BlastPassesOverEveryKindAndStopsAtTheFirstGap) {
 
 TEST_F(RemovalTest, ScoreIsTheCeilingOfTheWeight) {
     Rows({"0"});
-    engine::Object* fig = At(0, 7)->obj();
+    engine::Object* fig = At(0, 7)->gameObject();
     m->ScoreFig(fig, 0);
     harness::Step();
     EXPECT_EQ(g->score, 0);
@@ -136,13 +136,13 @@ TEST_F(RemovalTest, ScoreIsTheCeilingOfTheWeight) {
     EXPECT_EQ(g->score, 1);
     auto pops = engine::FindObjectsOfType<ScorePopup>();
     ASSERT_EQ(pops.size(), 1u);
-    auto* label = pops[0]->obj()->GetChild(0)->GetComponent<engine::TextLabel>();
+    auto* label = pops[0]->gameObject()->GetChild(0)->GetComponent<engine::TextLabel>();
     EXPECT_EQ(label->text, "1");
     EXPECT_FLOAT_EQ(label->fontSize, 10 * m->curveTxtSize.Evaluate(0.1f));
     // The popup rises, fades and goes.
-    float y0 = pops[0]->obj()->position().y;
+    float y0 = pops[0]->gameObject()->position().y;
     harness::Step(20);
-    EXPECT_GT(pops[0]->obj()->position().y, y0);
+    EXPECT_GT(pops[0]->gameObject()->position().y, y0);
     EXPECT_LT(label->color.a, 1);
     harness::Step(40);
     EXPECT_TRUE(engine::FindObjectsOfType<ScorePopup>().empty());
@@ -165,7 +165,7 @@ TEST_F(RemovalTest, RingGoesWhenWhatItRestsOnStopsBeingAFigure) {
     ASSERT_TRUE(Settle());
     ASSERT_EQ(Row(6), "R.......");
     ASSERT_EQ(g->rings, 2);
-    engine::Object* below = At(0, 7)->obj();
+    engine::Object* below = At(0, 7)->gameObject();
     engine::Destroy(below->GetComponent<FigureM>());
     harness::Step(3);
     EXPECT_EQ(g->rings, 1);

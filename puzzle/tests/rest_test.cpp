@@ -26,11 +26,11 @@ TEST_F(RestTest, AFieldOfTheFallCheckChangedAloneIsSeenOnTheNextFrame) {
         ASSERT_TRUE(Settle());
         FigureM* upper = At(0, 6);
         ASSERT_NE(upper, nullptr);
-        const float floorY = At(0, 7)->obj()->position().y;
+        const float floorY = At(0, 7)->gameObject()->position().y;
         harness::Step(3);  // long at rest: its check is kept
         c.change(*upper);
         harness::Step();
-        EXPECT_NEAR(upper->obj()->position().y - floorY, c.y, 1e-4f);
+        EXPECT_NEAR(upper->gameObject()->position().y - floorY, c.y, 1e-4f);
         EXPECT_EQ(upper->moveDown, c.falling);
     }
     // A figure on the floor made a ring: its landing walk now finds no
@@ -38,7 +38,7 @@ TEST_F(RestTest, AFieldOfTheFallCheckChangedAloneIsSeenOnTheNextFrame) {
     Build({});
     Rows({"1"});
     ASSERT_TRUE(Settle());
-    engine::Ref<engine::Object> lower = At(0, 7)->obj();
+    engine::Ref<engine::Object> lower = At(0, 7)->gameObject();
     harness::Step(3);
     lower->GetComponent<FigureM>()->ring = true;
     harness::Step();

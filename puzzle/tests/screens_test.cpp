@@ -41,8 +41,8 @@ class ScreensTest : public ::testing::Test {
 std::string StateOf(GlobalM* g) {
     std::string s = std::to_string(g->score) + "/" + std::to_string(g->moves);
     for (FigureM* f : engine::FindObjectsOfType<FigureM>()) {
-        engine::Vec3 p = f->obj()->position();
-        s += fmt::format(" {}:{:.4f},{:.4f}", f->obj()->name, p.x, p.y);
+        engine::Vec3 p = f->gameObject()->position();
+        s += fmt::format(" {}:{:.4f},{:.4f}", f->gameObject()->name, p.x, p.y);
     }
     return s + " next " + std::to_string(engine::Random::Range(0, 1000000));
 }

@@ -295,7 +295,7 @@ TEST(ToolsOnTheGameScene, BoardSettlesOnTheGridAfterBombsAndShuffles) {
             ASSERT_TRUE(settle());
             std::set<std::pair<long, long>> cells;
             for (FigureM* f : engine::FindObjectsOfType<FigureM>()) {
-                engine::Vec3 p = f->obj()->position();
+                engine::Vec3 p = f->gameObject()->position();
                 float fx = p.x - kBoardLeft, fy = p.y - kFloorY;
                 EXPECT_NEAR(fx, std::round(fx), 0.02f);
                 EXPECT_NEAR(fy, std::round(fy), 0.02f);
@@ -369,7 +369,8 @@ TEST(ToolsOnTheGameScene, BombsAndShufflesNeverLeaveFiguresAboveTheBoard) {
             ASSERT_TRUE(settle());
             harness::Step(30);
             for (FigureM* f : engine::FindObjectsOfType<FigureM>())
-                ASSERT_LE(f->obj()->position().y, top + 0.02f) << f->obj()->name << " above the spawn slots";
+                ASSERT_LE(f->gameObject()->position().y, top + 0.02f)
+                    << f->gameObject()->name << " above the spawn slots";
         }
         EXPECT_EQ(engine::Settings().GetInt(c.key), 0);
     }
@@ -396,10 +397,10 @@ TEST(ToolsOnTheGameScene, AShuffleOrTheSpaceKeyMidTravelLeavesEveryFigureOnACell
         ASSERT_TRUE(settle());
         harness::Step(30);
         for (FigureM* f : engine::FindObjectsOfType<FigureM>()) {
-            engine::Vec3 p = f->obj()->position();
-            ASSERT_LE(p.y, top + 0.02f) << f->obj()->name << " above the spawn slots";
+            engine::Vec3 p = f->gameObject()->position();
+            ASSERT_LE(p.y, top + 0.02f) << f->gameObject()->name << " above the spawn slots";
             float cell = p.x - 0.5f;
-            EXPECT_NEAR(cell, std::round(cell), 0.02f) << f->obj()->name << " between two columns";
+            EXPECT_NEAR(cell, std::round(cell), 0.02f) << f->gameObject()->name << " between two columns";
         }
     }
 }

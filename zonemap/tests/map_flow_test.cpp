@@ -26,11 +26,11 @@ class MapFlow : public ::testing::Test {
     }
     ZoneMap* Z(const std::string& name) const {
         for (ZoneMap* z : engine::FindObjectsOfType<ZoneMap>(true))
-            if (z->obj()->name == name) return z;
+            if (z->gameObject()->name == name) return z;
         ADD_FAILURE() << "no zone " << name;
         return nullptr;
     }
-    void Tap(ZoneMap* z) { harness::TapWorld(z->obj()->position()); }
+    void Tap(ZoneMap* z) { harness::TapWorld(z->gameObject()->position()); }
     void TapScreen(Object* ui) {
         engine::Rect r = ui->GetComponent<engine::UIRect>()->screenRect();
         harness::Tap({r.x + r.w / 2, r.y + r.h / 2});
@@ -42,10 +42,10 @@ class MapFlow : public ::testing::Test {
         return out;
     }
     static float Alpha(ZoneMap* z) { return z->sprite->color.a; }
-    static float BodyAlpha(ZoneMap* z) { return z->obj()->GetComponent<engine::SpriteRenderer>()->color.a; }
-    static bool Lit(ZoneMap* z) { return z->sprite->obj()->activeSelf(); }
+    static float BodyAlpha(ZoneMap* z) { return z->gameObject()->GetComponent<engine::SpriteRenderer>()->color.a; }
+    static bool Lit(ZoneMap* z) { return z->sprite->gameObject()->activeSelf(); }
     Vec3 Focus() const { return m->selectTr->position(); }
-    Object* Button(const std::string& name) const { return m->photo->obj()->Find(name); }
+    Object* Button(const std::string& name) const { return m->photo->gameObject()->Find(name); }
 
     ManagerMap* m = nullptr;
 };
@@ -71,13 +71,13 @@ TEST_F(MapFlow, AFirstTapHighlightsASecondOpensAndTheZoneFliesToTheFocus) {
     ASSERT_EQ(Path(), std::vector<ZoneMap*>{coast});
     EXPECT_TRUE(m->isSelect);
     Settle();
-    EXPECT_LT(Vec3::Distance(coast->obj()->position(), Focus()), kNear);
-    EXPECT_NEAR(coast->obj()->localScale().x, coast->sizeKof, 1e-3f);
+    EXPECT_LT(Vec3::Distance(coast->gameObject()->position(), Focus()), kNear);
+    EXPECT_NEAR(coast->gameObject()->localScale().x, coast->sizeKof, 1e-3f);
     EXPECT_EQ(m->titleTxt->text, "Sunreach Coast");
     EXPECT_EQ(m->opisTxt->text, coast->opis);
     EXPECT_EQ(m->titleTxt->color, engine::Color::White());
     EXPECT_EQ(m->background->color, m->colBackEnd);
-    EXPECT_TRUE(m->photo->obj()->activeSelf());
+    EXPECT_TRUE(m->photo->gameObject()->activeSelf());
     for (auto& b : m->photo->buttonPhoto) EXPECT_TRUE(b->interactable);
     EXPECT_TRUE(Lit(coast));
 }
@@ -95,46 +95,46 @@ TEST_F(MapFlow, DownThreeLevelsAndBackOneStepAtATime) {
     Tap(fish);  // a grandchild stands for its parent at the wanted level
     ASSERT_EQ(Path(), (std::vector<ZoneMap*>{town, market}));
     Settle();
-    EXPECT_LT(Vec3::Distance(town->obj()->position(), Focus() + m->offPosBack), kNear);
+    EXPECT_LT(Vec3::Distance(town->gameObject()->position(), Focus() + m->offPosBack), kNear);
     float back = town->sizeKofStart + (town->sizeKof - town->sizeKofStart) * 0.8f;
-    EXPECT_NEAR(town->obj()->localScale().x, back, 1e-3f);
+    EXPECT_NEAR(town->gameObject()->localScale().x, back, 1e-3f);
     EXPECT_NEAR(Alpha(town), 0.5f, 1e-3f);
     EXPECT_NEAR(BodyAlpha(docks), 0.5f, 1e-3f);
     EXPECT_NEAR(BodyAlpha(inn), 0.5f, 1e-3f);
     EXPECT_NEAR(BodyAlpha(market), 1, 1e-3f);
-    EXPECT_LT(Vec3::Distance(market->obj()->position(), Focus()), kNear);
+    EXPECT_LT(Vec3::Distance(market->gameObject()->position(), Focus()), kNear);
 
     Tap(docks);  // not a child of the open zone
     EXPECT_EQ(Path().size(), 2u);
     Tap(fish);
     ASSERT_EQ(Path(), (std::vector<ZoneMap*>{town, market, fish}));
     Settle();
-    EXPECT_LT(Vec3::Distance(market->obj()->localPosition(), market->startPos), kNear);
-    EXPECT_NEAR(market->obj()->localScale().x, market->sizeKofStart, 1e-3f);
+    EXPECT_LT(Vec3::Distance(market->gameObject()->localPosition(), market->startPos), kNear);
+    EXPECT_NEAR(market->gameObject()->localScale().x, market->sizeKofStart, 1e-3f);
     EXPECT_NEAR(BodyAlpha(market), 0.5f, 1e-3f);
     EXPECT_NEAR(BodyAlpha(spice), 0.5f, 1e-3f);
-    EXPECT_LT(Vec3::Distance(fish->obj()->position(), Focus()), kNear);
+    EXPECT_LT(Vec3::Distance(fish->gameObject()->position(), Focus()), kNear);
     EXPECT_EQ(m->titleTxt->text, "Fish Stall");
     for (auto& b : m->photo->buttonPhoto) EXPECT_FALSE(b->interactable) << "the stall has no pictures";
 
     TapScreen(Button("BackRow/Back"));
     ASSERT_EQ(Path(), (std::vector<ZoneMap*>{town, market}));
     Settle();
-    EXPECT_LT(Vec3::Distance(market->obj()->position(), Focus()), kNear);
+    EXPECT_LT(Vec3::Distance(market->gameObject()->position(), Focus()), kNear);
     EXPECT_NEAR(BodyAlpha(docks), 0.5f, 1e-3f) << "places beside the open one stay dimmed";
     EXPECT_EQ(m->titleTxt->text, "Market Square");
 
     m->NotSelect();
     ASSERT_EQ(Path(), std::vector<ZoneMap*>{town});
     Settle();
-    EXPECT_LT(Vec3::Distance(town->obj()->position(), Focus()), kNear);
+    EXPECT_LT(Vec3::Distance(town->gameObject()->position(), Focus()), kNear);
     EXPECT_NEAR(Alpha(town), 1, 1e-3f);
     for (ZoneMap* c : {market, docks, inn}) EXPECT_NEAR(BodyAlpha(c), 1, 1e-3f);
 
     m->NotSelect();
     EXPECT_TRUE(Path().empty());
     EXPECT_FALSE(m->isSelect);
-    EXPECT_FALSE(m->photo->obj()->activeSelf());
+    EXPECT_FALSE(m->photo->gameObject()->activeSelf());
     EXPECT_EQ(m->zmLast.get(), town) << "the highlight outlives the selection";
     // A tap on empty space while the region is still gliding home keeps its highlight.
     harness::Tap(kEmpty);
@@ -143,7 +143,7 @@ TEST_F(MapFlow, DownThreeLevelsAndBackOneStepAtATime) {
     EXPECT_EQ(m->titleTxt->text, "");
     EXPECT_EQ(m->titleTxt->color.a, 0);
     EXPECT_EQ(m->background->color.a, 0);
-    EXPECT_LT(Vec3::Distance(town->obj()->localPosition(), town->startPos), kNear);
+    EXPECT_LT(Vec3::Distance(town->gameObject()->localPosition(), town->startPos), kNear);
     harness::Tap(kEmpty);
     EXPECT_FALSE(Lit(town));
     EXPECT_EQ(m->zmLast.get(), nullptr);
@@ -161,7 +161,7 @@ TEST_F(MapFlow, SelectRefusesZonesOffThePath) {
     EXPECT_TRUE(Path().empty());
     m->Select(pine);
     for (ZoneMap* z : {pine, lighthouse, coast}) {
-        SCOPED_TRACE(z->obj()->name);
+        SCOPED_TRACE(z->gameObject()->name);
         m->Select(z);
         EXPECT_EQ(Path(), std::vector<ZoneMap*>{pine});
     }
@@ -208,12 +208,12 @@ TEST_F(MapFlow, AHighlightLeftWhileGlidingDropsOnceTheZoneRests) {
     ZoneMap* pine = Z("PineHollow");
     ZoneMap* coast = Z("SunreachCoast");
     Tap(pine);
-    Vec3 rest = pine->obj()->localPosition();
-    pine->obj()->SetLocalPosition(rest + Vec3{0.3f, 0, 0});  // as if still on its way home
+    Vec3 rest = pine->gameObject()->localPosition();
+    pine->gameObject()->SetLocalPosition(rest + Vec3{0.3f, 0, 0});  // as if still on its way home
     Tap(coast);
     EXPECT_EQ(m->zmLast.get(), coast);
     EXPECT_TRUE(Lit(pine));
-    pine->obj()->SetLocalPosition(rest);
+    pine->gameObject()->SetLocalPosition(rest);
     harness::Step();
     EXPECT_FALSE(Lit(pine));
     EXPECT_TRUE(Lit(coast));

@@ -26,17 +26,17 @@ class MapInvariants : public ::testing::Test {
     }
     static ZoneMap* Z(const std::string& name) {
         for (ZoneMap* z : engine::FindObjectsOfType<ZoneMap>(true))
-            if (z->obj()->name == name) return z;
+            if (z->gameObject()->name == name) return z;
         ADD_FAILURE() << "no zone " << name;
         return nullptr;
     }
     // A tap on the zone, then a moment for the tweens; the first invariant that fails, or "".
     std::string Tap(const std::string& zone) {
-        harness::TapWorld(Z(zone)->obj()->position());
+        harness::TapWorld(Z(zone)->gameObject()->position());
         return Settle();
     }
     std::string Back() {
-        engine::Rect r = m->photo->obj()->Find("BackRow/Back")->GetComponent<engine::UIRect>()->screenRect();
+        engine::Rect r = m->photo->gameObject()->Find("BackRow/Back")->GetComponent<engine::UIRect>()->screenRect();
         harness::Tap({r.x + r.w / 2, r.y + r.h / 2});
         return Settle();
     }
@@ -80,9 +80,10 @@ TEST_F(MapInvariants, CatchABrokenState) {
          "zonemap: zone tree: \"Docks\", a child of \"HarbourTown\", has none as its parent"},
         {"hit area left on", [](ManagerMap&) { Z("HarbourTown")->SetColl(true); },
          "zonemap: hit areas: zone \"HarbourTown\" (selected, parent none) has its hit area on"},
-        {"hovered zone unlit", [](ManagerMap& mm) { mm.zmLast->sprite->obj()->SetActive(false); },
+        {"hovered zone unlit", [](ManagerMap& mm) { mm.zmLast->sprite->gameObject()->SetActive(false); },
          "zonemap: highlights: the zone hovered, \"HarbourTown\", shows no highlight"},
-        {"highlight left on a resting zone", [](ManagerMap&) { Z("PineHollow")->sprite->obj()->SetActive(true); },
+        {"highlight left on a resting zone",
+         [](ManagerMap&) { Z("PineHollow")->sprite->gameObject()->SetActive(true); },
          "zonemap: highlights: zone \"PineHollow\" rests, neither hovered nor selected, and shows its highlight for 3 "
          "frames",
          3},

@@ -29,7 +29,7 @@ class Zones : public ::testing::Test {
         z->lvl = lvl;
         return z;
     }
-    static bool CollidersOn(ZoneMap* z) { return z->obj()->GetComponent<engine::Collider>()->enabled(); }
+    static bool CollidersOn(ZoneMap* z) { return z->gameObject()->GetComponent<engine::Collider>()->enabled(); }
 };
 
 TEST_F(Zones, StartLinksTheHierarchyAndLeavesOnlyTopLevelZonesHittable) {
@@ -38,11 +38,11 @@ TEST_F(Zones, StartLinksTheHierarchyAndLeavesOnlyTopLevelZonesHittable) {
     {
         engine::BuildScope scope;
         top = Zone("Top", nullptr, 0);
-        engine::CreateObject("NotAZone", top->obj());
-        a = Zone("A", top->obj(), 1);
-        b = Zone("B", top->obj(), 1);
-        a1 = Zone("A1", a->obj(), 2);
-        top->obj()->SetLocalScale({1.5f, 1.5f, 1.5f});
+        engine::CreateObject("NotAZone", top->gameObject());
+        a = Zone("A", top->gameObject(), 1);
+        b = Zone("B", top->gameObject(), 1);
+        a1 = Zone("A1", a->gameObject(), 2);
+        top->gameObject()->SetLocalScale({1.5f, 1.5f, 1.5f});
     }
     harness::Step();
     ASSERT_EQ(top->downZone.size(), 2u);
@@ -54,7 +54,7 @@ TEST_F(Zones, StartLinksTheHierarchyAndLeavesOnlyTopLevelZonesHittable) {
     EXPECT_TRUE(CollidersOn(top));
     EXPECT_FALSE(CollidersOn(a));
     EXPECT_FALSE(CollidersOn(a1));
-    EXPECT_FALSE(top->sprite->obj()->activeSelf()) << "the highlight starts hidden";
+    EXPECT_FALSE(top->sprite->gameObject()->activeSelf()) << "the highlight starts hidden";
 
     // WhoZone: itself at its own level, one step up only, else depth-first down.
     struct Case {
@@ -65,7 +65,7 @@ TEST_F(Zones, StartLinksTheHierarchyAndLeavesOnlyTopLevelZonesHittable) {
     const Case cases[] = {{a1, 2, a1},  {a1, 0, a},      {a1, 1, a},       {top, 1, a},
                           {top, 2, a1}, {b, 2, nullptr}, {top, 5, nullptr}};
     for (const Case& c : cases) {
-        SCOPED_TRACE(c.from->obj()->name + " level " + std::to_string(c.level));
+        SCOPED_TRACE(c.from->gameObject()->name + " level " + std::to_string(c.level));
         EXPECT_EQ(c.from->WhoZone(c.level), c.want);
     }
 
@@ -104,7 +104,7 @@ TEST_F(Zones, DescriptionFilesFillTheTextOrRemoveTheZone) {
         engine::BuildScope scope;
         for (const Case& c : cases) {
             ZoneMap* z = Zone("Z", nullptr, 0);
-            Zone("Child", z->obj(), 1);
+            Zone("Child", z->gameObject(), 1);
             z->pathToOpis = c.path;
             z->numZone = c.num;
             z->title = "Scene title";
@@ -115,7 +115,7 @@ TEST_F(Zones, DescriptionFilesFillTheTextOrRemoveTheZone) {
     harness::Step();
     for (size_t i = 0; i < zones.size(); ++i) {
         SCOPED_TRACE(cases[i].path + "/" + std::to_string(cases[i].num));
-        EXPECT_EQ(zones[i]->obj()->activeSelf(), cases[i].active);
+        EXPECT_EQ(zones[i]->gameObject()->activeSelf(), cases[i].active);
         EXPECT_EQ(zones[i]->title, cases[i].title);
         EXPECT_EQ(zones[i]->opis, cases[i].opis);
     }
@@ -138,14 +138,14 @@ TEST_F(Zones, TheHighlightStaysUntilTheZoneRestsAgain) {
     harness::Step();
     m->zmLast = z;
     z->OverMe(true);
-    EXPECT_TRUE(z->sprite->obj()->activeSelf());
-    z->obj()->SetLocalPosition({1.5f, 2, 0});  // still gliding home
+    EXPECT_TRUE(z->sprite->gameObject()->activeSelf());
+    z->gameObject()->SetLocalPosition({1.5f, 2, 0});  // still gliding home
     z->OverMe(false);
-    EXPECT_TRUE(z->sprite->obj()->activeSelf());
+    EXPECT_TRUE(z->sprite->gameObject()->activeSelf());
     EXPECT_EQ(m->zmLast.get(), z);
-    z->obj()->SetLocalPosition({1.05f, 2, 0});
+    z->gameObject()->SetLocalPosition({1.05f, 2, 0});
     z->OverMe(false);
-    EXPECT_FALSE(z->sprite->obj()->activeSelf());
+    EXPECT_FALSE(z->sprite->gameObject()->activeSelf());
     EXPECT_EQ(m->zmLast.get(), nullptr);
 }
 

@@ -38,8 +38,8 @@ class BlocksBoard : public ::testing::Test {
 
     // Moves the piece so that its square `i` lies on the centre of `cell` (which may be off the board).
     void Over(FigureTet* f, Cell cell, int i = 0) {
-        engine::Vec3 offset = f->boxes[i]->obj()->position() - f->obj()->position();
-        f->obj()->SetPosition(gm->PosInPosition(cell) - offset);
+        engine::Vec3 offset = f->boxes[i]->gameObject()->position() - f->gameObject()->position();
+        f->gameObject()->SetPosition(gm->PosInPosition(cell) - offset);
     }
 
     int Placed() const {

@@ -25,7 +25,7 @@ class BlocksEnd : public BlocksBoard {
     }
     // Replaces the dealt pieces with pieces of these shapes.
     void Tray(const std::vector<std::vector<Cell>>& shapes) {
-        for (FigureTet* f : Pieces()) engine::Destroy(f->obj());
+        for (FigureTet* f : Pieces()) engine::Destroy(f->gameObject());
         harness::Step();
         for (const auto& s : shapes) Piece(s);
     }
@@ -79,7 +79,7 @@ TEST_F(BlocksEnd, AWaitingPieceShowsSmallInTheTrayAndFullSizeWhenHeld) {
     ASSERT_NE(tray, nullptr);
     auto squaresShown = [f] {
         int shown = 0;
-        for (auto& b : f->boxes) shown += b->obj()->GetComponent<engine::SpriteRenderer>()->enabled();
+        for (auto& b : f->boxes) shown += b->gameObject()->GetComponent<engine::SpriteRenderer>()->enabled();
         return shown;
     };
     harness::Step();
@@ -94,7 +94,7 @@ TEST_F(BlocksEnd, AWaitingPieceShowsSmallInTheTrayAndFullSizeWhenHeld) {
     EXPECT_EQ(squaresShown(), static_cast<int>(f->boxes.size()));
     engine::Input::TouchEnd(0, harness::ScreenOf(slot));
     harness::Step();
-    EXPECT_EQ(f->obj()->position(), f->startTr->position()) << "let go off the board: back to its spawn point";
+    EXPECT_EQ(f->gameObject()->position(), f->startTr->position()) << "let go off the board: back to its spawn point";
     EXPECT_TRUE(tray->view->activeSelf());
 }
 

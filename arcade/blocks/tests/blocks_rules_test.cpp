@@ -46,7 +46,7 @@ TEST_F(BlocksRules, FullRowGoesWhileTheCrossingColumnIsOneShort) {
     EXPECT_EQ(Placed(), 8);
     for (BoxTet* b : column) {
         EXPECT_EQ(gm->At(b->pos.x, b->pos.y), b);
-        EXPECT_EQ(b->obj()->position(), gm->PosInPosition(b->pos));
+        EXPECT_EQ(b->gameObject()->position(), gm->PosInPosition(b->pos));
     }
 }
 
@@ -71,14 +71,14 @@ TEST_F(BlocksRules, PieceThatDoesNotFitGoesBackAndPlacesNothing) {
         f->Drop();
         harness::Step();
         ASSERT_TRUE(ref);
-        EXPECT_EQ(f->obj()->position(), f->startTr->position());
+        EXPECT_EQ(f->gameObject()->position(), f->startTr->position());
         EXPECT_EQ(Placed(), 1);
         EXPECT_EQ(gm->figureNowK, 3);
         for (auto& b : f->boxes) {
             EXPECT_FALSE(b->inside);
-            EXPECT_EQ(b->obj()->parent(), f->obj());
+            EXPECT_EQ(b->gameObject()->parent(), f->gameObject());
         }
-        engine::Destroy(f->obj());
+        engine::Destroy(f->gameObject());
     }
 }
 
@@ -88,7 +88,7 @@ TEST_F(BlocksRules, TwoSquaresOnOneCellDoNotPlace) {
     Over(f, {2, 2});
     f->Drop();
     EXPECT_EQ(Placed(), 0);
-    EXPECT_EQ(f->obj()->position(), f->startTr->position());
+    EXPECT_EQ(f->gameObject()->position(), f->startTr->position());
 }
 
 TEST_F(BlocksRules, SquareGoesToTheNearestCellAndABorderToTheLowerIndex) {
@@ -114,12 +114,12 @@ TEST_F(BlocksRules, SquareGoesToTheNearestCellAndABorderToTheLowerIndex) {
         {o + Vec3{1e30f, 0, 0}, {1000000, 0}, false},
     };
     for (const auto& c : cases) {
-        b->obj()->SetPosition(c.at);
+        b->gameObject()->SetPosition(c.at);
         EXPECT_EQ(gm->TestBoxForPlace(b, true), c.free) << c.at.x << ", " << c.at.y;
         EXPECT_EQ(b->pos, c.cell) << c.at.x << ", " << c.at.y;
     }
     Fill(3, 4);
-    b->obj()->SetPosition(o + Vec3{3 * w, -4 * h, 0});
+    b->gameObject()->SetPosition(o + Vec3{3 * w, -4 * h, 0});
     b->pos = {0, 0};
     EXPECT_FALSE(gm->TestBoxForPlace(b, false));
     EXPECT_EQ(b->pos, (Cell{0, 0}));  // without setNewPos the square keeps its cell
@@ -140,11 +140,11 @@ TEST_F(BlocksRules, NewSetAfterAsManyPlacementsAsSpawnPoints) {
         FigureTet* f = dealt[i];
         float minX = 1e9f, maxY = -1e9f;
         for (auto& b : f->boxes) {
-            minX = std::min(minX, b->obj()->position().x);
-            maxY = std::max(maxY, b->obj()->position().y);
+            minX = std::min(minX, b->gameObject()->position().x);
+            maxY = std::max(maxY, b->gameObject()->position().y);
         }
-        Vec3 corner{minX, maxY, f->obj()->position().z};
-        f->obj()->SetPosition(f->obj()->position() + gm->PosInPosition(3 * i, 0) - corner);
+        Vec3 corner{minX, maxY, f->gameObject()->position().z};
+        f->gameObject()->SetPosition(f->gameObject()->position() + gm->PosInPosition(3 * i, 0) - corner);
         f->Drop();
         harness::Step();
         auto now = Pieces();
@@ -160,7 +160,7 @@ TEST_F(BlocksRules, NewSetAfterAsManyPlacementsAsSpawnPoints) {
     for (auto& f : first) EXPECT_FALSE(f);  // all placed and gone
     for (auto* f : next) {
         ASSERT_TRUE(f->startTr);
-        EXPECT_EQ(f->obj()->position(), f->startTr->position());
+        EXPECT_EQ(f->gameObject()->position(), f->startTr->position());
         spawns.insert(f->startTr.get());
     }
     EXPECT_EQ(spawns.size(), 3u);

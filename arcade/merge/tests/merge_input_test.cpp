@@ -106,7 +106,7 @@ TEST_F(MergeInput, MergeAfterASwipeGlidesAndShowsTheSum) {
     EXPECT_EQ(b->textTx->text, "8");
     EXPECT_FALSE(a);  // merged away, gone at the end of that frame
     harness::Step(60);
-    EXPECT_LT(engine::Vec3::Distance(b->obj()->position(), gm->PosInPosition(4, 1)), 1e-3f);
+    EXPECT_LT(engine::Vec3::Distance(b->gameObject()->position(), gm->PosInPosition(4, 1)), 1e-3f);
     ChisloTwo* spawned = Only(before, Tiles());
     ASSERT_NE(spawned, nullptr);
     EXPECT_TRUE(spawned->textTx->text == "2" || spawned->textTx->text == "4");
@@ -121,7 +121,7 @@ TEST_F(MergeInput, SceneOpensWithTwoTiles) {
     ASSERT_EQ(tiles.size(), 2u);
     for (auto* t : tiles) {
         EXPECT_EQ(gm->At(t->pos.x, t->pos.y), t);
-        EXPECT_EQ(t->obj()->position(), gm->PosInPosition(t->pos));
+        EXPECT_EQ(t->gameObject()->position(), gm->PosInPosition(t->pos));
         EXPECT_EQ(t->textTx->text, std::to_string(t->GetNumber()));
     }
 }
