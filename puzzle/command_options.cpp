@@ -4,6 +4,7 @@
 #include "engine/core/log.h"
 #include "engine/core/settings.h"
 #include "levels/catalogue.h"
+#include "puzzle/booster_tools.h"
 #include "puzzle/bots/bot.h"
 #include "puzzle/bots/strong.h"
 #include "puzzle/register.h"
@@ -145,8 +146,8 @@ void RegisterCommandOptions() {
          // (in-memory) settings store before the game scene reads them.
          .applyToSettings =
              [](const engine::OptionValue& v) {
-                 for (const char* key : {"bomb", "random", "mover", "delite"})
-                     engine::Settings().SetInt(key, static_cast<int>(v.number));
+                 for (const BoosterTool& tool : kBoosterTools)
+                     engine::Settings().SetInt(tool.key, static_cast<int>(v.number));
              }});
     engine::RegisterSceneCheck("puzzle/Game", CatalogueMissing);
     engine::RegisterSceneCheck("puzzle/LevelSelect", CatalogueMissing);
