@@ -1,6 +1,7 @@
 // The games that leave the way back to the program: the home control in the
-// corner shows over every state of them (start, play, the end card) and
-// Escape means the same, back to the hub.
+// corner shows in play and Escape means the same, back to the hub. Over an
+// end card the card's own "ALL GAMES" is the one way shown: the corner
+// control hides (Escape still goes to the hub) and comes back on Restart.
 #include <gtest/gtest.h>
 #include "app/games.h"
 #include "engine/kit/end_card.h"
@@ -22,14 +23,23 @@ TEST(GameBack, TheCornerControlAndEscapeLeaveForTheHub) {
             Input::SetScreenSize({720, 1280});
             ASSERT_NE(harness::Load(scene), nullptr);
             harness::Step(5);
+            platform::HomeControl home;
             if (ended) {
                 auto* card = harness::Find<kit::EndCard>();
                 if (!card) continue;  // a game without an end card
                 card->Show({.title = "OVER"});
                 harness::Step();
+                EXPECT_FALSE(home.Visible()) << "two ways to the hub over the end card";
+                card->Restart();
+                harness::Step(2);
+                ASSERT_NE(harness::Find<kit::EndCard>(), nullptr);
+                EXPECT_FALSE(harness::Find<kit::EndCard>()->shown);
+                EXPECT_TRUE(home.Visible()) << "the control did not come back with the game";
+                harness::Find<kit::EndCard>()->Show({.title = "OVER"});
+                harness::Step();
+            } else {
+                EXPECT_TRUE(home.Visible());
             }
-            platform::HomeControl home;
-            EXPECT_TRUE(home.Visible());
             EXPECT_TRUE(home.Escape()) << "the game keeps Escape for itself";
             home.Apply();
             harness::Step();
