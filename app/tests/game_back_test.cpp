@@ -2,6 +2,8 @@
 // corner shows in play and Escape means the same, back to the hub. Over an
 // end card the card's own "ALL GAMES" is the one way shown: the corner
 // control hides (Escape still goes to the hub) and comes back on Restart.
+// The zone map reads Escape itself, as its screen's Back (a zone open, it
+// closes the zone; from the map, to the hub).
 #include <gtest/gtest.h>
 #include "app/games.h"
 #include "engine/kit/end_card.h"
@@ -14,9 +16,13 @@ namespace {
 
 TEST(GameBack, TheCornerControlAndEscapeLeaveForTheHub) {
     app::RegisterAllGames();
-    const char* scenes[] = {"merge/Merge", "blocks/Blocks", "asteroids/Asteroids", "ships/Duel", "sandbox/World",
-                            "zonemap/Map"};
-    for (const char* scene : scenes) {
+    struct Case {
+        const char* scene;
+        bool ownEscape;  // the game reads Escape, the corner control leaves it
+    };
+    const Case cases[] = {{"merge/Merge", false}, {"blocks/Blocks", false}, {"asteroids/Asteroids", false},
+                          {"ships/Duel", false},  {"sandbox/World", false}, {"zonemap/Map", true}};
+    for (const auto& [scene, ownEscape] : cases) {
         for (bool ended : {false, true}) {
             SCOPED_TRACE(std::string(scene) + (ended ? ", its end card shown" : ""));
             harness::Reset();
@@ -40,7 +46,14 @@ TEST(GameBack, TheCornerControlAndEscapeLeaveForTheHub) {
             } else {
                 EXPECT_TRUE(home.Visible());
             }
-            EXPECT_TRUE(home.Escape()) << "the game keeps Escape for itself";
+            if (ownEscape) {
+                EXPECT_FALSE(home.Escape()) << "the corner control took the game's Escape";
+                Input::KeyDown("escape");
+                harness::Step();
+                Input::KeyUp("escape");
+            } else {
+                EXPECT_TRUE(home.Escape()) << "the game keeps Escape for itself";
+            }
             home.Apply();
             harness::Step();
             EXPECT_EQ(Scenes::Active()->fullName(), "hub/Hub");
