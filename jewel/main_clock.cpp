@@ -4,6 +4,7 @@
 #include "engine/core/log.h"
 #include "engine/core/settings.h"
 #include "engine/core/tween.h"
+#include "engine/kit/kit.h"
 #include "engine/render/text.h"
 #include "jewel/fade.h"
 #include "jewel/main.h"
@@ -21,26 +22,6 @@ void SetScaleX(Object* o, float x) {
     o->SetLocalScale({x, s.y, 0});
 }
 
-// A copy of a text label's object, without its children, at `at`.
-Object* CopyLabel(const Object* src, Vec3 at, const Quat& rot) {
-    const auto* l = src ? src->GetComponent<TextLabel>() : nullptr;
-    Object* o = CreateObject(src ? src->name : std::string("Label"));
-    o->SetPosition(at);
-    o->SetRotation(rot);
-    if (src) o->SetLocalScale(src->lossyScale());
-    if (l) {
-        auto* c = o->AddComponent<TextLabel>();
-        c->text = l->text;
-        c->fontSize = l->fontSize;
-        c->color = l->color;
-        c->align = l->align;
-        c->valign = l->valign;
-        c->bold = l->bold;
-        c->sortingOrder = l->sortingOrder;
-        c->outlineColor = l->outlineColor;
-    }
-    return o;
-}
 }  // namespace
 
 void Main::ClockStep() {
@@ -89,8 +70,13 @@ void Main::UpdateLevel(int32_t score) {
         if (bar) Tweens::Scale(bar, Vec3(0, bar->localScale().y, -6), 0.5f)->SetEase(Ease::OutQuart);
     SetText(_LevelTextValue.get(), std::to_string(level));
     if (Object* src = _LevelTextValue.get()) {
+        // A copy of the level's number (without its children) grows and fades over it.
+        Object* copy = CreateObject(src->name);
         Vec3 p = src->position();
-        Object* copy = CopyLabel(src, {p.x, p.y, p.z - 1}, src->rotation());
+        copy->SetPosition({p.x, p.y, p.z - 1});
+        copy->SetRotation(src->rotation());
+        copy->SetLocalScale(src->lossyScale());
+        if (const auto* l = src->GetComponent<TextLabel>()) kit::AddLabel(copy, kit::LabelOf(*l));
         TweenMaterialColour(copy, FadeOutColour(MaterialColour(copy)), 4);
         TweenFontSize(copy, 150, 2);
         Destroy(copy, 5);

@@ -2,6 +2,7 @@
 #include <algorithm>
 #include <iterator>
 #include "engine/audio/audio.h"
+#include "engine/kit/kit.h"
 #include "engine/kit/layout_marks.h"
 #include "engine/physics/physics2d.h"
 #include "engine/render/text.h"
@@ -17,9 +18,9 @@ using engine::Color;
 using engine::MakeTemplate;
 using engine::Object;
 using engine::Shape;
-using engine::SpriteRenderer;
 using engine::TemplateRef;
 using engine::Vec2;
+namespace kit = engine::kit;
 
 // Sorting orders of the board's sprites.
 constexpr int kOrderGrid = 2;
@@ -30,18 +31,8 @@ constexpr int kOrderPopup = 12;
 
 namespace {
 
-SpriteRenderer* AddSprite(Object& o, Shape shape, Color c, Vec2 size, int order, float outline = 0) {
-    auto* sr = o.AddComponent<SpriteRenderer>();
-    sr->sprite.shape = shape;
-    sr->color = c;
-    sr->size = size;
-    sr->sortingOrder = order;
-    if (outline > 0) {
-        sr->outline = outline;
-        sr->outlineColor = Color::Hex(0x10141f, 0.85f);
-    }
-    return sr;
-}
+// The dark rim of the board's outlined sprites.
+constexpr Color kFigureRim = Color::Hex(0x10141f, 0.85f);
 
 Object* Child(Object& parent, const char* name) {
     Object* c = engine::CreateObject(name, &parent);
@@ -66,7 +57,12 @@ TemplateRef SoundTemplate(const char* name, const char* clip, float wait, float 
 TemplateRef OverlayTemplate(const char* name, Shape shape, Vec2 size, Color c) {
     return MakeTemplate(name, [=](Object& root) {
         root.SetLocalPosition({0, 0, -0.01f});
-        AddSprite(root, shape, c, size, kOrderOverlay, 0.03f);
+        kit::AddSprite(&root, {.shape = shape,
+                               .color = c,
+                               .size = size,
+                               .sortingOrder = kOrderOverlay,
+                               .outline = 0.03f,
+                               .outlineColor = kFigureRim});
     });
 }
 
@@ -102,7 +98,12 @@ TemplateRef KindTemplate(const KindRow& row, const GameTemplates& deps) {
     const KindLook look = row.look;
     if (row.credit == Credit::Line)
         return MakeTemplate(row.templateName, [kind, look, deps](Object& root) {
-            AddSprite(root, look.shape, look.color, {0.8f, 0.8f}, kOrderFigure, 0.05f);
+            kit::AddSprite(&root, {.shape = look.shape,
+                                   .color = look.color,
+                                   .size = {0.8f, 0.8f},
+                                   .sortingOrder = kOrderFigure,
+                                   .outline = 0.05f,
+                                   .outlineColor = kFigureRim});
             FigureBody(root, kind, deps);
         });
     switch (row.kind) {
@@ -111,15 +112,28 @@ TemplateRef KindTemplate(const KindRow& row, const GameTemplates& deps) {
                 root.layer = kGridLayer;
                 root.tag = "Grid";
                 root.SetLocalPosition({0, 0, 0.05f});
-                AddSprite(root, look.shape, look.color, {0.96f, 0.96f}, kOrderGrid, 0.04f);
+                kit::AddSprite(&root, {.shape = look.shape,
+                                       .color = look.color,
+                                       .size = {0.96f, 0.96f},
+                                       .sortingOrder = kOrderGrid,
+                                       .outline = 0.04f,
+                                       .outlineColor = kFigureRim});
                 auto* col = root.AddComponent<engine::BoxCollider2D>();
                 col->size = {kFigureCollider, kFigureCollider};
             });
         case FigureKind::Box:  // broken by a removed neighbour
             return MakeTemplate(row.templateName, [kind, look, deps](Object& root) {
-                AddSprite(root, look.shape, look.color, {0.9f, 0.9f}, kOrderFigure, 0.05f);
+                kit::AddSprite(&root, {.shape = look.shape,
+                                       .color = look.color,
+                                       .size = {0.9f, 0.9f},
+                                       .sortingOrder = kOrderFigure,
+                                       .outline = 0.05f,
+                                       .outlineColor = kFigureRim});
                 Object* cross = Child(root, "Planks");
-                AddSprite(*cross, Shape::Cross, Color::Hex(0x6b4522), {0.7f, 0.7f}, kOrderFigure + 1);
+                kit::AddSprite(cross, {.shape = Shape::Cross,
+                                       .color = Color::Hex(0x6b4522),
+                                       .size = {0.7f, 0.7f},
+                                       .sortingOrder = kOrderFigure + 1});
                 FigureM* f = FigureBody(root, kind, deps);
                 root.layer = kBoxLayer;
                 f->box = true;
@@ -127,17 +141,30 @@ TemplateRef KindTemplate(const KindRow& row, const GameTemplates& deps) {
             });
         case FigureKind::Ring:  // counted on the level's rings when removed
             return MakeTemplate(row.templateName, [kind, look, deps](Object& root) {
-                AddSprite(root, look.shape, look.color, {0.8f, 0.8f}, kOrderFigure, 0.04f);
+                kit::AddSprite(&root, {.shape = look.shape,
+                                       .color = look.color,
+                                       .size = {0.8f, 0.8f},
+                                       .sortingOrder = kOrderFigure,
+                                       .outline = 0.04f,
+                                       .outlineColor = kFigureRim});
                 FigureM* f = FigureBody(root, kind, deps);
                 f->ring = true;
                 f->notSpecial = true;
             });
         case FigureKind::Bomb:  // clears every figure of its partner's kind
             return MakeTemplate(row.templateName, [kind, look, deps](Object& root) {
-                AddSprite(root, look.shape, look.color, {0.78f, 0.78f}, kOrderFigure, 0.05f);
+                kit::AddSprite(&root, {.shape = look.shape,
+                                       .color = look.color,
+                                       .size = {0.78f, 0.78f},
+                                       .sortingOrder = kOrderFigure,
+                                       .outline = 0.05f,
+                                       .outlineColor = kFigureRim});
                 Object* spark = Child(root, "Spark");
                 spark->SetLocalPosition({0.22f, 0.22f, -0.01f});
-                AddSprite(*spark, Shape::Star, Color::Hex(0xFF9F1C), {0.36f, 0.36f}, kOrderFigure + 1);
+                kit::AddSprite(spark, {.shape = Shape::Star,
+                                       .color = Color::Hex(0xFF9F1C),
+                                       .size = {0.36f, 0.36f},
+                                       .sortingOrder = kOrderFigure + 1});
                 FigureM* f = FigureBody(root, kind, deps);
                 f->almaze = true;
                 f->notSpecial = true;
@@ -172,9 +199,15 @@ GameTemplates MakeGameTemplates() {
 
     t.destroy = MakeTemplate("Burst", [](Object& root) {
         root.SetLocalScale({0.6f, 0.6f, 1});
-        AddSprite(root, Shape::Circle, Color::White().WithAlpha(0.75f), {1, 1}, kOrderEffect);
+        kit::AddSprite(&root, {.shape = Shape::Circle,
+                               .color = Color::White().WithAlpha(0.75f),
+                               .size = {1, 1},
+                               .sortingOrder = kOrderEffect});
         Object* ring = Child(root, "Ring");
-        AddSprite(*ring, Shape::Ring, Color::Hex(0xFFF3B0, 0.9f), {1.3f, 1.3f}, kOrderEffect);
+        kit::AddSprite(ring, {.shape = Shape::Ring,
+                              .color = Color::Hex(0xFFF3B0, 0.9f),
+                              .size = {1.3f, 1.3f},
+                              .sortingOrder = kOrderEffect});
         root.AddComponent<BurstEffect>();
     });
     t.popup = MakeTemplate("ScorePopup", [](Object& root) {

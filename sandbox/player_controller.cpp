@@ -4,8 +4,8 @@
 #include "engine/core/input.h"
 #include "engine/core/log.h"
 #include "engine/core/time.h"
+#include "engine/kit/touch_button.h"
 #include "engine/ui/ui.h"
-#include "sandbox/touch_button.h"
 #include "sandbox/touch_stick.h"
 
 namespace sandbox {

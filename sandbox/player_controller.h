@@ -12,10 +12,13 @@
 #include "sandbox/hud.h"
 #include "sandbox/inventory.h"
 
+namespace engine {
+class TouchButton;  // engine/kit/touch_button.h
+}
+
 namespace sandbox {
 
 class TouchStick;
-class TouchButton;
 
 class PlayerController : public engine::Behaviour {
  public:
@@ -46,7 +49,7 @@ class PlayerController : public engine::Behaviour {
     // On-screen controls (optional): the stick adds to the movement axes,
     // the jump button counts as holding "Jump".
     engine::Ref<TouchStick> Stick;
-    engine::Ref<TouchButton> JumpButton;
+    engine::Ref<engine::TouchButton> JumpButton;
 
     // ---- queries ----
     bool IsAttacking() const;

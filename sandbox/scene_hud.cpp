@@ -1,11 +1,11 @@
 // The heads-up display of the world scene, laid out for a 720 x 1280 screen.
 #include "engine/kit/kit.h"
+#include "engine/kit/touch_button.h"
 #include "sandbox/bar_display.h"
 #include "sandbox/death_panel.h"
 #include "sandbox/item_drag_handler.h"
 #include "sandbox/item_drop_handler.h"
 #include "sandbox/scene_parts.h"
-#include "sandbox/touch_button.h"
 #include "sandbox/touch_stick.h"
 
 namespace sandbox::scene {
@@ -51,30 +51,8 @@ BarDisplay* Bar(Object* panel, const BarDef& d) {
     return b;
 }
 
-struct RoundButtonDef {
-    std::string name;
-    Vec2 pos;  // from the bottom-right corner
-    float size = 110;
-    std::string text;
-    Color color;
-};
-
-TouchButton* RoundButton(Object* canvas, const RoundButtonDef& d) {
-    Object* o = kit::Panel(canvas, {.name = d.name,
-                                    .anchor = {1, 0},
-                                    .pos = d.pos,
-                                    .size = {d.size, d.size},
-                                    .shape = Shape::Circle,
-                                    .color = d.color.WithAlpha(0.8f),
-                                    .outlineColor = Color::Hex(0xffffff, 0.6f)})
-                    ->gameObject();
-    kit::LabelDef caption = kCaption;
-    caption.size = {d.size, d.size};
-    caption.text = d.text;
-    caption.fontSize = d.size * 0.22f;
-    kit::Label(o, caption);
-    return o->AddComponent<TouchButton>();
-}
+// The touch controls' rim.
+const Color kControlRim = Color::Hex(0xffffff, 0.6f);
 
 }  // namespace
 
@@ -155,19 +133,38 @@ HUD* BuildHud(PlayerController* player, Inventory* inventory) {
     player->Stick = Ref<TouchStick>(stick);
 
     Ref<PlayerController> p(player);
-    player->JumpButton = Ref<TouchButton>(RoundButton(
-        canvasObj,
-        {.name = "JumpButton", .pos = {-120, 320}, .size = 160, .text = "JUMP", .color = Color::Hex(0x118ab2)}));
-    RoundButton(canvasObj, {.name = "UseButton", .pos = {-290, 250}, .text = "USE", .color = Color::Hex(0x06d6a0)})
+    player->JumpButton = Ref<TouchButton>(kit::TouchButton(canvasObj, {.name = "JumpButton",
+                                                                       .anchor = {1, 0},
+                                                                       .pos = {-120, 320},
+                                                                       .size = {160, 160},
+                                                                       .text = "JUMP",
+                                                                       .color = Color::Hex(0x118ab2, 0.8f),
+                                                                       .outlineColor = kControlRim}));
+    kit::TouchButton(canvasObj, {.name = "UseButton",
+                                 .anchor = {1, 0},
+                                 .pos = {-290, 250},
+                                 .text = "USE",
+                                 .color = Color::Hex(0x06d6a0, 0.8f),
+                                 .outlineColor = kControlRim})
         ->OnPress.push_back([p] {
             if (p) p->PressInteract();
         });
-    RoundButton(canvasObj, {.name = "HitButton", .pos = {-120, 490}, .text = "HIT", .color = Color::Hex(0xef476f)})
+    kit::TouchButton(canvasObj, {.name = "HitButton",
+                                 .anchor = {1, 0},
+                                 .pos = {-120, 490},
+                                 .text = "HIT",
+                                 .color = Color::Hex(0xef476f, 0.8f),
+                                 .outlineColor = kControlRim})
         ->OnPress.push_back([p] {
             if (p) p->PressAttack();
         });
-    RoundButton(canvasObj,
-                {.name = "DropButton", .pos = {-270, 410}, .size = 96, .text = "DROP", .color = Color::Hex(0x8d6a9f)})
+    kit::TouchButton(canvasObj, {.name = "DropButton",
+                                 .anchor = {1, 0},
+                                 .pos = {-270, 410},
+                                 .size = {96, 96},
+                                 .text = "DROP",
+                                 .color = Color::Hex(0x8d6a9f, 0.8f),
+                                 .outlineColor = kControlRim})
         ->OnPress.push_back([p] {
             if (p) p->PressDrop();
         });

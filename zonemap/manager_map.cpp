@@ -3,6 +3,7 @@
 #include "engine/core/input.h"
 #include "engine/core/log.h"
 #include "engine/physics/physics3d.h"
+#include "engine/platform/home_control.h"
 #include "engine/ui/ui.h"
 #include "zonemap/image_map.h"
 #include "zonemap/zone_map.h"
@@ -18,6 +19,7 @@ void ManagerMap::Start() {
 
 void ManagerMap::Update() {
     DropLateHighlights();
+    if (Input::GetKeyDown("escape")) Escape();
     if (!Input::GetMouseButtonUp(0)) return;
     // A release over the interface (the back control, the viewer) belongs to it.
     if (ui::PointerOverUI()) return;
@@ -117,6 +119,16 @@ void ManagerMap::Select(ZoneMap* nzone) {
     if (photo) {
         photo->gameObject()->SetActive(true);
         photo->SetZoneNow(nzone);
+    }
+}
+
+void ManagerMap::Escape() {
+    RemoveNone(selectNow);
+    if (!selectNow.empty()) {
+        LogDebugf("map: Escape closes {0}", Current()->title);
+        NotSelect();
+    } else if (platform::HomeControl().Visible()) {
+        platform::GoHome();
     }
 }
 

@@ -48,7 +48,11 @@ class ManagerMap : public engine::Behaviour {
     void Update() override;
 
     void Select(ZoneMap* nzone);
+    // A step up the path, out of the current zone (the Back control).
     void NotSelect();
+    // The way back, as the screen shows it: the Back control's step with a
+    // zone open; from the map itself, to the hub as the corner control goes.
+    void Escape();
     void SetTxtZone(ZoneMap* zm);
     void UpSetAlpha(ZoneMap* zm, float alp, bool notEq);
 

@@ -38,6 +38,7 @@ EndCard* BuildEndCard(const EndCardDef& d) {
         Panel(canvas, {.name = "Curtain", .size = {0, 0}, .color = Color::Hex(0x05070f, 0.72f), .cornerRadius = 0});
     curtain->GetComponent<UIRect>()->Stretch();
     Object* root = curtain->gameObject();
+    root->AddComponent<platform::HidesHomeControl>();  // the card's own way to the hub, the one on screen
 
     Image* face = Panel(root, {.name = "Card",
                                .size = {kCardW, kCardH},

@@ -3,7 +3,9 @@
 // the best (with a mark when this round set it), and two ways on: play again
 // (the scene reloads) or back to all games (the hub). Built hidden on a canvas
 // of its own over everything; Show() brings it in and takes the pointer, so
-// taps no longer reach the game under it.
+// taps no longer reach the game under it. While it shows, the corner home
+// control hides (the card's "ALL GAMES" is the way to the hub; Escape means
+// the same), and shows again with the game on Restart.
 //
 //     kit::EndCard* end = kit::BuildEndCard({.accent = Color::Hex(0xf9c74f)});
 //     ...

@@ -1,5 +1,6 @@
 #include "engine/kit/kit.h"
 #include "engine/kit/layout_marks.h"
+#include "engine/kit/touch_button.h"
 #include "engine/kit/view_fit.h"
 #include "engine/physics/physics2d.h"
 
@@ -36,6 +37,18 @@ TextLabel* AddLabel(Object* o, const LabelDef& d) {
     t->outlineColor = d.outlineColor;
     t->sortingOrder = d.sortingOrder;
     return t;
+}
+
+LabelDef LabelOf(const TextLabel& l) {
+    return {.text = l.text,
+            .fontSize = l.fontSize,
+            .color = l.color,
+            .align = l.align,
+            .valign = l.valign,
+            .bold = l.bold,
+            .rich = l.rich,
+            .outlineColor = l.outlineColor,
+            .sortingOrder = l.sortingOrder};
 }
 
 SpriteRenderer* Sprite(Object* parent, const SpriteDef& d) {
@@ -80,28 +93,43 @@ Image* Panel(Object* parent, const PanelDef& d) {
     return img;
 }
 
+namespace {
+// A button's face, from a button's description.
+template <class Def>
+Image* Face(Object* parent, const Def& d) {
+    return Panel(parent, {.name = d.name,
+                          .anchor = d.anchor,
+                          .pivot = d.pivot,
+                          .pos = d.pos,
+                          .size = d.size,
+                          .shape = d.shape,
+                          .color = d.color,
+                          .cornerRadius = d.cornerRadius,
+                          .outlineColor = d.outlineColor});
+}
+
+// Its caption, an object named "Text" filling the face; without a font size,
+// `share` of the face's height.
+template <class Def>
+TextLabel* Caption(Image* face, const Def& d, float share) {
+    return Label(face->gameObject(), {.name = "Text",
+                                      .size = d.size,
+                                      .text = d.text,
+                                      .fontSize = d.fontSize > 0 ? d.fontSize : d.size.y * share,
+                                      .color = d.textColor,
+                                      .bold = d.bold});
+}
+}  // namespace
+
 engine::Button* Button(Object* parent, const ButtonDef& d) {
-    Image* face = Panel(parent, {.name = d.name,
-                                 .anchor = d.anchor,
-                                 .pivot = d.pivot,
-                                 .pos = d.pos,
-                                 .size = d.size,
-                                 .shape = d.shape,
-                                 .color = d.color,
-                                 .cornerRadius = d.cornerRadius,
-                                 .outlineColor = d.outlineColor});
+    Image* face = Face(parent, d);
     if (!d.glyph.empty()) {
         face->sprite.glyph = d.glyph;
         face->sprite.glyphColor = d.textColor;
     }
     auto* b = face->gameObject()->AddComponent<engine::Button>();
     if (d.target && !d.op.empty()) b->Bind(d.target, d.op);
-    Label(face->gameObject(), {.name = "Text",
-                               .size = d.size,
-                               .text = d.text,
-                               .fontSize = d.fontSize > 0 ? d.fontSize : d.size.y * 0.4f,
-                               .color = d.textColor,
-                               .bold = d.bold});
+    Caption(face, d, 0.4f);
     return b;
 }
 
@@ -122,6 +150,12 @@ std::vector<engine::Button*> Buttons(Object* parent, const ButtonDef& look, std:
         made.push_back(Button(parent, d));
     }
     return made;
+}
+
+engine::TouchButton* TouchButton(Object* parent, const TouchButtonDef& d) {
+    Image* face = Face(parent, d);
+    Caption(face, d, 0.22f);
+    return face->gameObject()->AddComponent<engine::TouchButton>();
 }
 
 engine::Camera* OrthoCamera(const CameraDef& d) {

@@ -29,6 +29,10 @@
 #include "engine/render/text.h"
 #include "engine/ui/ui.h"
 
+namespace engine {
+class TouchButton;  // engine/kit/touch_button.h
+}
+
 namespace engine::kit {
 
 struct LabelDef {
@@ -50,6 +54,8 @@ struct LabelDef {
 TextLabel* Label(Object* parent, const LabelDef& d);
 // The label's text on `o` itself (its name, placement and size are left out).
 TextLabel* AddLabel(Object* o, const LabelDef& d);
+// The description of a label there already: its text and look, for a copy made with AddLabel.
+LabelDef LabelOf(const TextLabel& l);
 
 // A shape (or a texture) drawn in the world.
 struct SpriteDef {
@@ -116,6 +122,26 @@ engine::Button* Button(Object* parent, const ButtonDef& d);
 // place (anchor, pivot, pos, size), caption or glyph, colour and binding; the
 // look gives the rest (font size, shape, caption colour, corners, outline, bold).
 std::vector<engine::Button*> Buttons(Object* parent, const ButtonDef& look, std::initializer_list<ButtonDef> rows);
+
+// A button held down with any finger while another steers (see TouchButton):
+// a round face with a centred caption (an object named "Text"); the game adds
+// its handlers to the TouchButton's OnPress or asks it Held().
+struct TouchButtonDef {
+    std::string name = "TouchButton";
+    Vec2 anchor{0.5f, 0.5f};
+    Vec2 pivot{0.5f, 0.5f};
+    Vec2 pos;
+    Vec2 size{110, 110};
+    std::string text;
+    float fontSize = 0;  // 0: 0.22 of the button's height, so the caption fits inside a circle
+    Shape shape = Shape::Circle;
+    Color color = Color::Hex(0x118ab2, 0.8f);
+    Color textColor = Color::White();
+    float cornerRadius = 0.2f;  // a face of another shape than the circle
+    Color outlineColor = Color::Clear();
+    bool bold = true;
+};
+engine::TouchButton* TouchButton(Object* parent, const TouchButtonDef& d);
 
 // The main camera, orthographic, looking along +z from `pos`.
 struct CameraDef {

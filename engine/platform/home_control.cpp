@@ -18,12 +18,14 @@ const GameInfo* ActiveGame() {
 }
 }  // namespace
 
-bool HomeControl::Visible() const {
+bool HomeControl::Ours() const {
     Scene* s = Scenes::Active();
     if (!s || s->game == "hub" || Scenes::Resolve(kHub).empty()) return false;
     const GameInfo* g = ActiveGame();
     return !(g && g->ownsBack);
 }
+
+bool HomeControl::Visible() const { return Ours() && !FindObjectOfType<HidesHomeControl>(); }
 
 Rect HomeControl::Bounds(Vec2 screen) const {
     float k = std::min(screen.x / 720.0f, screen.y / 1280.0f);
@@ -73,7 +75,7 @@ bool HomeControl::Release(Vec2 p, Vec2 screen) {
 }
 
 bool HomeControl::Escape() {
-    if (!Visible()) return false;
+    if (!Ours()) return false;
     const GameInfo* g = ActiveGame();
     if (g && g->usesEscape) return false;
     pending_ = true;

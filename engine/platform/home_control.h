@@ -4,15 +4,23 @@
 // (unless the active game uses Escape itself). A game whose screens each carry
 // their own way back (GameInfo::ownsBack) shows no control. The corner is the control's
 // own: games keep labels and buttons out of it (the layout test checks).
+// While a screen shows its own way to the hub (an end card's "ALL GAMES"),
+// the control hides and Escape does what that way does.
 #include <SDL.h>
 #include "engine/core/math.h"
+#include "engine/core/object.h"
 
 namespace engine::platform {
+
+// On an object, hides the control while the object is active: the object
+// shows a way to the hub of its own.
+class HidesHomeControl : public Component {};
 
 class HomeControl {
  public:
     // True while the control is shown (another game's scene is active, the game
-    // has no back control of its own and the hub exists).
+    // has no back control of its own, the hub exists and no active object
+    // hides it).
     bool Visible() const;
     // Its rectangle in engine screen pixels (origin lower left).
     Rect Bounds(Vec2 screen) const;
@@ -27,6 +35,8 @@ class HomeControl {
     void Apply();
 
  private:
+    // The way home is the program's (the control's, or shown by the screen).
+    bool Ours() const;
     bool pressed_ = false;
     bool pending_ = false;
 };

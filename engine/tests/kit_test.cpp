@@ -6,6 +6,7 @@
 #include "engine/kit/cell.h"
 #include "engine/kit/layout_marks.h"
 #include "engine/kit/screen_check.h"
+#include "engine/kit/touch_button.h"
 #include "engine/physics/physics2d.h"
 #include "support/harness.h"
 
@@ -144,6 +145,57 @@ TEST_F(KitTest, ButtonsInOneLookTakeTheirPlaceCaptionColourAndBindingFromTheirRo
     EXPECT_EQ(made[1]->gameObject()->GetComponent<Image>()->sprite.glyph, "?");
     made[1]->Click();
     EXPECT_EQ(counter->taps, 1);
+}
+
+TEST_F(KitTest, TouchButtonActsOnItsFingerDownAndIsHeldTillThatFingerLifts) {
+    engine::TouchButton* b = kit::TouchButton(
+        canvas, {.name = "Jump", .anchor = {1, 0}, .pos = {-100, 100}, .size = {100, 100}, .text = "JUMP"});
+    Object* o = b->gameObject();
+    EXPECT_EQ(o->GetComponent<Image>()->sprite.shape, Shape::Circle);
+    auto* caption = o->Find("Text")->GetComponent<TextLabel>();
+    EXPECT_EQ(caption->text, "JUMP");
+    EXPECT_FLOAT_EQ(caption->fontSize, 22) << "0.22 of its height, inside the circle";
+    int presses = 0;
+    b->OnPress.push_back([&presses] { ++presses; });
+    const Vec2 on{720 - 100, 100}, off{100, 600};
+    Input::TouchBegin(0, off);  // a finger steering elsewhere
+    harness::Step();
+    EXPECT_EQ(presses, 0);
+    Input::TouchBegin(1, on);
+    harness::Step();
+    EXPECT_EQ(presses, 1) << "it acts the moment it is pressed";
+    harness::Step(3);
+    EXPECT_EQ(presses, 1);
+    EXPECT_TRUE(b->Held());
+    Input::TouchEnd(0, off);
+    harness::Step();
+    EXPECT_TRUE(b->Held()) << "the other finger lifting leaves it held";
+    Input::TouchEnd(1, on);
+    harness::Step(2);
+    EXPECT_FALSE(b->Held());
+    harness::Click(on);
+    EXPECT_EQ(presses, 2) << "the mouse presses it too";
+}
+
+TEST_F(KitTest, LabelOfDescribesALabelSoAddLabelCopiesIt) {
+    TextLabel* src = kit::Label(nullptr, {.text = "7",
+                                          .fontSize = 50,
+                                          .color = Color::Hex(0x123456),
+                                          .align = TextAlign::Left,
+                                          .bold = true,
+                                          .rich = false,
+                                          .outlineColor = Color::Hex(0xabcdef),
+                                          .sortingOrder = 3});
+    TextLabel* copy = kit::AddLabel(CreateObject("Copy"), kit::LabelOf(*src));
+    EXPECT_EQ(copy->text, "7");
+    EXPECT_FLOAT_EQ(copy->fontSize, 50);
+    EXPECT_EQ(copy->color, Color::Hex(0x123456));
+    EXPECT_EQ(copy->align, TextAlign::Left);
+    EXPECT_EQ(copy->valign, src->valign);
+    EXPECT_TRUE(copy->bold);
+    EXPECT_FALSE(copy->rich);
+    EXPECT_EQ(copy->outlineColor, Color::Hex(0xabcdef));
+    EXPECT_EQ(copy->sortingOrder, 3);
 }
 
 TEST(KitCell, ReadsBackWhatItWritesAndRefusesOtherShapes) {

@@ -1,5 +1,5 @@
 // The character: walking, jumping, health and food, death, the camera.
-#include "sandbox/touch_button.h"
+#include "engine/kit/touch_button.h"
 #include "sandbox/touch_stick.h"
 #include "world_fixture.h"
 

@@ -1,6 +1,8 @@
 #!/usr/bin/env bash
 # The window as a player meets it, end to end under Xvfb:
 #   - the zone map opened from the hub's card takes taps (two taps open a zone);
+#   - Escape there is the map's Back: it closes the open zone, then, from the
+#     map itself, goes back to the hub;
 #   - Escape in the jewel game opened from the hub goes back to the hub;
 #   - two launches without --seed deal different games, and a --record
 #     script names the seed its replay needs;
@@ -70,6 +72,10 @@ click 200 700
 click 200 700
 wait_log "map: Harbour Town selected" 5 || fail "two taps on Harbour Town did not select it"
 
+xdotool key --window "$WIN" Escape
+wait_log "map: Escape closes Harbour Town" 5 || fail "Escape did not close the open zone"
+sleep 0.3
+grep -c "window: scene hub/Hub" "$LOG" | grep -qx 1 || fail "Escape with a zone open left the map"
 xdotool key --window "$WIN" Escape
 wait_log "window: scene hub/Hub" 10 2 || fail "Escape did not bring the hub back from the map"
 sleep 0.5

@@ -152,6 +152,35 @@ TEST_F(MapFlow, DownThreeLevelsAndBackOneStepAtATime) {
     EXPECT_TRUE(Path().empty());
 }
 
+TEST_F(MapFlow, EscapeStepsBackAsTheBackControlDoes) {
+    ZoneMap* town = Z("HarbourTown");
+    ZoneMap* fish = Z("FishStall");
+    auto escape = [] {
+        engine::Input::KeyDown("escape");
+        harness::Step();
+        engine::Input::KeyUp("escape");
+        harness::Step();
+    };
+    Tap(town);
+    Tap(town);
+    Settle();
+    Tap(fish);
+    Settle();
+    ASSERT_EQ(Path().size(), 2u);
+    m->photo->ToggleView();  // the picture viewer open over the zone
+    escape();
+    ASSERT_EQ(Path(), std::vector<ZoneMap*>{town});
+    EXPECT_FALSE(m->photo->imageShown());
+    Settle();
+    EXPECT_EQ(m->titleTxt->text, "Harbour Town");
+    escape();
+    EXPECT_TRUE(Path().empty());
+    Settle();
+    escape();  // the map itself, no hub to go to here: it stays
+    EXPECT_EQ(engine::Scenes::Active()->fullName(), "zonemap/Map");
+    EXPECT_TRUE(Path().empty());
+}
+
 TEST_F(MapFlow, SelectRefusesZonesOffThePath) {
     ZoneMap* pine = Z("PineHollow");
     ZoneMap* mill = Z("OldMill");

@@ -1,11 +1,9 @@
-#include "sandbox/touch_button.h"
+#include "engine/kit/touch_button.h"
 #include "engine/core/input.h"
 #include "engine/render/sprite.h"
 #include "engine/ui/ui.h"
 
-namespace sandbox {
-
-using namespace engine;
+namespace engine {
 
 void TouchButton::Update() {
     auto* rect = GetComponent<UIRect>();
@@ -33,4 +31,4 @@ void TouchButton::Press() {
     for (auto& h : handlers) h();
 }
 
-}  // namespace sandbox
+}  // namespace engine

@@ -1,21 +1,21 @@
 #pragma once
 // An on-screen button that answers any finger (so it works while another
 // finger steers): it acts the moment it is pressed and counts as held until
-// that finger lifts.
+// that finger lifts. kit::TouchButton builds one with its face and caption.
 #include <functional>
 #include <vector>
 #include "engine/core/inspect.h"
 #include "engine/core/object.h"
 
-namespace sandbox {
+namespace engine {
 
-class TouchButton : public engine::Behaviour {
+class TouchButton : public Behaviour {
  public:
     std::vector<std::function<void()>> OnPress;
     bool Held() const { return finger_ >= 0 || mouse_; }
 
     void Update() override;
-    void Visit(engine::Inspector& v) override { FIELD(finger_); }
+    void Visit(Inspector& v) override { FIELD(finger_); }
 
  private:
     void Press();
@@ -23,4 +23,4 @@ class TouchButton : public engine::Behaviour {
     bool mouse_ = false;
 };
 
-}  // namespace sandbox
+}  // namespace engine
