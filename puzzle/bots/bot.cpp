@@ -224,9 +224,12 @@ BotResult PlayToEnd(PuzzleBot& bot, long maxFrames, float dt) {
             BotResult r = bot.Result(f - 1);
             for (int still = 0; still < kScoreSettleFrames && f <= maxFrames; ++f) {
                 engine::StepFrame(dt);
-                int score = bot.Result(f).score;
-                still = score == r.score ? still + 1 : 0;
-                r.score = score;
+                // Points still in flight land after the end, and the stars
+                // follow them, as the end window shows them.
+                const BotResult settled = bot.Result(f);
+                still = settled.score == r.score ? still + 1 : 0;
+                r.score = settled.score;
+                r.stars = settled.stars;
                 r.frames = f;
             }
             return r;
