@@ -25,8 +25,8 @@ std::string CheckBotName(const std::string& name) {
 // --bot NAME: the bot plays the level. Once the level has ended the run goes
 // on until the score has stood still (the cascade, BotRun), so the result says
 // the final score; its frames are all the frames stepped, as a report's. The
-// line and the dump read the level as it stands then, stars included (a
-// report counts the stars of the moment the end window showed: BotRun::AtEnd).
+// line and the dump read the level as it stands then, stars included, as a
+// report does (BotRun::AtEnd).
 class BotPlayer : public engine::RunPlayer {
  public:
     explicit BotPlayer(const engine::OptionRun& run)

@@ -237,7 +237,10 @@ BotResult BotRun::AtEnd(long framesStepped) const {
     BotResult now = bot_.Result(framesStepped);
     if (!hasEnded_) return now;
     BotResult r = ended_;
+    // Points still in flight land after the end, and the stars follow them,
+    // as the end window shows them.
     r.score = now.score;
+    r.stars = now.stars;
     r.frames = framesStepped;
     return r;
 }

@@ -170,8 +170,8 @@ class BotRun {
     // stood still kScoreSettleFrames frames.
     bool BeforeFrame(long frame);
     // After `framesStepped` frames: how the level ended (as it was when its
-    // end window showed) with the score it settled at; a level that has not
-    // ended, as it is now.
+    // end window showed) with the score it settled at and the stars that
+    // score earns; a level that has not ended, as it is now.
     BotResult AtEnd(long framesStepped) const;
 
  private:

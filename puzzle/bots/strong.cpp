@@ -22,6 +22,23 @@ constexpr long kTrialFrames = 1200;
 constexpr int kRollout = 3;
 // Trials a level may use for each step of strength.
 constexpr long kTrialsPerStrength = 20;
+// Spare moves on a target level: the swaps a move tries for points once a
+// win is within reach, and the trials a level may use for them for each step
+// of strength.
+constexpr int kHoldWidth = 2;
+constexpr long kHoldTrialsPerStrength = 20;
+// Open targets (figures, grid cells, boxes and rings, summed) at or below
+// which the bot looks for a win within reach even before a trial found one.
+constexpr int kHoldOpen = 6;
+// Moves to spare on a target level: more than kSpareFactor times the moves
+// the open targets take at the pace of the level so far, plus kSpareMoves;
+// the pace is known after kPaceMoves moves.
+constexpr double kSpareFactor = 1.5;
+constexpr int kSpareMoves = 3;
+constexpr int kPaceMoves = 3;
+// What a swap's worth in points loses, on spare moves, for each open target
+// its lines meet: they are kept for the moves played for the targets.
+constexpr int kCreditCost = 30;
 constexpr double kNone = -std::numeric_limits<double>::infinity();
 constexpr double kWin = 1e9;
 
@@ -29,13 +46,19 @@ bool OnScreen(const engine::Ref<engine::Object>& o) { return o && o->activeSelf(
 
 // Progress toward the win, in points on a score level and in target figures
 // on a target level, with what the settled board promises for the next swap.
+// What a target level still asks for, in figures: a grid cell or a box
+// counts two, a ring twelve and every row it still has to fall one and a half.
+double OpenWork(const Outcome& o) {
+    double open = 0;
+    for (int k = 0; k < 5; ++k) open += o.need[k];
+    return open + 2.0 * o.need[5] + 2.0 * o.need[6] + 12.0 * o.rings + 1.5 * o.ringDrop;
+}
+
 double Progress(const Outcome& o, bool scoreLevel) {
     const double ppf = o.pointsPerFigure;
     if (scoreLevel)
         return o.score + 0.6 * o.bestNext / 10.0 * ppf + 6.0 * ppf * o.specials - (o.lines == 0 ? 3.0 * ppf : 0);
-    double open = 0;
-    for (int k = 0; k < 5; ++k) open += o.need[k];
-    open += 2.0 * o.need[5] + 2.0 * o.need[6] + 12.0 * o.rings + 1.5 * o.ringDrop;
+    const double open = OpenWork(o);
     return -open + 0.6 * o.bestNext / 40.0 + 1.5 * o.specials + 0.001 * o.score / ppf - (o.lines == 0 ? 1.0 : 0);
 }
 
@@ -234,19 +257,97 @@ bool StrongBot::Choose(const BoardView& b, const std::vector<Swap>& legal, Swap&
     return true;
 }
 
+void StrongBot::ScoringCandidates(const BoardView& b, const std::vector<Swap>& legal, int width,
+                                  std::vector<Action>& out) {
+    Plan(b, plan_);
+    BoardView scoring = b;
+    scoring.scoreToWin = true;
+    int open = 0;
+    for (int k = 0; k < kKinds; ++k) open += b.need[static_cast<size_t>(k)];
+    struct Ranked {
+        int value;
+        size_t index;
+    };
+    std::vector<Ranked> ranked;
+    for (size_t i = 0; i < legal.size(); ++i) {
+        const SwapWorth t = Evaluate(b, plan_, legal[i]);
+        if (t.matched == 0) continue;
+        // A swap whose own lines meet the last targets ends the level now.
+        if (b.rings <= 0 && open > 0 && t.credits >= open) continue;
+        ranked.push_back({Evaluate(scoring, plan_, legal[i]).value - kCreditCost * t.credits, i});
+    }
+    const size_t n = std::min(ranked.size(), static_cast<size_t>(width));
+    std::partial_sort(
+        ranked.begin(), ranked.begin() + static_cast<long>(n), ranked.end(),
+        [](const Ranked& a, const Ranked& c) { return a.value != c.value ? a.value > c.value : a.index < c.index; });
+    for (size_t i = 0; i < n; ++i) {
+        Action a;
+        a.swap = legal[ranked[i].index];
+        out.push_back(a);
+    }
+}
+
+bool StrongBot::Hold(const std::vector<Swap>& legal, const Outcome& now, long frame, Action& out) {
+    const BoardView& view = board();
+    if (view.scoreToWin || now.moves < 2 || holdTrials_ >= strength_ * kHoldTrialsPerStrength) return false;
+    int open = now.rings;
+    for (int k = 0; k < kKinds; ++k) open += now.need[k];
+    if (!holding_ && open > kHoldOpen) return false;
+    // The swaps that score most, as on a score level; each is kept only when
+    // its trial still ends in a win (the game is deterministic, so the line
+    // the trial found stays open to the next move).
+    std::vector<Action> cands;
+    ScoringCandidates(view, legal, kHoldWidth, cands);
+    std::vector<Outcome> results;
+    Trials(cands, frame, results);
+    holdTrials_ += static_cast<long>(cands.size());
+    double best = kNone;
+    for (size_t i = 0; i < results.size(); ++i)
+        if (results[i].played && results[i].acted && results[i].won && results[i].value > best)
+            best = results[i].value, out = cands[i];
+    return best > kNone;
+}
+
 bool StrongBot::ChooseAction(const BoardView& b, const std::vector<Swap>& legal, long frame, Action& out) {
     const std::vector<Swap> legalHere = legal;  // Observe reads the board again
     const Outcome now = Observe(frame);
     const BoardView& view = board();
+    // A target level ends the moment its targets are met, and its stars come
+    // from the score: with a win within reach and moves to spare, the moves
+    // go on points first.
+    if (Hold(legalHere, now, frame, out)) {
+        holding_ = true;
+        return true;
+    }
+    holding_ = false;
     if (startScore_ < 0) startScore_ = now.score, startMoves_ = now.moves;
     const int used = startMoves_ - now.moves;
+    if (!view.scoreToWin) {
+        // Moves to spare go on points first (the level ends the moment its
+        // targets are met): the swap that scores most, as on a score level.
+        // The pace is that of the moves played for the targets; a ring not
+        // yet on the board still has the whole board to fall.
+        const double open = OpenWork(now) + 1.5 * 8 * std::max(0, now.rings - plan_.ringCount);
+        if (lastOpen_ >= 0 && lastForTargets_) targetWork_ += lastOpen_ - open, ++targetMoves_;
+        lastOpen_ = open;
+        const double pace = targetMoves_ >= kPaceMoves ? targetWork_ / targetMoves_ : 0;
+        lastForTargets_ = !(pace > 0 && now.moves > kSpareFactor * open / pace + kSpareMoves);
+        if (!lastForTargets_) {
+            std::vector<Action> best;
+            ScoringCandidates(view, legalHere, 1, best);
+            if (!best.empty()) {
+                out = best[0];
+                return true;
+            }
+        }
+    }
     if (view.scoreToWin)
         moveWorth_ = std::max(4.0 * now.pointsPerFigure, used > 0 ? double(now.score - startScore_) / used : 0.0);
     else moveWorth_ = 2.0;
     // Trials are what the bot's time goes on: a level gets a budget of them,
     // shared out over the moves left, so the last moves get the most.
     if (budget_ < 0) budget_ = strength_ * kTrialsPerStrength;
-    const long left = budget_ - trials_;
+    const long left = budget_ - (trials_ - holdTrials_);
     const int width = static_cast<int>(std::min<long>(strength_, now.moves > 0 ? left / now.moves : left));
     std::vector<Action> cands;
     SwapCandidates(view, legalHere, std::max(1, width), cands);
@@ -269,6 +370,7 @@ bool StrongBot::ChooseAction(const BoardView& b, const std::vector<Swap>& legal,
     for (size_t i = 0; i < results.size(); ++i)
         if (results[i].played && results[i].acted && results[i].value > best) best = results[i].value, pick = i;
     out = cands[pick];
+    holding_ = results[pick].won != 0;
     return true;
 }
 

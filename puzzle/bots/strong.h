@@ -9,7 +9,11 @@
 // worth most toward the level's win condition: points on a score level; on a
 // target level the open targets, the rings still to bring down and how far
 // each ring still has to fall. A level has a budget of trials (20 a step of
-// strength), shared out over the moves left. With boosters it also tries the
+// strength), shared out over the moves left. A target level ends the moment
+// its targets are met and its stars come from the score, so once a trial
+// finds a win within reach the bot spends its spare moves on the swaps that
+// score most, each kept only while its trial still ends in a win (a budget
+// of its own, 20 trials a step of strength). With boosters it also tries the
 // tools it has charges of, tapping the tool bar like a player (near the end
 // of the level, or when no swap makes a line).
 #include <cstdint>
@@ -65,6 +69,13 @@ class StrongBot : public PuzzleBot {
     double Value(const Outcome& o) const;
     // The swaps worth trying on `b`, best first, at most `width`.
     void SwapCandidates(const BoardView& b, const std::vector<Swap>& legal, int width, std::vector<Action>& out);
+    // With a win within reach on a target level and moves to spare: the
+    // scoring swap whose trial still wins, into `out`; false when none does.
+    bool Hold(const std::vector<Swap>& legal, const Outcome& now, long frame, Action& out);
+    // The swaps that score most, as on a score level, less for the open
+    // targets they meet, leaving out those whose own lines meet the last of
+    // them; best first, at most `width`.
+    void ScoringCandidates(const BoardView& b, const std::vector<Swap>& legal, int width, std::vector<Action>& out);
     void ToolCandidates(const BoardView& b, const Outcome& now, std::vector<Action>& out);
     // Plays each action in a forked copy of the game from `frame`; `depth`
     // plies in all (1: the action alone).
@@ -77,9 +88,16 @@ class StrongBot : public PuzzleBot {
     int devNull_ = -1;  // a trial's log goes here
     long trials_ = 0;
     long budget_ = -1;  // trials this level may use (set at the first move)
+    long holdTrials_ = 0;   // trials spent on spare moves
+    bool holding_ = false;  // the last move kept a win within reach
     // What a move is worth on this level so far (the tools are weighed against it).
     int startScore_ = -1, startMoves_ = 0;
     double moveWorth_ = 0;
+    // A target level's pace: the open targets at the last move, whether that
+    // move was played for them, and what such moves met so far.
+    double lastOpen_ = -1, targetWork_ = 0;
+    int targetMoves_ = 0;
+    bool lastForTargets_ = true;
     BoardPlan plan_;
     std::vector<Swap> legal_;
 };

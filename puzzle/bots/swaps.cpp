@@ -262,12 +262,14 @@ SwapWorth Evaluate(const BoardView& b, const BoardPlan& plan, const Swap& s) {
         if (kind >= 0 && kind < kKinds && need[static_cast<size_t>(kind)] > 0) {
             --need[static_cast<size_t>(kind)];
             w.value += wt.perTarget;
+            ++w.credits;
         }
         if (c.grid && !c.chained) {
             w.value += wt.perGridCell;
             if (need[5] > 0) {
                 --need[5];
                 w.value += wt.perTarget;
+                ++w.credits;
             }
         }
         if (c.special) w.value += wt.fireSpecial;
@@ -283,6 +285,7 @@ SwapWorth Evaluate(const BoardView& b, const BoardPlan& plan, const Swap& s) {
             if (need[6] > 0) {
                 --need[6];
                 w.value += wt.perTarget;
+                ++w.credits;
             }
         }
     }

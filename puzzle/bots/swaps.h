@@ -21,6 +21,7 @@ void LegalSwaps(const BoardView& b, std::vector<Swap>& out);
 struct SwapWorth {
     int matched = 0;  // figures in the lines the swap makes (0: no line, swapped back)
     int value = 0;    // what a greedy player wants: targets, specials, cascades
+    int credits = 0;  // open targets (figures, grid cells, boxes) its lines meet
 };
 
 // Plays the swap on a copy of the board's kinds.

@@ -43,7 +43,7 @@ const Verb kVerbs[] = {
     {"check", "check CATALOGUE          list the walls of a catalogue (status 1 when it has one)", CheckVerb},
     {"tune",
      "tune RAW TARGET --out TUNED [--bot greedy] [--runs N] [--seed S] [--band B] [--levels A-B]\n"
-     "                           [--jobs J] [--frames F] [--diff FILE]\n"
+     "                           [--jobs J] [--frames F] [--diff FILE] [--star-bot strong] [--star-runs N]\n"
      "                           fit each level's moves (then targets) to the target curve",
      TuneVerb},
     {"site", "site REPORT_DIR CATALOGUE --out SITE [--target FILE] [--jobs J]\n"

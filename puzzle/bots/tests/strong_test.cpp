@@ -18,18 +18,20 @@ constexpr long kCap = 60L * 60 * 5;
 
 class StrongTest : public ::testing::Test {
  protected:
-    // `allMoves`: the level's score is put out of reach, so every move is played.
-    void Open(int level, uint64_t seed, int boosters = -1, bool allMoves = false) {
+    // `allMoves`: the level's score is put out of reach, so every move is
+    // played; `moves`: the level's moves, when above 0.
+    void Open(int level, uint64_t seed, int boosters = -1, bool allMoves = false, int moves = 0) {
         harness::Reset(seed);
         RegisterScenes();
         if (boosters >= 0)
             for (const char* key : {"bomb", "random", "mover", "delite"}) engine::Settings().SetInt(key, boosters);
         ApplyCommandLineLevel(level);
         if (allMoves) GlobalM::winScoreStart = 1 << 30;
+        if (moves > 0) GlobalM::movesStart = moves;
         engine::Scenes::Load("puzzle/Game");
     }
-    BotResult Play(const std::string& bot, int level, uint64_t seed, bool allMoves = false) {
-        Open(level, seed, -1, allMoves);
+    BotResult Play(const std::string& bot, int level, uint64_t seed, bool allMoves = false, int moves = 0) {
+        Open(level, seed, -1, allMoves, moves);
         auto b = MakeBot(bot, seed);
         return PlayToEnd(*b, kCap, kDt);
     }
@@ -56,15 +58,32 @@ TEST_F(StrongTest, ScoresMoreThanTheGreedyBot) {
     }
 }
 
+// A target level ends the moment its targets are met, and its stars come
+// from the score: given far more moves than its one colour target takes
+// (level 1 with 60), the strong bot spends the spare ones on points and
+// still wins, with fewer moves left and more points than the greedy bot.
+TEST_F(StrongTest, SpendsSpareMovesOnPointsAndStillWins) {
+    for (uint64_t seed : {1u, 2u, 3u}) {
+        SCOPED_TRACE(seed);
+        const BotResult strong = Play("strong", 1, seed, false, 60);
+        ExpectNoChildLeft();
+        const BotResult greedy = Play("greedy", 1, seed, false, 60);
+        ASSERT_FALSE(GlobalM::scoreToWinStart);
+        EXPECT_TRUE(strong.won);
+        EXPECT_TRUE(greedy.won);
+        EXPECT_LT(strong.movesLeft, greedy.movesLeft);
+        EXPECT_GT(strong.score, greedy.score);
+    }
+}
+
 // Level 14 (two colour targets and a ring) is won for every seed of the table,
 // where the greedy bot loses some.
 TEST_F(StrongTest, WinsAChosenLevelForEverySeed) {
     int greedyWins = 0;
     for (uint64_t seed : {1u, 2u, 3u, 4u, 5u, 6u}) {
         SCOPED_TRACE(seed);
-        BotResult r = Play("strong", 14, seed);
-        EXPECT_TRUE(r.won);
-        EXPECT_GT(r.movesLeft, 0);
+        // Won, though perhaps with its last move: the moves it can spare go on points.
+        EXPECT_TRUE(Play("strong", 14, seed).won);
         greedyWins += Play("greedy", 14, seed).won ? 1 : 0;
     }
     EXPECT_LT(greedyWins, 6);

@@ -7,6 +7,7 @@
 #include <filesystem>
 #include <fstream>
 #include <sstream>
+#include <tuple>
 #include "levels/catalogue.h"
 #include "tools/levelgen/report_table.h"
 #include "tools/levelgen/tune.h"
@@ -86,6 +87,51 @@ TEST(Tune, TheStarReferenceGivesABareWinOneStar) {
     EXPECT_LE(0.4 * ref, 1000 - 1.645 * 100);
 }
 
+TEST(Tune, StarsFollowSkill) {
+    // The level manager's shares, in single precision: 0.4, 0.7 and 1.0.
+    const std::vector<std::tuple<int, int, int>> stars{{0, 1000, 0},   {399, 1000, 0}, {400, 1000, 1}, {699, 1000, 1},
+                                                       {700, 1000, 2}, {999, 1000, 2}, {1000, 1000, 3}, {5000, 1000, 3},
+                                                       {7, 10, 2},     {4, 10, 1}};
+    for (auto [score, ref, want] : stars) EXPECT_EQ(StarsOf(score, ref), want) << score << " of " << ref;
+
+    auto runs = [](std::initializer_list<std::pair<int, bool>> l) {
+        std::vector<RunScore> v;
+        for (auto [score, won] : l) v.push_back({score, won});
+        return v;
+    };
+    // Greedy wins of 1000 to 1900, one loss; strong wins of 2000 to 3000.
+    std::vector<RunScore> greedy;
+    for (int i = 0; i < 10; ++i) greedy.push_back({1000 + 100 * i, true});
+    greedy.push_back({600, false});
+    const std::vector<RunScore> strong = runs({{2000, true}, {2500, true}, {3000, true}, {2800, true}});
+    const int ref = SkillStarReference(greedy, strong, 100000);
+    ASSERT_GT(ref, 0);
+    int greedyStarred = 0, strongThree = 0;
+    double greedyMean = 0, strongMean = 0;
+    for (const RunScore& r : greedy) {
+        greedyStarred += r.won && StarsOf(r.score, ref) > 0;
+        greedyMean += StarsOf(r.score, ref) / static_cast<double>(greedy.size());
+    }
+    for (const RunScore& r : strong) {
+        strongThree += StarsOf(r.score, ref) == 3;
+        strongMean += StarsOf(r.score, ref) / static_cast<double>(strong.size());
+    }
+    EXPECT_GE(greedyStarred, 10) << "every bare win of the tuned bot earns a star (95 % of 10 wins is all)";
+    EXPECT_GE(strongThree, 1);
+    EXPECT_GT(strongMean, greedyMean + 1) << ref;
+    EXPECT_LE(ref, 2500) << "the weakest greedy win, 1000, still earns its star";
+
+    // The cap holds; with nothing won, the stronger loss still leads by as
+    // much as it can (two stars: 3 to 1 from 143 to 200, 2 to 0 from 251 to
+    // 285), at the largest such reference.
+    EXPECT_LE(SkillStarReference(greedy, strong, 1800), 1800);
+    EXPECT_EQ(SkillStarReference(runs({{100, false}}), runs({{200, false}}), 600), 285);
+    // A strong run that won must be able to earn three stars.
+    const int r2 = SkillStarReference(runs({{1000, true}}), runs({{900, true}, {100, false}}), 100000);
+    EXPECT_EQ(StarsOf(900, r2), 3);
+    EXPECT_GT(StarsOf(1000, r2), 0);
+}
+
 TEST(PassFigures, IntervalAttemptsAndTheShareThatReachesEachLevel) {
     EXPECT_DOUBLE_EQ(EventualPass(0, 0.8), 0);
     EXPECT_DOUBLE_EQ(EventualPass(1, 0.8), 1);
@@ -132,7 +178,7 @@ TEST(Tune, TheSameInputsGiveTheSameBytes) {
     std::ofstream(dir / "raw.json") << puzzle::CatalogueText(raw);
     std::ofstream(dir / "target.txt") << "all 0.5\n";
     const std::string common = (dir / "raw.json").string() + " " + (dir / "target.txt").string() +
-                               " --runs 3 --frames 3000 --seed 4 --out ";
+                               " --runs 3 --star-runs 2 --frames 3000 --seed 4 --out ";
     ASSERT_EQ(Levelgen("tune " + common + (dir / "a.json").string() + " --jobs 2"), 0);
     ASSERT_EQ(Levelgen("tune " + common + (dir / "b.json").string() + " --jobs 3 --diff " + (dir / "b.txt").string()),
               0);
