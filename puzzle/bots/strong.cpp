@@ -132,18 +132,18 @@ double StrongBot::Value(const Outcome& o) const {
     return Progress(o, scoreLevel) + moveWorth_ * (o.moves + (boosters_ ? 0.5 * o.charges : 0));
 }
 
-void StrongBot::SwapCandidates(const BoardView& b, const std::vector<Swap>& legal, int width,
-                               std::vector<Action>& out) {
-    Plan(b, plan_);
-    struct Ranked {
-        int value;
-        size_t index;
-    };
-    std::vector<Ranked> ranked;
-    for (size_t i = 0; i < legal.size(); ++i) {
-        SwapWorth w = Evaluate(b, plan_, legal[i]);
-        if (w.matched > 0) ranked.push_back({w.value, i});
-    }
+namespace {
+
+// A legal swap's worth for ranking: the higher, the sooner it is tried.
+struct Ranked {
+    int value;
+    size_t index;  // in the legal swaps
+};
+
+// The `width` best ranked swaps onto `out`, best first; equal worths keep
+// the legal swaps' order.
+void PushBest(std::vector<Ranked>& ranked, const std::vector<Swap>& legal, int width,
+              std::vector<Action>& out) {
     const size_t n = std::min(ranked.size(), static_cast<size_t>(width));
     std::partial_sort(
         ranked.begin(), ranked.begin() + static_cast<long>(n), ranked.end(),
@@ -153,6 +153,19 @@ void StrongBot::SwapCandidates(const BoardView& b, const std::vector<Swap>& lega
         a.swap = legal[ranked[i].index];
         out.push_back(a);
     }
+}
+
+}  // namespace
+
+void StrongBot::SwapCandidates(const BoardView& b, const std::vector<Swap>& legal, int width,
+                               std::vector<Action>& out) {
+    Plan(b, plan_);
+    std::vector<Ranked> ranked;
+    for (size_t i = 0; i < legal.size(); ++i) {
+        SwapWorth w = Evaluate(b, plan_, legal[i]);
+        if (w.matched > 0) ranked.push_back({w.value, i});
+    }
+    PushBest(ranked, legal, width, out);
 }
 
 void StrongBot::ToolCandidates(const BoardView& b, const Outcome& now, std::vector<Action>& out) {
@@ -264,10 +277,6 @@ void StrongBot::ScoringCandidates(const BoardView& b, const std::vector<Swap>& l
     scoring.scoreToWin = true;
     int open = 0;
     for (int k = 0; k < kKinds; ++k) open += b.need[static_cast<size_t>(k)];
-    struct Ranked {
-        int value;
-        size_t index;
-    };
     std::vector<Ranked> ranked;
     for (size_t i = 0; i < legal.size(); ++i) {
         const SwapWorth t = Evaluate(b, plan_, legal[i]);
@@ -276,15 +285,7 @@ void StrongBot::ScoringCandidates(const BoardView& b, const std::vector<Swap>& l
         if (b.rings <= 0 && open > 0 && t.credits >= open) continue;
         ranked.push_back({Evaluate(scoring, plan_, legal[i]).value - kCreditCost * t.credits, i});
     }
-    const size_t n = std::min(ranked.size(), static_cast<size_t>(width));
-    std::partial_sort(
-        ranked.begin(), ranked.begin() + static_cast<long>(n), ranked.end(),
-        [](const Ranked& a, const Ranked& c) { return a.value != c.value ? a.value > c.value : a.index < c.index; });
-    for (size_t i = 0; i < n; ++i) {
-        Action a;
-        a.swap = legal[ranked[i].index];
-        out.push_back(a);
-    }
+    PushBest(ranked, legal, width, out);
 }
 
 bool StrongBot::Hold(const std::vector<Swap>& legal, const Outcome& now, long frame, Action& out) {
