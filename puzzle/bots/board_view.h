@@ -5,6 +5,7 @@
 #include <array>
 #include <cstdint>
 #include "engine/core/math.h"
+#include "levels/figure_kinds.h"
 
 namespace puzzle::bots {
 
@@ -12,7 +13,7 @@ constexpr int kColumns = 8;
 // Rows counted from the lowest cell (0) upward; the board's eight rows, the
 // incoming row above them and room for raised floors.
 constexpr int kRows = 12;
-constexpr int kKinds = 7;  // target kinds: five colours, grid cell, box
+constexpr int kKinds = kTargetKinds;  // target kinds: the colours, grid cell, box
 
 struct Cell {
     int kind = -1;         // figure kind, -1 for an empty cell

@@ -51,7 +51,8 @@ bool OnScreen(const engine::Ref<engine::Object>& o) { return o && o->activeSelf(
 double OpenWork(const Outcome& o) {
     double open = 0;
     for (int k = 0; k < 5; ++k) open += o.need[k];
-    return open + 2.0 * o.need[5] + 2.0 * o.need[6] + 12.0 * o.rings + 1.5 * o.ringDrop;
+    return open + 2.0 * o.need[KindNumber(FigureKind::Grid)] + 2.0 * o.need[KindNumber(FigureKind::Box)] +
+           12.0 * o.rings + 1.5 * o.ringDrop;
 }
 
 double Progress(const Outcome& o, bool scoreLevel) {
@@ -191,7 +192,7 @@ void StrongBot::ToolCandidates(const BoardView& b, const Outcome& now, std::vect
     }
     // A grid cell or a box the level asks for: the delete tool clears the
     // lowest figure on a grid cell, or beside a box.
-    if (m->kdelite > 0 && (b.need[5] > 0 || b.need[6] > 0)) {
+    if (m->kdelite > 0 && (b.need[KindNumber(FigureKind::Grid)] > 0 || b.need[KindNumber(FigureKind::Box)] > 0)) {
         for (int y = 0; y < kRows; ++y)
             for (int x = 0; x < kColumns; ++x) {
                 const Cell& c = b.at(x, y);
@@ -199,7 +200,8 @@ void StrongBot::ToolCandidates(const BoardView& b, const Outcome& now, std::vect
                 bool box = false;
                 for (auto [dx, dy] : {std::pair{1, 0}, {-1, 0}, {0, 1}, {0, -1}})
                     box = box || (BoardView::Inside(x + dx, y + dy) && b.at(x + dx, y + dy).box);
-                if ((b.need[5] > 0 && c.grid) || (b.need[6] > 0 && box)) {
+                if ((b.need[KindNumber(FigureKind::Grid)] > 0 && c.grid) ||
+                    (b.need[KindNumber(FigureKind::Box)] > 0 && box)) {
                     out.push_back({3, {}, x, y});
                     return;
                 }

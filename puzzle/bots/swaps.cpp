@@ -12,7 +12,7 @@ constexpr int kBorder = -2;  // not a kind that stands in a line: lines stop at 
 using Grid = decltype(BoardPlan::kinds);
 static_assert(kRows <= 16, "a column's rows are bits of BoardPlan::fixed");
 
-constexpr int kBoxKind = 6;
+constexpr int kBoxKind = KindNumber(FigureKind::Box);
 
 // Weights of a greedy player's preferences. A score level is won by points
 // alone: a figure scores one weight, over a grid cell five, a chained one
@@ -266,8 +266,8 @@ SwapWorth Evaluate(const BoardView& b, const BoardPlan& plan, const Swap& s) {
         }
         if (c.grid && !c.chained) {
             w.value += wt.perGridCell;
-            if (need[5] > 0) {
-                --need[5];
+            if (need[KindNumber(FigureKind::Grid)] > 0) {
+                --need[KindNumber(FigureKind::Grid)];
                 w.value += wt.perTarget;
                 ++w.credits;
             }
@@ -282,8 +282,8 @@ SwapWorth Evaluate(const BoardView& b, const BoardPlan& plan, const Swap& s) {
             if (broken) continue;
             broken = true;
             w.value += wt.perBoxBroken;
-            if (need[6] > 0) {
-                --need[6];
+            if (need[KindNumber(FigureKind::Box)] > 0) {
+                --need[KindNumber(FigureKind::Box)];
                 w.value += wt.perTarget;
                 ++w.credits;
             }

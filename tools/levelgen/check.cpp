@@ -1,10 +1,14 @@
 #include "tools/levelgen/check.h"
 #include <fmt/format.h>
+#include "levels/figure_kinds.h"
 #include "levels/level_generate.h"
 #include "puzzle/game_templates.h"
 
 namespace levelgen {
 namespace {
+
+constexpr size_t kGrid = puzzle::KindNumber(puzzle::FigureKind::Grid);
+constexpr size_t kBox = puzzle::KindNumber(puzzle::FigureKind::Box);
 
 // The share of the star reference that earns the first star (the game scene's k1).
 constexpr double kFirstStar = 0.4;
@@ -45,11 +49,13 @@ CheckResult CheckLevels(const std::vector<puzzle::LevelM3>& levels, const PlayRa
         } else if (l.scoreToWinStart) {
             Ask(r, n, "score", l.winScoreStart, moves, play.points);
         } else {
-            static const char* const kColour[] = {"colour 0", "colour 1", "colour 2", "colour 3", "colour 4"};
+            static const char* const kColour[puzzle::kColourKinds] = {"colour 0", "colour 1", "colour 2", "colour 3",
+                                                                      "colour 4"};
             const auto& need = l.needFigureStart;
-            for (size_t k = 0; k < 5 && k < need.size(); ++k) Ask(r, n, kColour[k], need[k], moves, play.colour);
-            if (need.size() > 5) Ask(r, n, "grid", need[5], moves, play.grid);
-            if (need.size() > 6) Ask(r, n, "box", need[6], moves, play.box);
+            for (size_t k = 0; k < static_cast<size_t>(puzzle::kColourKinds) && k < need.size(); ++k)
+                Ask(r, n, kColour[k], need[k], moves, play.colour);
+            if (need.size() > kGrid) Ask(r, n, "grid", need[kGrid], moves, play.grid);
+            if (need.size() > kBox) Ask(r, n, "box", need[kBox], moves, play.box);
             Ask(r, n, "rings", l.ringsStart, moves, play.rings);
             Ask(r, n, "stars", kFirstStar * l.winScoreStart, moves, play.points);
         }
