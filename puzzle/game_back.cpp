@@ -17,6 +17,10 @@ void GameBack::Back() {
         g->ClickMenu();
     } else if (Open(g->pauseGO) || Open(g->monetGO)) {
         g->CloseAllWindows();
+    } else if (g->moves < g->movesStart) {
+        // A level under way is not thrown away by one tap: the pause window
+        // asks (Resume, Replay or Menu).
+        g->PauseOpen();
     } else {
         leaving_ = true;
         g->ClickMenu();

@@ -37,7 +37,7 @@ TEST_F(FlowTest, EscapeGoesBackOneStepOnEveryScreenAndLockedLevelsShowAPadlock) 
     ASSERT_TRUE(StepUntil([] { return engine::Scenes::Find("LevelSelect") == nullptr; }));
 
     // In the game: Escape closes an open window; with none open, it and the
-    // top band's Back leave the level for the main menu.
+    // top band's Back leave a level not yet begun for the main menu.
     auto startLevel = [] {
         TapUI("Play");
         if (!Up<LeveSelectlManager>() || !OpenWorld(0)) return static_cast<GlobalM*>(nullptr);
@@ -62,6 +62,22 @@ TEST_F(FlowTest, EscapeGoesBackOneStepOnEveryScreenAndLockedLevelsShowAPadlock) 
     g = startLevel();
     ASSERT_NE(g, nullptr);
     PressEscape();
+    ASSERT_TRUE(Up<MenuM3>());
+
+    // A level under way asks first: Back opens the pause window, a second
+    // Back resumes, and the window's Menu leaves.
+    g = startLevel();
+    ASSERT_NE(g, nullptr);
+    g->moves = g->movesStart - 1;
+    TapUI("Top/Back");
+    harness::Step();
+    EXPECT_TRUE(g->pauseGO->activeSelf());
+    EXPECT_NE(harness::Find<GlobalM>(), nullptr) << "a level under way is not left by one tap";
+    PressEscape();
+    EXPECT_FALSE(g->pauseGO->activeSelf());
+    EXPECT_NE(harness::Find<GlobalM>(), nullptr);
+    g->PauseOpen();
+    g->ClickMenu();
     ASSERT_TRUE(Up<MenuM3>());
 
     // From the end window it leads to the main menu too.
