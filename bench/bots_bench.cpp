@@ -55,7 +55,7 @@ void BM_GreedyLevel(benchmark::State& st) {
         auto bot = bots::MakeBot("greedy", seed++);
         st.ResumeTiming();
         auto t0 = std::chrono::steady_clock::now();
-        bots::BotResult r = bots::PlayToEnd(*bot, 60L * 60 * 10, kDt);
+        bots::BotResult r = bots::PlayToEnd(*bot, bots::kFrameCap, kDt);
         wall += std::chrono::duration<double>(std::chrono::steady_clock::now() - t0).count();
         simulated += r.frames * kDt;
         frames += r.frames;
@@ -92,7 +92,7 @@ void BM_StrongLevel(benchmark::State& st) {
         auto bot = bots::MakeBot(name, seed++);
         st.ResumeTiming();
         const double c0 = CpuSeconds();
-        bots::BotResult r = bots::PlayToEnd(*bot, 60L * 60 * 10, kDt);
+        bots::BotResult r = bots::PlayToEnd(*bot, bots::kFrameCap, kDt);
         cpu += CpuSeconds() - c0;
         trials += static_cast<bots::StrongBot*>(bot.get())->trials();
         score += r.score;

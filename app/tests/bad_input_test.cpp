@@ -7,45 +7,18 @@
 #include <sys/stat.h>
 #include <sys/sysmacros.h>
 #include <sys/un.h>
-#include <sys/wait.h>
 #include <unistd.h>
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
 #include <map>
-#include <sstream>
 #include <string>
 #include <vector>
+#include "support/program.h"
 
 namespace fs = std::filesystem;
 
 namespace {
-struct Result {
-    int status = -1;
-    std::string out, err;
-};
-
-std::string ReadAll(const fs::path& p) {
-    std::ifstream in(p, std::ios::binary);
-    std::stringstream ss;
-    ss << in.rdbuf();
-    return ss.str();
-}
-
-Result RunIn(const fs::path& dir, const std::string& args) {
-    fs::path out = dir / ".stdout", err = dir / ".stderr";
-    std::string cmd = "cd '" + dir.string() + "' && " + GAMEBOX_BIN + " " + args + " >'" + out.string() + "' 2>'" +
-                      err.string() + "'";
-    Result r;
-    int st = std::system(cmd.c_str());
-    r.status = WIFEXITED(st) ? WEXITSTATUS(st) : -1;
-    r.out = ReadAll(out);
-    r.err = ReadAll(err);
-    fs::remove(out);
-    fs::remove(err);
-    return r;
-}
-
 // Every file under `dir` with its contents (a large file by its size and time).
 std::map<std::string, std::string> Snapshot(const fs::path& dir) {
     std::map<std::string, std::string> s;
@@ -55,7 +28,7 @@ std::map<std::string, std::string> Snapshot(const fs::path& dir) {
         if (e.file_size() > (1u << 20))
             s[name] = std::to_string(e.file_size()) + " bytes, written " +
                       std::to_string(e.last_write_time().time_since_epoch().count());
-        else s[name] = ReadAll(e.path());
+        else s[name] = harness::ReadAll(e.path());
     }
     return s;
 }
@@ -224,7 +197,7 @@ TEST_F(BadInput, EachCaseExitsTwoWithOneLineAndTouchesNoFile) {
     };
     auto before = Snapshot(dir);
     for (const Case& c : cases) {
-        Result r = RunIn(dir, c.args);
+        harness::ProgramResult r = harness::RunGamebox(dir, c.args);
         SCOPED_TRACE(c.args);
         EXPECT_EQ(r.status, 2) << r.err;
         EXPECT_NE(r.err.find(c.expect), std::string::npos) << r.err;
@@ -244,7 +217,8 @@ TEST_F(BadInput, EachCaseExitsTwoWithOneLineAndTouchesNoFile) {
 // game plays on without saving and says so on the screen.
 TEST_F(BadInput, UnwritableDataFolderPlaysOnWithOneWarning) {
     Write("afile", "x");
-    Result r = RunIn(dir, "--headless --scene demo/Touches --frames 3 --data-dir afile/data --dump -");
+    harness::ProgramResult r =
+        harness::RunGamebox(dir, "--headless --scene demo/Touches --frames 3 --data-dir afile/data --dump -");
     EXPECT_EQ(r.status, 0) << r.err;
     EXPECT_EQ(std::count(r.err.begin(), r.err.end(), '\n'), 1) << r.err;
     EXPECT_NE(r.err.find("settings will not be saved"), std::string::npos) << r.err;

@@ -7,19 +7,12 @@
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
-#include <sstream>
 #include <string>
+#include "support/program.h"
 
 namespace fs = std::filesystem;
 
 namespace {
-std::string ReadAll(const fs::path& p) {
-    std::ifstream in(p, std::ios::binary);
-    std::stringstream ss;
-    ss << in.rdbuf();
-    return ss.str();
-}
-
 TEST(FullDisk, AShotOrDumpNotWrittenWholeFailsAndKeepsTheOldFile) {
     if (std::system("command -v strace >/dev/null 2>&1") != 0) GTEST_SKIP() << "no strace";
     const fs::path dir = fs::temp_directory_path() / ("gamebox-full-" + std::to_string(getpid()));
@@ -35,7 +28,7 @@ TEST(FullDisk, AShotOrDumpNotWrittenWholeFailsAndKeepsTheOldFile) {
                                 " >/dev/null 2>&1";
         const int st = std::system(cmd.c_str());
         EXPECT_TRUE(WIFEXITED(st) && WEXITSTATUS(st) != 0) << st;
-        EXPECT_EQ(ReadAll(dir / "old.png"), "the old file");
+        EXPECT_EQ(harness::ReadAll(dir / "old.png"), "the old file");
         int files = 0;
         for (auto& e : fs::directory_iterator(dir)) files += e.is_regular_file();
         EXPECT_EQ(files, 1) << "a temporary file was left behind";

@@ -4,7 +4,6 @@
 // LeakSanitizer cannot run under strace, so it is off for those runs).
 #include <gtest/gtest.h>
 #include <sqlite3.h>
-#include <sys/wait.h>
 #include <unistd.h>
 #include <algorithm>
 #include <cstdio>
@@ -12,25 +11,13 @@
 #include <filesystem>
 #include <fstream>
 #include <map>
-#include <sstream>
 #include <string>
 #include <thread>
+#include "support/program.h"
 
 namespace fs = std::filesystem;
 
 namespace {
-struct Result {
-    int status = -1;
-    std::string out, err;
-};
-
-std::string ReadAll(const fs::path& p) {
-    std::ifstream in(p, std::ios::binary);
-    std::stringstream ss;
-    ss << in.rdbuf();
-    return ss.str();
-}
-
 bool Have(const char* tool) {
     return std::system((std::string("command -v ") + tool + " >/dev/null 2>&1").c_str()) == 0;
 }
@@ -51,16 +38,8 @@ class SharedStore : public ::testing::Test {
         fs::remove_all(dir);
     }
     // Runs `prefix` gamebox `args` (prefix: strace, setpriv...) in the test's folder.
-    Result Run(const std::string& args, const std::string& prefix = "") {
-        const fs::path out = dir / ".out", err = dir / ".err";
-        const std::string cmd = "cd '" + dir.string() + "' && " + prefix + " " + GAMEBOX_BIN + " " + args + " >'" +
-                                out.string() + "' 2>'" + err.string() + "'";
-        Result r;
-        const int st = std::system(cmd.c_str());
-        r.status = WIFEXITED(st) ? WEXITSTATUS(st) : -1;
-        r.out = ReadAll(out);
-        r.err = ReadAll(err);
-        return r;
+    harness::ProgramResult Run(const std::string& args, const std::string& prefix = "") {
+        return harness::RunGamebox(dir, args, prefix);
     }
     std::string Bot(int level) {
         return "--headless --bot greedy --level " + std::to_string(level) + " --data-dir data";
@@ -81,7 +60,7 @@ class SharedStore : public ::testing::Test {
     }
     // A store holding an earlier run's progress, closed cleanly.
     void Played() {
-        Result r = Run(Bot(1));
+        harness::ProgramResult r = Run(Bot(1));
         ASSERT_EQ(r.status, 0) << r.err;
         ASSERT_TRUE(Keys().count("Win1"));
     }
@@ -102,7 +81,7 @@ TEST_F(SharedStore, RunsEndingWhileAnotherProgramHoldsTheLockLoseNoKey) {
     ASSERT_EQ(std::system(hold.c_str()), 0);
     for (int i = 0; i < 500 && !fs::exists(ready); ++i) std::this_thread::sleep_for(std::chrono::milliseconds(10));
     ASSERT_TRUE(fs::exists(ready));
-    Result two, three;
+    harness::ProgramResult two, three;
     std::thread other([&] { three = Run(Bot(3)); });
     two = Run(Bot(2));
     other.join();
@@ -118,10 +97,10 @@ TEST_F(SharedStore, RunsEndingWhileAnotherProgramHoldsTheLockLoseNoKey) {
 TEST_F(SharedStore, OneFailedReadWhileOpeningKeepsTheProgress) {
     if (!Have("strace")) GTEST_SKIP() << "no strace";
     Played();
-    Result r = Run("--headless --scene puzzle/LevelSelect --frames 2 --data-dir data --dump -",
-                   "ASAN_OPTIONS=detect_leaks=0 strace -f -o /dev/null -P '" + store.string() +
-                       "' -e trace=pread64 "
-                       "-e inject=pread64:error=EIO:when=1");
+    harness::ProgramResult r = Run("--headless --scene puzzle/LevelSelect --frames 2 --data-dir data --dump -",
+                                   "ASAN_OPTIONS=detect_leaks=0 strace -f -o /dev/null -P '" + store.string() +
+                                       "' -e trace=pread64 "
+                                       "-e inject=pread64:error=EIO:when=1");
     EXPECT_EQ(r.status, 0) << r.err;
     EXPECT_NE(r.out.find("\"Win1\": 1"), std::string::npos) << r.err;
     EXPECT_FALSE(fs::exists(data / "settings.db.damaged-1")) << "moved aside for one failed read";
@@ -139,7 +118,7 @@ TEST_F(SharedStore, AFailedSaveIsRetriedAndAFailureIsReported) {
         ASSERT_EQ(Run("--headless --scene demo/Touches --frames 1 --data-dir data").status, 0);
         const std::string fault = "ASAN_OPTIONS=detect_leaks=0 strace -f -o /dev/null -P '" + store.string() +
                                   "-wal' -e trace=pwrite64 -e inject=pwrite64:error=ENOSPC:when=" + when;
-        Result r = Run(Bot(1), fault);
+        harness::ProgramResult r = Run(Bot(1), fault);
         if (std::string(when) == "1") {
             EXPECT_EQ(r.status, 0) << r.err;
             EXPECT_TRUE(Keys().count("Win1")) << r.err;
@@ -171,9 +150,9 @@ TEST_F(SharedStore, AReadOnlyDataFolderShowsTheProgress) {
         fs::permissions(data, fs::perms::owner_read | fs::perms::owner_exec);
     }
     std::map<std::string, std::string> before, after;
-    for (auto& e : fs::directory_iterator(data)) before[e.path().filename()] = ReadAll(e.path());
-    Result r = Run("--headless --scene puzzle/LevelSelect --frames 2 --data-dir data --dump -", prefix);
-    for (auto& e : fs::directory_iterator(data)) after[e.path().filename()] = ReadAll(e.path());
+    for (auto& e : fs::directory_iterator(data)) before[e.path().filename()] = harness::ReadAll(e.path());
+    harness::ProgramResult r = Run("--headless --scene puzzle/LevelSelect --frames 2 --data-dir data --dump -", prefix);
+    for (auto& e : fs::directory_iterator(data)) after[e.path().filename()] = harness::ReadAll(e.path());
     EXPECT_EQ(r.status, 0) << r.err;
     EXPECT_EQ(Lines(r.err), 1) << r.err;
     EXPECT_NE(r.out.find("\"Win1\": 1"), std::string::npos) << r.err;

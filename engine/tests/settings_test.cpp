@@ -21,16 +21,12 @@
 #include <vector>
 
 #include "engine/core/log.h"
+#include "support/program.h"
 
 namespace fs = std::filesystem;
 using engine::SettingsStore;
 
 namespace {
-
-std::string ReadFile(const fs::path& p) {
-    std::ifstream in(p, std::ios::binary);
-    return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
-}
 
 void WriteFile(const fs::path& p, const std::string& bytes) {
     std::ofstream out(p, std::ios::binary | std::ios::trunc);
@@ -177,7 +173,7 @@ const DamageCase kDamageCases[] = {
          RawSql(f,
                 "PRAGMA page_size=1024; CREATE TABLE settings(key TEXT PRIMARY KEY, value INTEGER);"
                 "INSERT INTO settings VALUES('a', 1);");
-         std::string bytes = ReadFile(f);
+         std::string bytes = harness::ReadAll(f);
          std::string junk = RandomBytes(bytes.size(), 2);
          bytes.replace(100, bytes.size() - 100, junk, 100);  // keep only the 100-byte header
          WriteFile(f, bytes);
@@ -198,7 +194,7 @@ TEST_F(SettingsTest, DamagedFileIsMovedAsideAndAFreshStoreUsed) {
         fs::remove_all(dir_ / "data");
         fs::create_directories(dir_ / "data");
         c.make(file_);
-        const std::string original = ReadFile(file_);
+        const std::string original = harness::ReadAll(file_);
         ASSERT_FALSE(original.empty());
         engine::ClearLog();
 
@@ -214,7 +210,7 @@ TEST_F(SettingsTest, DamagedFileIsMovedAsideAndAFreshStoreUsed) {
             EXPECT_TRUE(store.All().empty());
             store.SetInt("fresh", 8);
         }
-        EXPECT_TRUE(ReadFile(file_ + ".damaged-1") == original) << "the damaged file is kept byte for byte";
+        EXPECT_TRUE(harness::ReadAll(file_ + ".damaged-1") == original) << "the damaged file is kept byte for byte";
 
         SettingsStore again;
         ASSERT_TRUE(again.Open(file_));
@@ -236,9 +232,9 @@ TEST_F(SettingsTest, SecondDamageNeverOverwritesTheFirst) {
     WriteFile(file_, second);
     SettingsStore store;
     ASSERT_TRUE(store.Open(file_));
-    EXPECT_TRUE(ReadFile(file_ + ".damaged-1") == first);
-    EXPECT_EQ(ReadFile(file_ + ".damaged-2"), "someone else's file");
-    EXPECT_TRUE(ReadFile(file_ + ".damaged-3") == second);
+    EXPECT_TRUE(harness::ReadAll(file_ + ".damaged-1") == first);
+    EXPECT_EQ(harness::ReadAll(file_ + ".damaged-2"), "someone else's file");
+    EXPECT_TRUE(harness::ReadAll(file_ + ".damaged-3") == second);
 }
 
 TEST_F(SettingsTest, StaleJournalFilesTravelWithTheDamagedFile) {
@@ -259,17 +255,17 @@ TEST_F(SettingsTest, StaleJournalFilesTravelWithTheDamagedFile) {
     fs::copy_file(dir_ / "donor.db-wal", file_ + "-wal");
     sqlite3_close(donor);
     // Damage the copied main file past its header, leaving its WAL intact.
-    std::string bytes = ReadFile(file_);
+    std::string bytes = harness::ReadAll(file_);
     bytes.replace(100, bytes.size() - 100, RandomBytes(bytes.size() - 100, 5));
     WriteFile(file_, bytes);
-    const std::string wal = ReadFile(file_ + "-wal");
+    const std::string wal = harness::ReadAll(file_ + "-wal");
     ASSERT_FALSE(wal.empty());
 
     SettingsStore store;
     ASSERT_TRUE(store.Open(file_));
     EXPECT_TRUE(store.All().empty());
-    EXPECT_TRUE(ReadFile(file_ + ".damaged-1") == bytes);
-    EXPECT_TRUE(ReadFile(file_ + ".damaged-1-wal") == wal);
+    EXPECT_TRUE(harness::ReadAll(file_ + ".damaged-1") == bytes);
+    EXPECT_TRUE(harness::ReadAll(file_ + ".damaged-1-wal") == wal);
 }
 
 TEST_F(SettingsTest, FileDamagedWhileOpenIsMovedAsideAndRewritten) {
@@ -294,8 +290,8 @@ TEST_F(SettingsTest, FileDamagedWhileOpenIsMovedAsideAndRewritten) {
     store.SetInt("d", 4);
     store.Close();
 
-    EXPECT_TRUE(ReadFile(file_ + ".damaged-1") == garbled[""]);
-    EXPECT_TRUE(ReadFile(file_ + ".damaged-1-wal") == garbled["-wal"]);
+    EXPECT_TRUE(harness::ReadAll(file_ + ".damaged-1") == garbled[""]);
+    EXPECT_TRUE(harness::ReadAll(file_ + ".damaged-1-wal") == garbled["-wal"]);
     SettingsStore again;
     ASSERT_TRUE(again.Open(file_));
     EXPECT_EQ(again.All(), (std::vector<std::pair<std::string, int>>{{"a", 1}, {"b", 2}, {"c", 3}, {"d", 4}}));
@@ -340,8 +336,8 @@ TEST_F(SettingsTest, UnusableLocationWorksInMemory) {
         store.DeleteKey("k");
         EXPECT_FALSE(store.HasKey("k"));
     }
-    EXPECT_EQ(ReadFile(dir_ / "plain"), "not a directory");
-    EXPECT_EQ(ReadFile(dir_ / "folder" / "inside"), "kept");
+    EXPECT_EQ(harness::ReadAll(dir_ / "plain"), "not a directory");
+    EXPECT_EQ(harness::ReadAll(dir_ / "folder" / "inside"), "kept");
 }
 
 // A damaged file in WAL mode goes aside as it was: SQLite's reading it must
@@ -353,14 +349,14 @@ TEST_F(SettingsTest, DamagedWalFileGoesAsideWithoutSidecarsItNeverHad) {
            "CREATE TABLE settings(key TEXT PRIMARY KEY, value INTEGER);"
            "INSERT INTO settings VALUES('a', 1); INSERT INTO settings VALUES('b', 2);");
     ASSERT_FALSE(fs::exists(file_ + "-wal"));
-    std::string bytes = ReadFile(file_);
+    std::string bytes = harness::ReadAll(file_);
     ASSERT_GE(bytes.size(), 2048u);
     bytes.replace(1024, 1024, RandomBytes(1024, 9));  // the table's page
     WriteFile(file_, bytes);
     {
         SettingsStore store;
         ASSERT_TRUE(store.Open(file_));
-        EXPECT_TRUE(ReadFile(file_ + ".damaged-1") == bytes);
+        EXPECT_TRUE(harness::ReadAll(file_ + ".damaged-1") == bytes);
         for (const char* s : {"-wal", "-shm"}) EXPECT_FALSE(fs::exists(file_ + ".damaged-1" + s)) << s;
         store.SetInt("fresh", 3);
     }
@@ -375,7 +371,7 @@ TEST_F(SettingsTest, ReadOnlyFileIsReadButNeverMovedAside) {
         ASSERT_TRUE(store.Open(file_));
         store.SetInt("kept", 6);
     }
-    const std::string original = ReadFile(file_);
+    const std::string original = harness::ReadAll(file_);
     fs::permissions(file_, fs::perms::owner_read | fs::perms::group_read);
     if (access(file_.c_str(), W_OK) == 0) {
         GTEST_SKIP() << "permissions do not bind this user";
@@ -386,7 +382,7 @@ TEST_F(SettingsTest, ReadOnlyFileIsReadButNeverMovedAside) {
     EXPECT_EQ(store.GetInt("kept"), 6) << "what could be read is still there";
     store.SetInt("kept", 7);
     EXPECT_EQ(store.GetInt("kept"), 7);
-    EXPECT_TRUE(ReadFile(file_) == original);
+    EXPECT_TRUE(harness::ReadAll(file_) == original);
     EXPECT_FALSE(fs::exists(file_ + ".damaged-1"));
     for (const char* s : {"-wal", "-shm"}) EXPECT_FALSE(fs::exists(file_ + s)) << s;
 }
@@ -604,7 +600,7 @@ TEST_F(SettingsTest, StoreInAReadOnlyFolderIsRead) {
     }
     const fs::path data = dir_ / "data";
     std::map<std::string, std::string> before;
-    for (auto& e : fs::directory_iterator(data)) before[e.path().filename()] = ReadFile(e.path());
+    for (auto& e : fs::directory_iterator(data)) before[e.path().filename()] = harness::ReadAll(e.path());
     const bool root = geteuid() == 0;
     fs::permissions(dir_, fs::perms::owner_all | fs::perms::group_read | fs::perms::group_exec |
                               fs::perms::others_read | fs::perms::others_exec);
@@ -628,7 +624,7 @@ TEST_F(SettingsTest, StoreInAReadOnlyFolderIsRead) {
     if (WEXITSTATUS(status) == 20 || WEXITSTATUS(status) == 21) GTEST_SKIP() << "cannot make a read-only folder here";
     EXPECT_EQ(WEXITSTATUS(status), 0) << "10 opened, 11 not read, 12 no notice, 13 lost in memory";
     std::map<std::string, std::string> after;
-    for (auto& e : fs::directory_iterator(data)) after[e.path().filename()] = ReadFile(e.path());
+    for (auto& e : fs::directory_iterator(data)) after[e.path().filename()] = harness::ReadAll(e.path());
     EXPECT_EQ(after, before);
 }
 

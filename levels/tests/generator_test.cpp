@@ -3,12 +3,11 @@
 #include <fmt/format.h>
 #include <gtest/gtest.h>
 #include <filesystem>
-#include <fstream>
-#include <sstream>
 #include "levels/catalogue.h"
 #include "levels/generator_data.h"
 #include "levels/level_random.h"
 #include "levels/tests/scripted_random.h"
+#include "support/program.h"
 
 namespace puzzle {
 namespace {
@@ -129,17 +128,10 @@ TEST(LevelGenerate, TopUpReachesAThousandWithNumbersInOrder) {
     EXPECT_EQ(c.levels.size(), full);
 }
 
-std::string ReadAll(const std::string& path) {
-    std::ifstream in(path, std::ios::binary);
-    std::ostringstream s;
-    s << in.rdbuf();
-    return s.str();
-}
-
 // catalogue-raw.json is the generator's output as it stands (the game ships
 // the tuned catalogue.json made from it by levelgen tune).
 TEST(Catalogue, TheRawCatalogueIsMadeAgainFromItsSeeds) {
-    const std::string shipped = ReadAll(AssetsDir() + "/catalogue-raw.json");
+    const std::string shipped = harness::ReadAll(AssetsDir() + "/catalogue-raw.json");
     Catalogue c;
     std::string error;
     ASSERT_TRUE(ParseCatalogue(shipped, c, error)) << error;

@@ -8,9 +8,9 @@
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
-#include <sstream>
 #include "engine/core/inspect.h"
 #include "levels/catalogue.h"
+#include "support/program.h"
 
 namespace {
 
@@ -20,13 +20,6 @@ struct Outcome {
     int status;
     std::string out, err;
 };
-
-std::string Slurp(const fs::path& p) {
-    std::ifstream in(p, std::ios::binary);
-    std::ostringstream s;
-    s << in.rdbuf();
-    return s.str();
-}
 
 class LevelgenTest : public ::testing::Test {
  protected:
@@ -46,7 +39,7 @@ class LevelgenTest : public ::testing::Test {
         const fs::path out = dir / "stdout.txt", err = dir / "stderr.txt";
         std::string cmd = std::string(LEVELGEN_BIN) + " " + args + " >" + out.string() + " 2>" + err.string();
         int rc = std::system(cmd.c_str());
-        Outcome r{WIFEXITED(rc) ? WEXITSTATUS(rc) : -1, Slurp(out), Slurp(err)};
+        Outcome r{WIFEXITED(rc) ? WEXITSTATUS(rc) : -1, harness::ReadAll(out), harness::ReadAll(err)};
         fs::remove(out);
         fs::remove(err);
         return r;
@@ -58,9 +51,9 @@ class LevelgenTest : public ::testing::Test {
 TEST_F(LevelgenTest, GenerateTopUpListAndDump) {
     const std::string cat = File("catalogue.json");
     ASSERT_EQ(Levelgen("generate " + cat + " --seed 5").status, 0);
-    const std::string once = Slurp(cat);
+    const std::string once = harness::ReadAll(cat);
     ASSERT_EQ(Levelgen("generate " + cat + " --seed 5").status, 0);
-    EXPECT_EQ(Slurp(cat), once);  // the same seed gives the same bytes
+    EXPECT_EQ(harness::ReadAll(cat), once);  // the same seed gives the same bytes
     ASSERT_EQ(Levelgen("top-up " + cat + " --seed 6").status, 0);
 
     Outcome dump = Levelgen("dump " + cat);
@@ -95,25 +88,25 @@ TEST_F(LevelgenTest, VersionIsOneLineOnStandardOutput) {
 // the shipped data, which is named on standard error.
 TEST_F(LevelgenTest, GeneratorDataComesFromDataThenBesideTheFileThenTheShippedData) {
     ASSERT_EQ(Levelgen("generate " + File("beside.json") + " --seed 7").status, 0);
-    const std::string beside = Slurp(dir / "beside.json");
+    const std::string beside = harness::ReadAll(dir / "beside.json");
     fs::create_directories(dir / "empty");
     Outcome alone = Levelgen("generate " + File("empty/c.json") + " --seed 7");
     ASSERT_EQ(alone.status, 0) << alone.err;
     EXPECT_NE(alone.err.find("using the shipped generator data in "), std::string::npos) << alone.err;
     EXPECT_EQ(std::count(alone.err.begin(), alone.err.end(), '\n'), 1) << alone.err;
-    EXPECT_EQ(Slurp(dir / "empty/c.json"), beside) << "the shipped data is the data copied beside";
+    EXPECT_EQ(harness::ReadAll(dir / "empty/c.json"), beside) << "the shipped data is the data copied beside";
     // --data names the folder: a changed batch size there changes the levels.
     fs::create_directories(dir / "mine");
     for (auto& e : fs::directory_iterator(dir))
         if (e.path().extension() == ".json" && e.path().filename().string().find("presets") != std::string::npos)
             fs::copy_file(e.path(), dir / "mine" / e.path().filename());
-    engine::Json g = engine::Json::parse(Slurp(dir / "generator.json"));
+    engine::Json g = engine::Json::parse(harness::ReadAll(dir / "generator.json"));
     g["itset1"] = g["itset1"].get<int>() + 1;
     Write("mine/generator.json", g.dump());
     Outcome mine = Levelgen("generate " + File("empty/d.json") + " --seed 7 --data " + File("mine"));
     ASSERT_EQ(mine.status, 0) << mine.err;
     EXPECT_TRUE(mine.err.empty()) << mine.err;
-    EXPECT_NE(Slurp(dir / "empty/d.json"), beside);
+    EXPECT_NE(harness::ReadAll(dir / "empty/d.json"), beside);
 }
 
 TEST_F(LevelgenTest, BadInputIsRefusedAndLeavesTheFileAlone) {
@@ -166,8 +159,8 @@ TEST_F(LevelgenTest, BadInputIsRefusedAndLeavesTheFileAlone) {
         EXPECT_EQ(std::count(r.err.begin(), r.err.end(), '\n'), 1) << r.err;
         EXPECT_NE(r.err.find(c.why), std::string::npos) << r.err;
         EXPECT_TRUE(r.out.empty());
-        EXPECT_EQ(Slurp(cat), truncated);
-        EXPECT_EQ(Slurp(dir / "sub/catalogue.json"), "keep me");
+        EXPECT_EQ(harness::ReadAll(cat), truncated);
+        EXPECT_EQ(harness::ReadAll(dir / "sub/catalogue.json"), "keep me");
         EXPECT_FALSE(fs::exists(dir / "missing.json"));
     }
     // A bad preset is refused too, naming the file.
@@ -176,7 +169,7 @@ TEST_F(LevelgenTest, BadInputIsRefusedAndLeavesTheFileAlone) {
     Outcome r = Levelgen("generate " + cat + " --seed 1");
     EXPECT_EQ(r.status, 2);
     EXPECT_NE(r.err.find("box_presets.json: preset 1: expected 8 rows"), std::string::npos) << r.err;
-    EXPECT_EQ(Slurp(cat), "keep");
+    EXPECT_EQ(harness::ReadAll(cat), "keep");
     // No temporary file is left behind.
     for (const auto& e : fs::directory_iterator(dir))
         EXPECT_EQ(e.path().filename().string().find(".tmp-"), std::string::npos) << e.path();

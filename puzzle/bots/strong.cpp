@@ -44,17 +44,17 @@ constexpr double kWin = 1e9;
 
 bool OnScreen(const engine::Ref<engine::Object>& o) { return o && o->activeSelf(); }
 
-// Progress toward the win, in points on a score level and in target figures
-// on a target level, with what the settled board promises for the next swap.
 // What a target level still asks for, in figures: a grid cell or a box
 // counts two, a ring twelve and every row it still has to fall one and a half.
 double OpenWork(const Outcome& o) {
     double open = 0;
-    for (int k = 0; k < 5; ++k) open += o.need[k];
+    for (int k = 0; k < kColourKinds; ++k) open += o.need[k];
     return open + 2.0 * o.need[KindNumber(FigureKind::Grid)] + 2.0 * o.need[KindNumber(FigureKind::Box)] +
            12.0 * o.rings + 1.5 * o.ringDrop;
 }
 
+// Progress toward the win, in points on a score level and in target figures
+// on a target level, with what the settled board promises for the next swap.
 double Progress(const Outcome& o, bool scoreLevel) {
     const double ppf = o.pointsPerFigure;
     if (scoreLevel)

@@ -15,9 +15,6 @@
 namespace levelgen {
 namespace {
 
-// Frames a run may take before it counts as a frame-cap hit: ten minutes of play.
-constexpr long kFrameCap = 60L * 60 * 10;
-
 // One line: what is wrong (levelgen --help shows the usage).
 int Usage(const std::string& why) {
     std::fprintf(stderr, "levelgen: report: %s\n", why.c_str());
@@ -34,7 +31,7 @@ bool Pair(const std::string& s, char sep, long long& a, long long& b) {
 
 int ReportVerb(const std::vector<std::string>& args) {
     ReportSettings s;
-    s.frameCap = kFrameCap;
+    s.frameCap = puzzle::bots::kFrameCap;  // a run that takes longer counts as a frame-cap hit
     s.levelRange = "all";
     std::string out, bots = "greedy,random";
     long long from = 0, to = 0, jobs = CoreCount(), v = 0;

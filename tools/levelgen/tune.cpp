@@ -19,11 +19,10 @@
 namespace levelgen {
 namespace {
 
-constexpr long kFrameCap = 60L * 60 * 10;  // ten minutes of play, as the report
 constexpr int kMostMoves = 100;             // the derivation's own cap
 constexpr int kFewestPercent = 5;           // targets are never scaled below this share
-constexpr int kPercentStep = 15;
-constexpr double kNearBand = 0.1;           // what a level's pass rate must come within, at the least            // the first step down in the targets between two moves
+constexpr int kPercentStep = 15;            // the first step down in the targets between two moves
+constexpr double kNearBand = 0.1;           // what a level's pass rate must come within, at the least
 constexpr float kFirstStar = 0.4f;          // the game scene's k1
 constexpr float kSecondStar = 0.7f;         // and k2
 constexpr double kStarredWins = 0.95;       // the share of a tuned bot's wins that earns a star
@@ -266,7 +265,8 @@ std::string TuneDiff(const std::string& header, const std::vector<TuneChange>& c
 int TuneVerb(const std::vector<std::string>& args) {
     std::vector<std::string> files;
     std::string out, diff, bot = "greedy", starBot = "strong", range;
-    long long runs = 100, starRuns = 20, seed = 1, jobs = CoreCount(), frames = kFrameCap, from = 1, to = 1000000;
+    long long runs = 100, starRuns = 20, seed = 1, jobs = CoreCount(), frames = puzzle::bots::kFrameCap, from = 1,
+              to = 1000000;
     double band = 0.05;
     for (size_t i = 0; i < args.size(); ++i) {
         const std::string& a = args[i];

@@ -1,6 +1,7 @@
 // levelgen tune: the target curve's rules, the adjusted record, the star
 // reference, the pass figures of a report, and the tuner run twice on a tiny
 // catalogue giving the same bytes.
+#include "tools/levelgen/tune.h"
 #include <gtest/gtest.h>
 #include <cstdio>
 #include <cstdlib>
@@ -9,8 +10,8 @@
 #include <sstream>
 #include <tuple>
 #include "levels/catalogue.h"
+#include "support/program.h"
 #include "tools/levelgen/report_table.h"
-#include "tools/levelgen/tune.h"
 #include "tools/levelgen/tune_curve.h"
 
 namespace levelgen {
@@ -154,13 +155,6 @@ TEST(PassFigures, IntervalAttemptsAndTheShareThatReachesEachLevel) {
     EXPECT_EQ(lines[3], "3,0,greedy,12,4,0.400,0.168,0.687,2.50,0.0000") << "no one passes level 2";
 }
 
-std::string Slurp(const fs::path& p) {
-    std::ifstream in(p, std::ios::binary);
-    std::ostringstream s;
-    s << in.rdbuf();
-    return s.str();
-}
-
 int Levelgen(const std::string& args) {
     int rc = std::system((std::string(LEVELGEN_BIN) + " " + args + " 2>/dev/null").c_str());
     return WIFEXITED(rc) ? WEXITSTATUS(rc) : -1;
@@ -182,10 +176,10 @@ TEST(Tune, TheSameInputsGiveTheSameBytes) {
     ASSERT_EQ(Levelgen("tune " + common + (dir / "a.json").string() + " --jobs 2"), 0);
     ASSERT_EQ(Levelgen("tune " + common + (dir / "b.json").string() + " --jobs 3 --diff " + (dir / "b.txt").string()),
               0);
-    const std::string a = Slurp(dir / "a.json");
+    const std::string a = harness::ReadAll(dir / "a.json");
     EXPECT_FALSE(a.empty());
-    EXPECT_EQ(a, Slurp(dir / "b.json"));
-    const std::string diffA = Slurp(dir / "a-tune.txt"), diffB = Slurp(dir / "b.txt");
+    EXPECT_EQ(a, harness::ReadAll(dir / "b.json"));
+    const std::string diffA = harness::ReadAll(dir / "a-tune.txt"), diffB = harness::ReadAll(dir / "b.txt");
     EXPECT_NE(diffA.find("pass_before"), std::string::npos) << diffA;
     EXPECT_EQ(diffA.substr(diffA.find('\n')), diffB.substr(diffB.find('\n'))) << "the header names the output";
     puzzle::Catalogue tuned;
