@@ -90,8 +90,8 @@ GameScene BuildGameScene(const GameSceneOptions& options) {
     g->startFigurePref = t.byKind();
     g->offectY = kCellPitch;
     g->offectYUp = kCellPitch;
-    g->k1 = 0.4f;
-    g->k2 = 0.7f;
+    g->k1 = kFirstStarShare;
+    g->k2 = kSecondStarShare;
     g->nowFigure = std::vector<int>(kTargetKinds, 0);
 
     for (int x = 0; x < 8; ++x) {

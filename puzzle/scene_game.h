@@ -29,6 +29,11 @@ struct GameScene {
 // Builds the scene's objects into the active scene.
 GameScene BuildGameScene(const GameSceneOptions& options = {});
 
+// The shares of a level's score reference that earn its first and second
+// star (the level manager's k1 and k2); the whole reference earns the third.
+constexpr float kFirstStarShare = 0.4f;
+constexpr float kSecondStarShare = 0.7f;
+
 // Board geometry: column x's centre, the floor anchors' height and the cell pitch.
 constexpr float kBoardLeft = -3.5f;
 constexpr float kFloorY = -5.0f;

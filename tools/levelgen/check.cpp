@@ -3,6 +3,7 @@
 #include "levels/figure_kinds.h"
 #include "levels/level_generate.h"
 #include "puzzle/game_templates.h"
+#include "puzzle/scene_game.h"
 
 namespace levelgen {
 namespace {
@@ -10,8 +11,7 @@ namespace {
 constexpr size_t kGrid = puzzle::KindNumber(puzzle::FigureKind::Grid);
 constexpr size_t kBox = puzzle::KindNumber(puzzle::FigureKind::Box);
 
-// The share of the star reference that earns the first star (the game scene's k1).
-constexpr double kFirstStar = 0.4;
+constexpr double kFirstStar = puzzle::kFirstStarShare;
 
 void Ask(CheckResult& r, int level, const char* what, double need, int moves, double gives) {
     if (need <= 0) return;

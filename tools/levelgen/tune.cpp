@@ -12,6 +12,7 @@
 #include "levels/catalogue.h"
 #include "levels/level_generate.h"
 #include "puzzle/bots/bot.h"
+#include "puzzle/scene_game.h"
 #include "tools/levelgen/check.h"
 #include "tools/levelgen/report_workers.h"
 #include "tools/levelgen/tune_curve.h"
@@ -23,8 +24,8 @@ constexpr int kMostMoves = 100;             // the derivation's own cap
 constexpr int kFewestPercent = 5;           // targets are never scaled below this share
 constexpr int kPercentStep = 15;            // the first step down in the targets between two moves
 constexpr double kNearBand = 0.1;           // what a level's pass rate must come within, at the least
-constexpr float kFirstStar = 0.4f;          // the game scene's k1
-constexpr float kSecondStar = 0.7f;         // and k2
+constexpr float kFirstStar = puzzle::kFirstStarShare;
+constexpr float kSecondStar = puzzle::kSecondStarShare;
 constexpr double kStarredWins = 0.95;       // the share of a tuned bot's wins that earns a star
 
 int Usage(const std::string& why) {
