@@ -5,6 +5,7 @@
 #include "engine/core/object.h"
 #include "engine/render/sprite.h"
 #include "engine/ui/ui.h"
+#include "levels/ui_parts.h"
 
 namespace puzzle {
 
@@ -12,11 +13,13 @@ inline constexpr const char* kHintsKey = "Hints";
 bool HintsOn();
 void SetHintsOn(bool on);
 
-// The main menu's toggle: flips the setting and shows its state on `icon`.
+// The toggle of the main menu and the pause window: flips the setting and
+// shows its state on `icon`.
 class HintToggle : public engine::Behaviour {
  public:
     engine::Ref<engine::Image> icon;
-    engine::Sprite onSprite, offSprite;
+    engine::Sprite onSprite = parts::SwitchOnFace("hintsOn", "?");
+    engine::Sprite offSprite = parts::SwitchOffFace("hintsOff");
 
     void Start() override { Show(); }
     void Flip();

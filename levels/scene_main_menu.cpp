@@ -102,20 +102,12 @@ void BuildMainMenuScene() {
                                  .target = menu,
                                  .op = "PlayGame"});
 
-    menu->soundOn = engine::Sprite{Shape::Circle, "", "\u266A", parts::colour::kText};
-    menu->soundOn.name = "soundOn";
-    menu->soundOff = engine::Sprite{Shape::Circle, "", "\u2715", Color::Hex(0xff8080)};
-    menu->soundOff.name = "soundOff";
-    menu->musicOn = engine::Sprite{Shape::Circle, "", "\u266B", parts::colour::kText};
-    menu->musicOn.name = "musicOn";
-    menu->musicOff = engine::Sprite{Shape::Circle, "", "\u2715", Color::Hex(0xff8080)};
-    menu->musicOff.name = "musicOff";
+    menu->soundOn = parts::SwitchOnFace("soundOn", "\u266A");
+    menu->soundOff = parts::SwitchOffFace("soundOff");
+    menu->musicOn = parts::SwitchOnFace("musicOn", "\u266B");
+    menu->musicOff = parts::SwitchOffFace("musicOff");
     // Hints on the board after a few seconds without a move (the setting "Hints").
     auto* hints = menuObj->AddComponent<HintToggle>();
-    hints->onSprite = engine::Sprite{Shape::Circle, "", "?", parts::colour::kText};
-    hints->onSprite.name = "hintsOn";
-    hints->offSprite = engine::Sprite{Shape::Circle, "", "\u2715", Color::Hex(0xff8080)};
-    hints->offSprite.name = "hintsOff";
     // Three round switches, each with its caption under it; the icon on each face says its state.
     const struct {
         const char* name;

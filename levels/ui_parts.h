@@ -5,6 +5,7 @@
 //   engine::kit::Label(panel, {.name = "Title", .pos = {0, -80}, .text = "Worlds", .fontSize = 60,
 //                              .color = parts::colour::kText, .bold = true});
 #include "engine/core/math.h"
+#include "engine/render/sprite.h"
 
 namespace puzzle::parts {
 
@@ -21,5 +22,18 @@ inline const engine::Color kDim = engine::Color::Hex(0x9aa3c7);
 inline const engine::Color kGreen = engine::Color::Hex(0x3ddc97);
 inline const engine::Color kRim = engine::Color::Hex(0xffffff, 0.18f);  // a button's outline
 }  // namespace colour
+
+// The faces of a round on/off switch (sound, music, hints): its glyph while
+// on, a red cross while off, each named for the dump.
+inline engine::Sprite SwitchOnFace(const char* name, const char* glyph) {
+    engine::Sprite s{engine::Shape::Circle, "", glyph, colour::kText};
+    s.name = name;
+    return s;
+}
+inline engine::Sprite SwitchOffFace(const char* name) {
+    engine::Sprite s{engine::Shape::Circle, "", "\u2715", engine::Color::Hex(0xff8080)};
+    s.name = name;
+    return s;
+}
 
 }  // namespace puzzle::parts

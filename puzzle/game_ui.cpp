@@ -353,10 +353,8 @@ void BuildGameUI(GlobalM& g, MatchGM& m) {
     switchAt.name = "SoundButton";
     switchAt.pos = {-90, 120};
     engine::Image* soundImg = engine::kit::Panel(pauseW, switchAt);
-    g.soundOn = Sprite{Shape::Circle, "", "\u266A", kText};
-    g.soundOn.name = "soundOn";
-    g.soundOff = Sprite{Shape::Circle, "", "\u2715", Color::Hex(0xff8080)};
-    g.soundOff.name = "soundOff";
+    g.soundOn = parts::SwitchOnFace("soundOn", "\u266A");
+    g.soundOff = parts::SwitchOffFace("soundOff");
     soundImg->sprite = g.soundOn;
     soundImg->gameObject()->AddComponent<engine::Button>()->Bind(&g, "SoundOffOn");
     g.soundButt = soundImg;
@@ -371,10 +369,6 @@ void BuildGameUI(GlobalM& g, MatchGM& m) {
     switchAt.pos = {90, 120};
     engine::Image* hintsImg = engine::kit::Panel(pauseW, switchAt);
     auto* hintToggle = pauseW->AddComponent<HintToggle>();
-    hintToggle->onSprite = Sprite{Shape::Circle, "", "?", kText};
-    hintToggle->onSprite.name = "hintsOn";
-    hintToggle->offSprite = Sprite{Shape::Circle, "", "\u2715", Color::Hex(0xff8080)};
-    hintToggle->offSprite.name = "hintsOff";
     hintToggle->icon = hintsImg;
     hintsImg->gameObject()->AddComponent<engine::Button>()->Bind(hintToggle, "Flip");
     engine::kit::Label(pauseW, {.name = "HintsCaption",
